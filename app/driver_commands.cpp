@@ -1,0 +1,143 @@
+#include "app/driver_commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "engine/input/input.h"
+#include "engine/platform/engine.h"
+#include "engine/scene/path.h"
+#include "engine/ui/button.h"
+
+namespace app {
+
+namespace {
+
+bool ParseFloat(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+std::string JoinKeyName(const Args& args) {
+    std::string name;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) name += (i ? " " : "") + args[i];
+    return name;
+}
+
+// The first pressable interface element whose name (or '/' path) matches.
+engine::ui::Button* FindTappable(engine::scene::World& world, const std::string& path) {
+    engine::ui::Button* found = nullptr;
+    const bool isPath = path.find('/') != std::string::npos;
+    world.ForEachObject([&](engine::scene::Object& o) {
+        if (found || !o.activeInHierarchy()) return;
+        if (isPath ? !engine::scene::MatchesPath(o, path) : o.name() != path) return;
+        for (const auto& b : o.behaviours())
+            if (auto* button = dynamic_cast<engine::ui::Button*>(b.get()); button && button->CanPress()) {
+                found = button;
+                return;
+            }
+    });
+    return found;
+}
+
+Outcome Wait(DriverContext&, const Args& a) {
+    double s = 0;
+    ParseFloat(a[0], s);
+    return Outcome::Wait(engine::core::SecondsToTicks(s));
+}
+
+Outcome Tap(DriverContext& c, const Args& a) {
+    engine::ui::Button* button = FindTappable(c.engine.world(), a[0]);
+    if (!button) return Outcome::Fail(kExitExpectationFailed, "no active element named '" + a[0] + "'");
+    button->Tap();
+    return Outcome::Next();
+}
+
+Outcome Key(DriverContext& c, const Args& a) {
+    const auto key = engine::input::Input::KeyFromName(JoinKeyName(a));
+    c.engine.input().SetKey(*key, a.back() == "down");
+    return Outcome::Next();
+}
+
+Outcome Stick(DriverContext& c, const Args& a) {
+    double x = 0, y = 0;
+    ParseFloat(a[1], x);
+    ParseFloat(a[2], y);
+    const glm::vec2 v(static_cast<float>(x), static_cast<float>(y));
+    if (a[0] == "left") {
+        c.engine.input().SetLeftStick(v);
+    } else {
+        c.engine.input().SetRightStick(v);
+    }
+    return Outcome::Next();
+}
+
+Outcome Screenshot(DriverContext& c, const Args& a) {
+    if (std::string error = c.requestScreenshot(a[0]); !error.empty()) return Outcome::Fail(kExitRuntimeError, error);
+    return Outcome::Next();
+}
+
+Outcome Dump(DriverContext& c, const Args& a) {
+    if (std::string error = c.writeDump(a[0]); !error.empty()) return Outcome::Fail(kExitRuntimeError, error);
+    return Outcome::Next();
+}
+
+Outcome Expect(DriverContext& c, const Args& a) {
+    if (a[0] == "scene") {
+        const std::string& actual = c.engine.world().activeSceneName();
+        if (actual != a[1]) return Outcome::Fail(kExitExpectationFailed, "scene is " + actual + ", not " + a[1]);
+        return Outcome::Next();
+    }
+    return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
+}
+
+std::string ValidateWait(const Args& a) {
+    double s = 0;
+    if (!ParseFloat(a[0], s) || s < 0) return "'" + a[0] + "' is not a number of seconds >= 0";
+    return {};
+}
+
+std::string ValidateKey(const Args& a) {
+    if (a.back() != "down" && a.back() != "up") return "the last word must be down or up, not '" + a.back() + "'";
+    if (!engine::input::Input::KeyFromName(JoinKeyName(a))) return "unknown key '" + JoinKeyName(a) + "'";
+    return {};
+}
+
+std::string ValidateStick(const Args& a) {
+    if (a[0] != "left" && a[0] != "right") return "the stick is left or right, not '" + a[0] + "'";
+    double v = 0;
+    for (int i = 1; i <= 2; ++i)
+        if (!ParseFloat(a[static_cast<std::size_t>(i)], v) || v < -1 || v > 1)
+            return "'" + a[static_cast<std::size_t>(i)] + "' is not a number from -1 to 1";
+    return {};
+}
+
+std::string ValidateExpect(const Args& a) {
+    if (a[0] != "scene") return "unknown expectation '" + a[0] + "'";
+    return {};
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& DriverCommands() {
+    static const std::vector<CommandSpec> table = {
+        {"wait", "wait SECONDS", 1, 1, false, ValidateWait, Wait},
+        {"tap", "tap NAME[/NAME...]", 1, 1, false, nullptr, Tap},
+        {"key", "key KEY down|up", 2, -1, false, ValidateKey, Key},
+        {"stick", "stick left|right X Y", 3, 3, false, ValidateStick, Stick},
+        {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
+        {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
+        {"expect", "expect scene NAME", 2, 2, false, ValidateExpect, Expect},
+        {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
+    };
+    return table;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& spec : DriverCommands())
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include <cstdio>
+
+#include "app/driver_commands.h"
+#include "app/game_loop.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    auto parsed = app::ParseOptions(argc, argv);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "zarn: %s\nTry 'zarn --help' for the list of options.\n", error->c_str());
+        return app::kExitBadScript;
+    }
+    const app::Options& options = std::get<app::Options>(parsed);
+    if (options.help) {
+        std::fputs(app::HelpText(), stdout);
+        return 0;
+    }
+    return app::RunGame(options);
+}

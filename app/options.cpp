@@ -1,0 +1,146 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+bool ParseNumber(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+template <class Int>
+bool ParseInt(std::string_view text, Int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct OptionSpec {
+    bool takesValue;
+    // Applies the option; returns an error message or empty.
+    std::function<std::string(Options&, std::string_view)> apply;
+};
+
+const std::map<std::string, OptionSpec, std::less<>>& Table() {
+    static const std::map<std::string, OptionSpec, std::less<>> table = {
+        {"--headless", {false, [](Options& o, std::string_view) { o.headless = true; return std::string(); }}},
+        {"--seconds",
+         {true,
+          [](Options& o, std::string_view v) {
+              double s = 0;
+              if (!ParseNumber(v, s) || s < 0) return "--seconds needs a number of seconds >= 0, not '" + std::string(v) + "'";
+              o.seconds = s;
+              return std::string();
+          }}},
+        {"--screenshot",
+         {true, [](Options& o, std::string_view v) { o.screenshot = std::string(v); return std::string(); }}},
+        {"--drive", {true, [](Options& o, std::string_view v) { o.drive = std::string(v); return std::string(); }}},
+        {"--window",
+         {true,
+          [](Options& o, std::string_view v) {
+              const auto x = v.find('x');
+              int w = 0, h = 0;
+              if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+                  w < 64 || h < 64 || w > 8192 || h > 8192)
+                  return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + std::string(v) + "'";
+              o.width = w;
+              o.height = h;
+              return std::string();
+          }}},
+        {"--dump-prefs", {false, [](Options& o, std::string_view) { o.dumpPrefs = true; return std::string(); }}},
+        {"--help", {false, [](Options& o, std::string_view) { o.help = true; return std::string(); }}},
+        {"--data-dir",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (v.empty()) return std::string("--data-dir needs a folder");
+              o.dataDir = std::string(v);
+              return std::string();
+          }}},
+        {"--seed",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (!ParseInt(v, o.seed)) return "--seed needs a whole number >= 0, not '" + std::string(v) + "'";
+              return std::string();
+          }}},
+        {"--controls",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (v != "keyboard" && v != "mobile" && v != "bluestack")
+                  return "--controls takes keyboard, mobile or bluestack, not '" + std::string(v) + "'";
+              o.controls = std::string(v);
+              return std::string();
+          }}},
+        {"--dev-reset", {false, [](Options& o, std::string_view) { o.devReset = true; return std::string(); }}},
+        {"--dev-full", {false, [](Options& o, std::string_view) { o.devFull = true; return std::string(); }}},
+        {"--dev-level",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (!ParseInt(v, o.devLevel) || o.devLevel < 0)
+                  return "--dev-level needs a course number >= 0, not '" + std::string(v) + "'";
+              return std::string();
+          }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::variant<Options, std::string> ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        if (arg == "-h") arg = "--help";
+        auto it = Table().find(arg);
+        if (it == Table().end()) return "unknown option '" + std::string(argv[i]) + "'";
+        if (it->second.takesValue && !inlineValue) {
+            if (i + 1 >= argc) return std::string(arg) + " needs a value";
+            value = argv[++i];
+        } else if (!it->second.takesValue && inlineValue) {
+            return std::string(arg) + " takes no value";
+        }
+        if (std::string error = it->second.apply(options, value); !error.empty()) return error;
+    }
+    return options;
+}
+
+const char* HelpText() {
+    return R"(Usage: zarn [options]
+Zarn Parkour: run and jump across courses of floating blocks.
+
+  --headless          run without a window (frames of exactly 1/60 s, as fast as possible)
+  --seconds S         stop after S seconds of game time
+  --screenshot FILE   write the last frame as PNG when the run ends
+  --drive FILE        run a driver script (see below); the run ends with the script
+  --window WxH        window size in pixels (default 1280x720)
+  --data-dir DIR      folder for preferences and logs (default: the per-user folder)
+  --seed N            seed of the game's randomness (headless runs repeat exactly)
+  --controls SCHEME   keyboard (default), mobile (the mouse acts as a finger) or bluestack
+  --dump-prefs        print every preferences key and value as JSON and exit
+  --dev-reset         start from an empty preferences store
+  --dev-full          the development first-run variant
+  --dev-level N       with --dev-reset, the highest unlocked course to start with
+  --help              show this text
+
+Driver scripts hold one command per line; '#' starts a comment:
+  wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y
+  screenshot FILE | dump FILE | expect scene NAME | quit
+Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+// The command line of `zarn`.
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;  // stop after this much game time
+    std::string screenshot;         // write the last frame here as PNG
+    std::string drive;              // scripted driver file
+    int width = 1280;
+    int height = 720;
+    bool dumpPrefs = false;
+    bool help = false;
+    std::string dataDir;  // empty: SDL's per-user preferences folder
+    std::uint64_t seed = 1;
+    std::string controls = "keyboard";
+    bool devReset = false;
+    bool devFull = false;
+    int devLevel = 0;
+};
+
+// Options, or a message naming what is wrong with the command line.
+std::variant<Options, std::string> ParseOptions(int argc, const char* const* argv);
+const char* HelpText();
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "app/script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/driver_commands.h"
+
+namespace app {
+
+std::variant<Script, std::string> ParseScript(std::string_view text, std::string path) {
+    Script script;
+    script.path = std::move(path);
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        ScriptLine line;
+        line.line = number;
+        if (!(words >> line.command)) continue;
+        for (std::string w; words >> w;) line.args.push_back(w);
+        const std::string where = script.path + ":" + std::to_string(number) + ": ";
+        const CommandSpec* spec = FindCommand(line.command);
+        if (!spec) return where + "unknown command '" + line.command + "'";
+        const int n = static_cast<int>(line.args.size());
+        if (n < spec->minArgs || (spec->maxArgs >= 0 && n > spec->maxArgs))
+            return where + "wrong number of arguments; usage: " + std::string(spec->usage);
+        if (spec->validate)
+            if (std::string error = spec->validate(line.args); !error.empty())
+                return where + error + "; usage: " + std::string(spec->usage);
+        script.needsGl = script.needsGl || spec->needsGl;
+        script.lines.push_back(std::move(line));
+    }
+    return script;
+}
+
+std::variant<Script, std::string> LoadScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return "cannot read script " + path;
+    std::stringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return "cannot read script " + path;
+    return ParseScript(text.str(), path);
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+
+namespace engine::scene {
+class World;
+}
+
+namespace content::scenes {
+
+// The scene the game opens with; never loaded by name afterwards.
+inline constexpr std::string_view kFirstScene = "SplashScene";
+
+// Registers every scene of the game with the world, by name.
+void RegisterScenes(engine::scene::World& world);
+
+}  // namespace content::scenes

@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/core/time.h"
+
+namespace engine::core {
+
+// Scaled and unscaled game time, advanced once per frame by the frame loop.
+// NOTE: the time scale also scales the physics step, so physics slows down with the game.
+class Clock {
+public:
+    Clock();
+    ~Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    // The clock of the running engine. There is exactly one while an engine exists.
+    static Clock& Get();
+    static bool Exists();
+
+    // Starts a new frame that lasted `unscaled` real ticks.
+    void BeginFrame(Ticks unscaled);
+
+    // Physics steps due this frame; the backlog is capped so a stall never locks the game up.
+    int TakeFixedSteps();
+
+    Ticks Now() const { return scaledTicks_; }
+    Ticks UnscaledNow() const { return unscaledTicks_; }
+    Ticks DeltaTicks() const { return scaledDelta_; }
+    Ticks UnscaledDeltaTicks() const { return unscaledDelta_; }
+
+    float DeltaTime() const { return static_cast<float>(TicksToSeconds(scaledDelta_)); }
+    float UnscaledDeltaTime() const { return static_cast<float>(TicksToSeconds(unscaledDelta_)); }
+    double Time() const { return TicksToSeconds(scaledTicks_); }
+    double UnscaledTime() const { return TicksToSeconds(unscaledTicks_); }
+    std::int64_t FrameCount() const { return frameCount_; }
+
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale);
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+private:
+    Ticks scaledTicks_ = 0;
+    Ticks unscaledTicks_ = 0;
+    Ticks scaledDelta_ = 0;
+    Ticks unscaledDelta_ = 0;
+    Ticks fixedBacklog_ = 0;
+    std::int64_t frameCount_ = 0;
+    float timeScale_ = 1.0f;
+    int targetFrameRate_ = 60;
+};
+
+}  // namespace engine::core

@@ -1,0 +1,15 @@
+#include "engine/platform/data_dir.h"
+
+#include <SDL.h>
+
+namespace engine::platform {
+
+std::filesystem::path DefaultDataDir() {
+    char* path = SDL_GetPrefPath("Zarn", "ZarnParkour");
+    if (!path) return std::filesystem::current_path();
+    std::filesystem::path result(path);
+    SDL_free(path);
+    return result;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/prefs/store.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweener.h"
+
+namespace engine::platform {
+
+// Owns the engine's modules and runs one frame in this order:
+//   input (fed before Step) -> fixed steps of 1/50 s (FixedUpdate, then each physics step
+//   hook, which delivers its collision and trigger events) -> Update with the scaled frame
+//   time -> timed routines -> tweens -> LateUpdate -> (render) -> EndFrame, which frees
+//   destroyed objects and performs a scene load asked for during the frame.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    core::Clock& clock() { return clock_; }
+    scene::World& world() { return world_; }
+    routine::Scheduler& scheduler() { return scheduler_; }
+    tween::Tweener& tweener() { return tweener_; }
+    prefs::Store& prefs() { return prefs_; }
+    input::Input& input() { return input_; }
+
+    // Runs after FixedUpdate in every fixed step (the physics world plugs in here).
+    void AddFixedStepHook(std::function<void()> hook) { fixedHooks_.push_back(std::move(hook)); }
+    // Runs every frame right after the fixed steps, before Update (for interpolation, UI input).
+    void AddPreUpdateHook(std::function<void()> hook) { preUpdateHooks_.push_back(std::move(hook)); }
+
+    // Everything up to and including LateUpdate, for a frame that lasted `unscaled` ticks.
+    void Step(core::Ticks unscaled);
+    void EndFrame();
+    // Step + EndFrame, for headless runs and tests.
+    void Frame(core::Ticks unscaled = core::kHeadlessFrameTicks) {
+        Step(unscaled);
+        EndFrame();
+    }
+    // Runs frames of 1/60 s until `seconds` of unscaled time have passed.
+    void RunFor(double seconds);
+
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
+private:
+    core::Clock clock_;
+    scene::World world_;
+    routine::Scheduler scheduler_{world_};
+    tween::Tweener tweener_{world_};
+    prefs::Store prefs_;
+    input::Input input_;
+    std::vector<std::function<void()>> fixedHooks_;
+    std::vector<std::function<void()>> preUpdateHooks_;
+    bool paused_ = false;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,154 @@
+#include "engine/platform/shell.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/engine.h"
+#include "engine/render/gl.h"
+
+namespace engine::platform {
+
+Shell::~Shell() {
+    if (gl_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gl_));
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+namespace {
+void* LoadGlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+bool TryContext(SDL_Window* window, render::GlApi api, void** context) {
+    if (api == render::GlApi::DesktopCore33) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    }
+    *context = SDL_GL_CreateContext(window);
+    return *context != nullptr;
+}
+}  // namespace
+
+bool Shell::Init(const Options& options, std::string* error) {
+    options_ = options;
+    const bool wantWindow = !options.headless || options.needGl;
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // No sound device is not an error: fall back to the silent driver.
+    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (wantWindow) flags |= SDL_INIT_VIDEO;
+    if (!options.headless) flags |= SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(flags) != 0) {
+        if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    if (!wantWindow) return true;
+
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.headless) windowFlags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, windowFlags);
+    if (!window_) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    if (TryContext(window_, render::GlApi::DesktopCore33, &gl_)) {
+        api_ = render::GlApi::DesktopCore33;
+    } else if (TryContext(window_, render::GlApi::Es30, &gl_)) {
+        api_ = render::GlApi::Es30;
+    } else {
+        if (error) *error = std::string("cannot create an OpenGL 3.3 or ES 3.0 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(gl_));
+    SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
+    const char* missing = nullptr;
+    if (!render::gl::Load(&LoadGlProc, &missing)) {
+        if (error) *error = std::string("OpenGL entry point missing: ") + (missing ? missing : "?");
+        return false;
+    }
+    return true;
+}
+
+glm::ivec2 Shell::drawableSize() const {
+    if (!window_) return {options_.width, options_.height};
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+void Shell::SetPointerCaptured(bool captured) {
+    if (options_.headless || !window_) return;
+    SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Shell::PumpEvents(Engine& engine) {
+    input::Input& input = engine.input();
+    bool keepRunning = true;
+    SDL_Event e;
+    const glm::ivec2 size = drawableSize();
+    int windowW = size.x, windowH = size.y;
+    if (window_) SDL_GetWindowSize(window_, &windowW, &windowH);
+    const glm::vec2 toDrawable(windowW > 0 ? static_cast<float>(size.x) / static_cast<float>(windowW) : 1.0f,
+                               windowH > 0 ? static_cast<float>(size.y) / static_cast<float>(windowH) : 1.0f);
+    auto pointer = [&](int id, glm::vec2 p, int phase) {
+        switch (phase) {
+            case 0: input.PointerDown(id, p); break;
+            case 1: input.PointerMove(id, p); break;
+            default: input.PointerUp(id, p); break;
+        }
+        if (onPointer) onPointer(id, p, phase);
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepRunning = false; break;
+            case SDL_APP_WILLENTERBACKGROUND: engine.SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: engine.SetPaused(false); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
+                    const glm::ivec2 s = drawableSize();
+                    onResize(s.x, s.y);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!e.key.repeat) input.SetKey(static_cast<input::Key>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEMOTION:
+                input.AddMouseDelta(glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer(0, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * toDrawable, 1);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer(0, glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * toDrawable,
+                            e.type == SDL_MOUSEBUTTONDOWN ? 0 : 2);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger ids are 64-bit; fold them into positive ints that never clash with the mouse.
+                const int id = 1 + static_cast<int>(static_cast<std::uint64_t>(e.tfinger.fingerId) % 1000000u);
+                const glm::vec2 p(e.tfinger.x * static_cast<float>(size.x), e.tfinger.y * static_cast<float>(size.y));
+                pointer(id, p, e.type == SDL_FINGERDOWN ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2);
+                break;
+            }
+            default: break;
+        }
+    }
+    return keepRunning;
+}
+
+void Shell::Present() {
+    if (window_ && !options_.headless) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/shader.h"
+
+struct SDL_Window;
+
+namespace engine::platform {
+
+class Engine;
+
+// The SDL2 application shell: window and GL context, the event pump, going to the
+// background and back. Headless it opens no window at all, unless a GL context is needed
+// for screenshots: then SDL's offscreen driver gives one without a display.
+class Shell {
+public:
+    struct Options {
+        bool headless = false;
+        bool needGl = true;  // headless runs only need GL to take screenshots
+        int width = 1280;
+        int height = 720;
+        std::string title = "Zarn Parkour";
+    };
+
+    Shell() = default;
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    bool Init(const Options& options, std::string* error);
+    // Feeds input to the engine; false once the player asked to quit.
+    bool PumpEvents(Engine& engine);
+    void Present();
+
+    bool hasGl() const { return gl_ != nullptr; }
+    render::GlApi glApi() const { return api_; }
+    glm::ivec2 drawableSize() const;
+    bool headless() const { return options_.headless; }
+    // Captures the mouse for looking around (relative mode); no effect headless.
+    void SetPointerCaptured(bool captured);
+
+    // Called when the window changes size (drawable pixels).
+    std::function<void(int, int)> onResize;
+    // Pointer events in drawable pixels, for the interface toolkit.
+    std::function<void(int id, glm::vec2 position, int phase)> onPointer;  // phase: 0 down, 1 move, 2 up
+
+private:
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    void* gl_ = nullptr;
+    render::GlApi api_ = render::GlApi::DesktopCore33;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace engine::platform

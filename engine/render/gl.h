@@ -1,0 +1,78 @@
+#pragma once
+// OpenGL entry points, loaded at run time through the platform's loader so the same code
+// runs on a desktop GL 3.3 core context and on OpenGL ES 3.0. Only ES 3.0 functions appear.
+#define GL_GLES_PROTOTYPES 0
+#include <GLES3/gl3.h>
+
+namespace engine::render::gl {
+
+#define ZARN_GL_FUNCTIONS(X)                                                    \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                    \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                                      \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                                          \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                                        \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                \
+    X(PFNGLBLENDFUNCPROC, BlendFunc)                                            \
+    X(PFNGLBUFFERDATAPROC, BufferData)                                          \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                    \
+    X(PFNGLCLEARPROC, Clear)                                                    \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                                          \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                                    \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                    \
+    X(PFNGLCREATESHADERPROC, CreateShader)                                      \
+    X(PFNGLCULLFACEPROC, CullFace)                                              \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                    \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                    \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                                      \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                  \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                          \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                            \
+    X(PFNGLDEPTHMASKPROC, DepthMask)                                            \
+    X(PFNGLDISABLEPROC, Disable)                                                \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                          \
+    X(PFNGLDRAWELEMENTSPROC, DrawElements)                                      \
+    X(PFNGLENABLEPROC, Enable)                                                  \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                \
+    X(PFNGLFINISHPROC, Finish)                                                  \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                                          \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                                        \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                \
+    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                                  \
+    X(PFNGLGETERRORPROC, GetError)                                              \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                            \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                      \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                              \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                        \
+    X(PFNGLGETSTRINGPROC, GetString)                                            \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                          \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                        \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                        \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                                          \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                      \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                          \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                    \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                    \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                                            \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                                            \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                                            \
+    X(PFNGLUNIFORM3FPROC, Uniform3f)                                            \
+    X(PFNGLUNIFORM4FPROC, Uniform4f)                                            \
+    X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                              \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                                          \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                        \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                        \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                    \
+    X(PFNGLVIEWPORTPROC, Viewport)
+
+#define ZARN_GL_DECLARE(type, name) extern type name;
+ZARN_GL_FUNCTIONS(ZARN_GL_DECLARE)
+#undef ZARN_GL_DECLARE
+
+using ProcLoader = void* (*)(const char* name);
+
+// Loads every entry point; false (naming the first missing one) when the context lacks one.
+bool Load(ProcLoader loader, const char** missing);
+bool Loaded();
+
+}  // namespace engine::render::gl

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/render/gl.h"
+
+namespace engine::render {
+
+// The version line each API needs; shader bodies are written once in the ES 3.0 subset.
+enum class GlApi { DesktopCore33, Es30 };
+const char* ShaderVersionLine(GlApi api);
+
+// Compiles and links a program; 0 with the compiler's message in `error` on failure.
+GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody, std::string* error);
+
+}  // namespace engine::render

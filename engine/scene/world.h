@@ -1,0 +1,141 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+
+namespace engine::scene {
+
+// Told when objects stop being active or die; the routine scheduler and the tweens listen
+// so that nothing of theirs outlives the object it belongs to.
+class LifecycleListener {
+public:
+    virtual ~LifecycleListener() = default;
+    virtual void OnObjectDeactivated(Object& object) = 0;
+    virtual void OnObjectDestroyed(Object& object) = 0;
+};
+
+// Builds the contents of a scene when it is loaded by name.
+using SceneBuilder = std::function<void(World&)>;
+
+// All scene objects of the running game: the active scene, the scene of objects kept across
+// loads, and the behaviours they carry, in creation order.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Get();
+    static bool Exists();
+
+    // --- scenes ---
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Takes effect at the end of the frame; a later call in the same frame wins.
+    // Returns false (and does nothing) for a name that is not registered.
+    bool LoadScene(std::string_view name);
+    // Replaces the active scene at once. Only for start-up and tests, never inside a frame.
+    bool LoadSceneNow(std::string_view name);
+    const std::string& activeSceneName() const { return active_->name(); }
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    bool loadPending() const { return !pendingScene_.empty(); }
+    // Destroys every object of both scenes, as at shutdown.
+    void Clear();
+
+    // --- objects ---
+    // A new active object in the active scene, at the root or under `parent`.
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // The object dies at once for everyone (handles, hooks); its memory goes at the end of the frame.
+    void Destroy(Object* object);
+    // Keeps a root object and its children alive across scene loads.
+    void DontDestroyOnLoad(Object* object);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Behaviour* b : behaviours_)
+            if (b && (includeInactive || b->object().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(b)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Behaviour* b : behaviours_)
+            if (b && (includeInactive || b->object().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+        return out;
+    }
+    // First active object with this name, or whose name and ancestors match a '/' path.
+    Object* Find(std::string_view nameOrPath) const;
+    // Calls fn on every object of both scenes (active or not) in creation order.
+    void ForEachObject(const std::function<void(Object&)>& fn) const;
+
+    // --- authoring ---
+    // While a scope is open, Awake and OnEnable of new behaviours wait until the scope closes,
+    // so scene and template builders can set authored fields before the behaviours wake.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+    bool building() const { return buildDepth_ > 0; }
+
+    // --- frame phases, called by the frame loop in this order ---
+    void RunFixedUpdate();
+    void RunUpdate();  // runs pending Start hooks first
+    void RunLateUpdate();
+    void EndFrame();  // frees destroyed objects and performs a pending scene load
+    void BroadcastApplicationPause(bool paused);
+
+    void AddListener(LifecycleListener* listener);
+    void RemoveListener(LifecycleListener* listener);
+
+    std::size_t behaviourCount() const { return liveBehaviours_; }
+
+private:
+    friend class Object;
+    friend class Behaviour;
+
+    void AttachBehaviour(Object& object, Behaviour& behaviour);
+    void WakeIfReady(Behaviour& behaviour);
+    void EnableHook(Behaviour& behaviour);
+    void DisableHook(Behaviour& behaviour);
+    void NotifyDeactivated(Object& object);
+    void DestroyTree(Object& object);
+    void RemoveFromScene(Object& object);
+    void FlushPendingAwake();
+    void UnloadActiveScene();
+    void CompactBehaviours();
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::string pendingScene_;
+
+    std::vector<Behaviour*> behaviours_;  // creation order; null where one died
+    std::size_t liveBehaviours_ = 0;
+    std::size_t deadBehaviourSlots_ = 0;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Id> pendingAwake_;
+    int buildDepth_ = 0;
+    bool bulkRemoval_ = false;
+
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<LifecycleListener*> listeners_;
+};
+
+}  // namespace engine::scene

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs the real game binary headless and checks the command-line and driver contracts.
+set -u
+zarn="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() {  # check NAME EXPECTED_CODE EXPECTED_STDERR_PART -- ARGS...
+    local name="$1" code="$2" needle="$3"
+    shift 4
+    "$zarn" "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    if [ "$got" != "$code" ] || { [ -n "$needle" ] && ! grep -qF -- "$needle" "$work/err" "$work/out"; }; then
+        echo "FAIL $name: exit $got (wanted $code), output:"; cat "$work/out" "$work/err"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+
+printf 'wait 0.5\nexpect scene SplashScene\ndump %s/dump.json\nscreenshot %s/shot.png\nwait 0.1\nquit\n' "$work" "$work" >"$work/good.txt"
+check "script runs" 0 "" -- --headless --data-dir "$work/data" --drive "$work/good.txt"
+grep -q '"scene": "SplashScene"' "$work/dump.json" || { echo "FAIL dump lacks scene"; failures=$((failures + 1)); }
+grep -q '"prefs"' "$work/dump.json" || { echo "FAIL dump lacks prefs"; failures=$((failures + 1)); }
+[ -s "$work/shot.png" ] || { echo "FAIL no screenshot"; failures=$((failures + 1)); }
+
+check "--screenshot at exit" 0 "" -- --headless --data-dir "$work/data" --seconds 0.2 --screenshot "$work/last.png"
+[ -s "$work/last.png" ] || { echo "FAIL no --screenshot file"; failures=$((failures + 1)); }
+
+printf 'wait 0.1\nexpect scene MenuScene\n' >"$work/expect.txt"
+check "failed expectation" 3 "expect.txt:2: expect: scene is" -- --headless --data-dir "$work/data" --drive "$work/expect.txt"
+printf 'tap NoSuchButton\n' >"$work/tap.txt"
+check "tap without element" 3 "tap.txt:1: tap: no active element named 'NoSuchButton'" -- --headless --data-dir "$work/data" --drive "$work/tap.txt"
+
+printf 'wait 1\njump over\n' >"$work/bad.txt"
+check "bad script" 2 "bad.txt:2: unknown command" -- --headless --data-dir "$work/fresh" --drive "$work/bad.txt"
+[ ! -e "$work/fresh" ] || { echo "FAIL a bad script wrote to the data folder"; failures=$((failures + 1)); }
+check "missing script" 2 "cannot read script" -- --headless --data-dir "$work/fresh" --drive "$work/none.txt"
+check "unknown option" 2 "unknown option '--fly'" -- --fly
+check "missing value" 2 "--seconds needs a value" -- --headless --seconds
+[ ! -e "$work/fresh" ] || { echo "FAIL a bad run wrote to the data folder"; failures=$((failures + 1)); }
+check "help" 0 "--drive FILE" -- --help
+check "dump-prefs on empty folder" 0 "{}" -- --dump-prefs --data-dir "$work/empty"
+
+echo "$((12 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/script.h"
+
+namespace {
+
+std::string ErrorOf(std::string_view text) {
+    auto r = app::ParseScript(text, "s.txt");
+    return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : std::string();
+}
+
+TEST(ScriptTest, ParsesCommandsSkippingCommentsAndBlankLines) {
+    auto r = app::ParseScript("# intro\n\nwait 1.5  # settle\ntap PopupWin/OnClickNext\nkey Left Shift down\nscreenshot a.png\nquit\n",
+                              "s.txt");
+    ASSERT_TRUE(std::holds_alternative<app::Script>(r)) << std::get<std::string>(r);
+    const auto& s = std::get<app::Script>(r);
+    ASSERT_EQ(s.lines.size(), 5u);
+    EXPECT_EQ(s.lines[0].line, 3);
+    EXPECT_EQ(s.lines[1].args[0], "PopupWin/OnClickNext");
+    EXPECT_EQ(s.lines[2].args.size(), 3u);
+    EXPECT_TRUE(s.needsGl);
+}
+
+TEST(ScriptTest, ErrorsNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\nfly away\n", "s.txt:2: unknown command 'fly'"},
+        {"wait\n", "s.txt:1: wrong number of arguments; usage: wait SECONDS"},
+        {"\n\nwait -1\n", "s.txt:3: '-1' is not a number of seconds"},
+        {"key W sideways\n", "s.txt:1: the last word must be down or up"},
+        {"key NoSuchKey down\n", "s.txt:1: unknown key 'NoSuchKey'"},
+        {"stick middle 0 0\n", "s.txt:1: the stick is left or right"},
+        {"stick left 2 0\n", "s.txt:1: '2' is not a number from -1 to 1"},
+        {"expect weather sunny\n", "s.txt:1: unknown expectation 'weather'"},
+        {"quit now\n", "s.txt:1: wrong number of arguments"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::string error = ErrorOf(text);
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << "got: " << error;
+    }
+}
+
+TEST(ScriptTest, UnreadableFileIsAnError) {
+    auto r = app::LoadScript("/nonexistent/script.txt");
+    ASSERT_TRUE(std::holds_alternative<std::string>(r));
+    EXPECT_EQ(std::get<std::string>(r), "cannot read script /nonexistent/script.txt");
+}
+
+}  // namespace
