@@ -4,10 +4,12 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/ads_dump.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
+#include "services/ads/ad_overlay.h"
 
 namespace app {
 
@@ -92,6 +94,17 @@ Outcome Expect(DriverContext& c, const Args& a) {
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
 }
 
+// Closes the full-screen ad now, or waits until it can be closed and closes it then.
+Outcome CloseAd(DriverContext& c, const Args&) {
+    services::ads::AdOverlay* ad = AdOnScreen(c.engine.world());
+    if (!ad) return Outcome::Fail(kExitExpectationFailed, "no ad on screen");
+    if (ad->Close()) return Outcome::Next();
+    const double left = ad->SecondsLeft();
+    ad->CloseWhenAllowed();
+    // One frame more, so the close has happened when the script goes on.
+    return Outcome::Wait(engine::core::SecondsToTicks(left) + engine::core::kHeadlessFrameTicks);
+}
+
 std::string ValidateWait(const Args& a) {
     double s = 0;
     if (!ParseFloat(a[0], s) || s < 0) return "'" + a[0] + "' is not a number of seconds >= 0";
@@ -129,6 +142,7 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
         {"expect", "expect scene NAME", 2, 2, false, ValidateExpect, Expect},
+        {"close-ad", "close-ad", 0, 0, false, nullptr, CloseAd},
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
     };
     return table;

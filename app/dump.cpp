@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ads_dump.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
 
@@ -29,6 +30,9 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
     static const std::pair<std::string_view, Section> table[] = {
         {"scene", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              out["scene"] = e.world().activeSceneName();
+         }},
+        {"ads", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             if (auto ads = AdsDump(e.world())) out["ads"] = std::move(*ads);
          }},
     };
     count = std::size(table);

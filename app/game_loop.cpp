@@ -8,10 +8,12 @@
 #include <optional>
 #include <thread>
 
+#include "app/desktop_services.h"
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/service_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_dir.h"
@@ -89,6 +91,7 @@ int RunGame(const Options& options) {
     launch.controls = options.controls;
 
     engine::core::Random::Seed(options.seed);
+    DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
     if (options.devReset) engine.prefs().DeleteAll();
@@ -108,6 +111,9 @@ int RunGame(const Options& options) {
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
     }
 
+    desktopServices.Start(engine);
+    content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
+    content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
     content::scenes::RegisterScenes(engine.world());
     engine.world().LoadSceneNow(content::scenes::kFirstScene);
 

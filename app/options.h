@@ -22,6 +22,12 @@ struct Options {
     bool devReset = false;
     bool devFull = false;
     int devLevel = 0;
+    // Ads and analytics on desktop (override ads.json / analytics.json of the data folder).
+    bool adsOff = false;
+    std::optional<double> adFillRate;
+    std::optional<double> adLatency;
+    std::string adFail;        // "", "load" or "display"
+    std::string remoteConfig;  // file or http(s) URL
 };
 
 // Options, or a message naming what is wrong with the command line.

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/scenes/service_object.h"
 #include "engine/pool/pool.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
@@ -35,6 +36,8 @@ void BuildSplashScene(engine::scene::World& world) {
         ->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
     world.CreateObject(std::string(game::frame::PoolUtils::kSoundPool))
         ->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kSoundPool));
+
+    AddServiceComponents(world);
 }
 
 }  // namespace content::scenes

@@ -63,6 +63,7 @@ void AdOverlay::Show(const Showing& showing) {
     showing_ = showing;
     shownAt_ = engine::core::Clock::Get().UnscaledNow();
     watched_ = false;
+    closeWanted_ = false;
     object().SetActive(true);
     Refresh();
 }
@@ -83,9 +84,14 @@ double AdOverlay::SecondsLeft() const {
 
 bool AdOverlay::Close() {
     if (!CanClose()) return false;
+    closeWanted_ = false;
     object().SetActive(false);
     if (onClosed) onClosed(watched_);
     return true;
+}
+
+void AdOverlay::CloseWhenAllowed() {
+    if (!Close()) closeWanted_ = visible();
 }
 
 void AdOverlay::Update() {
@@ -93,6 +99,7 @@ void AdOverlay::Update() {
         watched_ = true;
         if (onWatched) onWatched();
     }
+    if (closeWanted_ && Close()) return;
     Refresh();
 }
 

@@ -52,6 +52,8 @@ public:
     double SecondsLeft() const;
     // Closes the ad when it can be closed; false (and nothing happens) otherwise.
     bool Close();
+    // Closes the ad now or as soon as it can be closed, as a player waiting for the button.
+    void CloseWhenAllowed();
 
     void Update() override;
 
@@ -62,6 +64,7 @@ private:
     Showing showing_;
     engine::core::Ticks shownAt_ = 0;
     bool watched_ = false;
+    bool closeWanted_ = false;
     engine::scene::Handle<engine::ui::Text> label_;
     engine::scene::Handle<engine::ui::Text> headline_;
     engine::scene::Handle<engine::ui::Text> countdown_;
