@@ -1,5 +1,7 @@
 #include "services/ads/ad_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -43,6 +45,16 @@ std::string ReadNumber(const nlohmann::json& doc, const char* key, double min, d
     return {};
 }
 
+// The mediation SDK key is an 86-character token of letters, digits, '-' and '_'.
+std::string CheckSdkKey(const std::string& key) {
+    if (key.empty()) return {};
+    const bool ok = key.size() == 86 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+                        return std::isalnum(c) || c == '-' || c == '_';
+                    });
+    // NOTE: the complaint never quotes the key.
+    return ok ? std::string() : "sdk_key must be an 86-character token of letters, digits, - and _";
+}
+
 }  // namespace
 
 AdSettings LoadAdSettings(const std::filesystem::path& file) {
@@ -81,6 +93,7 @@ AdSettings LoadAdSettings(const std::filesystem::path& file) {
         ReadNumber(doc, "interstitial_close_after_seconds", 0, 60, read.interstitialCloseAfterSeconds),
         ReadNumber(doc, "rewarded_length_seconds", 0, 120, read.rewardedLengthSeconds),
         ReadNumber(doc, "banner_refresh_seconds", 5, 3600, read.bannerRefreshSeconds),
+        CheckSdkKey(read.sdkKey),
     };
     std::string complaint;
     for (const std::string& p : problems)
