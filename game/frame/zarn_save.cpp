@@ -31,11 +31,10 @@ constexpr int kBackupSlots = 20;
 engine::prefs::Store& Prefs() { return engine::prefs::Store::Get(); }
 
 // The stored text under "zarnConfig", also when something wrote it as a number.
-std::string StoredText(bool& present) {
+std::string StoredText() {
     const auto& entries = Prefs().entries();
     auto it = entries.find(ZarnSave::kConfigKey);
-    present = it != entries.end();
-    if (!present) return {};
+    if (it == entries.end()) return {};
     switch (it->second.kind) {
         case engine::prefs::Store::Kind::String: return it->second.s;
         case engine::prefs::Store::Kind::Int: return std::to_string(it->second.i);
@@ -56,8 +55,8 @@ void EnforceInvariants(ZarnConfig& config) {
 
 void ZarnSave::LoadZarnConfig() {
     ZarnConfig = {};
-    bool present = false;
-    const std::string text = StoredText(present);
+    const std::string text = StoredText();
+    bool keptAside = false;
     if (!text.empty()) {
         if (auto parsed = JsonUtils::ParserDataFromJsonString<::game::frame::ZarnConfig>(text)) {
             EnforceInvariants(*parsed);
@@ -65,15 +64,20 @@ void ZarnSave::LoadZarnConfig() {
             // original so that nothing the player had is lost for good.
             if (JsonUtils::ExportDataString(*parsed) != text) {
                 KeepAside(text);
+                keptAside = true;
                 engine::core::Log("[ZarnSave] - stored zarnConfig was repaired; the original text is kept aside");
             }
             ZarnConfig = std::move(*parsed);
         } else {
             KeepAside(text);
+            keptAside = true;
             engine::core::Log("[ZarnSave] - stored zarnConfig is not a save document; kept aside, starting a fresh one");
         }
     }
     InitData();
+    // NOTE: a normal load never saves. Once a damaged text is safe under its backup key, the
+    // repaired document replaces it, so later starts read it as it is.
+    if (keptAside) SaveZarnConfig();
 }
 
 void ZarnSave::KeepAside(const std::string& text) {

@@ -20,7 +20,7 @@ public:
     static inline ::game::frame::ZarnConfig ZarnConfig{};
 
     // Reads the document from "zarnConfig" (a fresh one when there is none), repairs it.
-    // Never saves.
+    // Saves only when the stored text had to be repaired (after keeping it aside).
     static void LoadZarnConfig();
     // Creates each missing top-level record.
     static void InitData();
