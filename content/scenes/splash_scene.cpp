@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
+#include "game/sound/add_sound_manager.h"
 
 namespace content::scenes {
 
@@ -35,6 +36,7 @@ void BuildSplashScene(engine::scene::World& world) {
         ->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
     world.CreateObject(std::string(game::frame::PoolUtils::kSoundPool))
         ->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kSoundPool));
+    game::sound::AddSoundManager(world);
 }
 
 }  // namespace content::scenes
