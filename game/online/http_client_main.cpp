@@ -7,7 +7,6 @@ namespace game::online {
 
 namespace {
 
-using services::web::Method;
 using services::web::Request;
 
 // Parameters are taken by value: they live in the coroutine frame for the whole wait.
@@ -18,9 +17,7 @@ engine::routine::Routine Transfer(Request request, HTTPClientMain::Callback call
 }
 
 Request PostRequest(std::string url, const HTTPMap& data) {
-    Request request{Method::Post, std::move(url), {}};
-    request.form.reserve(data.size());
-    for (const auto& [key, value] : data) request.form.emplace_back(key, value);
+    Request request = Request::Post(std::move(url), services::web::FormFields(data.begin(), data.end()));
     // Names the data, never its values: form fields may carry secrets.
     engine::core::Log("[HTTPClientMain.class] - POST data : form of " + std::to_string(data.size()) + " fields");
     return request;
@@ -45,7 +42,7 @@ frame::RoutineHandle HTTPClientMain::GETFullUrl(std::string urlPost, HTTPMap dat
 }
 
 frame::RoutineHandle HTTPClientMain::GETFullUrl(std::string urlPost, Callback callback) {
-    return StartCoroutine(Transfer(Request{Method::Get, std::move(urlPost), {}}, std::move(callback)));
+    return StartCoroutine(Transfer(Request::Get(std::move(urlPost)), std::move(callback)));
 }
 
 }  // namespace game::online

@@ -16,11 +16,11 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureForma
     return texture;
 }
 
-void Texture2D::Load(engine::render::Image decoded) {
-    width = decoded.width;
-    height = decoded.height;
+void Texture2D::Load(std::shared_ptr<const engine::render::Image> decoded) {
+    width = decoded->width;
+    height = decoded->height;
     format = TextureFormat::Rgba32;
-    image = std::make_shared<const engine::render::Image>(std::move(decoded));
+    image = std::move(decoded);
     ++revision;
 }
 

@@ -25,7 +25,7 @@ struct Texture2D {
     // A texture of that size whose pixels are opaque white.
     static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format, bool mipmaps);
     // Takes the image's size and pixels (RGBA, 8 bits a channel).
-    void Load(engine::render::Image decoded);
+    void Load(std::shared_ptr<const engine::render::Image> decoded);
 };
 
 }  // namespace game::online

@@ -150,6 +150,7 @@ void CurlWebClient::Finish(void* handle, int result) {
     curl_easy_cleanup(easy);
     curl_slist_free_all(job->headers);
     job->headers = nullptr;
+    if (job->request.process) response.processed = job->request.process(response);
     Complete(std::move(job));
 }
 
@@ -191,8 +192,9 @@ void CurlWebClient::Run() {
         while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
             if (msg->msg == CURLMSG_DONE) Finish(msg->easy_handle, msg->data.result);
         }
-        // Sleeps until a transfer has something to do or Send/the destructor wakes it.
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        // Sleeps until a transfer has something to do (curl shortens the wait for its own
+        // timers) or Send or the destructor wakes it.
+        curl_multi_poll(multi, nullptr, 0, 60'000, nullptr);
     }
     // Shutting down: abandon what is still in flight.
     for (auto& [easy, job] : active_) {

@@ -19,6 +19,7 @@ void FakeWebClient::Poll() {
         if (it == callbacks_.end()) continue;  // answered twice: the first answer counts
         Callback callback = std::move(it->second);
         callbacks_.erase(it);
+        if (const Request& request = requests_[index]; request.process) response.processed = request.process(response);
         if (callback) callback(std::move(response));
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 #include "services/web/url_encoding.h"
 #include "tests/services/loopback_http_server.h"
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(CurlWebClientTest, PostSendsAnEncodedFormInOrder) {
     const services::web::FormFields fields = {{"zeta", "1"}, {"a&b", "x=y&z"}, {"name", "Zoë ✓ + space"}};
-    const Response r = Fetch(client_, Request{Method::Post, server_.Url("/form"), fields});
+    const Response r = Fetch(client_, Request::Post(server_.Url("/form"), fields));
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.status, 200);
     const auto received = server_.received();
@@ -76,7 +77,7 @@ TEST_F(CurlWebClientTest, EveryOutcomeReachesTheCallback) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        const Response r = Fetch(client_, Request{Method::Get, c.url, {}});
+        const Response r = Fetch(client_, Request::Get(c.url));
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.body, c.body);
         EXPECT_EQ(r.answered(), c.answered);
@@ -88,7 +89,7 @@ TEST_F(CurlWebClientTest, ASilentServerTimesOut) {
     CurlWebClient::Options options;
     options.timeoutMs = 200;
     CurlWebClient impatient(options);
-    const Response r = Fetch(impatient, Request{Method::Get, server_.Url("/silent"), {}});
+    const Response r = Fetch(impatient, Request::Get(server_.Url("/silent")));
     EXPECT_FALSE(r.answered());
     EXPECT_NE(r.error.find("imed out"), std::string::npos) << r.error;
 }
@@ -96,7 +97,7 @@ TEST_F(CurlWebClientTest, ASilentServerTimesOut) {
 TEST_F(CurlWebClientTest, ManyRequestsAtOnceAllComeBack) {
     int answered = 0;
     for (int i = 0; i < 20; ++i)
-        client_.Send(Request{Method::Get, server_.Url("/n?i=" + std::to_string(i)), {}}, [&](Response r) {
+        client_.Send(Request::Get(server_.Url("/n?i=" + std::to_string(i))), [&](Response r) {
             answered += r.ok();
         });
     EXPECT_EQ(client_.pending(), 20u);
@@ -105,12 +106,26 @@ TEST_F(CurlWebClientTest, ManyRequestsAtOnceAllComeBack) {
     EXPECT_EQ(answered, 20);
 }
 
+TEST_F(CurlWebClientTest, ProcessingRunsOffTheCallersThread) {
+    Request request = Request::Get(server_.Url("/echo"));
+    std::thread::id worker;
+    request.process = [&worker](const Response& r) -> std::any {
+        worker = std::this_thread::get_id();
+        return r.body.size();
+    };
+    const Response r = Fetch(client_, std::move(request));
+    EXPECT_NE(worker, std::thread::id{});
+    EXPECT_NE(worker, std::this_thread::get_id());
+    ASSERT_TRUE(r.processed.has_value());
+    EXPECT_EQ(std::any_cast<std::size_t>(r.processed), r.body.size());
+}
+
 TEST(CurlWebClientShutdown, DestroyingWithARequestInFlightStopsCleanly) {
     LoopbackHttpServer server(Route);
     bool called = false;
     {
         CurlWebClient client;
-        client.Send(Request{Method::Get, server.Url("/silent"), {}}, [&](Response) { called = true; });
+        client.Send(Request::Get(server.Url("/silent")), [&](Response) { called = true; });
         server.WaitUntilReceived(1);
     }  // must neither hang nor leak
     EXPECT_FALSE(called);
