@@ -25,6 +25,9 @@ public:
         long timeoutMs = 60'000;
         long maxRedirects = 5;
         std::string userAgent = "ZarnParkour/1.0";
+        // File of trusted certificate authorities; empty uses the system's (Debian's
+        // ca-certificates). Android has no such file: ship one with the app and name it here.
+        std::string caBundle;
     };
 
     CurlWebClient();
