@@ -42,7 +42,8 @@ void BM_GenerateURL(benchmark::State& state) {
 BENCHMARK(BM_GenerateURL);
 
 void Append(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
 }
 
 // A square picture of the given side with a deterministic pattern (noise defeats PNG's filters).
@@ -70,6 +71,9 @@ void BM_DecodePicture(benchmark::State& state) {
         benchmark::DoNotOptimize(image.rgba.data());
     }
 }
-BENCHMARK(BM_DecodePicture)->ArgNames({"side", "jpeg"})->ArgsProduct({{256, 512, 1024}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePicture)
+    ->ArgNames({"side", "jpeg"})
+    ->ArgsProduct({{256, 512, 1024}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace game::online {
 
 class DownloadTextureCustom {
-public:
+  public:
     using Callback = std::function<void(std::shared_ptr<Texture2D>)>;
 
     // A timed routine (start it on the behaviour that wants the picture) that downloads a PNG

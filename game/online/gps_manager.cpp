@@ -12,9 +12,10 @@ void GPSManager::Authenticate(std::function<void()> callback) {
         engine::core::Log("[GPSManager.class] - no game services");
         return;
     }
-    services->Authenticate([self = engine::scene::Handle<GPSManager>(this), callback = std::move(callback)](bool ok) {
-        if (ok && self && callback) callback();
-    });
+    services->Authenticate(
+        [self = engine::scene::Handle<GPSManager>(this), callback = std::move(callback)](bool ok) {
+            if (ok && self && callback) callback();
+        });
 }
 
 }  // namespace game::online

@@ -9,7 +9,7 @@ namespace game::online {
 
 // Signs the player in to the platform's game services.
 class GPSManager : public frame::SingletonGame<GPSManager> {
-public:
+  public:
     // Authored; nothing here reads them.
     bool IsActive = false;
     bool IsAuthenticate = false;

@@ -19,7 +19,8 @@ engine::routine::Routine Transfer(Request request, HTTPClientMain::Callback call
 Request PostRequest(std::string url, const HTTPMap& data) {
     Request request = Request::Post(std::move(url), services::web::FormFields(data.begin(), data.end()));
     // Names the data, never its values: form fields may carry secrets.
-    engine::core::Log("[HTTPClientMain.class] - POST data : form of " + std::to_string(data.size()) + " fields");
+    engine::core::Log("[HTTPClientMain.class] - POST data : form of " + std::to_string(data.size()) +
+                      " fields");
     return request;
 }
 

@@ -12,7 +12,7 @@ namespace game::online {
 // callback has run. The callback runs on the main thread in a frame after the request
 // finished, answered or not; it never runs once this object is gone.
 class HTTPClientMain : public frame::SingletonGame<HTTPClientMain> {
-public:
+  public:
     using Callback = std::function<void(HTTPResponseCallback)>;
 
     // Sends `data` as form fields, in the map's order.

@@ -10,7 +10,8 @@ HTTPMap HTTPData::CreateData(const std::vector<std::string>& keys, const std::ve
     if (keys.size() != values.size()) return data;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         // NOTE: the key itself is not logged: request data may carry secrets.
-        if (!data.emplace(keys[i], std::string(values[i])).second) engine::core::Log("[HTTPData.class] - repeated key ignored");
+        if (!data.emplace(keys[i], std::string(values[i])).second)
+            engine::core::Log("[HTTPData.class] - repeated key ignored");
     }
     return data;
 }

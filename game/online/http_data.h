@@ -11,7 +11,7 @@ namespace game::online {
 using HTTPMap = nlohmann::ordered_map<std::string, std::string>;
 
 class HTTPData {
-public:
+  public:
     // Pairs keys[i] with values[i]; arrays of different lengths give an empty map. A repeated
     // key keeps its first value (a caller's mistake, logged).
     static HTTPMap CreateData(const std::vector<std::string>& keys, const std::vector<std::string>& values);

@@ -25,7 +25,8 @@ void UI_Marketing::Update() {
 
 void UI_Marketing::Apply(float scale, const glm::vec4& color) {
     for (const auto& element : UiHideList)
-        if (engine::scene::Object* object = element.Get()) object->transform().SetLocalScale(glm::vec3(scale));
+        if (engine::scene::Object* object = element.Get())
+            object->transform().SetLocalScale(glm::vec3(scale));
     for (const auto& image : UiFadeList)
         if (engine::ui::Image* target = image.Get()) target->color = color;
 }

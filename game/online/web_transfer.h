@@ -14,7 +14,7 @@ namespace game::online {
 // The client's callback holds only the shared result, never the routine or its object, so
 // a routine that ends early (its object died) leaves the late answer to fall on the floor.
 class WebTransfer {
-public:
+  public:
     explicit WebTransfer(services::web::Request request);
 
     // Ready in a frame after the one that sent the request, once it has finished. With no
@@ -22,7 +22,7 @@ public:
     engine::routine::WaitUntil Finished() const;
     services::web::Response& response() { return state_->response; }
 
-private:
+  private:
     struct State {
         bool done = false;
         std::int64_t sentFrame = 0;

@@ -6,7 +6,9 @@ namespace services::game_services {
 
 DesktopGameServices::DesktopGameServices(Player player) : player_(std::move(player)) {}
 
-void DesktopGameServices::Authenticate(AuthCallback done) { waiting_.push_back(std::move(done)); }
+void DesktopGameServices::Authenticate(AuthCallback done) {
+    waiting_.push_back(std::move(done));
+}
 
 void DesktopGameServices::Poll() {
     if (waiting_.empty()) return;

@@ -8,7 +8,7 @@ namespace services::game_services {
 // Desktop stand-in for the phone's game services: there is no account to reach, so sign-in
 // always succeeds as one local player, a frame later, unless told to fail.
 class DesktopGameServices final : public GameServices {
-public:
+  public:
     explicit DesktopGameServices(Player player = {"local", "Player"});
 
     void Authenticate(AuthCallback done) override;
@@ -19,7 +19,7 @@ public:
     // While set, sign-in attempts fail (as with no network or a refused account).
     void SetFailSignIn(bool fail) { failSignIn_ = fail; }
 
-private:
+  private:
     Player player_;
     std::vector<AuthCallback> waiting_;
     bool authenticated_ = false;

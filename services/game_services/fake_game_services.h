@@ -9,7 +9,7 @@ namespace services::game_services {
 
 // Records sign-in requests and answers them only when a test says how, on the next Poll.
 class FakeGameServices final : public GameServices {
-public:
+  public:
     void Authenticate(AuthCallback done) override;
     bool authenticated() const override { return authenticated_; }
     const Player& localPlayer() const override { return player_; }
@@ -20,7 +20,7 @@ public:
     std::size_t requests() const { return requests_; }
     std::size_t waiting() const { return waiting_.size(); }
 
-private:
+  private:
     Player player_{"fake", "Fake Player"};
     std::vector<AuthCallback> waiting_;
     std::vector<std::pair<AuthCallback, bool>> answering_;

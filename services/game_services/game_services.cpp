@@ -12,9 +12,13 @@ GameServices::~GameServices() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-GameServices* GameServices::Current() { return gCurrent; }
+GameServices* GameServices::Current() {
+    return gCurrent;
+}
 
-void GameServices::SetCurrent(GameServices* services) { gCurrent = services; }
+void GameServices::SetCurrent(GameServices* services) {
+    gCurrent = services;
+}
 
 void PollEachFrame(engine::platform::Engine& engine) {
     engine.AddPreUpdateHook([] {

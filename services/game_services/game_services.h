@@ -17,7 +17,7 @@ struct Player {
 // the phone SDKs do: the callback runs on the thread that calls Poll (the main thread), at
 // the earliest in the frame after the request.
 class GameServices {
-public:
+  public:
     using AuthCallback = std::function<void(bool signedIn)>;
 
     GameServices() = default;

@@ -27,7 +27,9 @@ void ReleaseCurl() {
     if (--gGlobalUsers == 0) curl_global_cleanup();
 }
 
-const char* MethodName(Method m) { return m == Method::Post ? "POST" : "GET"; }
+const char* MethodName(Method m) {
+    return m == Method::Post ? "POST" : "GET";
+}
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
@@ -158,7 +160,8 @@ void CurlWebClient::Finish(void* handle, int result) {
 void CurlWebClient::Complete(std::unique_ptr<Job> job) {
     const Response& response = job->response;
 
-    const std::string where = std::string(MethodName(job->request.method)) + " " + LoggableUrl(job->request.url);
+    const std::string where =
+        std::string(MethodName(job->request.method)) + " " + LoggableUrl(job->request.url);
     if (!response.error.empty()) {
         engine::core::Log("[WebClient] - " + where + " failed : " + response.error);
     } else if (!response.ok()) {

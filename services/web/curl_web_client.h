@@ -18,7 +18,7 @@ namespace services::web {
 // Only http and https are spoken (also when redirected), and https certificates and host
 // names are always verified against the system's trusted authorities.
 class CurlWebClient final : public WebClient {
-public:
+  public:
     struct Options {
         long connectTimeoutMs = 15'000;
         // Whole transfer, redirects included; 0 waits for ever.
@@ -39,7 +39,7 @@ public:
     void WaitIdle() override;
     std::size_t pending() const override { return callbacks_.size(); }
 
-private:
+  private:
     struct Job;
 
     void Run();

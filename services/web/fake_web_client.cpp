@@ -9,7 +9,9 @@ void FakeWebClient::Send(Request request, Callback done) {
     if (responder_) answers_.emplace_back(index, responder_(requests_.back()));
 }
 
-void FakeWebClient::Answer(std::size_t index, Response response) { answers_.emplace_back(index, std::move(response)); }
+void FakeWebClient::Answer(std::size_t index, Response response) {
+    answers_.emplace_back(index, std::move(response));
+}
 
 void FakeWebClient::Poll() {
     std::vector<std::pair<std::size_t, Response>> ready;
@@ -19,7 +21,8 @@ void FakeWebClient::Poll() {
         if (it == callbacks_.end()) continue;  // answered twice: the first answer counts
         Callback callback = std::move(it->second);
         callbacks_.erase(it);
-        if (const Request& request = requests_[index]; request.process) response.processed = request.process(response);
+        if (const Request& request = requests_[index]; request.process)
+            response.processed = request.process(response);
         if (callback) callback(std::move(response));
     }
 }

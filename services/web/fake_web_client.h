@@ -12,7 +12,7 @@ namespace services::web {
 // Records every request and answers them only when told, on the next Poll, like a real
 // client would in a later frame. Nothing goes over the network.
 class FakeWebClient final : public WebClient {
-public:
+  public:
     using Responder = std::function<Response(const Request&)>;
 
     void Send(Request request, Callback done) override;
@@ -27,7 +27,7 @@ public:
 
     const std::vector<Request>& requests() const { return requests_; }
 
-private:
+  private:
     std::vector<Request> requests_;
     std::map<std::size_t, Callback> callbacks_;  // by request index
     std::vector<std::pair<std::size_t, Response>> answers_;

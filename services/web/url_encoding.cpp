@@ -4,8 +4,8 @@ namespace services::web {
 
 namespace {
 bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 }  // namespace
 
@@ -47,7 +47,8 @@ std::string LoggableUrl(std::string_view url) {
     }
     const auto pathStart = url.find('/');
     std::string_view authority = url.substr(0, pathStart);
-    const std::string_view path = pathStart == std::string_view::npos ? std::string_view{} : url.substr(pathStart);
+    const std::string_view path =
+        pathStart == std::string_view::npos ? std::string_view{} : url.substr(pathStart);
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
     std::string out(scheme);
     out += authority;

@@ -12,9 +12,13 @@ WebClient::~WebClient() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-WebClient* WebClient::Current() { return gCurrent; }
+WebClient* WebClient::Current() {
+    return gCurrent;
+}
 
-void WebClient::SetCurrent(WebClient* client) { gCurrent = client; }
+void WebClient::SetCurrent(WebClient* client) {
+    gCurrent = client;
+}
 
 void PollEachFrame(engine::platform::Engine& engine) {
     // The hook outlives any one client, so it looks the client up every frame.

@@ -15,7 +15,7 @@ namespace services::web {
 // inside Send: at the earliest in the frame after the one that sent it.
 // NOTE: callbacks of requests still in flight when the client is destroyed are dropped.
 class WebClient {
-public:
+  public:
     using Callback = std::function<void(Response)>;
 
     WebClient() = default;

@@ -29,11 +29,16 @@ std::string Trim(std::string_view s) {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -48,7 +53,8 @@ sockaddr_in Loopback(std::uint16_t port) {
 // Binds a fresh TCP socket to 127.0.0.1 on a port the system picks; returns the port.
 std::uint16_t BindLoopback(int fd) {
     sockaddr_in addr = Loopback(0);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) throw std::runtime_error("bind failed");
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        throw std::runtime_error("bind failed");
     socklen_t len = sizeof addr;
     getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     return ntohs(addr.sin_port);
@@ -185,7 +191,8 @@ void LoopbackHttpServer::HandleConnection(int fd) {
         const auto end = head.find("\r\n");
         const std::string_view line = head.substr(0, end);
         if (const auto colon = line.find(':'); colon != std::string_view::npos)
-            exchange.headers.emplace_back(Lower(std::string(line.substr(0, colon))), Trim(line.substr(colon + 1)));
+            exchange.headers.emplace_back(Lower(std::string(line.substr(0, colon))),
+                                          Trim(line.substr(colon + 1)));
         if (end == std::string_view::npos) break;
         head.remove_prefix(end + 2);
     }
@@ -221,7 +228,9 @@ RefusingPort::RefusingPort() {
     port_ = BindLoopback(fd_);
 }
 
-RefusingPort::~RefusingPort() { close(fd_); }
+RefusingPort::~RefusingPort() {
+    close(fd_);
+}
 
 std::string RefusingPort::Url(std::string_view target) const {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(target);

@@ -14,7 +14,7 @@ namespace testing_support {
 // What the server was sent.
 struct HttpExchange {
     std::string method;
-    std::string target;  // path and query, as sent
+    std::string target;                                        // path and query, as sent
     std::vector<std::pair<std::string, std::string>> headers;  // names lower-cased
     std::string body;
 
@@ -35,7 +35,7 @@ struct HttpReply {
 // A tiny HTTP/1.1 server on 127.0.0.1 and an ephemeral port, for tests only. One thread
 // serves one connection at a time and closes it after the reply. Nothing leaves the machine.
 class LoopbackHttpServer {
-public:
+  public:
     using Handler = std::function<HttpReply(const HttpExchange&)>;
 
     explicit LoopbackHttpServer(Handler handler);
@@ -50,7 +50,7 @@ public:
     // Blocks until `count` requests have arrived (a silent reply counts once it has begun).
     void WaitUntilReceived(std::size_t count) const;
 
-private:
+  private:
     void Serve();
     void HandleConnection(int fd);
     // Appends what the peer sent; false once it hung up, the server is stopping or the request
@@ -70,14 +70,14 @@ private:
 // A loopback port that refuses every connection: bound, never listening, for as long as
 // this object lives (so no one else can take it meanwhile).
 class RefusingPort {
-public:
+  public:
     RefusingPort();
     ~RefusingPort();
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
     std::string Url(std::string_view target) const;
 
-private:
+  private:
     int fd_ = -1;
     std::uint16_t port_ = 0;
 };

@@ -14,7 +14,8 @@ using game::online::Texture2D;
 using game::online::TextureFormat;
 
 void Append(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
 }
 
 // A w x h picture whose pixel (x, y) is (x * 40, y * 40, 200, 255).
@@ -22,7 +23,8 @@ std::vector<std::uint8_t> Gradient(int w, int h) {
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40), 200, 255});
+            rgba.insert(rgba.end(),
+                        {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40), 200, 255});
     return rgba;
 }
 

@@ -12,7 +12,7 @@ using game::online::GPSManager;
 using services::game_services::FakeGameServices;
 
 class GPSManagerTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         services::game_services::PollEachFrame(engine());

@@ -16,10 +16,13 @@ using game::online::HTTPMap;
 using game::online::HTTPResponseCallback;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-Pairs ToPairs(const HTTPMap& map) { return Pairs(map.begin(), map.end()); }
+Pairs ToPairs(const HTTPMap& map) {
+    return Pairs(map.begin(), map.end());
+}
 
 TEST(HTTPData, CreateDataPairsInOrderOrGivesNothing) {
-    EXPECT_EQ(ToPairs(HTTPData::CreateData({"b", "a", "c"}, {"2", "1", "3"})), (Pairs{{"b", "2"}, {"a", "1"}, {"c", "3"}}));
+    EXPECT_EQ(ToPairs(HTTPData::CreateData({"b", "a", "c"}, {"2", "1", "3"})),
+              (Pairs{{"b", "2"}, {"a", "1"}, {"c", "3"}}));
     EXPECT_TRUE(HTTPData::CreateData({"a", "b"}, {"1", "2", "3"}).empty());
     EXPECT_TRUE(HTTPData::CreateData({"a", "b", "c"}, {"1"}).empty());
     EXPECT_EQ(ToPairs(HTTPData::CreateData({"k", "k"}, {"first", "second"})), (Pairs{{"k", "first"}}));
@@ -36,11 +39,13 @@ class HTTPClientMainTest : public testing_support::OnlineTest {};
 
 TEST_F(HTTPClientMainTest, PostFormFieldsArriveInTheMapsOrder) {
     const HTTPMap data = HTTPData::CreateData({"zeta", "alpha", "mid"}, {"3", "1 & 2", "x=y ✓"});
-    using Post = game::frame::RoutineHandle (HTTPClientMain::*)(std::string, HTTPMap, HTTPClientMain::Callback);
+    using Post =
+        game::frame::RoutineHandle (HTTPClientMain::*)(std::string, HTTPMap, HTTPClientMain::Callback);
     routes_["/form"] = {200, "text/plain", "stored", {}, false};
     for (Post post : {&HTTPClientMain::POST, &HTTPClientMain::POSTFullUrl}) {
         std::optional<HTTPResponseCallback> got;
-        (HTTPClientMain::Instance()->*post)(server_.Url("/form"), data, [&](HTTPResponseCallback r) { got = r; });
+        (HTTPClientMain::Instance()->*post)(server_.Url("/form"), data,
+                                            [&](HTTPResponseCallback r) { got = r; });
         Settle();
         ASSERT_TRUE(got);
         EXPECT_EQ(got->text(), "stored");
@@ -52,12 +57,14 @@ TEST_F(HTTPClientMainTest, PostFormFieldsArriveInTheMapsOrder) {
 }
 
 TEST_F(HTTPClientMainTest, GetQueryDecodesToTheOriginalValues) {
-    const HTTPMap data =
-        HTTPData::CreateData({"q", "név", "a=b&c"}, {"fish & chips = lunch", "árvíztűrő tükörfúrógép ✓", "1+1"});
-    using Get = game::frame::RoutineHandle (HTTPClientMain::*)(std::string, HTTPMap, HTTPClientMain::Callback);
+    const HTTPMap data = HTTPData::CreateData({"q", "név", "a=b&c"},
+                                              {"fish & chips = lunch", "árvíztűrő tükörfúrógép ✓", "1+1"});
+    using Get =
+        game::frame::RoutineHandle (HTTPClientMain::*)(std::string, HTTPMap, HTTPClientMain::Callback);
     for (Get get : {&HTTPClientMain::GET, static_cast<Get>(&HTTPClientMain::GETFullUrl)}) {
         bool called = false;
-        (HTTPClientMain::Instance()->*get)(server_.Url("/search"), data, [&](HTTPResponseCallback) { called = true; });
+        (HTTPClientMain::Instance()->*get)(server_.Url("/search"), data,
+                                           [&](HTTPResponseCallback) { called = true; });
         Settle();
         EXPECT_TRUE(called);
         const auto last = server_.received().back();
@@ -82,7 +89,8 @@ TEST_F(HTTPClientMainTest, FailuresReachTheCallbackInALaterFrame) {
         std::string text;
         long status;
     };
-    for (const Case& c : {Case{server_.Url("/missing"), "no such page", 404}, Case{refusing.Url("/x?k=v"), "", 0}}) {
+    for (const Case& c :
+         {Case{server_.Url("/missing"), "no such page", 404}, Case{refusing.Url("/x?k=v"), "", 0}}) {
         SCOPED_TRACE(c.url);
         std::optional<HTTPResponseCallback> got;
         const auto sentFrame = engine().clock().FrameCount();

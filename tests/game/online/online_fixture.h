@@ -11,7 +11,7 @@ namespace testing_support {
 // An engine whose web requests go through the real client to a loopback server. Routes map a
 // path to its reply; any other path echoes "METHOD target body".
 class OnlineTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         services::web::PollEachFrame(engine());

@@ -10,7 +10,7 @@ namespace {
 using game::online::UI_Marketing;
 
 class UIMarketingTest : public testing_support::EngineTest {
-protected:
+  protected:
     void Press() {
         engine().input().SetKey(h_, true);
         Frames(1);

@@ -29,7 +29,7 @@ HttpReply Route(const HttpExchange& in) {
 }
 
 class CurlWebClientTest : public ::testing::Test {
-protected:
+  protected:
     // Sends one request, waits for the worker, then collects it the way a frame would.
     Response Fetch(CurlWebClient& client, Request request) {
         std::optional<Response> got;
@@ -97,9 +97,8 @@ TEST_F(CurlWebClientTest, ASilentServerTimesOut) {
 TEST_F(CurlWebClientTest, ManyRequestsAtOnceAllComeBack) {
     int answered = 0;
     for (int i = 0; i < 20; ++i)
-        client_.Send(Request::Get(server_.Url("/n?i=" + std::to_string(i))), [&](Response r) {
-            answered += r.ok();
-        });
+        client_.Send(Request::Get(server_.Url("/n?i=" + std::to_string(i))),
+                     [&](Response r) { answered += r.ok(); });
     EXPECT_EQ(client_.pending(), 20u);
     client_.WaitIdle();
     client_.Poll();

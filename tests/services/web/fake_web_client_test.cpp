@@ -37,7 +37,8 @@ TEST(FakeWebClient, RecordsAndAnswersOnPollOnly) {
     });
     Request processed = Request::Get("http://c/");
     processed.process = [](const Response& r) -> std::any { return r.body.size(); };
-    fake.Send(std::move(processed), [&](Response r) { bodies.push_back(std::to_string(std::any_cast<std::size_t>(r.processed))); });
+    fake.Send(std::move(processed),
+              [&](Response r) { bodies.push_back(std::to_string(std::any_cast<std::size_t>(r.processed))); });
     fake.Poll();
     EXPECT_EQ(bodies, (std::vector<std::string>{"second", "9"}));
 }
