@@ -19,6 +19,8 @@
 #include "engine/platform/shell.h"
 #include "engine/render/renderer.h"
 #include "game/frame/launch_options.h"
+#include "services/game_services/desktop_game_services.h"
+#include "services/web/curl_web_client.h"
 
 namespace app {
 
@@ -91,6 +93,15 @@ int RunGame(const Options& options) {
     engine::core::Random::Seed(options.seed);
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
+
+    // Web requests and game services for the whole run; destroyed before the engine, they
+    // uninstall themselves, and the frame hooks then find nothing to poll.
+    services::web::CurlWebClient webClient;
+    services::web::WebClient::SetCurrent(&webClient);
+    services::web::PollEachFrame(engine);
+    services::game_services::DesktopGameServices gameServices;
+    services::game_services::GameServices::SetCurrent(&gameServices);
+    services::game_services::PollEachFrame(engine);
     if (options.devReset) engine.prefs().DeleteAll();
 
     engine::platform::Shell shell;
