@@ -11,6 +11,7 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -119,6 +120,7 @@ int RunGame(const Options& options) {
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
     }
 
+    content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
     engine.world().LoadSceneNow(content::scenes::kFirstScene);
 
