@@ -12,6 +12,7 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/service_object.h"
 #include "engine/core/log.h"
@@ -21,6 +22,8 @@
 #include "engine/platform/shell.h"
 #include "engine/render/renderer.h"
 #include "game/frame/launch_options.h"
+#include "services/game_services/desktop_game_services.h"
+#include "services/web/curl_web_client.h"
 
 namespace app {
 
@@ -94,6 +97,15 @@ int RunGame(const Options& options) {
     DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
+
+    // Web requests and game services for the whole run; destroyed before the engine, they
+    // uninstall themselves, and the frame hooks then find nothing to poll.
+    services::web::CurlWebClient webClient;
+    services::web::WebClient::SetCurrent(&webClient);
+    services::web::PollEachFrame(engine);
+    services::game_services::DesktopGameServices gameServices;
+    services::game_services::GameServices::SetCurrent(&gameServices);
+    services::game_services::PollEachFrame(engine);
     if (options.devReset) engine.prefs().DeleteAll();
 
     engine::platform::Shell shell;
@@ -114,6 +126,7 @@ int RunGame(const Options& options) {
     desktopServices.Start(engine);
     content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
     content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
+    content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
     engine.world().LoadSceneNow(content::scenes::kFirstScene);
 

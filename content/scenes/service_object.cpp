@@ -10,16 +10,11 @@
 
 namespace content::scenes {
 
-namespace {
-constexpr const char* kHolderName = "Services";
-}
-
-engine::scene::Object* AddServiceComponents(engine::scene::World& world) {
-    if (auto* existing = world.FindObjectOfType<game::ads::AdsManager>(true)) return &existing->object();
+bool AddServiceComponents(engine::scene::World& world, engine::scene::Object& object) {
+    if (world.FindObjectOfType<game::ads::AdsManager>(true)) return false;
     const ServiceAuthoring& authoring = ServiceAuthoring::Get();
     engine::scene::World::BuildScope scope(world);
-    engine::scene::Object* holder = world.CreateObject(kHolderName);
-    world.DontDestroyOnLoad(holder);
+    engine::scene::Object* holder = &object;
 
     // Analytics first: the ad components report through it from their first notification.
     holder->AddBehaviour<game::analytics::FirebaseExecute>();
@@ -36,7 +31,7 @@ engine::scene::Object* AddServiceComponents(engine::scene::World& world) {
     ads->AdRewardId = authoring.ads.rewardedUnit;
     ads->AdBannerId = authoring.ads.bannerUnit;
     ads->SdkKey = authoring.ads.sdkKey;
-    return holder;
+    return true;
 }
 
 }  // namespace content::scenes

@@ -23,8 +23,9 @@ struct ServiceAuthoring {
     }
 };
 
-// Puts the ad, pacing, analytics and attribution components on the object kept across scene
-// loads, so that they start once per run. A second call finds them there and adds nothing.
-engine::scene::Object* AddServiceComponents(engine::scene::World& world);
+// Puts the ad, pacing, analytics and attribution components on `holder`, the object kept
+// across scene loads (ZarnExecute's), so that they start once per run. When the run already
+// has them, adds nothing and returns false.
+bool AddServiceComponents(engine::scene::World& world, engine::scene::Object& holder);
 
 }  // namespace content::scenes

@@ -4,11 +4,12 @@
 #include "game/ads/ads_capping.h"
 #include "game/ads/ads_show.h"
 #include "game/ads/placement_facts.h"
+#include "game/frame/game_models.h"
 
 namespace game::ads {
 
 namespace {
-bool MaxLevelAbove1() { return PlacementFacts::maxLevel && PlacementFacts::maxLevel() > 1; }
+bool MaxLevelAbove1() { return frame::GameModels::GetData().MaxLevel > 1; }
 bool Holds(const std::function<bool()>& fact) { return fact && fact(); }
 }  // namespace
 

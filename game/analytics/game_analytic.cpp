@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/log.h"
-#include "engine/prefs/store.h"
 #include "game/analytics/firebase_execute.h"
+#include "game/frame/game_models.h"
 #include "services/dispatch/provider.h"
 
 namespace game::analytics {
@@ -36,10 +36,7 @@ void Plain(Guard guard, const char* name) {
 
 }  // namespace
 
-int GameAnalytic::CurrentLevel() {
-    // NOTE: the course number kept under "current_level", as the save models read it.
-    return engine::prefs::Store::Exists() ? engine::prefs::Store::Get().GetInt("current_level", 0) : 0;
-}
+int GameAnalytic::CurrentLevel() { return frame::GameModels::GetCurrentLevel(); }
 
 void GameAnalytic::PlayLevelFunnel() {
     Send(Guard::Caught, [](AnalyticsSdk& sdk) { sdk.LogEvent("Play_" + std::to_string(CurrentLevel())); });

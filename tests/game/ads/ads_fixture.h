@@ -30,7 +30,6 @@ protected:
         EngineTest::SetUp();
         game::analytics::FirebaseExecute::isFirebaseInitialized = false;
         game::ads::AdsCapping::IsCanShowInter = false;
-        game::ads::PlacementFacts::maxLevel = nullptr;
         game::ads::PlacementFacts::heartsShowAds = nullptr;
         game::ads::PlacementFacts::heartsFirstLives = nullptr;
         previousSink_ = engine::core::SetLogSink([this](std::string_view line) { log.emplace_back(line); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/store.h"
+#include "game/frame/game_models.h"
 #include "tests/game/ads/ads_fixture.h"
 
 namespace {
@@ -24,9 +25,7 @@ protected:
 
 TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
     BuildStarted();
-    int maxLevel = 1;
     int hearts = 10;
-    PlacementFacts::maxLevel = [&] { return maxLevel; };
     PlacementFacts::heartsShowAds = [&] { return hearts < 9; };
     PlacementFacts::heartsFirstLives = [&] { return hearts == 9; };
 
@@ -58,7 +57,7 @@ TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
         {"elder dragon button", &AdsInterContent::Show_ButtonElderDragon, 55, 10, false, true},
     };
     for (const Case& c : cases) {
-        maxLevel = c.maxLevel;
+        game::frame::GameModels::GetData().MaxLevel = c.maxLevel;
         hearts = c.hearts;
         content->IsRate5Star = c.rate5;
         EXPECT_EQ(Shows(c.placement), c.shows) << c.name;
@@ -70,9 +69,8 @@ TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
     EXPECT_TRUE(Shows(&AdsInterContent::Show_PopupWin));
 }
 
-TEST_F(AdsPacingTest, UnpluggedFactsShowNothing) {
+TEST_F(AdsPacingTest, UnpluggedHeartFactsShowNothing) {
     BuildStarted();
-    EXPECT_FALSE(Shows(&AdsInterContent::Show_ButtonStart));
     EXPECT_FALSE(Shows(&AdsInterContent::Show_PopupDie));
     EXPECT_FALSE(Shows(&AdsInterContent::Show_PopupDieMenu));
 }

@@ -27,8 +27,10 @@ protected:
         content::scenes::ServiceAuthoring::Get().ads = settings;
         network = std::make_unique<services::ads::DesktopAdNetwork>(settings, queue, 3);
         slot = std::make_unique<services::dispatch::ScopedProvider<services::ads::MediationSdk>>(network.get());
-        content::scenes::AddServiceComponents(world());
-        content::scenes::AddServiceComponents(world());  // once per run, however often asked
+        engine::scene::Object* holder = world().CreateObject("ZarnExecute");
+        world().DontDestroyOnLoad(holder);
+        EXPECT_TRUE(content::scenes::AddServiceComponents(world(), *holder));
+        EXPECT_FALSE(content::scenes::AddServiceComponents(world(), *world().CreateObject("Another")));
         Run(3.5);  // started, loaded
         analytics.AnswerDependencies(services::analytics::DependencyStatus::Available);
         manager = AdsManager::Existing();
