@@ -45,8 +45,8 @@ AnalyticsSettings LoadAnalyticsSettings(const std::filesystem::path& file) {
     if (!text_of("attribution_key", read.attributionKey)) return fallBack(file.string() + ": attribution_key must be text");
     if (!text_of("remote_config", read.remoteConfig.source) || read.remoteConfig.source.empty())
         return fallBack(file.string() + ": remote_config must be a file or an http(s) URL");
-    if (!number_of("remote_config_timeout_seconds", 0.5, 120, read.remoteConfig.timeoutSeconds))
-        return fallBack(file.string() + ": remote_config_timeout_seconds must be a number from 0.5 to 120");
+    if (!number_of("remote_config_throttle_seconds", 1, 86400, read.remoteConfig.throttleSeconds))
+        return fallBack(file.string() + ": remote_config_throttle_seconds must be a number from 1 to 86400");
     return read;
 }
 

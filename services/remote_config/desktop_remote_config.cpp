@@ -4,9 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <curl/curl.h>
-
 #include "engine/core/log.h"
+#include "services/web/web_client.h"
 
 namespace services::remote_config {
 
@@ -16,39 +15,14 @@ constexpr std::size_t kMaxBytes = 1 << 20;  // a configuration is small; refuse 
 
 bool IsUrl(const std::string& source) { return source.starts_with("http://") || source.starts_with("https://"); }
 
-struct Download {
-    std::string body;
-    const std::atomic<bool>* stopping = nullptr;
-};
-
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* download = static_cast<Download*>(user);
-    const std::size_t bytes = size * count;
-    if (download->body.size() + bytes > kMaxBytes) return 0;  // aborts the transfer
-    download->body.append(data, bytes);
-    return bytes;
-}
-
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Download*>(user)->stopping->load() ? 1 : 0;  // non-zero aborts at once
-}
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 DesktopRemoteConfig::DesktopRemoteConfig(RemoteConfigSettings settings, std::filesystem::path dataDir,
                                          dispatch::MainQueue& queue)
-    : settings_(std::move(settings)), dataDir_(std::move(dataDir)), queue_(queue) {
-    if (IsUrl(settings_.source)) InitCurlOnce();
-}
+    : settings_(std::move(settings)), dataDir_(std::move(dataDir)), queue_(queue) {}
 
 DesktopRemoteConfig::~DesktopRemoteConfig() {
     *alive_ = false;
-    stopping_ = true;
     if (worker_.joinable()) worker_.join();
 }
 
@@ -80,9 +54,27 @@ void DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::
     inFlight_ = true;
     info_.lastFetchStatus = LastFetchStatus::Pending;
     waiting_.push_back(std::move(done));
+    if (IsUrl(settings_.source)) {
+        // The shared web client does the transfer on its worker, with its timeouts, and
+        // answers on the main thread.
+        web::WebClient* client = web::WebClient::Current();
+        if (!client) {
+            Outcome none;
+            none.error = "no web client";
+            queue_.Post([this, none, alive = std::weak_ptr<bool>(alive_)] {
+                if (!alive.expired()) Finish(none);
+            });
+            return;
+        }
+        client->Send(web::Request::Get(settings_.source),
+                     [this, alive = std::weak_ptr<bool>(alive_)](web::Response response) {
+                         if (!alive.expired()) Finish(FromResponse(response));
+                     });
+        return;
+    }
     if (worker_.joinable()) worker_.join();  // the previous one has already posted its answer
     worker_ = std::thread([this, alive = std::weak_ptr<bool>(alive_)] {
-        Outcome outcome = Fetch();
+        Outcome outcome = FetchFile();
         queue_.Post([this, alive, outcome = std::move(outcome)]() mutable {
             if (!alive.expired()) Finish(std::move(outcome));
         });
@@ -126,11 +118,7 @@ std::optional<std::string> DesktopRemoteConfig::GetValue(const std::string& key)
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-// --- worker thread: reads only settings_, dataDir_ and stopping_ ---
-
-DesktopRemoteConfig::Outcome DesktopRemoteConfig::Fetch() const {
-    return IsUrl(settings_.source) ? FetchUrl() : FetchFile();
-}
+// --- worker thread: reads only settings_ and dataDir_ ---
 
 DesktopRemoteConfig::Outcome DesktopRemoteConfig::Parse(const std::string& text) const {
     Outcome outcome;
@@ -168,56 +156,27 @@ DesktopRemoteConfig::Outcome DesktopRemoteConfig::FetchFile() const {
     return Parse(text.str());
 }
 
-DesktopRemoteConfig::Outcome DesktopRemoteConfig::FetchUrl() const {
+DesktopRemoteConfig::Outcome DesktopRemoteConfig::FromResponse(const web::Response& response) const {
     Outcome failed;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        failed.error = "no HTTP client";
+    if (!response.answered()) {
+        failed.error = "cannot reach the configuration server (" + response.error + ")";
         return failed;
     }
-    Download download;
-    download.stopping = &stopping_;
-    const long timeoutMs = std::lround(settings_.timeoutSeconds * 1000.0);
-    curl_easy_setopt(curl, CURLOPT_URL, settings_.source.c_str());
-    // Only the web: a configured URL must not reach local files or other protocols.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 5000L));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are on a worker thread
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &download);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "ZarnParkour/1.0");
-
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_off_t retryAfter = 0;
-    curl_easy_getinfo(curl, CURLINFO_RETRY_AFTER, &retryAfter);
-    curl_easy_cleanup(curl);
-
-    if (code != CURLE_OK) {
-        failed.error = std::string("cannot reach the configuration server (") + curl_easy_strerror(code) + ")";
-        return failed;
-    }
-    if (status == 429) {
+    if (response.status == 429) {
         failed.reason = FetchFailureReason::Throttled;
-        const double seconds = retryAfter > 0 ? static_cast<double>(retryAfter) : settings_.throttleSeconds;
-        failed.throttle = std::chrono::seconds(std::llround(seconds));
+        failed.throttle = std::chrono::seconds(std::llround(settings_.throttleSeconds));
         failed.error = "the server asks to wait (HTTP 429)";
         return failed;
     }
-    if (status < 200 || status >= 300) {
-        failed.error = "the server answered HTTP " + std::to_string(status);
+    if (!response.ok()) {
+        failed.error = "the server answered HTTP " + std::to_string(response.status);
         return failed;
     }
-    return Parse(download.body);
+    if (response.body.size() > kMaxBytes) {
+        failed.error = "the configuration is too large";
+        return failed;
+    }
+    return Parse(response.body);
 }
 
 }  // namespace services::remote_config

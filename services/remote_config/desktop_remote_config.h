@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,12 +12,17 @@
 #include "services/remote_config/remote_config_sdk.h"
 #include "services/remote_config/remote_config_settings.h"
 
+namespace services::web {
+struct Response;
+}
+
 namespace services::remote_config {
 
-// Remote configuration on desktop: fetches a JSON object from a local file or an http(s) URL
-// on a worker thread (libcurl, with a timeout) and hands the result to the main thread.
-// An HTTP 429 answer throttles fetches for its Retry-After (or the configured time); any
-// other failure (unreachable, timeout, bad status, not a JSON object) is a failed fetch.
+// Remote configuration on desktop: fetches a JSON object from a local file (read on a worker
+// thread) or an http(s) URL (through the shared web client, which has its own worker and
+// timeouts) and hands the result to the main thread. An HTTP 429 answer throttles fetches
+// for the configured time; any other failure (unreachable, timeout, bad status, not a JSON
+// object) is a failed fetch.
 class DesktopRemoteConfig final : public RemoteConfigSdk {
 public:
     DesktopRemoteConfig(RemoteConfigSettings settings, std::filesystem::path dataDir, dispatch::MainQueue& queue);
@@ -29,7 +33,7 @@ public:
     void ActivateAsync(std::function<void(bool)> done) override;
     std::optional<std::string> GetValue(const std::string& key) const override;
 
-    // Blocks until the worker (if any) has finished; its answer still waits for the queue.
+    // Blocks until a file read (if any) has finished; its answer still waits for the queue.
     void WaitForWorker();
 
 private:
@@ -40,8 +44,7 @@ private:
         nlohmann::json values;
         std::string error;
     };
-    Outcome Fetch() const;
-    Outcome FetchUrl() const;
+    Outcome FromResponse(const web::Response& response) const;
     Outcome FetchFile() const;
     Outcome Parse(const std::string& text) const;
     void Finish(Outcome outcome);
@@ -55,7 +58,6 @@ private:
     std::vector<std::function<void(TaskStatus)>> waiting_;  // callers of the fetch in flight
     bool inFlight_ = false;
     std::thread worker_;
-    std::atomic<bool> stopping_{false};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -9,7 +9,6 @@ namespace services::remote_config {
 // analytics settings; the command line may override it.
 struct RemoteConfigSettings {
     std::string source = "remote_config.json";
-    double timeoutSeconds = 10.0;  // whole fetch; an unreachable server ends as a failed fetch
     double throttleSeconds = 60.0;  // how long a "too many requests" answer holds fetches off
 };
 

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "services/remote_config/desktop_remote_config.h"
+#include "services/web/curl_web_client.h"
+#include "tests/services/loopback_http_server.h"
 #include "tests/services/services_fixture.h"
 
 namespace {
@@ -15,20 +17,31 @@ using services::remote_config::TaskStatus;
 
 class RemoteConfigTest : public testing_support::ServicesTest {
 protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        services::web::WebClient::SetCurrent(&web);
+        services::web::PollEachFrame(engine());
+    }
+    void TearDown() override {
+        ServicesTest::TearDown();
+        services::web::WebClient::SetCurrent(nullptr);
+    }
     // Fetches and waits for the answer on the main thread.
     std::optional<TaskStatus> FetchNow(DesktopRemoteConfig& remote, std::chrono::seconds age = std::chrono::seconds(0)) {
         std::optional<TaskStatus> result;
         remote.FetchAsync(age, [&](TaskStatus s) { result = s; });
         remote.WaitForWorker();
+        web.WaitIdle();
         Frames(1);
         return result;
     }
     RemoteConfigSettings Source(std::string source) {
         RemoteConfigSettings s;
         s.source = std::move(source);
-        s.timeoutSeconds = 2.0;
         return s;
     }
+
+    services::web::CurlWebClient web{services::web::CurlWebClient::Options{2000, 3000, 3, "ZarnTest", ""}};
 };
 
 TEST_F(RemoteConfigTest, ALocalFileIsFetchedOnAWorkerAndActivatedOnRequest) {
@@ -64,16 +77,49 @@ TEST_F(RemoteConfigTest, BadSourcesEndAsFailedFetches) {
     EXPECT_TRUE(Logged("cannot reach the configuration server"));
 }
 
-TEST_F(RemoteConfigTest, ShuttingDownDuringAFetchDoesNotWaitForTheServer) {
-    // A non-routable address: the connection would hang until the timeout.
-    RemoteConfigSettings s = Source("http://10.255.255.1/config.json");
-    s.timeoutSeconds = 60;
-    auto remote = std::make_unique<DesktopRemoteConfig>(s, dir_.path(), queue);
-    bool answered = false;
-    remote->FetchAsync(std::chrono::seconds(0), [&](TaskStatus) { answered = true; });
-    remote.reset();  // joins at once: the transfer is aborted
+TEST_F(RemoteConfigTest, AnHttpSourceIsFetchedAndATooManyRequestsAnswerThrottles) {
+    int status = 200;
+    testing_support::LoopbackHttpServer server([&](const testing_support::HttpExchange&) {
+        testing_support::HttpReply reply;
+        reply.status = status;
+        reply.contentType = "application/json";
+        reply.body = status == 200 ? R"({"Rate": 4})" : "slow down";
+        return reply;
+    });
+    DesktopRemoteConfig remote(Source(server.Url("/config.json")), dir_.path(), queue);
+    EXPECT_EQ(FetchNow(remote), TaskStatus::Completed);
+    remote.ActivateAsync({});
+    EXPECT_EQ(remote.GetValue("Rate"), std::optional<std::string>("4"));
+
+    status = 429;
+    EXPECT_EQ(FetchNow(remote), TaskStatus::Faulted);
+    const auto info = remote.Info();
+    EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(info.lastFetchFailureReason, FetchFailureReason::Throttled);
+    EXPECT_GT(info.throttledEndTime, std::chrono::system_clock::now() + std::chrono::seconds(30));
+    // While throttled, no request leaves the machine.
+    status = 200;
+    EXPECT_EQ(FetchNow(remote), TaskStatus::Faulted);
+    EXPECT_EQ(server.received().size(), 2u);
+    EXPECT_EQ(remote.GetValue("Rate"), std::optional<std::string>("4"));  // the active values stay
+}
+
+TEST_F(RemoteConfigTest, ASilentServerEndsAsAFailedFetchNotAHang) {
+    testing_support::LoopbackHttpServer server([](const testing_support::HttpExchange&) {
+        testing_support::HttpReply reply;
+        reply.silent = true;
+        return reply;
+    });
+    services::web::CurlWebClient quick{services::web::CurlWebClient::Options{300, 300, 3, "ZarnTest", ""}};
+    services::web::WebClient::SetCurrent(&quick);
+    DesktopRemoteConfig remote(Source(server.Url("/config.json")), dir_.path(), queue);
+    std::optional<TaskStatus> result;
+    remote.FetchAsync(std::chrono::seconds(0), [&](TaskStatus s) { result = s; });
+    quick.WaitIdle();  // ends with the client's timeout
     Frames(1);
-    EXPECT_FALSE(answered);
+    EXPECT_EQ(result, TaskStatus::Faulted);
+    EXPECT_EQ(remote.Info().lastFetchFailureReason, FetchFailureReason::Error);
+    services::web::WebClient::SetCurrent(&web);
 }
 
 }  // namespace

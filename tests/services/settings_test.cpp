@@ -77,7 +77,7 @@ TEST_F(SettingsTest, AnalyticsFileNamesTheRemoteConfigurationAndFallsBackOnBadVa
     EXPECT_EQ(s.remoteConfig.source, "https://example.invalid/c.json");
     EXPECT_TRUE(log.empty());
     for (const char* bad : {R"({"remote_config":""})", R"({"remote_config":7})", R"({"attribution_key":[]})",
-                            R"({"remote_config_timeout_seconds":0})", "null"}) {
+                            R"({"remote_config_throttle_seconds":0})", "null"}) {
         log.clear();
         s = services::analytics::LoadAnalyticsSettings(Write("analytics.json", bad));
         EXPECT_EQ(s.remoteConfig.source, services::remote_config::RemoteConfigSettings{}.source) << bad;
