@@ -1,6 +1,21 @@
 #include "services/dispatch/main_queue.h"
 
+#include <exception>
+
+#include "engine/core/log.h"
+
 namespace services::dispatch {
+
+namespace {
+// A handler that throws loses the rest of its own work, never the frame or the other tasks.
+void RunGuarded(MainQueue::Task& task) {
+    try {
+        task();
+    } catch (const std::exception& e) {
+        engine::core::Log(std::string("[MainQueue] - a notification handler failed: ") + e.what());
+    }
+}
+}  // namespace
 
 void MainQueue::Post(Task task) {
     std::lock_guard lock(mutex_);
@@ -20,11 +35,11 @@ void MainQueue::Drain(engine::core::Ticks now) {
             batch.swap(posted_);
         }
         bool ran = !batch.empty();
-        for (Task& task : batch) task();
+        for (Task& task : batch) RunGuarded(task);
         while (!timed_.empty() && timed_.top().due <= now) {
             Task task = std::move(const_cast<Timed&>(timed_.top()).task);
             timed_.pop();
-            task();
+            RunGuarded(task);
             ran = true;
         }
         if (!ran) return;

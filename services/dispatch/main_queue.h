@@ -25,7 +25,7 @@ public:
     void PostAt(engine::core::Ticks due, Task task);
 
     // Main thread: runs everything posted and everything due by `now`, including tasks that
-    // these tasks post for `now` or earlier.
+    // these tasks post for `now` or earlier. A task that throws is logged and the rest run.
     void Drain(engine::core::Ticks now);
 
     // Tasks waiting (posted or timed); for tests and shutdown checks.

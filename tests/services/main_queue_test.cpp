@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
+
+#include "engine/core/log.h"
 
 #include "services/dispatch/main_queue.h"
 #include "services/dispatch/signal.h"
@@ -28,6 +31,22 @@ TEST(MainQueueTest, TimedTasksRunInDueOrderAndOnlyWhenDue) {
     queue.Drain(35);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 4, 5, 3}));
     EXPECT_EQ(queue.Pending(), 1u);
+}
+
+TEST(MainQueueTest, AThrowingTaskIsLoggedAndTheOthersStillRun) {
+    MainQueue queue;
+    std::vector<std::string> log;
+    auto previous = engine::core::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    int ran = 0;
+    queue.Post([] { throw std::runtime_error("analytics refused ad_impression"); });
+    queue.Post([&] { ++ran; });
+    queue.PostAt(0, [] { throw std::runtime_error("late"); });
+    queue.PostAt(0, [&] { ++ran; });
+    queue.Drain(0);
+    engine::core::SetLogSink(std::move(previous));
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"[MainQueue] - a notification handler failed: analytics refused ad_impression",
+                                             "[MainQueue] - a notification handler failed: late"}));
 }
 
 TEST(MainQueueTest, TasksPostedFromOtherThreadsRunOnTheDrainingThread) {
