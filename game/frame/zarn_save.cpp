@@ -109,6 +109,12 @@ void ZarnSave::Init() {
         SetControl(0);
         GrantSkin(0);
         GameModels::SetMaxLevel();
+        // SetMaxLevel unlocks course 1 only when "current_level" reads 0 too. A document lost
+        // or damaged while "current_level" survived would otherwise start with no course open.
+        if (ZarnConfig.GameData->MaxLevel < 1) {
+            ZarnConfig.GameData->MaxLevel = 1;
+            SaveZarnConfig();
+        }
         GameModels::SetCurrentLevel(1);
         SetFirst();
     }

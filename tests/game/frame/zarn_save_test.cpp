@@ -45,6 +45,15 @@ TEST_F(ZarnSaveTest, FirstStartWritesTheFirstRunDocumentAndSettings) {
     EXPECT_TRUE(logs.empty());
 }
 
+TEST_F(ZarnSaveTest, FirstRunOpensCourseOneEvenWhenAStaleCurrentCourseSurvived) {
+    prefs().SetInt("current_level", 6);
+    prefs().SetString(ZarnSave::kConfigKey, "{\"GameData\":");  // damaged: a fresh document starts
+    ZarnSave::Init();
+    EXPECT_EQ(GameModels::GetData().MaxLevel, 1);
+    EXPECT_EQ(prefs().GetInt("current_level"), 1);
+    EXPECT_EQ(Stored(), kFirstRunDocument);
+}
+
 TEST_F(ZarnSaveTest, SecondStartChangesNothing) {
     ZarnSave::Init();
     prefs().SetFloat("setting_sensitive", 0.8f);  // the player's own choice must survive
