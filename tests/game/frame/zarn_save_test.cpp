@@ -128,6 +128,32 @@ TEST_F(ZarnSaveTest, WritesMembersInOrderWithoutWhitespaceAndLeavesOutAbsentReco
     EXPECT_EQ(back->AnimalData->Owners, (std::vector<int>{3, 1}));
 }
 
+TEST_F(ZarnSaveTest, TextIsWhatTheJsonLibraryWritesAndReadsBackWhole) {
+    ZarnConfig config;
+    auto& data = config.GameData.emplace();
+    data.MaxLevel = 55;
+    data.Money = INT_MAX;
+    data.IsPassElderDragon = true;
+    for (int level = 1; level <= 55; ++level) data.Leaderboards.push_back({level, level * 3, level % 4});
+    data.Leaderboards[0].BestTime = INT_MIN;
+    auto& skins = config.SkinData.emplace();
+    for (int id = 0; id < 20; ++id) skins.Owners.push_back({id, id % 3, id % 2 == 0});
+    config.AnimalData.emplace().Owners = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto& days = config.DailyRewardData.emplace();
+    days.DayIndex = 8;
+    for (int day = 1; day <= 8; ++day) days.Owners.push_back({day, day < 8});
+    auto& challenges = config.ChallengeData.emplace();
+    challenges.OwnerOne = {1, 3600, {6, 7, 8}, true};
+    challenges.OwnerThree.LevelPassList = {-1, 0};
+    config.IsFirst = true;
+
+    const std::string text = JsonUtils::ExportDataString(config);
+    EXPECT_EQ(text, JsonUtils::ToJson(config).dump());
+    auto back = JsonUtils::ParserDataFromJsonString<ZarnConfig>(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(JsonUtils::ExportDataString(*back), text);
+}
+
 TEST_F(ZarnSaveTest, SettingsReadBackUsableValues) {
     EXPECT_TRUE(ZarnSave::IsNightMode());  // "env_mode" never written
     ZarnSave::SetMode(1);
