@@ -235,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(c.GameData->MaxLevel, 55);
                      EXPECT_EQ(c.GameData->Money, 0);
                  }},
+        BadInput{"IdentifiersOutsideTheCatalogues",
+                 kPlayed + R"("SkinData":{"EquipId":20,"Owners":[]},"AnimalData":{"EquipId":-1,"Owners":[0]},)"
+                           R"("DailyRewardData":{"DayIndex":4000,"Owners":[]},"IsFirst":true,"IsSecond":true})",
+                 false,
+                 [](const ZarnConfig& c) {
+                     EXPECT_EQ(c.SkinData->EquipId, 0);
+                     EXPECT_EQ(c.AnimalData->EquipId, 0);
+                     EXPECT_EQ(c.DailyRewardData->DayIndex, 8);
+                 }},
         BadInput{"HugeNumbers",
                  R"({"GameData":{"MaxLevel":18446744073709551615,"Money":1e300,)"
                  R"("Leaderboards":[{"Level":3,"BestTime":-1e300,"NumberDie":9223372036854775807}]},"IsFirst":true,"IsSecond":true})",
