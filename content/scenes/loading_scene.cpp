@@ -4,6 +4,7 @@
 
 #include "content/scenes/scene_kit.h"
 #include "engine/scene/world.h"
+#include "game/sound/add_sound_manager.h"
 #include "game/frame/loading_manager.h"
 
 namespace content::scenes {
@@ -16,6 +17,7 @@ void BuildLoadingScene(engine::scene::World& world) {
     AddBlock(world, "Dot3", {1.5f, 0.0f, 0.0f}, {0.8f, 0.8f, 0.8f}, {0.55f, 0.55f, 0.55f, 1.0f});
     world.CreateObject("LoadingManager")->AddBehaviour<game::frame::LoadingManager>();
     AddPools(world);
+    game::sound::AddSoundManager(world);
 }
 
 }  // namespace content::scenes

@@ -8,6 +8,7 @@
 #include "content/scenes/scene_kit.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
+#include "game/sound/add_sound_manager.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_hooks.h"
 #include "game/frame/game_manager.h"
@@ -62,6 +63,7 @@ void BuildMenuScene(engine::scene::World& world) {
               &StartHighestCourse);
 
     AddPools(world);
+    game::sound::AddSoundManager(world);
 }
 
 }  // namespace content::scenes

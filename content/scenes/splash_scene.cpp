@@ -5,6 +5,7 @@
 #include "content/scenes/fill_bar_visual.h"
 #include "content/scenes/scene_kit.h"
 #include "engine/scene/world.h"
+#include "game/sound/add_sound_manager.h"
 #include "engine/ui/image.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/splash_manager.h"
@@ -44,6 +45,7 @@ void BuildSplashScene(engine::scene::World& world) {
     splash->ProgressBar = image;
 
     AddPools(world);
+    game::sound::AddSoundManager(world);
 }
 
 }  // namespace content::scenes

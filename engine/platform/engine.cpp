@@ -39,6 +39,7 @@ void Engine::Step(core::Ticks unscaled) {
     scheduler_.Tick();
     tweener_.Tick();
     world_.RunLateUpdate();
+    audio_.Advance(clock_.UnscaledDeltaTicks());
 }
 
 void Engine::EndFrame() {
@@ -54,6 +55,7 @@ void Engine::RunFor(double seconds) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    audio_.SetPaused(paused);
     world_.BroadcastApplicationPause(paused);
 }
 

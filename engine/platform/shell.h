@@ -53,6 +53,7 @@ private:
     void* gl_ = nullptr;
     render::GlApi api_ = render::GlApi::DesktopCore33;
     bool sdlStarted_ = false;
+    bool audioOpened_ = false;
 };
 
 }  // namespace engine::platform
