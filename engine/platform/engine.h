@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/prefs/store.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/world.h"
@@ -32,6 +33,7 @@ public:
     tween::Tweener& tweener() { return tweener_; }
     prefs::Store& prefs() { return prefs_; }
     input::Input& input() { return input_; }
+    physics::PhysicsWorld& physics() { return physics_; }
 
     // Runs after FixedUpdate in every fixed step (the physics world plugs in here).
     void AddFixedStepHook(std::function<void()> hook) { fixedHooks_.push_back(std::move(hook)); }
@@ -54,6 +56,8 @@ public:
 
 private:
     core::Clock clock_;
+    // Before the world: colliders leave the physics world while the world clears.
+    physics::PhysicsWorld physics_;
     scene::World world_;
     routine::Scheduler scheduler_{world_};
     tween::Tweener tweener_{world_};
