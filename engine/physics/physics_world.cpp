@@ -46,11 +46,24 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// Closest solid hit; a sweep that starts inside a body (a camera pivot inside the player)
+// leaves it unhindered, since surfaces met on the way out face along the motion.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+    SweepCallback(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
+    btVector3 direction;
+    const scene::Object* ignore = nullptr;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
-        return IsSolid(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return IsSolid(o) && (!ignore || ObjectOf(o) != ignore);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(direction) > btScalar(-1e-3)) return btScalar(1);
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 };
 
@@ -389,7 +402,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 }
 
 bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                              LayerMask mask, RaycastHit* hit) const {
+                              LayerMask mask, RaycastHit* hit, const scene::Object* ignore) const {
     const float len = glm::length(direction);
     if (len <= 0.0f || maxDistance <= 0.0f) return false;
     const glm::vec3 to = origin + direction / len * maxDistance;
@@ -397,6 +410,7 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform end(btQuaternion::getIdentity(), ToBt(to));
     SweepCallback cb(from.getOrigin(), end.getOrigin());
+    cb.ignore = ignore;
     cb.m_collisionFilterGroup = static_cast<int>(kAllLayers);
     cb.m_collisionFilterMask = static_cast<int>(mask);
     impl_->world.convexSweepTest(&sphere, from, end, cb);

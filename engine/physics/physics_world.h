@@ -63,8 +63,9 @@ public:
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
                  RaycastHit* hit = nullptr, QueryTriggers triggers = QueryTriggers::Ignore) const;
     // A sphere swept along `direction`; the hit's distance is how far its centre travelled.
+    // `ignore` (a camera's own player, say) is never hit.
     bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                    LayerMask mask, RaycastHit* hit = nullptr) const;
+                    LayerMask mask, RaycastHit* hit = nullptr, const scene::Object* ignore = nullptr) const;
 
     // How far game time has moved past the last step, in steps (0..1), for drawing between steps.
     float InterpolationAlpha() const;
