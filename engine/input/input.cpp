@@ -211,7 +211,23 @@ void Input::PressButton(VirtualButton button) {
     buttonsReleaseLater_[i] = true;
 }
 
+std::uint64_t Input::PointerOwner(int id) const {
+    auto it = owners_.find(id);
+    return it == owners_.end() ? 0 : it->second;
+}
+
+void Input::SetPointerOwner(int id, std::uint64_t owner) {
+    if (owner == 0)
+        owners_.erase(id);
+    else
+        owners_[id] = owner;
+}
+
 void Input::EndFrame() {
+    ++frame_;
+    // A finger that lifted belongs to no one any more.
+    for (const Pointer& p : pointers_)
+        if (!p.down) owners_.erase(p.id);
     padPressed_.clear();
     for (int i = 0; i < static_cast<int>(VirtualButton::Count); ++i) {
         buttonsPressed_[i] = false;

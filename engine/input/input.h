@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,10 @@ public:
     glm::vec2 virtualRightStick() const { return rightStick_; }
     void SetLeftStick(glm::vec2 v) { leftStick_ = glm::clamp(v, glm::vec2(-1.0f), glm::vec2(1.0f)); }
     void SetRightStick(glm::vec2 v) { rightStick_ = glm::clamp(v, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+    // True while a finger dragging on the screen writes the virtual right stick (a movement
+    // per frame); otherwise it is held like a pad's stick (a turning rate).
+    bool rightStickIsDrag() const { return activeDevice_ != Device::Gamepad && rightStickDrag_; }
+    void SetRightStickIsDrag(bool drag) { rightStickDrag_ = drag; }
 
     // --- devices ---
     Device activeDevice() const { return activeDevice_; }
@@ -97,6 +102,20 @@ public:
     void PressButton(VirtualButton button);
     bool GetButton(VirtualButton button) const { return buttons_[static_cast<int>(button)]; }
     bool GetButtonDown(VirtualButton button) const { return buttonsPressed_[static_cast<int>(button)]; }
+
+    // --- screen and fingers, for the on-screen controls ---
+    void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+    glm::vec2 screenSize() const { return screenSize_; }
+    // With the mobile controls on a desktop, the mouse (pointer 0, left button) is a finger.
+    void SetMouseActsAsFinger(bool on) { mouseAsFinger_ = on; }
+    bool mouseActsAsFinger() const { return mouseAsFinger_; }
+    // Pointers that count as fingers this frame (real fingers, and the mouse when it acts as one).
+    bool IsFinger(const Pointer& p) const { return p.id != 0 || mouseAsFinger_; }
+    // Which control owns a finger; 0: none.
+    std::uint64_t PointerOwner(int id) const;
+    void SetPointerOwner(int id, std::uint64_t owner);
+    // Counts frames; on-screen controls use it to settle who takes new fingers once a frame.
+    std::uint64_t frame() const { return frame_; }
 
     // Whether the game wants the mouse captured for looking around; the shell applies it.
     void SetPointerCaptureWanted(bool wanted) { captureWanted_ = wanted; }
@@ -131,6 +150,11 @@ private:
     bool buttonsPressed_[static_cast<int>(VirtualButton::Count)] = {};
     bool buttonsReleaseLater_[static_cast<int>(VirtualButton::Count)] = {};
     bool captureWanted_ = false;
+    glm::vec2 screenSize_{1280.0f, 720.0f};
+    bool mouseAsFinger_ = false;
+    bool rightStickDrag_ = false;
+    std::unordered_map<int, std::uint64_t> owners_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::input
