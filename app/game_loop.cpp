@@ -11,6 +11,7 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -19,6 +20,8 @@
 #include "engine/platform/shell.h"
 #include "engine/render/renderer.h"
 #include "game/frame/launch_options.h"
+#include "services/game_services/desktop_game_services.h"
+#include "services/web/curl_web_client.h"
 
 namespace app {
 
@@ -91,6 +94,15 @@ int RunGame(const Options& options) {
     engine::core::Random::Seed(options.seed);
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
+
+    // Web requests and game services for the whole run; destroyed before the engine, they
+    // uninstall themselves, and the frame hooks then find nothing to poll.
+    services::web::CurlWebClient webClient;
+    services::web::WebClient::SetCurrent(&webClient);
+    services::web::PollEachFrame(engine);
+    services::game_services::DesktopGameServices gameServices;
+    services::game_services::GameServices::SetCurrent(&gameServices);
+    services::game_services::PollEachFrame(engine);
     if (options.devReset) engine.prefs().DeleteAll();
 
     engine::platform::Shell shell;
@@ -108,6 +120,7 @@ int RunGame(const Options& options) {
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
     }
 
+    content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
     engine.world().LoadSceneNow(content::scenes::kFirstScene);
 

@@ -40,6 +40,7 @@ void Engine::Step(core::Ticks unscaled) {
     scheduler_.Tick();
     tweener_.Tick();
     world_.RunLateUpdate();
+    audio_.Advance(clock_.UnscaledDeltaTicks());
 }
 
 void Engine::EndFrame() {
@@ -55,6 +56,7 @@ void Engine::RunFor(double seconds) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    audio_.SetPaused(paused);
     world_.BroadcastApplicationPause(paused);
 }
 

@@ -12,6 +12,8 @@ namespace engine::platform {
 
 Shell::~Shell() {
     for (void* c : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+    // The device goes before SDL does; the engine's audio carries on silently.
+    if (audioOpened_ && Engine::Exists()) Engine::Get().audio().CloseDevice();
     if (gl_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gl_));
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_Quit();
@@ -48,6 +50,11 @@ bool Shell::Init(const Options& options, std::string* error) {
         return false;
     }
     sdlStarted_ = true;
+    // Headless runs stay on the silent, game-clocked audio so they repeat exactly.
+    if (!options.headless && Engine::Exists()) {
+        Engine::Get().audio().OpenDevice();
+        audioOpened_ = true;
+    }
     if (!wantWindow) return true;
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);

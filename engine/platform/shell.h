@@ -63,6 +63,7 @@ private:
     bool sdlStarted_ = false;
     bool captured_ = false;
     std::vector<void*> controllers_;  // open SDL game controllers
+    bool audioOpened_ = false;
 };
 
 }  // namespace engine::platform
