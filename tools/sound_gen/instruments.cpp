@@ -45,7 +45,7 @@ Samples RenderNote(Instrument instrument, double midi, double gate, double veloc
             OnePole lp(2600.0);
             for (std::size_t i = 0; i < s.size(); ++i) {
                 const double t = static_cast<double>(i) / kRate;
-                const double f = hz * Vibrato(t, 0.18);
+                const double f = hz * Vibrato(t, 0.12);
                 s[i] = lp.LowPass(0.7 * a.Triangle(f) + 0.3 * b.Pulse(f, 0.5)) * env.At(t, gate) * velocity;
             }
             return s;
