@@ -57,7 +57,8 @@ Samples RenderNote(Instrument instrument, double midi, double gate, double veloc
             OnePole lp(1100.0);
             for (std::size_t i = 0; i < s.size(); ++i) {
                 const double t = static_cast<double>(i) / kRate;
-                s[i] = (0.7 * a.Triangle(hz) + 0.25 * lp.LowPass(b.Pulse(hz, 0.5)) + 0.3 * sub.Sine(hz * 0.5)) *
+                // No sub-octave: phone speakers cannot play it and it would only eat headroom.
+                s[i] = (0.7 * a.Triangle(hz) + 0.25 * lp.LowPass(b.Pulse(hz, 0.5)) + 0.3 * sub.Sine(hz)) *
                        env.At(t, gate) * velocity;
             }
             return s;
@@ -108,7 +109,9 @@ Samples RenderNote(Instrument instrument, double midi, double gate, double veloc
                 const double t = static_cast<double>(i) / kRate;
                 const double f = 48.0 + 110.0 * Decay(t, 0.028);
                 const double click = t < 0.004 ? rng.Signed() * 0.25 * (1.0 - t / 0.004) : 0.0;
-                s[i] = (o.Sine(f) * Decay(t, 0.14) * std::min(1.0, t / 0.0015) + click) * velocity;
+                // Soft saturation adds the overtones that let a small speaker suggest the thump.
+                s[i] = (std::tanh(1.8 * o.Sine(f)) / std::tanh(1.8) * Decay(t, 0.14) * std::min(1.0, t / 0.0015) + click) *
+                       velocity;
             }
             FadeEnds(s, 0.0, 0.02);
             return s;
