@@ -247,6 +247,25 @@ TEST_F(SoundTest, InstanceIsTheSceneManagerAndNeverMadeUp) {
     EXPECT_EQ(world().FindObjectOfType<AudioSource>(), nullptr);
 }
 
+// Scene managers raise their music from Awake, while the scene is still being woken.
+struct StartsMenuMusic : engine::scene::Behaviour {
+    void Awake() override { SoundUtils::Menu(); }
+};
+
+TEST_F(SoundTest, MusicRaisedWhileTheSceneWakesPlays) {
+    world().LoadSceneNow("Other");
+    {
+        engine::scene::World::BuildScope scope(world());
+        world().CreateObject("MenuManager")->AddBehaviour<StartsMenuMusic>();
+        game::sound::AddSoundManager(world());
+    }
+    SoundManager* made = SoundManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsMusicPlay("mfx_menu"));
+    Run(0.2);
+    EXPECT_TRUE(made->IsMusicPlay("mfx_menu"));
+}
+
 TEST_F(SoundTest, AuthoredManagerCarriesEveryClip) {
     world().LoadSceneNow("Other");
     SoundManager* made = nullptr;
