@@ -54,7 +54,7 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
     }
     engine::prefs::Store store;
     store.Open(file);
-    std::printf("%s\n", PrefsJson(store).dump().c_str());
+    std::printf("%s\n", PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
 
@@ -157,7 +157,11 @@ int RunGame(const Options& options) {
                 pendingScreenshot = path;
                 return {};
             },
-            [&](const std::string& path) { return WriteText(path, BuildDump(engine).dump(2)); },
+            [&](const std::string& path) {
+                // Stored strings may hold any bytes; a dump must not fail on them.
+                return WriteText(path,
+                                 BuildDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            },
         };
         driver = std::make_unique<Driver>(std::move(*script), std::move(context));
     }

@@ -11,6 +11,7 @@ Engine* gEngine = nullptr;
 Engine::Engine() {
     assert(gEngine == nullptr);
     gEngine = this;
+    AddFixedStepHook([this] { physics_.Step(core::kFixedDeltaTime); });
 }
 
 Engine::~Engine() {

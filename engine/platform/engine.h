@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/prefs/store.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/world.h"
@@ -34,6 +35,7 @@ public:
     tween::Tweener& tweener() { return tweener_; }
     prefs::Store& prefs() { return prefs_; }
     input::Input& input() { return input_; }
+    physics::PhysicsWorld& physics() { return physics_; }
     audio::AudioSystem& audio() { return audio_; }
 
     // Runs after FixedUpdate in every fixed step (the physics world plugs in here).
@@ -57,6 +59,8 @@ public:
 
 private:
     core::Clock clock_;
+    // Before the world: colliders leave the physics world while the world clears.
+    physics::PhysicsWorld physics_;
     audio::AudioSystem audio_;  // before the world: sources stop their voices as they die
     scene::World world_;
     routine::Scheduler scheduler_{world_};
