@@ -36,6 +36,12 @@ check "tap without element" 3 "tap.txt:1: tap: no active element named 'NoSuchBu
 
 printf 'wait 0.1\nclose-ad\n' >"$work/closead.txt"
 check "close-ad without an ad" 3 "closead.txt:2: close-ad: no ad on screen" -- --headless --data-dir "$work/data" --drive "$work/closead.txt"
+# The start button's interstitial (course 5 unlocked): shown over the game, closed once allowed.
+printf 'wait 5\ntap UI_ButtonStart\nwait 0.1\ndump %s/ad_on.json\nclose-ad\ndump %s/ad_off.json\n' "$work" "$work" >"$work/ad.txt"
+check "interstitial closed by close-ad" 0 "" -- --headless --dev-reset --dev-level 5 --data-dir "$work/ads" --drive "$work/ad.txt"
+grep -q '"kind": "interstitial"' "$work/ad_on.json" && grep -q '"on_screen": null' "$work/ad_off.json" &&
+    [ "$(grep -c '"name":"i_inter"' "$work/ads/analytics.jsonl")" = 2 ] ||
+    { echo "FAIL the interstitial was not shown, closed and reported twice"; failures=$((failures + 1)); }
 check "bad ad option" 2 "--ad-fill-rate needs a number from 0 to 1" -- --headless --ad-fill-rate 2
 
 printf 'wait 1\njump over\n' >"$work/bad.txt"
@@ -48,5 +54,5 @@ check "missing value" 2 "--seconds needs a value" -- --headless --seconds
 check "help" 0 "--drive FILE" -- --help
 check "dump-prefs on empty folder" 0 "{}" -- --dump-prefs --data-dir "$work/empty"
 
-echo "$((14 - failures)) passed, $failures failed"
+echo "$((16 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
