@@ -36,7 +36,8 @@ struct DesktopServices::Sdks {
 
 DesktopServices::DesktopServices(const Options& options, const std::filesystem::path& dataDir)
     : ads_(services::ads::LoadAdSettings(dataDir / services::ads::kAdSettingsFile)),
-      analytics_(services::analytics::LoadAnalyticsSettings(dataDir / services::analytics::kAnalyticsSettingsFile)),
+      analytics_(
+          services::analytics::LoadAnalyticsSettings(dataDir / services::analytics::kAnalyticsSettingsFile)),
       dataDir_(dataDir),
       seed_(options.seed) {
     if (options.adsOff) ads_.isOff = true;

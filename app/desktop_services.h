@@ -24,7 +24,7 @@ struct Options;
 // NOTE: create it before the engine and let it outlive it, so the SDKs are still there while
 // the world's behaviours are torn down.
 class DesktopServices {
-public:
+  public:
     DesktopServices(const Options& options, const std::filesystem::path& dataDir);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
@@ -36,7 +36,7 @@ public:
     const services::ads::AdSettings& adSettings() const { return ads_; }
     const services::analytics::AnalyticsSettings& analyticsSettings() const { return analytics_; }
 
-private:
+  private:
     struct Sdks;
     services::dispatch::MainQueue queue_;
     services::ads::AdSettings ads_;

@@ -9,7 +9,7 @@ namespace game::ads {
 // The capping interval: after a paced interstitial, the next one is refused for Time seconds
 // of game time, unless a course starts in between.
 class AdsCapping : public frame::SingletonGame<AdsCapping> {
-public:
+  public:
     std::int32_t Time = 30;  // seconds (setting)
     bool IsIgnore = false;   // no interval is ever started (setting)
     bool IsRemote = false;   // Time may come from the remote side (setting)
@@ -22,7 +22,7 @@ public:
     void Capping();
     void ResetCapping();
 
-private:
+  private:
     static frame::Routine CappingRoutine(AdsCapping* self);
 
     services::dispatch::Connection remoteTime_;

@@ -9,11 +9,17 @@
 namespace game::ads {
 
 namespace {
-bool MaxLevelAbove1() { return frame::GameModels::GetData().MaxLevel > 1; }
-bool Holds(const std::function<bool()>& fact) { return fact && fact(); }
+bool MaxLevelAbove1() {
+    return frame::GameModels::GetData().MaxLevel > 1;
+}
+bool Holds(const std::function<bool()>& fact) {
+    return fact && fact();
+}
 }  // namespace
 
-void AdsInterContent::Show() { AdsShow::Instance()->ShowInterDirect(); }
+void AdsInterContent::Show() {
+    AdsShow::Instance()->ShowInterDirect();
+}
 
 void AdsInterContent::Show_ButtonStart() {
     if (MaxLevelAbove1()) Show();
@@ -45,13 +51,25 @@ void AdsInterContent::Show_PopupWinMenu() {
     Show();
 }
 
-void AdsInterContent::Show_PopupElderDragon() { Show(); }
-void AdsInterContent::Show_PopupReborn() { Show(); }
-void AdsInterContent::Show_PopupPause() { Show(); }
-void AdsInterContent::Show_PopupStartReward() { Show(); }
-void AdsInterContent::Show_ButtonElderDragon() { Show(); }
+void AdsInterContent::Show_PopupElderDragon() {
+    Show();
+}
+void AdsInterContent::Show_PopupReborn() {
+    Show();
+}
+void AdsInterContent::Show_PopupPause() {
+    Show();
+}
+void AdsInterContent::Show_PopupStartReward() {
+    Show();
+}
+void AdsInterContent::Show_ButtonElderDragon() {
+    Show();
+}
 
-void AdsInterContent::ResetCapping() { AdsCapping::Instance()->ResetCapping(); }
+void AdsInterContent::ResetCapping() {
+    AdsCapping::Instance()->ResetCapping();
+}
 
 void AdsInterContent::Show_OpenAds() {
     if (IsShowOpenAds) return;

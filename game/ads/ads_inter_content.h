@@ -7,7 +7,7 @@ namespace game::ads {
 // its own operation here, which applies that moment's condition and passes the request on to
 // the pacing (AdsShow), which passes it to the ad manager's paced interstitial.
 class AdsInterContent : public frame::SingletonGame<AdsInterContent> {
-public:
+  public:
     bool IsShowOpenAds = false;  // set by the first Show_OpenAds of this behaviour's life
     bool IsRate5Star = false;    // set by a five-star rating; blocks Show_PopupWin
 
@@ -30,7 +30,7 @@ public:
 
     static constexpr const char* kOpenAdsKey = "inter_open_ads";
 
-private:
+  private:
     void Show();
 };
 

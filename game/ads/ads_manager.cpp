@@ -30,7 +30,9 @@ auto Bind(AdsManager* self, void (AdsManager::*method)(Args...)) {
 
 }  // namespace
 
-services::ads::MediationSdk* AdsManager::sdk() const { return Provider<services::ads::MediationSdk>::Get(); }
+services::ads::MediationSdk* AdsManager::sdk() const {
+    return Provider<services::ads::MediationSdk>::Get();
+}
 
 // --- start-up ---
 
@@ -63,7 +65,8 @@ void AdsManager::InitVideoAds() {
     rewardedHandlers_.push_back(r.loadFailed.Subscribe(Bind(this, &AdsManager::OnRewardedAdLoadFailedEvent)));
     rewardedHandlers_.push_back(r.displayed.Subscribe(Bind(this, &AdsManager::OnRewardedAdDisplayedEvent)));
     rewardedHandlers_.push_back(r.clicked.Subscribe(Bind(this, &AdsManager::OnRewardedAdClickedEvent)));
-    rewardedHandlers_.push_back(r.revenuePaid.Subscribe(Bind(this, &AdsManager::OnRewardedAdRevenuePaidEvent)));
+    rewardedHandlers_.push_back(
+        r.revenuePaid.Subscribe(Bind(this, &AdsManager::OnRewardedAdRevenuePaidEvent)));
     rewardedHandlers_.push_back(r.hidden.Subscribe(Bind(this, &AdsManager::OnRewardedAdHiddenEvent)));
     rewardedHandlers_.push_back(
         r.displayFailed.Subscribe(Bind(this, &AdsManager::OnRewardedAdFailedToDisplayEvent)));
@@ -114,7 +117,8 @@ void AdsManager::InitAdRevenue() {
 
 // --- load upkeep ---
 
-frame::Routine AdsManager::Repeat(AdsManager* self, double first, double every, void (AdsManager::*action)()) {
+frame::Routine AdsManager::Repeat(AdsManager* self, double first, double every,
+                                  void (AdsManager::*action)()) {
     co_await engine::routine::WaitSeconds(first);
     for (;;) {
         (self->*action)();
@@ -208,9 +212,13 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
     AfInterEligible();
 }
 
-void AdsManager::ShowInterNoCapping() { ShowInterstitial({}); }
+void AdsManager::ShowInterNoCapping() {
+    ShowInterstitial({});
+}
 
-void AdsManager::ShowInterOpenAds(bool /*isStart*/) { ShowInterstitial(kAppOpenPlacement); }
+void AdsManager::ShowInterOpenAds(bool /*isStart*/) {
+    ShowInterstitial(kAppOpenPlacement);
+}
 
 void AdsManager::ShowBanner() {
     if (auto* ads = sdk()) ads->ShowBanner(AdBannerId);
@@ -232,18 +240,34 @@ void AdsManager::SendAttribution(const char* event) {
     }
 }
 
-void AdsManager::AfInterApiCalled() { SendAttribution("af_inters_api_called"); }
-void AdsManager::AfInterEligible() { SendAttribution("af_inters_ad_eligible"); }
-void AdsManager::AfInterDisplayed() { SendAttribution("af_inters_displayed"); }
-void AdsManager::AfRewardApiCalled() { SendAttribution("af_rewarded_api_called"); }
-void AdsManager::AfRewardAdEligible() { SendAttribution("af_rewarded_ad_eligible"); }
-void AdsManager::AfRewardAdDisplayed() { SendAttribution("af_rewarded_ad_displayed"); }
+void AdsManager::AfInterApiCalled() {
+    SendAttribution("af_inters_api_called");
+}
+void AdsManager::AfInterEligible() {
+    SendAttribution("af_inters_ad_eligible");
+}
+void AdsManager::AfInterDisplayed() {
+    SendAttribution("af_inters_displayed");
+}
+void AdsManager::AfRewardApiCalled() {
+    SendAttribution("af_rewarded_api_called");
+}
+void AdsManager::AfRewardAdEligible() {
+    SendAttribution("af_rewarded_ad_eligible");
+}
+void AdsManager::AfRewardAdDisplayed() {
+    SendAttribution("af_rewarded_ad_displayed");
+}
 
 // --- interstitial notifications ---
 
-void AdsManager::OnInterstitialLoadedEvent(const std::string&, const AdInfo&) { AfInterApiCalled(); }
+void AdsManager::OnInterstitialLoadedEvent(const std::string&, const AdInfo&) {
+    AfInterApiCalled();
+}
 
-void AdsManager::OnInterstitialLoadFailedEvent(const std::string&, const ErrorInfo&) { CheckLoadInters(); }
+void AdsManager::OnInterstitialLoadFailedEvent(const std::string&, const ErrorInfo&) {
+    CheckLoadInters();
+}
 
 void AdsManager::OnInterstitialDisplayedEvent(const std::string&, const AdInfo&) {
     GameAnalytic::InterAds();
@@ -275,9 +299,13 @@ void AdsManager::OnInterstitialHiddenEvent(const std::string&, const AdInfo&) {
 
 // --- rewarded notifications ---
 
-void AdsManager::OnRewardedAdLoadedEvent(const std::string&, const AdInfo&) { AfRewardApiCalled(); }
+void AdsManager::OnRewardedAdLoadedEvent(const std::string&, const AdInfo&) {
+    AfRewardApiCalled();
+}
 
-void AdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const ErrorInfo&) { CheckLoadReward(); }
+void AdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const ErrorInfo&) {
+    CheckLoadReward();
+}
 
 void AdsManager::OnRewardedAdDisplayedEvent(const std::string&, const AdInfo&) {
     GameAnalytic::RewardAds();
@@ -299,7 +327,8 @@ void AdsManager::OnRewardedAdHiddenEvent(const std::string&, const AdInfo&) {
     _isAdsShowing = false;
 }
 
-void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const services::ads::Reward&, const AdInfo&) {
+void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const services::ads::Reward&,
+                                                 const AdInfo&) {
     GameAnalytic::WatchAds(_id);
     if (RewardCallback) RewardCallback(_id);
 }
@@ -308,9 +337,13 @@ void AdsManager::OnRewardedAdRevenuePaidEvent(const std::string&, const AdInfo&)
 
 // --- banner notifications ---
 
-void AdsManager::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) { engine::core::Log("Banner ad loaded"); }
+void AdsManager::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) {
+    engine::core::Log("Banner ad loaded");
+}
 void AdsManager::OnBannerAdLoadFailedEvent(const std::string&, const ErrorInfo&) {}
-void AdsManager::OnBannerAdClickedEvent(const std::string&, const AdInfo&) { engine::core::Log("Banner ad clicked"); }
+void AdsManager::OnBannerAdClickedEvent(const std::string&, const AdInfo&) {
+    engine::core::Log("Banner ad clicked");
+}
 void AdsManager::OnBannerAdExpandedEvent(const std::string&, const AdInfo&) {}
 void AdsManager::OnBannerAdCollapsedEvent(const std::string&, const AdInfo&) {}
 

@@ -14,7 +14,7 @@ namespace game::ads {
 // the game's callbacks, and reports ad, attribution and revenue events.
 // NOTE: everything here runs on the main thread; the SDK raises its notifications there.
 class AdsManager : public frame::SingletonGame<AdsManager> {
-public:
+  public:
     using AdInfo = services::ads::AdInfo;
     using ErrorInfo = services::ads::ErrorInfo;
 
@@ -25,8 +25,8 @@ public:
     std::string AdBannerId;
     std::string SdkKey;  // WARNING: secret of the publisher account; never logged
 
-    std::function<void(int)> RewardCallback;        // the latest rewarded request's; never cleared
-    std::function<void(int)> RewardFailedCallback;  // raised when a rewarded ad fails to display
+    std::function<void(int)> RewardCallback;                // the latest rewarded request's; never cleared
+    std::function<void(int)> RewardFailedCallback;          // raised when a rewarded ad fails to display
     services::dispatch::Signal<bool> AdsShowCallback;       // full-screen ad displayed / closed
     services::dispatch::Signal<bool> AdsInterShowCallback;  // the same, interstitials alone
 
@@ -90,7 +90,7 @@ public:
 
     static constexpr const char* kAppOpenPlacement = "AppOpenAds";
 
-private:
+  private:
     services::ads::MediationSdk* sdk() const;
     void OnSdkInitialized();
     void ShowInterstitial(const std::string& placement);

@@ -6,7 +6,7 @@ namespace game::ads {
 
 // The pacing mode between the placements and the ad manager's paced interstitial.
 class AdsShow : public frame::SingletonGame<AdsShow> {
-public:
+  public:
     AdsShowType Type = AdsShowType::Direct;  // setting; the placements are built for Direct
 
     void Start() override;
@@ -19,7 +19,7 @@ public:
     AdsShowType typeInterspersed() const { return _typeInterspersed; }
     bool isShowInterspersed() const { return _isShowInterspersed; }
 
-private:
+  private:
     AdsShowType _typeInterspersed = AdsShowType::Direct;
     bool _isShowInterspersed = false;
 };

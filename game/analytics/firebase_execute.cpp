@@ -38,9 +38,10 @@ void FirebaseExecute::Awake() {
             OnDependencies(DependencyStatus::UnavailableMissing);
             return;
         }
-        sdk->CheckAndFixDependenciesAsync([self = engine::scene::Handle<FirebaseExecute>(this)](DependencyStatus s) {
-            if (FirebaseExecute* me = self.Get()) me->OnDependencies(s);
-        });
+        sdk->CheckAndFixDependenciesAsync(
+            [self = engine::scene::Handle<FirebaseExecute>(this)](DependencyStatus s) {
+                if (FirebaseExecute* me = self.Get()) me->OnDependencies(s);
+            });
     } catch (const std::exception&) {
         // A check that cannot even start leaves the analytics off for this run.
     }
@@ -93,10 +94,10 @@ void FirebaseExecute::FetchDataAsync() {
     RemoteConfigSdk* remote = Provider<RemoteConfigSdk>::Get();
     if (!remote) return;
     // A cache age of zero: every start fetches fresh values.
-    remote->FetchAsync(std::chrono::seconds(0),
-                       [self = engine::scene::Handle<FirebaseExecute>(this)](services::remote_config::TaskStatus t) {
-                           if (FirebaseExecute* me = self.Get()) me->FetchComplete(t);
-                       });
+    remote->FetchAsync(std::chrono::seconds(0), [self = engine::scene::Handle<FirebaseExecute>(this)](
+                                                    services::remote_config::TaskStatus t) {
+        if (FirebaseExecute* me = self.Get()) me->FetchComplete(t);
+    });
 }
 
 void FirebaseExecute::FetchComplete(services::remote_config::TaskStatus task) {
@@ -104,9 +105,15 @@ void FirebaseExecute::FetchComplete(services::remote_config::TaskStatus task) {
     using services::remote_config::LastFetchStatus;
     using services::remote_config::TaskStatus;
     switch (task) {
-        case TaskStatus::Canceled: engine::core::Log("Fetch canceled."); break;
-        case TaskStatus::Faulted: engine::core::Log("Fetch encountered an error."); break;
-        case TaskStatus::Completed: engine::core::Log("Fetch completed successfully!"); break;
+        case TaskStatus::Canceled:
+            engine::core::Log("Fetch canceled.");
+            break;
+        case TaskStatus::Faulted:
+            engine::core::Log("Fetch encountered an error.");
+            break;
+        case TaskStatus::Completed:
+            engine::core::Log("Fetch completed successfully!");
+            break;
     }
     RemoteConfigSdk* remote = Provider<RemoteConfigSdk>::Get();
     if (!remote) return;
@@ -114,18 +121,24 @@ void FirebaseExecute::FetchComplete(services::remote_config::TaskStatus task) {
     switch (info.lastFetchStatus) {
         case LastFetchStatus::Success:
             remote->ActivateAsync({});
-            engine::core::Log("Remote data loaded and ready (last fetch time " + DateTimeText(info.fetchTime) + ").");
+            engine::core::Log("Remote data loaded and ready (last fetch time " +
+                              DateTimeText(info.fetchTime) + ").");
             break;
         case LastFetchStatus::Failure:
             switch (info.lastFetchFailureReason) {
                 case FetchFailureReason::Throttled:
                     engine::core::Log("Fetch throttled until " + DateTimeText(info.throttledEndTime));
                     break;
-                case FetchFailureReason::Error: engine::core::Log("Fetch failed for unknown reason"); break;
-                case FetchFailureReason::Invalid: break;
+                case FetchFailureReason::Error:
+                    engine::core::Log("Fetch failed for unknown reason");
+                    break;
+                case FetchFailureReason::Invalid:
+                    break;
             }
             break;
-        case LastFetchStatus::Pending: engine::core::Log("Latest Fetch call still pending."); break;
+        case LastFetchStatus::Pending:
+            engine::core::Log("Latest Fetch call still pending.");
+            break;
     }
 }
 

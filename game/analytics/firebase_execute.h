@@ -16,9 +16,10 @@ namespace game::analytics {
 // and raises the flag that lets the guarded analytics events through. Every start fetches
 // the remote configuration afresh and activates it; no value is read from it yet.
 class FirebaseExecute : public frame::SingletonGame<FirebaseExecute> {
-public:
+  public:
     // Until the dependency check answers: unavailable for another reason.
-    services::analytics::DependencyStatus dependencyStatus = services::analytics::DependencyStatus::UnavailableOther;
+    services::analytics::DependencyStatus dependencyStatus =
+        services::analytics::DependencyStatus::UnavailableOther;
 
     // One value for the whole process; written once, on the main thread.
     static inline bool isFirebaseInitialized = false;
@@ -36,7 +37,7 @@ public:
     void OnTokenReceived(const std::string& token);
     void DisplayData() {}
 
-private:
+  private:
     void OnDependencies(services::analytics::DependencyStatus status);
 
     services::dispatch::Connection messageConnection_;

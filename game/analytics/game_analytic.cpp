@@ -36,18 +36,22 @@ void Plain(Guard guard, const char* name) {
 
 }  // namespace
 
-int GameAnalytic::CurrentLevel() { return frame::GameModels::GetCurrentLevel(); }
+int GameAnalytic::CurrentLevel() {
+    return frame::GameModels::GetCurrentLevel();
+}
 
 void GameAnalytic::PlayLevelFunnel() {
     Send(Guard::Caught, [](AnalyticsSdk& sdk) { sdk.LogEvent("Play_" + std::to_string(CurrentLevel())); });
 }
 
 void GameAnalytic::PlayLevel() {
-    Send(Guard::None, [](AnalyticsSdk& sdk) { sdk.LogEvent("PlayLevel", "Play", std::int64_t{CurrentLevel()}); });
+    Send(Guard::None,
+         [](AnalyticsSdk& sdk) { sdk.LogEvent("PlayLevel", "Play", std::int64_t{CurrentLevel()}); });
 }
 
 void GameAnalytic::PlayLoseLevelFunnel() {
-    Send(Guard::Caught, [](AnalyticsSdk& sdk) { sdk.LogEvent("PlayLose_" + std::to_string(CurrentLevel())); });
+    Send(Guard::Caught,
+         [](AnalyticsSdk& sdk) { sdk.LogEvent("PlayLose_" + std::to_string(CurrentLevel())); });
 }
 
 void GameAnalytic::PlayLevelLose() {
@@ -56,8 +60,9 @@ void GameAnalytic::PlayLevelLose() {
 }
 
 void GameAnalytic::NumberDie() {
-    Send(Guard::None,
-         [](AnalyticsSdk& sdk) { sdk.LogEvent("NumberDie", "LevelNumberDie", std::int64_t{CurrentLevel()}); });
+    Send(Guard::None, [](AnalyticsSdk& sdk) {
+        sdk.LogEvent("NumberDie", "LevelNumberDie", std::int64_t{CurrentLevel()});
+    });
 }
 
 void GameAnalytic::WinWithLives(int lives) {
@@ -68,16 +73,31 @@ void GameAnalytic::WinWithLives(int lives) {
 }
 
 void GameAnalytic::WatchAds(int id) {
-    Send(Guard::Caught, [id](AnalyticsSdk& sdk) { sdk.LogEvent("WatchAds", "AdsSuccess", std::int64_t{id}); });
+    Send(Guard::Caught,
+         [id](AnalyticsSdk& sdk) { sdk.LogEvent("WatchAds", "AdsSuccess", std::int64_t{id}); });
 }
 
-void GameAnalytic::InterAds() { Plain(Guard::Initialised, "i_inter"); }
-void GameAnalytic::InterShowError() { Plain(Guard::Initialised, "i_inter_error"); }
-void GameAnalytic::InterLoadError() { Plain(Guard::Initialised, "i_inter_load_error"); }
-void GameAnalytic::RewardAds() { Plain(Guard::Initialised, "i_reward"); }
-void GameAnalytic::InterRewardAds() { Plain(Guard::Initialised, "i_inter_reward"); }
-void GameAnalytic::BannerAds() { Plain(Guard::Initialised, "i_banner"); }
-void GameAnalytic::OpenAds() { Plain(Guard::Initialised, "i_open_ads"); }
+void GameAnalytic::InterAds() {
+    Plain(Guard::Initialised, "i_inter");
+}
+void GameAnalytic::InterShowError() {
+    Plain(Guard::Initialised, "i_inter_error");
+}
+void GameAnalytic::InterLoadError() {
+    Plain(Guard::Initialised, "i_inter_load_error");
+}
+void GameAnalytic::RewardAds() {
+    Plain(Guard::Initialised, "i_reward");
+}
+void GameAnalytic::InterRewardAds() {
+    Plain(Guard::Initialised, "i_inter_reward");
+}
+void GameAnalytic::BannerAds() {
+    Plain(Guard::Initialised, "i_banner");
+}
+void GameAnalytic::OpenAds() {
+    Plain(Guard::Initialised, "i_open_ads");
+}
 
 void GameAnalytic::RewardBackFillAds(int level) {
     static const char* const kNames[] = {"i_reward_bf", "i_reward_bf_m", "i_reward_bf_ap"};
@@ -85,11 +105,21 @@ void GameAnalytic::RewardBackFillAds(int level) {
     Plain(Guard::Initialised, kNames[level]);
 }
 
-void GameAnalytic::AdsBackFillInter() { Plain(Guard::Initialised, "i_back_fill"); }
-void GameAnalytic::AdsBackFillInter_Medium() { Plain(Guard::Initialised, "i_back_fill_m"); }
-void GameAnalytic::AdsBackFillInter_AllPrice() { Plain(Guard::Initialised, "i_back_fill_ap"); }
-void GameAnalytic::Rate5() { Plain(Guard::Caught, "rate_5"); }
-void GameAnalytic::RateSmall() { Plain(Guard::Caught, "rate_small"); }
+void GameAnalytic::AdsBackFillInter() {
+    Plain(Guard::Initialised, "i_back_fill");
+}
+void GameAnalytic::AdsBackFillInter_Medium() {
+    Plain(Guard::Initialised, "i_back_fill_m");
+}
+void GameAnalytic::AdsBackFillInter_AllPrice() {
+    Plain(Guard::Initialised, "i_back_fill_ap");
+}
+void GameAnalytic::Rate5() {
+    Plain(Guard::Caught, "rate_5");
+}
+void GameAnalytic::RateSmall() {
+    Plain(Guard::Caught, "rate_small");
+}
 
 void GameAnalytic::AdImpression(const std::vector<services::analytics::Parameter>& parameters) {
     AnalyticsSdk* sdk = services::dispatch::Provider<AnalyticsSdk>::Get();

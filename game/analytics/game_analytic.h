@@ -9,7 +9,7 @@ namespace game::analytics {
 // The one way game code reports play and ad events to the analytics SDK. Every operation is
 // fire-and-forget: it never returns anything and never stops play.
 class GameAnalytic {
-public:
+  public:
     GameAnalytic() = delete;
 
     static void PlayLevelFunnel();

@@ -68,9 +68,13 @@ void AdOverlay::Show(const Showing& showing) {
     Refresh();
 }
 
-bool AdOverlay::visible() const { return object().activeInHierarchy(); }
+bool AdOverlay::visible() const {
+    return object().activeInHierarchy();
+}
 
-engine::core::Ticks AdOverlay::Elapsed() const { return engine::core::Clock::Get().UnscaledNow() - shownAt_; }
+engine::core::Ticks AdOverlay::Elapsed() const {
+    return engine::core::Clock::Get().UnscaledNow() - shownAt_;
+}
 
 bool AdOverlay::CanClose() const {
     if (!visible()) return false;
@@ -106,11 +110,13 @@ void AdOverlay::Update() {
 void AdOverlay::Refresh() {
     const bool rewarded = showing_.kind == Kind::Rewarded;
     const int left = static_cast<int>(std::ceil(SecondsLeft()));
-    if (auto* t = label_.Get()) t->text = rewarded ? "AD - rewarded video - Zarn house ad" : "AD - Zarn house ad";
+    if (auto* t = label_.Get())
+        t->text = rewarded ? "AD - rewarded video - Zarn house ad" : "AD - Zarn house ad";
     if (auto* t = headline_.Get()) t->text = showing_.headline;
     if (auto* t = countdown_.Get()) {
         if (rewarded)
-            t->text = watched_ ? "<color=green>Reward earned</color>" : "Reward in " + std::to_string(left) + " s";
+            t->text =
+                watched_ ? "<color=green>Reward earned</color>" : "Reward in " + std::to_string(left) + " s";
         else
             t->text = left > 0 ? "You can close this ad in " + std::to_string(left) + " s" : "";
     }

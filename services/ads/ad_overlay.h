@@ -23,7 +23,7 @@ namespace services::ads {
 // any time, but earns its reward only once it has played for its whole length.
 // Time is unscaled game time, so slow motion does not stretch an ad.
 class AdOverlay : public engine::scene::Behaviour {
-public:
+  public:
     enum class Kind { Interstitial, Rewarded };
 
     struct Showing {
@@ -57,7 +57,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     engine::core::Ticks Elapsed() const;
     void Refresh();
 

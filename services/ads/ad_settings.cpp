@@ -36,7 +36,8 @@ std::string ReadBool(const nlohmann::json& doc, const char* key, bool& out) {
 std::string ReadNumber(const nlohmann::json& doc, const char* key, double min, double max, double& out) {
     auto it = doc.find(key);
     if (it == doc.end()) return {};
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < min || it->get<double>() > max) {
+    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < min ||
+        it->get<double>() > max) {
         std::ostringstream s;
         s << key << " must be a number from " << min << " to " << max;
         return s.str();
@@ -61,19 +62,22 @@ AdSettings LoadAdSettings(const std::filesystem::path& file) {
     AdSettings settings;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        engine::core::Log(std::string(kTag) + "no " + file.filename().string() + ", using the default ad settings");
+        engine::core::Log(std::string(kTag) + "no " + file.filename().string() +
+                          ", using the default ad settings");
         return settings;
     }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in && !in.eof()) {
-        engine::core::Log(std::string(kTag) + "cannot read " + file.string() + ", using the default ad settings");
+        engine::core::Log(std::string(kTag) + "cannot read " + file.string() +
+                          ", using the default ad settings");
         return settings;
     }
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        engine::core::Log(std::string(kTag) + file.string() + " is not a JSON object, using the default ad settings");
+        engine::core::Log(std::string(kTag) + file.string() +
+                          " is not a JSON object, using the default ad settings");
         return settings;
     }
 
@@ -99,7 +103,8 @@ AdSettings LoadAdSettings(const std::filesystem::path& file) {
     for (const std::string& p : problems)
         if (!p.empty()) complaint += (complaint.empty() ? "" : "; ") + p;
     if (!complaint.empty()) {
-        engine::core::Log(std::string(kTag) + file.string() + ": " + complaint + "; using the default ad settings");
+        engine::core::Log(std::string(kTag) + file.string() + ": " + complaint +
+                          "; using the default ad settings");
         return settings;
     }
     return read;

@@ -18,7 +18,7 @@ struct AdSettings {
     // Desktop ad network.
     double initDelaySeconds = 1.0;
     double loadLatencySeconds = 2.0;
-    double fillRate = 1.0;  // 0..1: share of load requests that find an ad
+    double fillRate = 1.0;      // 0..1: share of load requests that find an ad
     bool failLoads = false;     // every load fails ("no fill")
     bool failDisplays = false;  // every show fails to display
     double interstitialCloseAfterSeconds = 3.0;

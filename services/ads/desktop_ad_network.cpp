@@ -38,7 +38,9 @@ DesktopAdNetwork::~DesktopAdNetwork() {
     }
 }
 
-engine::core::Ticks DesktopAdNetwork::Now() const { return engine::core::Clock::Get().UnscaledNow(); }
+engine::core::Ticks DesktopAdNetwork::Now() const {
+    return engine::core::Clock::Get().UnscaledNow();
+}
 
 void DesktopAdNetwork::SetSdkKey(std::string_view key) {
     // NOTE: only whether a key was given is kept in view; the key itself is not needed here.
@@ -129,7 +131,8 @@ void DesktopAdNetwork::Show(Kind kind, const std::string& adUnit, const std::str
         });
     };
     if (unit.state != State::Ready) return fail({kErrorNotReady, "Ad not ready"});
-    if (AdOverlay* o = overlay_.Get(); o && o->visible()) return fail({kErrorDisplay, "Another ad is on screen"});
+    if (AdOverlay* o = overlay_.Get(); o && o->visible())
+        return fail({kErrorDisplay, "Another ad is on screen"});
     if (settings_.failDisplays) {
         unit.state = State::Empty;
         return fail({kErrorDisplay, "Ad failed to display"});
@@ -187,22 +190,24 @@ void DesktopAdNetwork::CreateBanner(const std::string& adUnit, BannerPosition po
 void DesktopAdNetwork::LoadBanner() {
     const std::uint64_t generation = ++banner_.generation;
     const double delay = banner_.loaded ? settings_.bannerRefreshSeconds : settings_.loadLatencySeconds;
-    queue_.PostAt(Now() + engine::core::SecondsToTicks(delay), [this, generation, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired() || generation != banner_.generation) return;
-        const std::string adUnit = banner_.adUnit;
-        // A hidden banner does not refresh; it loads again when shown.
-        if (!banner_.shown && banner_.loaded) return;
-        if (!initialized_ || !Fills()) {
-            banner.loadFailed.Raise(adUnit, ErrorInfo{initialized_ ? kErrorNoFill : kErrorNotInitialized, "No fill"});
-        } else {
-            banner_.loaded = true;
-            UpdateBannerView();
-            const AdInfo info{kNetworkName, adUnit, {}, Revenue(kBannerRevenue[0], kBannerRevenue[1])};
-            banner.loaded.Raise(adUnit, info);
-            if (banner_.shown) banner.revenuePaid.Raise(adUnit, info);
-        }
-        LoadBanner();
-    });
+    queue_.PostAt(
+        Now() + engine::core::SecondsToTicks(delay), [this, generation, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.expired() || generation != banner_.generation) return;
+            const std::string adUnit = banner_.adUnit;
+            // A hidden banner does not refresh; it loads again when shown.
+            if (!banner_.shown && banner_.loaded) return;
+            if (!initialized_ || !Fills()) {
+                banner.loadFailed.Raise(
+                    adUnit, ErrorInfo{initialized_ ? kErrorNoFill : kErrorNotInitialized, "No fill"});
+            } else {
+                banner_.loaded = true;
+                UpdateBannerView();
+                const AdInfo info{kNetworkName, adUnit, {}, Revenue(kBannerRevenue[0], kBannerRevenue[1])};
+                banner.loaded.Raise(adUnit, info);
+                if (banner_.shown) banner.revenuePaid.Raise(adUnit, info);
+            }
+            LoadBanner();
+        });
 }
 
 void DesktopAdNetwork::SetBannerBackgroundColor(const std::string& adUnit, glm::vec4 color) {
@@ -257,7 +262,8 @@ void DesktopAdNetwork::UpdateBannerView() {
     if (!view) return;
     if (auto* image = view->GetBehaviour<engine::ui::Image>()) {
         // A fully transparent background still needs the ad itself to be visible on top.
-        image->color = banner_.background.a > 0.0f ? banner_.background : glm::vec4(0.95f, 0.95f, 0.92f, 1.0f);
+        image->color =
+            banner_.background.a > 0.0f ? banner_.background : glm::vec4(0.95f, 0.95f, 0.92f, 1.0f);
     }
     view->SetActive(banner_.shown && banner_.loaded);
 }

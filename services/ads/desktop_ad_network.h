@@ -27,7 +27,7 @@ namespace services::ads {
 // Every notification goes through the main queue, so it is raised on the main thread at the
 // start of a frame, never inside the call that caused it.
 class DesktopAdNetwork final : public MediationSdk {
-public:
+  public:
     DesktopAdNetwork(AdSettings settings, dispatch::MainQueue& queue, std::uint64_t seed);
     ~DesktopAdNetwork() override;
 
@@ -36,12 +36,16 @@ public:
     bool IsInitialized() const override { return initialized_; }
 
     void LoadInterstitial(const std::string& adUnit) override { Load(Kind::Interstitial, adUnit); }
-    bool IsInterstitialReady(const std::string& adUnit) const override { return IsReady(Kind::Interstitial, adUnit); }
+    bool IsInterstitialReady(const std::string& adUnit) const override {
+        return IsReady(Kind::Interstitial, adUnit);
+    }
     void ShowInterstitial(const std::string& adUnit, const std::string& placement) override {
         Show(Kind::Interstitial, adUnit, placement);
     }
     void LoadRewardedAd(const std::string& adUnit) override { Load(Kind::Rewarded, adUnit); }
-    bool IsRewardedAdReady(const std::string& adUnit) const override { return IsReady(Kind::Rewarded, adUnit); }
+    bool IsRewardedAdReady(const std::string& adUnit) const override {
+        return IsReady(Kind::Rewarded, adUnit);
+    }
     void ShowRewardedAd(const std::string& adUnit, const std::string& placement) override {
         Show(Kind::Rewarded, adUnit, placement);
     }
@@ -64,7 +68,7 @@ public:
     static constexpr int kErrorNotReady = -23;
     static constexpr int kErrorDisplay = -4205;
 
-private:
+  private:
     using Kind = AdOverlay::Kind;
     enum class State { Empty, Loading, Ready, Showing };
     struct Unit {

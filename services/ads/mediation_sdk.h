@@ -61,7 +61,7 @@ struct ViewEvents {
 
 // The ad-mediation SDK as the game uses it. Every notification is raised on the main thread.
 class MediationSdk {
-public:
+  public:
     virtual ~MediationSdk() = default;
 
     // NOTE: the key is a secret of the publisher account: implementations never log it.

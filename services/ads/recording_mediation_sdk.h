@@ -13,7 +13,7 @@ namespace services::ads {
 // as the main thread would). As a real SDK, it has nothing ready before it is initialised,
 // and a show consumes the ready ad.
 class RecordingMediationSdk final : public MediationSdk {
-public:
+  public:
     struct Call {
         std::string op;
         std::string adUnit;
@@ -33,13 +33,17 @@ public:
     }
 
     void LoadInterstitial(const std::string& adUnit) override { Record("LoadInterstitial", adUnit); }
-    bool IsInterstitialReady(const std::string& adUnit) const override { return initializedFlag && readyInter.count(adUnit) > 0; }
+    bool IsInterstitialReady(const std::string& adUnit) const override {
+        return initializedFlag && readyInter.count(adUnit) > 0;
+    }
     void ShowInterstitial(const std::string& adUnit, const std::string& placement) override {
         Record("ShowInterstitial", adUnit, placement);
         readyInter.erase(adUnit);
     }
     void LoadRewardedAd(const std::string& adUnit) override { Record("LoadRewardedAd", adUnit); }
-    bool IsRewardedAdReady(const std::string& adUnit) const override { return initializedFlag && readyRewarded.count(adUnit) > 0; }
+    bool IsRewardedAdReady(const std::string& adUnit) const override {
+        return initializedFlag && readyRewarded.count(adUnit) > 0;
+    }
     void ShowRewardedAd(const std::string& adUnit, const std::string& placement) override {
         Record("ShowRewardedAd", adUnit, placement);
         readyRewarded.erase(adUnit);
@@ -57,7 +61,8 @@ public:
     void HideBanner(const std::string& adUnit) override { Record("HideBanner", adUnit); }
 
     int Count(std::string_view op) const {
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.op == op; }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.op == op; }));
     }
     void ClearCalls() { calls.clear(); }
 
@@ -69,7 +74,7 @@ public:
     BannerPosition bannerPosition = BannerPosition::BottomCenter;
     glm::vec4 bannerColor{-1.0f};
 
-private:
+  private:
     void Record(std::string op, std::string adUnit = {}, std::string placement = {}) {
         calls.push_back(Call{std::move(op), std::move(adUnit), std::move(placement)});
     }

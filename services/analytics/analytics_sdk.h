@@ -31,7 +31,7 @@ const char* ToString(DependencyStatus status);
 // answers are handed back on the main thread. Any call may throw (a real SDK's binding can);
 // callers decide which errors to catch.
 class AnalyticsSdk {
-public:
+  public:
     virtual ~AnalyticsSdk() = default;
 
     // Checks (and where it can, fixes) what the SDK needs on this device.

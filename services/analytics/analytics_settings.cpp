@@ -42,7 +42,8 @@ AnalyticsSettings LoadAnalyticsSettings(const std::filesystem::path& file) {
         out = v;
         return true;
     };
-    if (!text_of("attribution_key", read.attributionKey)) return fallBack(file.string() + ": attribution_key must be text");
+    if (!text_of("attribution_key", read.attributionKey))
+        return fallBack(file.string() + ": attribution_key must be text");
     if (!text_of("remote_config", read.remoteConfig.source) || read.remoteConfig.source.empty())
         return fallBack(file.string() + ": remote_config must be a file or an http(s) URL");
     if (!number_of("remote_config_throttle_seconds", 1, 86400, read.remoteConfig.throttleSeconds))

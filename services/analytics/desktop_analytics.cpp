@@ -6,14 +6,22 @@ namespace services::analytics {
 
 const char* ToString(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -21,16 +29,21 @@ const char* ToString(DependencyStatus status) {
 DesktopAnalytics::DesktopAnalytics(const std::filesystem::path& dataDir, dispatch::MainQueue& queue)
     : file_(dataDir / kFileName), queue_(queue) {}
 
-DesktopAnalytics::~DesktopAnalytics() { *alive_ = false; }
+DesktopAnalytics::~DesktopAnalytics() {
+    *alive_ = false;
+}
 
 void DesktopAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onMainThread) {
-    const DependencyStatus status = file_.Open() ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
+    const DependencyStatus status =
+        file_.Open() ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
     queue_.Post([status, done = std::move(onMainThread), alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired() && done) done(status);
     });
 }
 
-void DesktopAnalytics::LogEvent(std::string_view name) { Write(name, {}); }
+void DesktopAnalytics::LogEvent(std::string_view name) {
+    Write(name, {});
+}
 
 void DesktopAnalytics::LogEvent(std::string_view name, std::string_view parameter, std::int64_t value) {
     Write(name, {Parameter{std::string(parameter), value}});
@@ -56,7 +69,9 @@ void DesktopAnalytics::Write(std::string_view name, const std::vector<Parameter>
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                entry["type"] = std::is_same_v<V, std::int64_t> ? "int" : std::is_same_v<V, double> ? "double" : "string";
+                entry["type"] = std::is_same_v<V, std::int64_t> ? "int"
+                                : std::is_same_v<V, double>     ? "double"
+                                                                : "string";
                 entry["value"] = v;
             },
             p.value);

@@ -14,7 +14,7 @@ namespace services::analytics {
 // Parameter types are "int", "double" and "string". Dependencies are available when the
 // file can be opened for appending. Events logged while collection is off are dropped.
 class DesktopAnalytics final : public AnalyticsSdk {
-public:
+  public:
     DesktopAnalytics(const std::filesystem::path& dataDir, dispatch::MainQueue& queue);
     ~DesktopAnalytics() override;
 
@@ -29,7 +29,7 @@ public:
     const std::filesystem::path& path() const { return file_.path(); }
     static constexpr const char* kFileName = "analytics.jsonl";
 
-private:
+  private:
     void Write(std::string_view name, const std::vector<Parameter>& parameters);
 
     JsonLinesFile file_;

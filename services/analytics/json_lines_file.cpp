@@ -25,8 +25,8 @@ void JsonLinesFile::Append(std::string_view line) {
     std::lock_guard lock(mutex_);
     if (!out_) out_ = std::fopen(file_.c_str(), "ab");
     if (!out_) return Failed("cannot open");
-    const bool ok = std::fwrite(line.data(), 1, line.size(), out_) == line.size() && std::fputc('\n', out_) != EOF &&
-                    std::fflush(out_) == 0;
+    const bool ok = std::fwrite(line.data(), 1, line.size(), out_) == line.size() &&
+                    std::fputc('\n', out_) != EOF && std::fflush(out_) == 0;
     if (!ok) return Failed("cannot write");
     ++written_;
 }
@@ -45,8 +45,8 @@ std::string JsonLinesFile::NowText() {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms));
     return text;
 }
 

@@ -11,7 +11,7 @@ namespace services::analytics {
 // killed process loses nothing it reported. Write failures are logged once, never thrown:
 // reporting must never stop play. The schema is stable: existing ingestion reads these files.
 class JsonLinesFile {
-public:
+  public:
     explicit JsonLinesFile(std::filesystem::path file);
     ~JsonLinesFile();
     JsonLinesFile(const JsonLinesFile&) = delete;
@@ -27,7 +27,7 @@ public:
     // The wall-clock time as ISO-8601 UTC with milliseconds, as the records carry it.
     static std::string NowText();
 
-private:
+  private:
     void Failed(const std::string& what);
 
     std::filesystem::path file_;

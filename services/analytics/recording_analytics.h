@@ -11,7 +11,7 @@ namespace services::analytics {
 // An analytics SDK for tests: records every event with its parameters, answers the
 // dependency check only when the test says so, and can be told to throw from LogEvent.
 class RecordingAnalytics final : public AnalyticsSdk {
-public:
+  public:
     struct Event {
         std::string name;
         std::vector<Parameter> parameters;
@@ -57,7 +57,7 @@ public:
     bool throwOnLog = false;
     bool throwOnCheck = false;
 
-private:
+  private:
     void Record(std::string_view name, std::vector<Parameter> parameters) {
         if (throwOnLog) throw std::runtime_error("analytics refused " + std::string(name));
         events.push_back(Event{std::string(name), std::move(parameters)});

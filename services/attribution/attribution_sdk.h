@@ -7,7 +7,7 @@ namespace services::attribution {
 
 // Receives the attribution SDK's conversion callbacks (install source and deep links).
 class ConversionListener {
-public:
+  public:
     virtual ~ConversionListener() = default;
     virtual void OnConversionDataSuccess(const std::string& /*conversionData*/) {}
     virtual void OnConversionDataFail(const std::string& /*error*/) {}
@@ -17,7 +17,7 @@ public:
 
 // The install-attribution SDK as the game uses it. SendEvent may throw; callers catch.
 class AttributionSdk {
-public:
+  public:
     virtual ~AttributionSdk() = default;
 
     // NOTE: the developer key is a secret of the account; implementations never log it.

@@ -8,10 +8,11 @@ namespace services::attribution {
 
 DesktopAttribution::DesktopAttribution(const std::filesystem::path& dataDir) : file_(dataDir / kFileName) {}
 
-void DesktopAttribution::InitSdk(std::string_view devKey, std::string_view /*appId*/, ConversionListener* /*listener*/) {
+void DesktopAttribution::InitSdk(std::string_view devKey, std::string_view /*appId*/,
+                                 ConversionListener* /*listener*/) {
     initialised_ = true;
-    engine::core::Log(std::string("[DesktopAttribution] - initialised ") + (devKey.empty() ? "without" : "with") +
-                      " a developer key");
+    engine::core::Log(std::string("[DesktopAttribution] - initialised ") +
+                      (devKey.empty() ? "without" : "with") + " a developer key");
 }
 
 void DesktopAttribution::StartSdk() {

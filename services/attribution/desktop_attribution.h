@@ -13,7 +13,7 @@ namespace services::attribution {
 // wait for it). The developer key is never written. There is no install to attribute on a
 // desktop, so no conversion callback is ever made.
 class DesktopAttribution final : public AttributionSdk {
-public:
+  public:
     explicit DesktopAttribution(const std::filesystem::path& dataDir);
 
     void InitSdk(std::string_view devKey, std::string_view appId, ConversionListener* listener) override;
@@ -23,7 +23,7 @@ public:
     const std::filesystem::path& path() const { return file_.path(); }
     static constexpr const char* kFileName = "attribution.jsonl";
 
-private:
+  private:
     analytics::JsonLinesFile file_;
     bool initialised_ = false;
     bool started_ = false;

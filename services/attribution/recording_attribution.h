@@ -10,7 +10,7 @@ namespace services::attribution {
 // An attribution SDK for tests: records initialisation, start and every event; can be told
 // to throw from SendEvent.
 class RecordingAttribution final : public AttributionSdk {
-public:
+  public:
     struct Event {
         std::string name;
         std::map<std::string, std::string> values;

@@ -15,7 +15,7 @@ namespace services::dispatch {
 // NOTE: timers run on unscaled time so that an ad's countdown ignores slow motion, and
 // headless runs (frames of exactly 1/60 s) repeat exactly.
 class MainQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     // Any thread: runs `task` at the next Drain.
@@ -31,7 +31,7 @@ public:
     // Tasks waiting (posted or timed); for tests and shutdown checks.
     std::size_t Pending() const;
 
-private:
+  private:
     struct Timed {
         engine::core::Ticks due;
         std::uint64_t seq;
@@ -44,7 +44,7 @@ private:
     };
 
     mutable std::mutex mutex_;
-    std::vector<Task> posted_;  // guarded by mutex_
+    std::vector<Task> posted_;                                     // guarded by mutex_
     std::priority_queue<Timed, std::vector<Timed>, Later> timed_;  // main thread only
     std::uint64_t nextSeq_ = 0;
 };

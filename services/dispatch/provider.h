@@ -7,24 +7,24 @@ namespace services::dispatch {
 // callers then behave as on a device where the SDK is missing.
 template <class Sdk>
 class Provider {
-public:
+  public:
     static Sdk* Get() { return current_; }
     static void Set(Sdk* sdk) { current_ = sdk; }
 
-private:
+  private:
     static inline Sdk* current_ = nullptr;
 };
 
 // Installs an SDK for the life of a scope (tests, the app's run) and puts back what was there.
 template <class Sdk>
 class ScopedProvider {
-public:
+  public:
     explicit ScopedProvider(Sdk* sdk) : previous_(Provider<Sdk>::Get()) { Provider<Sdk>::Set(sdk); }
     ~ScopedProvider() { Provider<Sdk>::Set(previous_); }
     ScopedProvider(const ScopedProvider&) = delete;
     ScopedProvider& operator=(const ScopedProvider&) = delete;
 
-private:
+  private:
     Sdk* previous_;
 };
 

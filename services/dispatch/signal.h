@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -10,7 +10,7 @@ namespace services::dispatch {
 
 // Ends a subscription when it goes out of scope (or on Disconnect). Safe to outlive its signal.
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
     Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, {})) {}
@@ -30,7 +30,7 @@ public:
     }
     bool connected() const { return static_cast<bool>(disconnect_); }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };
 
@@ -39,7 +39,7 @@ private:
 // called by the next Raise, one removed is not called again.
 template <class... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Signal() : state_(std::make_shared<State>()) {}
@@ -51,7 +51,8 @@ public:
         state_->slots.push_back(Slot{id, std::make_shared<Listener>(std::move(listener))});
         std::weak_ptr<State> weak = state_;
         return Connection([weak, id] {
-            if (auto s = weak.lock()) std::erase_if(s->slots, [id](const Slot& slot) { return slot.id == id; });
+            if (auto s = weak.lock())
+                std::erase_if(s->slots, [id](const Slot& slot) { return slot.id == id; });
         });
     }
 
@@ -67,7 +68,7 @@ public:
 
     std::size_t listenerCount() const { return state_->slots.size(); }
 
-private:
+  private:
     struct Slot {
         std::uint64_t id;
         std::shared_ptr<Listener> listener;

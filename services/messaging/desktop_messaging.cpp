@@ -12,7 +12,9 @@ DesktopMessaging::DesktopMessaging(dispatch::MainQueue& queue, std::uint64_t see
     token_ = text;
 }
 
-DesktopMessaging::~DesktopMessaging() { *alive_ = false; }
+DesktopMessaging::~DesktopMessaging() {
+    *alive_ = false;
+}
 
 dispatch::Connection DesktopMessaging::OnMessageReceived(std::function<void(const Message&)> listener) {
     return messages_.Subscribe(std::move(listener));

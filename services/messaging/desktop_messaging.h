@@ -10,7 +10,7 @@ namespace services::messaging {
 // Push messaging on desktop: there is no push server, so no message ever arrives; the first
 // token listener registers the device and receives a local token on the next frame.
 class DesktopMessaging final : public MessagingSdk {
-public:
+  public:
     DesktopMessaging(dispatch::MainQueue& queue, std::uint64_t seed);
     ~DesktopMessaging() override;
 
@@ -19,7 +19,7 @@ public:
 
     const std::string& token() const { return token_; }
 
-private:
+  private:
     dispatch::MainQueue& queue_;
     dispatch::Signal<const Message&> messages_;
     dispatch::Signal<const std::string&> tokens_;

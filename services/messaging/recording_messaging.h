@@ -5,7 +5,7 @@ namespace services::messaging {
 
 // Push messaging for tests: counts listeners; the test raises messages and tokens itself.
 class RecordingMessaging final : public MessagingSdk {
-public:
+  public:
     dispatch::Connection OnMessageReceived(std::function<void(const Message&)> listener) override {
         return messages.Subscribe(std::move(listener));
     }

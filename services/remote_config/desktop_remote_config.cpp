@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::size_t kMaxBytes = 1 << 20;  // a configuration is small; refuse anything huge
 
-bool IsUrl(const std::string& source) { return source.starts_with("http://") || source.starts_with("https://"); }
+bool IsUrl(const std::string& source) {
+    return source.starts_with("http://") || source.starts_with("https://");
+}
 
 }  // namespace
 
@@ -30,8 +32,10 @@ void DesktopRemoteConfig::WaitForWorker() {
     if (worker_.joinable()) worker_.join();
 }
 
-void DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(TaskStatus)> done) {
-    auto answer = [this, alive = std::weak_ptr<bool>(alive_)](std::function<void(TaskStatus)> cb, TaskStatus status) {
+void DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
+                                     std::function<void(TaskStatus)> done) {
+    auto answer = [this, alive = std::weak_ptr<bool>(alive_)](std::function<void(TaskStatus)> cb,
+                                                              TaskStatus status) {
         if (!cb) return;
         queue_.Post([cb = std::move(cb), status, alive] {
             if (!alive.expired()) cb(status);
@@ -92,7 +96,8 @@ void DesktopRemoteConfig::Finish(Outcome outcome) {
         info_.lastFetchStatus = LastFetchStatus::Failure;
         info_.lastFetchFailureReason = outcome.reason;
         if (outcome.reason == FetchFailureReason::Throttled)
-            info_.throttledEndTime = std::chrono::time_point_cast<std::chrono::system_clock::duration>(now + outcome.throttle);
+            info_.throttledEndTime =
+                std::chrono::time_point_cast<std::chrono::system_clock::duration>(now + outcome.throttle);
         engine::core::Log("[RemoteConfig] - fetch failed: " + outcome.error);
     }
     std::vector<std::function<void(TaskStatus)>> waiting;
@@ -101,7 +106,9 @@ void DesktopRemoteConfig::Finish(Outcome outcome) {
         if (cb) cb(outcome.task);
 }
 
-ConfigInfo DesktopRemoteConfig::Info() const { return info_; }
+ConfigInfo DesktopRemoteConfig::Info() const {
+    return info_;
+}
 
 void DesktopRemoteConfig::ActivateAsync(std::function<void(bool)> done) {
     const bool changed = active_ != fetched_;

@@ -24,8 +24,9 @@ namespace services::remote_config {
 // for the configured time; any other failure (unreachable, timeout, bad status, not a JSON
 // object) is a failed fetch.
 class DesktopRemoteConfig final : public RemoteConfigSdk {
-public:
-    DesktopRemoteConfig(RemoteConfigSettings settings, std::filesystem::path dataDir, dispatch::MainQueue& queue);
+  public:
+    DesktopRemoteConfig(RemoteConfigSettings settings, std::filesystem::path dataDir,
+                        dispatch::MainQueue& queue);
     ~DesktopRemoteConfig() override;
 
     void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(TaskStatus)> done) override;
@@ -36,7 +37,7 @@ public:
     // Blocks until a file read (if any) has finished; its answer still waits for the queue.
     void WaitForWorker();
 
-private:
+  private:
     struct Outcome {
         TaskStatus task = TaskStatus::Faulted;
         FetchFailureReason reason = FetchFailureReason::Error;

@@ -8,7 +8,7 @@ namespace services::remote_config {
 // Remote configuration for tests: records fetches and activations; the test decides what the
 // last fetch's information says and when the fetch task ends.
 class RecordingRemoteConfig final : public RemoteConfigSdk {
-public:
+  public:
     void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(TaskStatus)> done) override {
         fetchCacheAges.push_back(cacheExpiration);
         pending = std::move(done);

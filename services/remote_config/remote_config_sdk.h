@@ -24,7 +24,7 @@ enum class TaskStatus { Completed, Faulted, Canceled };
 
 // The remote-configuration service as the game uses it. Continuations run on the main thread.
 class RemoteConfigSdk {
-public:
+  public:
     virtual ~RemoteConfigSdk() = default;
 
     // Fetches unless the values fetched last are younger than `cacheExpiration`; `done`

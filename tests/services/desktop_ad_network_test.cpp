@@ -14,7 +14,7 @@ using services::ads::DesktopAdNetwork;
 using services::ads::ErrorInfo;
 
 class DesktopAdNetworkTest : public testing_support::ServicesTest {
-protected:
+  protected:
     static constexpr const char* kInter = "inter";
     static constexpr const char* kReward = "reward";
 
@@ -52,10 +52,9 @@ protected:
             connections.push_back(events_->hidden.Subscribe(note("hidden")));
             connections.push_back(events_->revenuePaid.Subscribe(note("revenue")));
         }
-        connections.push_back(r.receivedReward.Subscribe(
-            [this](const std::string& unit, const services::ads::Reward&, const AdInfo&) {
-                events.push_back("reward " + unit);
-            }));
+        connections.push_back(
+            r.receivedReward.Subscribe([this](const std::string& unit, const services::ads::Reward&,
+                                              const AdInfo&) { events.push_back("reward " + unit); }));
         connections.push_back(network->banner.loaded.Subscribe(note("banner loaded")));
         connections.push_back(network->banner.revenuePaid.Subscribe(note("banner revenue")));
     }
@@ -64,7 +63,9 @@ protected:
         network->Initialize();
         Run(1.05);
     }
-    bool Has(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
+    bool Has(const std::string& e) const {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    }
 
     std::unique_ptr<DesktopAdNetwork> network;
     std::vector<services::dispatch::Connection> connections;
@@ -182,7 +183,8 @@ TEST_F(DesktopAdNetworkTest, RewardedAdGrantsOnlyWhenWatchedToTheEnd) {
     Run(2.1);
     network->ShowRewardedAd(kReward, "");
     Run(5.1);
-    EXPECT_EQ(events, (std::vector<std::string>{"loaded reward", "displayed reward", "revenue reward", "reward reward"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded reward", "displayed reward", "revenue reward",
+                                                "reward reward"}));
     ASSERT_NE(network->overlay(), nullptr);
     EXPECT_TRUE(network->overlay()->watched());
     network->overlay()->CloseWhenAllowed();

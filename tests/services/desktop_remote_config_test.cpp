@@ -16,7 +16,7 @@ using services::remote_config::RemoteConfigSettings;
 using services::remote_config::TaskStatus;
 
 class RemoteConfigTest : public testing_support::ServicesTest {
-protected:
+  protected:
     void SetUp() override {
         ServicesTest::SetUp();
         services::web::WebClient::SetCurrent(&web);
@@ -27,7 +27,8 @@ protected:
         services::web::WebClient::SetCurrent(nullptr);
     }
     // Fetches and waits for the answer on the main thread.
-    std::optional<TaskStatus> FetchNow(DesktopRemoteConfig& remote, std::chrono::seconds age = std::chrono::seconds(0)) {
+    std::optional<TaskStatus> FetchNow(DesktopRemoteConfig& remote,
+                                       std::chrono::seconds age = std::chrono::seconds(0)) {
         std::optional<TaskStatus> result;
         remote.FetchAsync(age, [&](TaskStatus s) { result = s; });
         remote.WaitForWorker();
@@ -68,7 +69,8 @@ TEST_F(RemoteConfigTest, ALocalFileIsFetchedOnAWorkerAndActivatedOnRequest) {
 TEST_F(RemoteConfigTest, BadSourcesEndAsFailedFetches) {
     std::ofstream(dir_.path() / "list.json") << "[1, 2, 3]";
     std::ofstream(dir_.path() / "broken.json") << "{\"a\": ";
-    for (const char* source : {"missing.json", "list.json", "broken.json", "http://127.0.0.1:9/config.json"}) {
+    for (const char* source :
+         {"missing.json", "list.json", "broken.json", "http://127.0.0.1:9/config.json"}) {
         DesktopRemoteConfig remote(Source(source), dir_.path(), queue);
         EXPECT_EQ(FetchNow(remote), TaskStatus::Faulted) << source;
         EXPECT_EQ(remote.Info().lastFetchStatus, LastFetchStatus::Failure) << source;

@@ -45,8 +45,9 @@ TEST(MainQueueTest, AThrowingTaskIsLoggedAndTheOthersStillRun) {
     queue.Drain(0);
     engine::core::SetLogSink(std::move(previous));
     EXPECT_EQ(ran, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"[MainQueue] - a notification handler failed: analytics refused ad_impression",
-                                             "[MainQueue] - a notification handler failed: late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "[MainQueue] - a notification handler failed: analytics refused ad_impression",
+                       "[MainQueue] - a notification handler failed: late"}));
 }
 
 TEST(MainQueueTest, TasksPostedFromOtherThreadsRunOnTheDrainingThread) {

@@ -10,7 +10,7 @@ namespace testing_support {
 
 // An engine whose frames drain the services' main queue, as the app's do, and a log catcher.
 class ServicesTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine().AddPreUpdateHook([this] { queue.Drain(engine().clock().UnscaledNow()); });
@@ -29,7 +29,7 @@ protected:
     services::dispatch::MainQueue queue;  // outlives the engine
     std::vector<std::string> log;
 
-private:
+  private:
     engine::core::LogSink previous_;
 };
 

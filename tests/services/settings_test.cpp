@@ -10,7 +10,7 @@
 namespace {
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_ = engine::core::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
     }
@@ -24,13 +24,14 @@ protected:
     testing_support::TempDir dir;
     std::vector<std::string> log;
 
-private:
+  private:
     engine::core::LogSink previous_;
 };
 
 TEST_F(SettingsTest, AGoodAdsFileIsReadWithoutALogLine) {
     const std::string key(86, 'k');
-    const auto file = Write("ads.json", R"({"sdk_key":")" + key + R"(","interstitial_unit":"i1","rewarded_unit":"r1",
+    const auto file =
+        Write("ads.json", R"({"sdk_key":")" + key + R"(","interstitial_unit":"i1","rewarded_unit":"r1",
         "banner_unit":"b1","is_off":true,"fill_rate":0.25,"load_latency_seconds":4,"fail_displays":true})");
     const services::ads::AdSettings s = services::ads::LoadAdSettings(file);
     EXPECT_EQ(s.sdkKey, key);
@@ -71,8 +72,8 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
 }
 
 TEST_F(SettingsTest, AnalyticsFileNamesTheRemoteConfigurationAndFallsBackOnBadValues) {
-    auto s = services::analytics::LoadAnalyticsSettings(
-        Write("analytics.json", R"({"attribution_key":"dev","remote_config":"https://example.invalid/c.json"})"));
+    auto s = services::analytics::LoadAnalyticsSettings(Write(
+        "analytics.json", R"({"attribution_key":"dev","remote_config":"https://example.invalid/c.json"})"));
     EXPECT_EQ(s.attributionKey, "dev");
     EXPECT_EQ(s.remoteConfig.source, "https://example.invalid/c.json");
     EXPECT_TRUE(log.empty());

@@ -44,7 +44,8 @@ TEST_F(SinksTest, AnalyticsEventsBecomeOneJsonLineEachWithTypedParameters) {
     EXPECT_EQ(lines[1]["params"][0], (nlohmann::json{{"name", "Play"}, {"type", "int"}, {"value", 3}}));
     EXPECT_EQ(lines[2]["params"][0]["type"], "string");
     EXPECT_EQ(lines[2]["params"][0]["value"], "3_\"7\"\n");
-    EXPECT_EQ(lines[3]["params"][1], (nlohmann::json{{"name", "value"}, {"type", "double"}, {"value", 0.0125}}));
+    EXPECT_EQ(lines[3]["params"][1],
+              (nlohmann::json{{"name", "value"}, {"type", "double"}, {"value", 0.0125}}));
     const std::string time = lines[0]["time"];
     EXPECT_EQ(time.size(), 24u);  // 2026-12-22T23:40:00.123Z
     EXPECT_EQ(time.back(), 'Z');
@@ -58,8 +59,9 @@ TEST_F(SinksTest, AnUnwritableFolderMakesTheDependenciesUnavailableAndNeverThrow
     EXPECT_EQ(status, DependencyStatus::UnavailablePermission);
     sdk.LogEvent("x");
     sdk.LogEvent("y");
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("records are dropped") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  log.begin(), log.end(),
+                  [](const std::string& l) { return l.find("records are dropped") != std::string::npos; }),
               1);
 }
 

@@ -21,7 +21,7 @@ namespace testing_support {
 // The ad components on an object kept across loads, as the app places them, over recording
 // SDKs. Time is the engine's fixed 1/60 s frames.
 class AdsTest : public EngineTest {
-protected:
+  protected:
     static constexpr const char* kInter = "inter-unit";
     static constexpr const char* kReward = "reward-unit";
     static constexpr const char* kBanner = "banner-unit";
@@ -72,7 +72,9 @@ protected:
     void DisplayInter() { sdk.interstitial.displayed.Raise(kInter, Info(kInter)); }
     void HideInter() { sdk.interstitial.hidden.Raise(kInter, Info(kInter)); }
     void DisplayRewarded() { sdk.rewarded.displayed.Raise(kReward, Info(kReward)); }
-    void RewardRewarded() { sdk.rewarded.receivedReward.Raise(kReward, services::ads::Reward{"coins", 1}, Info(kReward)); }
+    void RewardRewarded() {
+        sdk.rewarded.receivedReward.Raise(kReward, services::ads::Reward{"coins", 1}, Info(kReward));
+    }
     void HideRewarded() { sdk.rewarded.hidden.Raise(kReward, Info(kReward)); }
     static services::ads::AdInfo Info(const std::string& unit, std::string placement = {}) {
         return services::ads::AdInfo{"TestNet", unit, std::move(placement), 0.0125};
@@ -92,7 +94,7 @@ protected:
     game::ads::AdsInterContent* content = nullptr;
     std::vector<std::string> log;
 
-private:
+  private:
     engine::core::LogSink previousSink_;
 };
 

@@ -9,7 +9,7 @@ using game::ads::AdsCapping;
 using game::ads::AdsRewardID;
 
 class AdsManagerTest : public testing_support::AdsTest {
-protected:
+  protected:
     // Rewards granted, as (callback name, identifier).
     std::vector<std::pair<std::string, int>> granted;
     std::function<void(int)> Grant(std::string name) {
@@ -28,9 +28,10 @@ TEST_F(AdsManagerTest, StartsTheSdkThenLoadsShowsTheBannerAndListensForRevenue) 
     sdk.CompleteInitialization();
     std::vector<std::string> ops;
     for (const auto& c : sdk.calls) ops.push_back(c.op + " " + c.adUnit);
-    EXPECT_EQ(ops, (std::vector<std::string>{"LoadRewardedAd reward-unit", "LoadInterstitial inter-unit",
-                                             "CreateBanner banner-unit", "SetBannerBackgroundColor banner-unit",
-                                             "ShowBanner banner-unit"}));
+    EXPECT_EQ(ops,
+              (std::vector<std::string>{"LoadRewardedAd reward-unit", "LoadInterstitial inter-unit",
+                                        "CreateBanner banner-unit", "SetBannerBackgroundColor banner-unit",
+                                        "ShowBanner banner-unit"}));
     EXPECT_EQ(sdk.bannerPosition, services::ads::BannerPosition::TopRight);
     EXPECT_EQ(sdk.bannerColor, glm::vec4(0.0f));
     EXPECT_EQ(sdk.interstitial.revenuePaid.listenerCount(), 1u);
@@ -213,7 +214,8 @@ TEST_F(AdsManagerTest, EveryPaidImpressionSendsTwoRevenueEventsWithIdenticalPara
     EXPECT_EQ(analytics.events[1].name, "ad_impression");
     const auto& p = analytics.events[0].parameters;
     ASSERT_EQ(p.size(), 6u);
-    const std::vector<std::string> names = {"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"};
+    const std::vector<std::string> names = {"ad_platform", "ad_source", "ad_unit_name",
+                                            "ad_format",   "value",     "currency"};
     for (std::size_t i = 0; i < p.size(); ++i) {
         EXPECT_EQ(p[i].name, names[i]);
         EXPECT_EQ(p[i].name, analytics.events[1].parameters[i].name);

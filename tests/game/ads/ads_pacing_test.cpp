@@ -12,7 +12,7 @@ using game::ads::AdsShowType;
 using game::ads::PlacementFacts;
 
 class AdsPacingTest : public testing_support::AdsTest {
-protected:
+  protected:
     // Whether one placement call showed an interstitial, with a fresh interval and a ready ad.
     bool Shows(const std::function<void(AdsInterContent*)>& placement) {
         capping->ResetCapping();
@@ -117,7 +117,8 @@ TEST_F(AdsPacingTest, PacingModes) {
     };
     const Mode modes[] = {
         {AdsShowType::Direct,
-         {{Step::Direct, {}, false, true}, {Step::Event, {}, false, false},
+         {{Step::Direct, {}, false, true},
+          {Step::Event, {}, false, false},
           {Step::Interspersed, AdsShowType::Event, false, false}}},
         {AdsShowType::Event,
          {{Step::Direct, {}, false, false}, {Step::Event, {}, true, false}, {Step::Event, {}, false, true}}},

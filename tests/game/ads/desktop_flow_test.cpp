@@ -17,7 +17,7 @@ using game::ads::AdsRewardID;
 
 // The ad components as the app authors them, over the real desktop ad network.
 class DesktopFlowTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         game::analytics::FirebaseExecute::isFirebaseInitialized = false;
@@ -26,7 +26,8 @@ protected:
         settings.rewardedLengthSeconds = 6.0;
         content::scenes::ServiceAuthoring::Get().ads = settings;
         network = std::make_unique<services::ads::DesktopAdNetwork>(settings, queue, 3);
-        slot = std::make_unique<services::dispatch::ScopedProvider<services::ads::MediationSdk>>(network.get());
+        slot =
+            std::make_unique<services::dispatch::ScopedProvider<services::ads::MediationSdk>>(network.get());
         engine::scene::Object* holder = world().CreateObject("ZarnExecute");
         world().DontDestroyOnLoad(holder);
         EXPECT_TRUE(content::scenes::AddServiceComponents(world(), *holder));

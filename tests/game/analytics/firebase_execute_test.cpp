@@ -22,7 +22,7 @@ using services::remote_config::LastFetchStatus;
 using services::remote_config::TaskStatus;
 
 class FirebaseExecuteTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         FirebaseExecute::isFirebaseInitialized = false;
@@ -46,7 +46,7 @@ protected:
     services::dispatch::ScopedProvider<services::messaging::MessagingSdk> m{&messaging};
     std::vector<std::string> log;
 
-private:
+  private:
     engine::core::LogSink previous_;
 };
 
@@ -84,7 +84,8 @@ TEST_F(FirebaseExecuteTest, UnavailableDependenciesKeepTheGuardedEventsOff) {
     Create();
     analytics.AnswerDependencies(DependencyStatus::UnavailableUpdaterequired);
     EXPECT_FALSE(FirebaseExecute::isFirebaseInitialized);
-    EXPECT_EQ(log, std::vector<std::string>{"Could not resolve all Firebase dependencies: UnavailableUpdaterequired"});
+    EXPECT_EQ(log, std::vector<std::string>{
+                       "Could not resolve all Firebase dependencies: UnavailableUpdaterequired"});
     EXPECT_TRUE(remote.fetchCacheAges.empty());
     engine().prefs().SetInt("current_level", 2);
     game::analytics::GameAnalytic::InterAds();
@@ -101,12 +102,21 @@ TEST_F(FirebaseExecuteTest, FetchOutcomesLogTheirLineAndOnlySuccessActivates) {
     };
     const auto until = std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'060));
     const Case cases[] = {
-        {TaskStatus::Faulted, LastFetchStatus::Failure, FetchFailureReason::Throttled,
+        {TaskStatus::Faulted,
+         LastFetchStatus::Failure,
+         FetchFailureReason::Throttled,
          {"Fetch encountered an error.", "Fetch throttled until 2027-01-15 08:01:00 UTC"}},
-        {TaskStatus::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error,
+        {TaskStatus::Faulted,
+         LastFetchStatus::Failure,
+         FetchFailureReason::Error,
          {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
-        {TaskStatus::Faulted, LastFetchStatus::Failure, FetchFailureReason::Invalid, {"Fetch encountered an error."}},
-        {TaskStatus::Canceled, LastFetchStatus::Pending, FetchFailureReason::Invalid,
+        {TaskStatus::Faulted,
+         LastFetchStatus::Failure,
+         FetchFailureReason::Invalid,
+         {"Fetch encountered an error."}},
+        {TaskStatus::Canceled,
+         LastFetchStatus::Pending,
+         FetchFailureReason::Invalid,
          {"Fetch canceled.", "Latest Fetch call still pending."}},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,7 @@ using game::analytics::GameAnalytic;
 using services::analytics::Parameter;
 
 class GameAnalyticTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         FirebaseExecute::isFirebaseInitialized = false;
@@ -85,7 +85,8 @@ TEST_F(GameAnalyticTest, EveryEventHasItsNameParameterAndType) {
         if (auto* i = std::get_if<std::int64_t>(&row.value))
             EXPECT_EQ(std::get<std::int64_t>(e.parameters[0].value), *i) << row.name;
         else
-            EXPECT_EQ(std::get<std::string>(e.parameters[0].value), std::get<std::string>(row.value)) << row.name;
+            EXPECT_EQ(std::get<std::string>(e.parameters[0].value), std::get<std::string>(row.value))
+                << row.name;
     }
     sdk.events.clear();
     GameAnalytic::RewardBackFillAds(3);
