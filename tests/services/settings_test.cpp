@@ -50,6 +50,7 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
     const services::ads::AdSettings defaults;
     const std::pair<const char*, std::string> cases[] = {
         {"missing", ""},
+        {"unreadable", ""},
         {"not JSON", "{ is_off: yes"},
         {"not an object", "[1, 2]"},
         {"wrong type", R"({"sdk_key":"very-secret-key","is_off":"yes"})"},
@@ -59,7 +60,13 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
     };
     for (const auto& [name, text] : cases) {
         log.clear();
-        const auto file = std::string(name) == "missing" ? dir.path() / "none.json" : Write("ads.json", text);
+        std::filesystem::path file = dir.path() / "none.json";
+        if (std::string(name) == "unreadable") {
+            file = dir.path() / "folder.json";  // a folder where the file should be
+            std::filesystem::create_directories(file);
+        } else if (std::string(name) != "missing") {
+            file = Write("ads.json", text);
+        }
         const services::ads::AdSettings s = services::ads::LoadAdSettings(file);
         EXPECT_EQ(s.sdkKey, defaults.sdkKey) << name;
         EXPECT_EQ(s.isOff, defaults.isOff) << name;
