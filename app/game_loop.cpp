@@ -18,6 +18,10 @@
 #include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/event_system.h"
 #include "game/frame/launch_options.h"
 
 namespace app {
@@ -103,13 +107,22 @@ int RunGame(const Options& options) {
     if (!shell.Init(shellOptions, &error)) return Fail(kExitRuntimeError, error);
 
     std::unique_ptr<engine::render::Renderer> renderer;
+    std::unique_ptr<engine::render::UiRenderer> uiRenderer;
     if (shell.hasGl()) {
         renderer = std::make_unique<engine::render::Renderer>();
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
+        uiRenderer = std::make_unique<engine::render::UiRenderer>();
+        if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
     }
+    // Pointers reach the interface straight from the shell; the game reads engine/input.
+    engine::ui::EventSystem events(engine.world());
+    shell.onPointer = [&events](int id, glm::vec2 p, int phase) { events.OnPointer(id, p, phase); };
 
     content::scenes::RegisterScenes(engine.world());
-    engine.world().LoadSceneNow(content::scenes::kFirstScene);
+    const std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
+    engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
+    engine.world().LoadSceneNow(firstScene);
 
     std::string pendingScreenshot;
     std::string screenshotError;
@@ -123,6 +136,7 @@ int RunGame(const Options& options) {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
         renderer->Render(engine.world(), size.x, size.y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
         if (!pendingScreenshot.empty()) {
             capture(pendingScreenshot);
             pendingScreenshot.clear();
@@ -155,6 +169,7 @@ int RunGame(const Options& options) {
             break;
         }
         if (engine.clock().UnscaledNow() >= stopAt) break;
+        engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
         const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
         engine.Step(dt);
         render();
@@ -167,6 +182,7 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);

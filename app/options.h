@@ -22,6 +22,7 @@ struct Options {
     bool devReset = false;
     bool devFull = false;
     int devLevel = 0;
+    std::string devScene;  // start in this scene instead of the first one
 };
 
 // Options, or a message naming what is wrong with the command line.

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "content/scenes/splash_scene.h"
+#include "content/scenes/ui_demo_scene.h"
 #include "engine/scene/world.h"
+#include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
 
@@ -12,8 +14,10 @@ void RegisterScenes(engine::scene::World& world) {
     // One row per scene: its name and the function that assembles it.
     const std::pair<std::string_view, void (*)(engine::scene::World&)> table[] = {
         {kFirstScene, &BuildSplashScene},
+        {kUiDemoScene, &BuildUiDemoScene},
     };
     for (const auto& [name, build] : table) world.RegisterScene(std::string(name), build);
+    game::ui::UiPrefabs::RegisterTemplates();
 }
 
 }  // namespace content::scenes

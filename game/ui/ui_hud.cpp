@@ -1,0 +1,25 @@
+#include "game/ui/ui_hud.h"
+
+#include <string>
+
+#include "engine/platform/engine.h"
+#include "game/ui/ui_seams.h"
+
+namespace game::ui {
+
+void UI_Hud::Awake() {
+    MonoBase::Awake();
+    // The boss course shows the stored current course number too.
+    if (UiSeams::GetCurrentLevel) {
+        _level = UiSeams::GetCurrentLevel();
+    } else if (engine::platform::Engine::Exists()) {
+        _level = engine::platform::Engine::Get().prefs().GetInt("current_level");
+    }
+    if (engine::ui::Text* t = TxtLevel.Get()) t->text = "LEVEL " + std::to_string(_level);
+}
+
+void UI_Hud::OnClickPause() {
+    if (UiSeams::ShowPause) UiSeams::ShowPause();
+}
+
+}  // namespace game::ui
