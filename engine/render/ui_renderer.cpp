@@ -82,10 +82,16 @@ UiRenderer::~UiRenderer() {
     if (program_) gl::DeleteProgram(program_);
 }
 
-bool UiRenderer::Init(GlApi api, std::string* error) {
+bool UiRenderer::LoadAssets(std::string* error) {
+    if (white_) return true;
     if (!font_.Load(UiFont::DefaultPath(), error)) return false;
     shapes_ = BuildUiShapes();
     white_ = shapes_.Find("white");
+    return true;
+}
+
+bool UiRenderer::Init(GlApi api, std::string* error) {
+    if (!LoadAssets(error)) return false;
     program_ = BuildProgram(api, kVertex, kFragment, error);
     if (!program_) return false;
     uViewProj_ = gl::GetUniformLocation(program_, "uViewProj");
@@ -151,7 +157,7 @@ void UiRenderer::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex&
 }
 
 void UiRenderer::End() {
-    if (vertices_.empty() || views_.empty()) return;
+    if (vertices_.empty() || views_.empty() || !program_) return;
     gl::Viewport(0, 0, size_.x, size_.y);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

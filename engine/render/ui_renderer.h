@@ -39,7 +39,12 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
+    // Loads the font and draws the shapes (no GL needed), then uploads them.
     bool Init(GlApi api, std::string* error);
+    // The CPU half of Init: enough to build a frame's triangles without a GL context
+    // (benchmarks, tests); End then draws nothing.
+    bool LoadAssets(std::string* error);
+    std::size_t vertexCount() const { return vertices_.size(); }
 
     void Begin(int width, int height);
     void SetView(const glm::mat4& viewProjection, bool depthTest);
