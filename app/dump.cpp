@@ -10,6 +10,9 @@
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/json_utils.h"
+#include "game/frame/zarn_save.h"
 
 namespace app {
 
@@ -33,6 +36,20 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
     static const std::pair<std::string_view, Section> table[] = {
         {"scene", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              out["scene"] = e.world().activeSceneName();
+         }},
+        {"save", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+             // The save document as the game holds it in memory (the stored text is in prefs).
+             const auto& config = game::frame::ZarnSave::ZarnConfig;
+             if (config.GameData) out["save"] = game::frame::JsonUtils::ToJson(config);
+         }},
+        {"run", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+             const auto* manager = game::frame::GameManager::Existing();
+             if (!manager) return;
+             out["run"] = {{"gameType", static_cast<int>(game::frame::GameManager::GameType)},
+                           {"totalTime", manager->TotalTime},
+                           {"numberDie", manager->NumberDie},
+                           {"skinClaimId", manager->SkinClaimId},
+                           {"course", manager->Map() ? manager->Map()->name() : std::string()}};
          }},
         {"popups", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              const auto popups = e.world().FindObjectsOfType<game::ui::PopupBase>();

@@ -11,6 +11,7 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/event_system.h"
 #include "game/frame/launch_options.h"
+#include "services/game_services/desktop_game_services.h"
+#include "services/web/curl_web_client.h"
 
 namespace app {
 
@@ -53,7 +56,7 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
     }
     engine::prefs::Store store;
     store.Open(file);
-    std::printf("%s\n", PrefsJson(store).dump().c_str());
+    std::printf("%s\n", PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
 
@@ -95,6 +98,15 @@ int RunGame(const Options& options) {
     engine::core::Random::Seed(options.seed);
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
+
+    // Web requests and game services for the whole run; destroyed before the engine, they
+    // uninstall themselves, and the frame hooks then find nothing to poll.
+    services::web::CurlWebClient webClient;
+    services::web::WebClient::SetCurrent(&webClient);
+    services::web::PollEachFrame(engine);
+    services::game_services::DesktopGameServices gameServices;
+    services::game_services::GameServices::SetCurrent(&gameServices);
+    services::game_services::PollEachFrame(engine);
     if (options.devReset) engine.prefs().DeleteAll();
 
     engine::platform::Shell shell;
@@ -114,10 +126,18 @@ int RunGame(const Options& options) {
         uiRenderer = std::make_unique<engine::render::UiRenderer>();
         if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
     }
-    // Pointers reach the interface straight from the shell; the game reads engine/input.
+    // Pointers reach the interface straight from the shell; the game reads engine/input. A
+    // finger that lands on the interface belongs to it, so the touch controls leave it alone.
     engine::ui::EventSystem events(engine.world());
-    shell.onPointer = [&events](int id, glm::vec2 p, int phase) { events.OnPointer(id, p, phase); };
+    constexpr std::uint64_t kInterfaceOwner = ~std::uint64_t{0};
+    shell.onPointer = [&events, &engine](int id, glm::vec2 p, int phase) {
+        events.OnPointer(id, p, phase);
+        engine::input::Input& input = engine.input();
+        if (phase == 0 && events.IsPointerOverUi(id)) input.SetPointerOwner(id, kInterfaceOwner);
+        if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
+    };
 
+    content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
     const std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
     if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
@@ -152,7 +172,11 @@ int RunGame(const Options& options) {
                 pendingScreenshot = path;
                 return {};
             },
-            [&](const std::string& path) { return WriteText(path, BuildDump(engine).dump(2)); },
+            [&](const std::string& path) {
+                // Stored strings may hold any bytes; a dump must not fail on them.
+                return WriteText(path,
+                                 BuildDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            },
         };
         driver = std::make_unique<Driver>(std::move(*script), std::move(context));
     }

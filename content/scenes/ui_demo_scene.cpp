@@ -28,7 +28,6 @@
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_prefabs.h"
-#include "game/ui/ui_seams.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_tutorial_trigger.h"
 
@@ -241,10 +240,6 @@ void BuildUiDemoScene(engine::scene::World& world) {
     AddBlock(world, "Floating", {-1.5f, 1.8f, 2.5f}, {1.5f, 0.5f, 1.5f}, {0.95f, 0.78f, 0.25f, 1});
     world.CreateObject(std::string(game::frame::PoolUtils::kPools))
         ->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
-
-    // What the save store would give a player on course 7 with some gold.
-    gui::UiSeams::GetCurrentLevel = [] { return 7; };
-    gui::UiSeams::GetMaxLevel = [] { return 7; };
 
     Object* canvas = gui::UiPrefabs::Canvas(world, "Canvas", 0);
     auto* hud = gui::UiPrefabs::Hud(canvas);

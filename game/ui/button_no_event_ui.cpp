@@ -1,6 +1,6 @@
 #include "game/ui/button_no_event_ui.h"
 
-#include "game/ui/ui_seams.h"
+#include "game/sound/sound_utils.h"
 
 namespace game::ui {
 
@@ -17,7 +17,7 @@ void ButtonNoEventUI::OnDisable() {
 }
 
 void ButtonNoEventUI::HandlePointerClick(const engine::ui::PointerEvent&) {
-    if (!NoSound && UiSeams::Click) UiSeams::Click();
+    if (!NoSound) sound::SoundUtils::Click();
     _rectTransform->SetLocalScale(Scale);
     // Rapid clicks restart the wait, so the button stays down until 0.1 s after the last.
     StopCoroutine("ReleaseRoutine");

@@ -1,6 +1,6 @@
 #include "game/ui/button_ui.h"
 
-#include "game/ui/ui_seams.h"
+#include "game/sound/sound_utils.h"
 
 namespace game::ui {
 
@@ -16,7 +16,7 @@ void ButtonUI::OnDisable() {
 }
 
 void ButtonUI::HandlePointerDown(const engine::ui::PointerEvent&) {
-    if (!NoSound && UiSeams::Click) UiSeams::Click();
+    if (!NoSound) sound::SoundUtils::Click();
     _rectTransform->SetLocalScale(Scale);
 }
 

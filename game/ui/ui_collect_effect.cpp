@@ -5,7 +5,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/ui_seams.h"
+#include "game/sound/sound_utils.h"
 
 namespace game::ui {
 
@@ -24,7 +24,7 @@ void UI_CollectEffect::Awake() {
 void UI_CollectEffect::Show() {
     if (Fade) Fade->SetActive(true);
     if (Panel) Panel->SetActive(true);
-    if (UiSeams::ChestCollectCoin) UiSeams::ChestCollectCoin(0.0f);
+    sound::SoundUtils::ChestCollectCoin(0.0f);
     for (std::size_t i = 0; i < ItemList.size(); ++i) {
         engine::scene::Object* icon = ItemList[i].Get();
         if (!icon) continue;
@@ -44,7 +44,7 @@ void UI_CollectEffect::Show() {
 frame::Routine UI_CollectEffect::Fly(ObjectHandle icon, float delay) {
     co_await engine::routine::WaitSeconds(static_cast<double>(delay + kSpread));
     if (!icon) co_return;
-    if (UiSeams::CoinCollect) UiSeams::CoinCollect();
+    sound::SoundUtils::CoinCollect();
     tw::Scale(*icon, glm::vec3(0.3f), kFlight);
     // The icons live in canvas space: fly between canvas points, whatever the parents.
     auto* rt = icon->GetBehaviour<engine::ui::RectTransform>();

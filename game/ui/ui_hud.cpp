@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/engine.h"
+#include "game/frame/game_models.h"
 #include "game/ui/ui_seams.h"
 
 namespace game::ui {
@@ -10,11 +10,7 @@ namespace game::ui {
 void UI_Hud::Awake() {
     MonoBase::Awake();
     // The boss course shows the stored current course number too.
-    if (UiSeams::GetCurrentLevel) {
-        _level = UiSeams::GetCurrentLevel();
-    } else if (engine::platform::Engine::Exists()) {
-        _level = engine::platform::Engine::Get().prefs().GetInt("current_level");
-    }
+    _level = frame::GameModels::GetCurrentLevel();
     if (engine::ui::Text* t = TxtLevel.Get()) t->text = "LEVEL " + std::to_string(_level);
 }
 

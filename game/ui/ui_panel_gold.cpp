@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/ui_seams.h"
+#include "game/frame/game_models.h"
 
 namespace game::ui {
 
@@ -12,9 +12,9 @@ void UI_PanelGold::Awake() {
 }
 
 void UI_PanelGold::UpdateGold(int gold) {
-    if (UiSeams::SetMoney) UiSeams::SetMoney(gold);
-    const int money = UiSeams::GetMoney ? UiSeams::GetMoney() : 0;
-    if (engine::ui::Text* t = TxtGold.Get()) t->text = std::to_string(money);
+    // A grant is a positive change and a purchase a negative one; showing adds 0.
+    frame::GameModels::SetMoney(gold);
+    if (engine::ui::Text* t = TxtGold.Get()) t->text = std::to_string(frame::GameModels::GetData().Money);
 }
 
 }  // namespace game::ui

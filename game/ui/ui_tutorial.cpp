@@ -1,13 +1,12 @@
 #include "game/ui/ui_tutorial.h"
 
-#include "game/ui/ui_seams.h"
+#include "game/frame/game_models.h"
 
 namespace game::ui {
 
 void UI_Tutorial::Awake() {
     MonoBase::Awake();
-    const int maxLevel = UiSeams::GetMaxLevel ? UiSeams::GetMaxLevel() : 0;
-    if (maxLevel == 1 && Panel) Panel->SetActive(true);
+    if (frame::GameModels::GetData().MaxLevel == 1 && Panel) Panel->SetActive(true);
 }
 
 void UI_Tutorial::OnClickHide() {

@@ -9,23 +9,15 @@
 #include "game/ui/tab_button.h"
 #include "game/ui/tab_content.h"
 #include "game/ui/tab_manager.h"
-#include "game/ui/ui_seams.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/ui/ui_fixture.h"
 
 namespace {
 
 using engine::scene::Object;
 
-class ButtonFeedbackTest : public testing_support::EngineTest {
+class ButtonFeedbackTest : public testing_support::UiGameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        game::ui::UiSeams::Click = [this] { ++clicks; };
-    }
-    void TearDown() override {
-        game::ui::UiSeams::Reset();
-        EngineTest::TearDown();
-    }
+    int Clicks() const { return Sounds(game::sound::ClipNames::kClick); }
     template <class Feedback>
     Object* Make(glm::vec3 scale) {
         engine::scene::World::BuildScope scope(world());
@@ -37,7 +29,6 @@ protected:
         return o;
     }
     static float ScaleX(Object* o) { return o->transform().localScale().x; }
-    int clicks = 0;
 };
 
 TEST_F(ButtonFeedbackTest, RapidClicksHoldThePressedScaleUntilTheLastOneIsDone) {
@@ -49,7 +40,7 @@ TEST_F(ButtonFeedbackTest, RapidClicksHoldThePressedScaleUntilTheLastOneIsDone) 
         button->Tap();
         EXPECT_FLOAT_EQ(ScaleX(o), 0.9f);
     }
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(Clicks(), 3);
     // Still down 5/60 s after the last click (0.15 s after the first), back at rest after 0.1 s.
     Frames(5);
     EXPECT_FLOAT_EQ(ScaleX(o), 0.9f);
@@ -58,7 +49,7 @@ TEST_F(ButtonFeedbackTest, RapidClicksHoldThePressedScaleUntilTheLastOneIsDone) 
     // Silent buttons click without sound; a button hidden while down comes back at rest.
     o->GetBehaviour<game::ui::ButtonNoEventUI>()->NoSound = true;
     button->Tap();
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(Clicks(), 3);
     o->SetActive(false);
     EXPECT_FLOAT_EQ(ScaleX(o), 1.0f);
 }

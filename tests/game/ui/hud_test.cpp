@@ -15,26 +15,18 @@
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_panel_gold.h"
 #include "game/ui/ui_prefabs.h"
-#include "game/ui/ui_seams.h"
 #include "game/ui/ui_tutorial.h"
 #include "game/ui/ui_tutorial_trigger.h"
-#include "tests/support/engine_fixture.h"
+#include "game/frame/game_models.h"
+#include "tests/game/ui/ui_fixture.h"
 
 namespace {
 
 using engine::scene::Object;
 namespace gui = game::ui;
 
-class HudTest : public testing_support::EngineTest {
+class HudTest : public testing_support::UiGameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        gui::UiPrefabs::RegisterTemplates();
-    }
-    void TearDown() override {
-        gui::UiSeams::Reset();
-        EngineTest::TearDown();
-    }
     Object* Canvas() { return gui::UiPrefabs::Canvas(world(), "Canvas", 0); }
 };
 
@@ -88,23 +80,20 @@ TEST_F(HudTest, GoldLevelAndPauseShowWhatTheyAreGiven) {
     world().Find("OnClickPause")->GetBehaviour<engine::ui::Button>()->Tap();
     EXPECT_EQ(paused, 1);
 
-    // The stored money: shown as the store gives it, changed only by what is passed.
-    int money = 100;
-    std::vector<int> changes;
-    gui::UiSeams::GetMoney = [&] { return money; };
-    gui::UiSeams::SetMoney = [&](int d) {
-        changes.push_back(d);
-        money = std::max(0, money + d);
-    };
+    // The stored money: showing the panel changes nothing; a purchase larger than it leaves 0.
+    game::frame::GameModels::SetMoney(100);
     gui::UI_PanelGold* panel;
     {
         engine::scene::World::BuildScope scope(world());
         panel = gui::UiPrefabs::PanelGold(Canvas());
     }
     EXPECT_EQ(panel->TxtGold->text, "100");
-    EXPECT_EQ(changes, std::vector<int>{0});
+    EXPECT_EQ(game::frame::GameModels::GetData().Money, 100);
+    panel->UpdateGold(40);
+    EXPECT_EQ(panel->TxtGold->text, "140");
     panel->UpdateGold(-500);
     EXPECT_EQ(panel->TxtGold->text, "0");
+    EXPECT_EQ(game::frame::GameModels::GetData().Money, 0);
 }
 
 TEST_F(HudTest, FloatingTextRisesShrinksLateAndGoesBackToItsPool) {
@@ -140,10 +129,7 @@ TEST_F(HudTest, FloatingTextRisesShrinksLateAndGoesBackToItsPool) {
 }
 
 TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
-    int coinSounds = 0;
-    std::vector<float> chestDelays;
-    gui::UiSeams::CoinCollect = [&] { ++coinSounds; };
-    gui::UiSeams::ChestCollectCoin = [&](float d) { chestDelays.push_back(d); };
+    auto coinSounds = [&] { return Sounds(game::sound::ClipNames::kCoinCollect); };
     gui::UI_CollectEffect* effect;
     Object* target;
     {
@@ -159,16 +145,16 @@ TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
         EXPECT_EQ(icon->GetBehaviour<engine::ui::Image>()->sprite, "coin");
     }
     effect->Show();
-    EXPECT_EQ(chestDelays, std::vector<float>{0.0f});
+    EXPECT_EQ(Sounds(game::sound::ClipNames::kChestCollectCoin), 1);
     EXPECT_TRUE(effect->Fade->activeSelf());
     auto scale = [&](int i) { return effect->ItemList[static_cast<std::size_t>(i)]->transform().localScale().x; };
     Run(0.25);  // the last icon starts at 0.27 s
     EXPECT_GT(scale(0), 0.0f);
     EXPECT_FLOAT_EQ(scale(9), 0.0f);
     Run(0.26);  // 0.51 s: the first icon has begun its flight
-    EXPECT_EQ(coinSounds, 1);
+    EXPECT_EQ(coinSounds(), 1);
     Run(0.27);  // 0.78 s: every icon has
-    EXPECT_EQ(coinSounds, 10);
+    EXPECT_EQ(coinSounds(), 10);
     Run(0.3);  // 1.08 s
     EXPECT_FALSE(effect->Fade->activeSelf());
     Run(0.25);  // 1.33 s: the last one has arrived
@@ -201,7 +187,7 @@ TEST_F(HudTest, ANewTutorialTriggerRestartsTheTime) {
 }
 
 TEST_F(HudTest, TutorialsShowOnTheFirstCourseAndTheHintOncePerInstall) {
-    gui::UiSeams::GetMaxLevel = [] { return 1; };
+    game::frame::GameModels::GetData().MaxLevel = 1;
     gui::UI_Tutorial* tutorial;
     gui::UI_FadeTutorialBegin* begin;
     {
@@ -220,7 +206,7 @@ TEST_F(HudTest, TutorialsShowOnTheFirstCourseAndTheHintOncePerInstall) {
 
     // The next scene start: course 2 unlocked, hint already seen.
     world().LoadSceneNow("Other");
-    gui::UiSeams::GetMaxLevel = [] { return 2; };
+    game::frame::GameModels::GetData().MaxLevel = 2;
     {
         engine::scene::World::BuildScope scope(world());
         Object* canvas = Canvas();

@@ -1,0 +1,45 @@
+#include "engine/core/assets.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine::core {
+
+namespace {
+
+constexpr int kParentLevels = 4;
+
+std::filesystem::path& Override() {
+    static std::filesystem::path root;
+    return root;
+}
+
+std::filesystem::path Search() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("ZARN_ASSETS"); env && *env) return fs::path(env);
+    std::error_code ec;
+    // NOTE: Linux only; other platforms fall through to the current folder until their
+    // shells set the root explicitly.
+    fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    for (int level = 0; !ec && !dir.empty() && level <= kParentLevels; ++level) {
+        const fs::path candidate = dir / "assets";
+        if (fs::is_directory(candidate, ec)) return candidate;
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+    }
+    return fs::current_path(ec) / "assets";
+}
+
+}  // namespace
+
+std::filesystem::path AssetRoot() {
+    if (!Override().empty()) return Override();
+    static const std::filesystem::path found = Search();
+    return found;
+}
+
+std::filesystem::path AssetPath(std::string_view relative) { return AssetRoot() / std::filesystem::path(relative); }
+
+void SetAssetRoot(const std::filesystem::path& root) { Override() = root; }
+
+}  // namespace engine::core
