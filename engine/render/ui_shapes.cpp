@@ -102,7 +102,7 @@ std::vector<Spec> Specs() {
         // A fingertip pressing a ripple: the drag-here hint.
         glm::vec4 c(0.0f);
         c = Over(c, glm::vec3(1.0f), 0.6f * Coverage(std::abs(Circle(p, {50, 50}, 40.0f)) - 4.0f));
-        const float finger = std::min(Segment(p, {50, 50}, {92, 112}, 18.0f), Circle(p, {104, 96}, 22.0f));
+        const float finger = std::min(Segment(p, {50, 50}, {86, 100}, 17.0f), Circle(p, {98, 90}, 20.0f));
         c = Over(c, glm::vec3(0.2f, 0.14f, 0.1f), Coverage(finger - 3.0f));
         c = Over(c, glm::vec3(1.0f, 0.86f, 0.72f), Coverage(finger + 2.0f));
         (void)s;

@@ -197,19 +197,19 @@ UI_PanelGold* UiPrefabs::PanelGold(Object* canvas) {
 UI_Tutorial* UiPrefabs::Tutorial(Object* canvas) {
     Object* root = Overlay(canvas, "UI_Tutorial");
     auto* tutorial = root->AddBehaviour<UI_Tutorial>();
-    Object* panel = S::Window(root, "Panel", {1100.0f, 560.0f});
+    Object* panel = S::Window(root, "Panel", {1160.0f, 520.0f});
     panel->SetActive(false);
     Object* title = S::Node(&panel->transform().Find("Header")->object(), "Title");
     S::Rect(title).Stretch(12.0f);
     S::AddText(title, "HOW TO PLAY", S::kTitle);
     Object* body = S::Node(panel, "Text");
-    S::Rect(body).Stretch().Size({-120.0f, -300.0f}).At({0.0f, 20.0f});
+    S::Rect(body).Stretch().Size({-100.0f, -290.0f}).At({0.0f, 15.0f});
     S::AddText(body,
                "Drag on the <color=#3D8EF3>left</color> to run, on the <color=#3D8EF3>right</color> to look "
                "around.\nTap <color=#5BC73B>JUMP</color> to leap from block to block.",
                S::kBody, S::kInk, false);
     Object* ok = S::Button(panel, "OnClickHide", "GOT IT!", S::kGreen);
-    S::Rect(ok).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 50.0f});
+    S::Rect(ok).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 44.0f});
     Bind(ok, tutorial, &UI_Tutorial::OnClickHide);
     tutorial->Panel = panel;
     return tutorial;
@@ -245,13 +245,14 @@ UI_TutorialTrigger* UiPrefabs::TutorialTrigger(Object* canvas, const std::vector
 UI_FadeTutorialBegin* UiPrefabs::FadeTutorialBegin(Object* canvas) {
     Object* root = Overlay(canvas, "UI_FadeTutorialBegin");
     auto* begin = root->AddBehaviour<UI_FadeTutorialBegin>();
-    Object* panel = S::Pill(root, "Panel", {560.0f, 100.0f});
-    S::Rect(panel).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At({S::kMargin + 60.0f, 380.0f});
+    // Bottom-left, where the thumb lands to run; clear of the first-course window in the middle.
+    Object* panel = S::Pill(root, "Panel", {540.0f, 96.0f});
+    S::Rect(panel).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At({S::kMargin + 40.0f, 60.0f});
     Object* text = S::Node(panel, "Text");
     S::Rect(text).Stretch(12.0f);
     S::AddText(text, "DRAG HERE TO MOVE", S::kHud)->wrap = false;
     Object* hand = S::Node(root, "Hand");
-    S::Rect(hand).Anchor({0.0f, 0.0f}).Size({180.0f, 180.0f}).At({S::kMargin + 300.0f, 230.0f});
+    S::Rect(hand).Anchor({0.0f, 0.0f}).Size({170.0f, 170.0f}).At({S::kMargin + 250.0f, 260.0f});
     S::AddImage(hand, "hand", S::kWhite)->raycastTarget = false;
     begin->Panel = panel;
     begin->Hand = hand;

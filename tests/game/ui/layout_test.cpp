@@ -7,9 +7,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "game/frame/game_models.h"
 #include "game/ui/popup_confirm.h"
+#include "game/ui/ui_tutorial_trigger.h"
 #include "game/ui/ui_prefabs.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/ui/ui_fixture.h"
 
 namespace {
 
@@ -35,12 +37,12 @@ bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-class LayoutTest : public testing_support::EngineTest,
+class LayoutTest : public testing_support::UiGameTest,
                    public ::testing::WithParamInterface<glm::vec2> {
 protected:
     void TearDown() override {
         ui::Canvas::SetScreenSize({1920, 1080});
-        EngineTest::TearDown();
+        UiGameTest::TearDown();
     }
 };
 
@@ -80,6 +82,32 @@ TEST_P(LayoutTest, HudPiecesStayOnScreenApartAndBigEnough) {
     const auto* cv = canvas->GetBehaviour<ui::Canvas>();
     const float reach = cv->minHitSize() * 0.5f - 1.0f;
     EXPECT_EQ(ui::Raycast(world(), cv->CanvasToScreen(centre + glm::vec2(-reach, 0))).object, world().Find("OnClickPause"));
+}
+
+TEST_P(LayoutTest, FirstCourseHintsLeaveTheHudAndEachOtherAlone) {
+    ui::Canvas::SetScreenSize(GetParam());
+    game::frame::GameModels::GetData().MaxLevel = 1;
+    game::ui::UI_TutorialTrigger* trigger;
+    {
+        engine::scene::World::BuildScope scope(world());
+        Object* canvas = game::ui::UiPrefabs::Canvas(world(), "Canvas", 0);
+        game::ui::UiPrefabs::Hud(canvas);
+        trigger = game::ui::UiPrefabs::TutorialTrigger(canvas, game::ui::UiPrefabs::FirstCourseTips());
+        game::ui::UiPrefabs::FadeTutorialBegin(canvas);
+        game::ui::UiPrefabs::Tutorial(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
+    }
+    trigger->Show(0);
+    std::vector<Box> boxes;
+    for (const char* name : {"UI_Heart", "UI_Gold", "Level", "OnClickPause", "Tutorial_0", "UI_FadeTutorialBegin/Panel",
+                             "UI_FadeTutorialBegin/Hand", "UI_Tutorial/Panel"}) {
+        Object* o = world().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        boxes.push_back(BoxOf(o));
+        boxes.back().name = name;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].name << " / " << boxes[j].name;
 }
 
 TEST_P(LayoutTest, MessageBoxFitsTheScreenAndItsButtonsNeverTouch) {
