@@ -28,6 +28,9 @@ struct Options {
     std::optional<double> adLatency;
     std::string adFail;        // "", "load" or "display"
     std::string remoteConfig;  // file or http(s) URL
+    bool showcase = false;  // open the art showcase instead of the game
+    bool stats = false;     // print frame statistics at exit
+    std::string devScene;  // start in this scene instead of the first one
 };
 
 // Options, or a message naming what is wrong with the command line.
