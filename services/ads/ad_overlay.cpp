@@ -7,53 +7,89 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace services::ads {
 
 namespace {
 
-engine::scene::Object* AddText(engine::scene::World& world, engine::scene::Object* parent, const char* name,
-                               float size, engine::ui::Text** out) {
+using engine::ui::RectTransform;
+
+// A child interface element laid out in its parent's rectangle.
+engine::scene::Object* Element(engine::scene::World& world, engine::scene::Object* parent, const char* name,
+                               RectTransform** rect) {
     engine::scene::Object* o = world.CreateObject(name, parent);
-    *out = o->AddBehaviour<engine::ui::Text>();
-    (*out)->fontSize = size;
+    *rect = o->AddBehaviour<RectTransform>();
     return o;
+}
+
+engine::ui::Text* AddText(engine::scene::Object* o, float size, glm::vec4 color,
+                          engine::ui::TextAnchor alignment) {
+    auto* text = o->AddBehaviour<engine::ui::Text>();
+    text->fontSize = size;
+    text->color = color;
+    text->alignment = alignment;
+    text->outlineColor = {0.0f, 0.0f, 0.0f, 0.6f};
+    text->outlineWidth = 1.5f;
+    return text;
 }
 
 }  // namespace
 
 AdOverlay* AdOverlay::Create(engine::scene::World& world) {
     engine::scene::World::BuildScope scope(world);
+    // Its own screen canvas above every other one, so nothing of the game draws over it or
+    // takes a press meant for it.
     engine::scene::Object* root = world.CreateObject("AdOverlay");
     world.DontDestroyOnLoad(root);
+    root->AddBehaviour<RectTransform>();
+    root->AddBehaviour<engine::ui::Canvas>()->sortOrder = kSortOrder;
     auto* overlay = root->AddBehaviour<AdOverlay>();
-    // NOTE: the backdrop covers the whole screen and takes every pointer press, as a phone's
-    // ad activity does; the game below keeps running.
-    auto* backdrop = root->AddBehaviour<engine::ui::Image>();
-    backdrop->color = {0.05f, 0.06f, 0.10f, 0.96f};
 
-    engine::ui::Text* text = nullptr;
-    AddText(world, root, "Label", 28.0f, &text);
-    text->color = {1.0f, 0.84f, 0.2f, 1.0f};
-    overlay->label_ = text;
-    AddText(world, root, "Headline", 56.0f, &text);
-    overlay->headline_ = text;
-    AddText(world, root, "Countdown", 36.0f, &text);
-    text->color = {0.8f, 0.85f, 0.9f, 1.0f};
-    overlay->countdown_ = text;
+    RectTransform* rect = nullptr;
+    // NOTE: the backdrop takes every pointer press, as a phone's ad activity does; the game
+    // below keeps running.
+    engine::scene::Object* backdrop = Element(world, root, "Backdrop", &rect);
+    rect->Stretch();
+    backdrop->AddBehaviour<engine::ui::Image>()->color = {0.05f, 0.06f, 0.10f, 0.97f};
 
-    engine::scene::Object* close = world.CreateObject("OnClickClose", root);
-    close->AddBehaviour<engine::ui::Image>()->color = {0.9f, 0.9f, 0.9f, 1.0f};
+    engine::scene::Object* creative = Element(world, root, "Creative", &rect);
+    rect->Size({1320.0f, 620.0f}).At({0.0f, 10.0f});
+    creative->AddBehaviour<engine::ui::Image>()->color = {0.22f, 0.55f, 0.30f, 1.0f};
+    engine::scene::Object* band = Element(world, creative, "Band", &rect);
+    rect->Anchor({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f}).Size({0.0f, 150.0f});
+    band->AddBehaviour<engine::ui::Image>()->color = {0.45f, 0.30f, 0.18f, 1.0f};
+
+    engine::scene::Object* label = Element(world, root, "Label", &rect);
+    rect->Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).Size({900.0f, 64.0f}).At({48.0f, -36.0f});
+    overlay->label_ = AddText(label, 34.0f, {1.0f, 0.84f, 0.2f, 1.0f}, engine::ui::TextAnchor::MiddleLeft);
+
+    engine::scene::Object* headline = Element(world, creative, "Headline", &rect);
+    rect->Stretch(60.0f).At({0.0f, 60.0f});
+    overlay->headline_ =
+        AddText(headline, 72.0f, {1.0f, 1.0f, 1.0f, 1.0f}, engine::ui::TextAnchor::MiddleCenter);
+
+    engine::scene::Object* countdown = Element(world, root, "Countdown", &rect);
+    rect->Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({1200.0f, 64.0f}).At({0.0f, 110.0f});
+    overlay->countdown_ =
+        AddText(countdown, 40.0f, {0.85f, 0.88f, 0.92f, 1.0f}, engine::ui::TextAnchor::MiddleCenter);
+
+    engine::scene::Object* close = Element(world, root, "OnClickClose", &rect);
+    rect->Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).Size({330.0f, 96.0f}).At({-48.0f, -32.0f});
+    close->AddBehaviour<engine::ui::Image>()->color = {0.92f, 0.92f, 0.92f, 1.0f};
     auto* button = close->AddBehaviour<engine::ui::Button>();
     button->onClick = [handle = engine::scene::Handle<AdOverlay>(overlay)] {
         if (AdOverlay* o = handle.Get()) o->Close();
     };
     overlay->close_ = button;
-    AddText(world, close, "Text", 32.0f, &text);
-    text->color = {0.1f, 0.1f, 0.1f, 1.0f};
-    overlay->closeText_ = text;
+    engine::scene::Object* closeText = Element(world, close, "Text", &rect);
+    rect->Stretch(8.0f);
+    overlay->closeText_ =
+        AddText(closeText, 36.0f, {0.1f, 0.1f, 0.1f, 1.0f}, engine::ui::TextAnchor::MiddleCenter);
+    overlay->closeText_->outlineWidth = 0.0f;
 
     root->SetActive(false);
     return overlay;
@@ -121,7 +157,11 @@ void AdOverlay::Refresh() {
             t->text = left > 0 ? "You can close this ad in " + std::to_string(left) + " s" : "";
     }
     if (auto* t = closeText_.Get()) t->text = rewarded && !watched_ ? "Close (no reward)" : "Close";
-    if (auto* b = close_.Get()) b->interactable = CanClose();
+    if (auto* b = close_.Get()) {
+        b->interactable = CanClose();
+        if (auto* image = b->object().GetBehaviour<engine::ui::Image>())
+            image->color.a = b->interactable ? 1.0f : 0.35f;
+    }
 }
 
 }  // namespace services::ads

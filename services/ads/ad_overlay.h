@@ -39,6 +39,9 @@ class AdOverlay : public engine::scene::Behaviour {
     // Called once when the player closes the ad; `watched` tells whether it played to the end.
     std::function<void(bool watched)> onClosed;
 
+    // Draws above every interface canvas of the game.
+    static constexpr int kSortOrder = 1000;
+
     // The overlay object (created hidden on first use, kept across loads).
     static AdOverlay* Create(engine::scene::World& world);
 

@@ -4,7 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace services::ads {
@@ -245,27 +247,56 @@ bool DesktopAdNetwork::bannerVisible() const {
 void DesktopAdNetwork::BuildBannerView() {
     auto& world = engine::scene::World::Get();
     engine::scene::World::BuildScope scope(world);
-    // The banner sits in the top-right corner (320 x 50 reference pixels), as asked for.
+    // The banner's own screen canvas sits below the game's interface, so it never hides a
+    // button of the game (the pause button shares its corner) nor takes a press meant for one.
     engine::scene::Object* root = world.CreateObject("AdBanner");
     world.DontDestroyOnLoad(root);
-    root->AddBehaviour<engine::ui::Image>();
-    engine::scene::Object* label = world.CreateObject("Text", root);
+    root->AddBehaviour<engine::ui::RectTransform>();
+    root->AddBehaviour<engine::ui::Canvas>()->sortOrder = kBannerSortOrder;
+    engine::scene::Object* view = world.CreateObject("View", root);
+    // 320 x 50 device points, the standard banner, at the reference resolution's scale.
+    auto* rect = view->AddBehaviour<engine::ui::RectTransform>();
+    const glm::vec2 corner = CornerOf(banner_.position);
+    rect->Anchor(corner).Pivot(corner).Size({480.0f, 75.0f});
+    view->AddBehaviour<engine::ui::Image>()->raycastTarget = false;
+    engine::scene::Object* label = world.CreateObject("Text", view);
+    label->AddBehaviour<engine::ui::RectTransform>()->Stretch(6.0f);
     auto* text = label->AddBehaviour<engine::ui::Text>();
-    text->fontSize = 20.0f;
+    text->fontSize = 26.0f;
+    text->color = {0.12f, 0.14f, 0.2f, 1.0f};
     text->text = "AD  Zarn Parkour - try the Elder Gate";
     root->SetActive(false);
     banner_.view = root;
 }
 
 void DesktopAdNetwork::UpdateBannerView() {
-    engine::scene::Object* view = banner_.view.Get();
-    if (!view) return;
-    if (auto* image = view->GetBehaviour<engine::ui::Image>()) {
-        // A fully transparent background still needs the ad itself to be visible on top.
-        image->color =
-            banner_.background.a > 0.0f ? banner_.background : glm::vec4(0.95f, 0.95f, 0.92f, 1.0f);
+    engine::scene::Object* root = banner_.view.Get();
+    if (!root) return;
+    if (engine::scene::Object* view = root->FindChild("View"))
+        if (auto* image = view->GetBehaviour<engine::ui::Image>()) {
+            // A fully transparent background still needs the ad itself to be visible on top.
+            image->color =
+                banner_.background.a > 0.0f ? banner_.background : glm::vec4(0.95f, 0.95f, 0.92f, 1.0f);
+        }
+    root->SetActive(banner_.shown && banner_.loaded);
+}
+
+glm::vec2 DesktopAdNetwork::CornerOf(BannerPosition position) {
+    switch (position) {
+        case BannerPosition::TopLeft:
+            return {0.0f, 1.0f};
+        case BannerPosition::TopCenter:
+            return {0.5f, 1.0f};
+        case BannerPosition::TopRight:
+            return {1.0f, 1.0f};
+        case BannerPosition::BottomLeft:
+            return {0.0f, 0.0f};
+        case BannerPosition::BottomCenter:
+            return {0.5f, 0.0f};
+        case BannerPosition::BottomRight:
+            return {1.0f, 0.0f};
     }
-    view->SetActive(banner_.shown && banner_.loaded);
+    return {1.0f, 1.0f};
 }
 
 }  // namespace services::ads

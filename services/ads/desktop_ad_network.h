@@ -67,6 +67,7 @@ class DesktopAdNetwork final : public MediationSdk {
     static constexpr int kErrorNotInitialized = -5;
     static constexpr int kErrorNotReady = -23;
     static constexpr int kErrorDisplay = -4205;
+    static constexpr int kBannerSortOrder = -10;
 
   private:
     using Kind = AdOverlay::Kind;
@@ -99,6 +100,7 @@ class DesktopAdNetwork final : public MediationSdk {
     void LoadBanner();
     void BuildBannerView();
     void UpdateBannerView();
+    static glm::vec2 CornerOf(BannerPosition position);
 
     AdSettings settings_;
     dispatch::MainQueue& queue_;

@@ -2,6 +2,9 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "services/ads/desktop_ad_network.h"
 #include "tests/services/services_fixture.h"
 
@@ -143,6 +146,8 @@ TEST_F(DesktopAdNetworkTest, InterstitialIsAHouseAdOverTheGameClosableAfterItsCo
     ASSERT_NE(ad, nullptr);
     EXPECT_TRUE(ad->object().activeInHierarchy());
     EXPECT_EQ(ad->object().scene().name(), "DontDestroyOnLoad");
+    EXPECT_GT(ad->object().GetBehaviour<engine::ui::Canvas>()->sortOrder, 100);  // above the game's interface
+    EXPECT_TRUE(world().Find("AdOverlay/Backdrop")->GetBehaviour<engine::ui::Image>()->raycastTarget);
     auto* close = world().Find("AdOverlay/OnClickClose")->GetBehaviour<engine::ui::Button>();
     EXPECT_FALSE(close->CanPress());
     close->Tap();
@@ -217,6 +222,10 @@ TEST_F(DesktopAdNetworkTest, BannerShowsInItsCornerPaysAndRefreshesOnlyWhileShow
     network->ShowBanner("banner");
     Run(2.1);
     EXPECT_TRUE(network->bannerVisible());
+    auto* view = world().Find("AdBanner/View")->GetBehaviour<engine::ui::RectTransform>();
+    EXPECT_EQ(view->anchorMin, glm::vec2(1.0f, 1.0f));  // the top-right corner
+    EXPECT_EQ(view->pivot, glm::vec2(1.0f, 1.0f));
+    EXPECT_FALSE(world().Find("AdBanner/View")->GetBehaviour<engine::ui::Image>()->raycastTarget);
     EXPECT_TRUE(Has("banner loaded banner"));
     EXPECT_TRUE(Has("banner revenue banner"));
     Run(10.0);
