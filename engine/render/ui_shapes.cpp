@@ -116,6 +116,65 @@ std::vector<Spec> Specs() {
         const float d = std::min(Segment(p, {24, 24}, {72, 72}, 9.0f), Segment(p, {24, 72}, {72, 24}, 9.0f));
         return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
     }});
+    specs.push_back({"star", {96, 96}, {}, [](glm::vec2 p, glm::vec2 s) {
+        // Five points; the inner radius gives a chunky, friendly star.
+        glm::vec2 v[10];
+        for (int i = 0; i < 10; ++i) {
+            const float a = 3.14159265f * 0.5f + static_cast<float>(i) * 3.14159265f / 5.0f;
+            const float r = i % 2 == 0 ? 45.0f : 22.0f;
+            v[i] = s * 0.5f + glm::vec2(0.0f, -3.0f) + r * glm::vec2(std::cos(a), std::sin(a));
+        }
+        float d = 1e9f;
+        bool inside = false;
+        for (int i = 0, j = 9; i < 10; j = i++) {
+            d = std::min(d, Segment(p, v[j], v[i], 0.0f));
+            if ((v[i].y > p.y) != (v[j].y > p.y) &&
+                p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+                inside = !inside;
+        }
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(inside ? -d : d));
+    }});
+    specs.push_back({"icon_settings", {96, 96}, {}, [](glm::vec2 p, glm::vec2 s) {
+        // A gear: a disc with eight teeth and a hole.
+        const glm::vec2 q = p - s * 0.5f;
+        const float angle = std::atan2(q.y, q.x);
+        const float teeth = std::cos(angle * 8.0f) > 0.3f ? 40.0f : 31.0f;
+        const float d = std::max(glm::length(q) - teeth, 13.0f - glm::length(q));
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+    }});
+    specs.push_back({"icon_play", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        const float d = std::max({Segment(p, {32, 20}, {32, 76}, 0.0f) * (p.x < 32 ? 1.0f : -1.0f),
+                                  (p.y - 48.0f) * 0.4472f * 2.0f + (p.x - 76.0f) * 0.8944f,
+                                  -(p.y - 48.0f) * 0.4472f * 2.0f + (p.x - 76.0f) * 0.8944f});
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d - 2.0f));
+    }});
+    specs.push_back({"icon_home", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        const float roof = std::max(Segment(p, {48, 82}, {14, 50}, 8.0f), -1.0f);
+        const float roof2 = Segment(p, {48, 82}, {82, 50}, 8.0f);
+        const float house = RoundedBox(p, {48, 36}, {24, 22}, 4.0f);
+        const float door = RoundedBox(p, {48, 26}, {8, 12}, 2.0f);
+        const float d = std::max(std::min({roof, roof2, house}), -door);
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+    }});
+    specs.push_back({"icon_check", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        const float d = std::min(Segment(p, {20, 50}, {40, 28}, 9.0f), Segment(p, {40, 28}, {78, 70}, 9.0f));
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+    }});
+    specs.push_back({"icon_arrow_left", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        const float d = std::min(Segment(p, {58, 78}, {30, 48}, 9.0f), Segment(p, {30, 48}, {58, 18}, 9.0f));
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+    }});
+    specs.push_back({"icon_arrow_right", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        const float d = std::min(Segment(p, {38, 78}, {66, 48}, 9.0f), Segment(p, {66, 48}, {38, 18}, 9.0f));
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+    }});
+    specs.push_back({"icon_ad", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        // A screen with a play mark: "watch a video".
+        const float frame = std::abs(RoundedBox(p, {48, 50}, {36, 26}, 8.0f)) - 5.0f;
+        const float play = std::max({-(p.x - 40.0f), (p.y - 50.0f) * 0.8f + (p.x - 60.0f) * 0.6f,
+                                     -(p.y - 50.0f) * 0.8f + (p.x - 60.0f) * 0.6f});
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(std::min(frame, play)));
+    }});
     return specs;
 }
 
@@ -129,7 +188,7 @@ const UiSprite* UiShapeAtlas::Find(std::string_view name) const {
 
 UiShapeAtlas BuildUiShapes() {
     UiShapeAtlas atlas;
-    const int width = 512, height = 512;
+    const int width = 512, height = 1024;
     atlas.image.width = width;
     atlas.image.height = height;
     atlas.image.rgba.assign(static_cast<std::size_t>(width * height * 4), 0);

@@ -25,6 +25,8 @@ struct UiSprite {
 //   "round"   small rounded rectangle for bars and tabs (nine-slice)
 //   "circle"  disc;  "ring": circle outline
 //   "heart", "coin", "hand" full-colour icons; "icon_pause", "icon_close", "icon_gold" white glyphs
+//   "star", "icon_settings", "icon_play", "icon_home", "icon_check", "icon_arrow_left",
+//   "icon_arrow_right", "icon_ad" white glyphs
 struct UiShapeAtlas {
     Image image;
     std::vector<UiSprite> sprites;
