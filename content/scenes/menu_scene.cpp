@@ -64,8 +64,7 @@ void BuildIsland(engine::scene::World& world) {
     add({-4, 0, 2}, BM::Cobble);
     add({-4, 1, 2}, BM::Cobble);
     add({-3, 0, 2}, BM::Planks);
-    add({1, 0, -2}, BM::Wool);
-    add({-2, 0, -2}, BM::Gold);
+    add({-3, 0, 1}, BM::Gold);
     Object* o = world.CreateObject("Island");
     auto* geometry = o->AddBehaviour<engine::render::StaticGeometry>();
     geometry->materials = game::art::BlockBucketMaterials();
@@ -77,9 +76,9 @@ void PlaceCharacter(engine::scene::World& world) {
     const auto& skins = game::frame::ZarnSave::ZarnConfig.SkinData;
     const int skin = skins ? skins->EquipId : 0;
     Object* o = world.CreateObject("MenuCharacter");
-    o->transform().SetPosition({-0.5f, 0.0f, 0.5f});
-    o->transform().SetEulerAngles({0.0f, 200.0f, 0.0f});
-    o->transform().SetLocalScale(glm::vec3(1.25f));
+    o->transform().SetPosition({-0.8f, 0.0f, -0.5f});
+    o->transform().SetEulerAngles({0.0f, 195.0f, 0.0f});
+    o->transform().SetLocalScale(glm::vec3(1.4f));
     auto* r = o->AddBehaviour<engine::render::ModelRenderer>();
     r->model = game::art::models::Character();
     r->material = game::art::SkinMaterial(skin);
@@ -94,8 +93,8 @@ void Bind(Object* button, F f) {
 }  // namespace
 
 void BuildMenuScene(engine::scene::World& world) {
-    Object* camera = AddCamera(world, {3.2f, 2.6f, -8.5f}, {0.6f, 1.0f, 0.5f}, {0.55f, 0.78f, 0.98f, 1.0f});
-    camera->GetBehaviour<engine::render::Camera>()->fieldOfView = 50.0f;
+    Object* camera = AddCamera(world, {3.0f, 3.4f, -12.5f}, {0.4f, 1.2f, 0.5f}, {0.55f, 0.78f, 0.98f, 1.0f});
+    camera->GetBehaviour<engine::render::Camera>()->fieldOfView = 45.0f;
     BuildIsland(world);
     PlaceCharacter(world);
 
@@ -108,12 +107,12 @@ void BuildMenuScene(engine::scene::World& world) {
     using S = UiStyle;
     Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
     Object* title = S::Node(canvas, "Title");
-    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({260.0f, -40.0f});
+    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({0.0f, -40.0f});
     S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 96.0f)->wrap = false;
 
     // Play, bottom-right of the character; settings top-left; the stored gold top-right.
     Object* play = S::Node(canvas, "Play");
-    S::Rect(play).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({560.0f, 170.0f}).At({420.0f, 90.0f});
+    S::Rect(play).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({560.0f, 170.0f}).At({400.0f, 80.0f});
     game::ui::LoopPrefabs::ButtonStart(play);
 
     using Operation = void (game::frame::MenuManager::*)();

@@ -56,17 +56,25 @@ frame::Routine PopupRate::HideRoutine() {
 
 void PopupRate::StartRequestReview() { StartCoroutine(RequestReview(), kReviewRoutine); }
 
+namespace {
+// NOTE: built outside the coroutine: GCC 12 destroys a lambda made inside a co_await
+// expression twice.
+engine::routine::WaitUntil Finished(std::shared_ptr<services::review::ReviewTask> task) {
+    return engine::routine::WaitUntil{[task = std::move(task)] { return task->IsDone(); }};
+}
+}  // namespace
+
 frame::Routine PopupRate::RequestReview() {
     if (!reviewManager) reviewManager = &services::review::ReviewSdk::Get();
     auto request = reviewManager->RequestReviewFlow();
-    co_await engine::routine::WaitUntil{[request] { return request->IsDone(); }};
+    co_await Finished(request);
     if (request->error != services::review::ReviewSdk::kNoError) {
         engine::core::Log("[PopupRate] - review ticket error " + std::to_string(request->error));
         co_return;
     }
     playReviewInfo = request->info;
     auto flow = reviewManager->LaunchReviewFlow(*playReviewInfo);
-    co_await engine::routine::WaitUntil{[flow] { return flow->IsDone(); }};
+    co_await Finished(flow);
     playReviewInfo.reset();
 }
 

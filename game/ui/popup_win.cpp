@@ -26,6 +26,14 @@ void SetText(const engine::scene::Handle<engine::ui::Text>& t, const std::string
 }
 }  // namespace
 
+// NOTE: the HUD may be hidden when the win opens (the rating prompt hides it first), and a
+// hidden counter cannot be found: know them from the start.
+void PopupWin::Awake() {
+    MonoBase::Awake();
+    _gold = UI_Gold::Existing();
+    _hearts = UI_Heart::Existing();
+}
+
 void PopupWin::Show() {
     frame::GameManager* manager = frame::GameManager::Existing();
     if (manager && manager->SkinClaimId > 0 && LoopSeams::ShowPopupSkinClaim && LoopSeams::ShowPopupSkinClaim())
@@ -34,6 +42,12 @@ void PopupWin::Show() {
         PopupRate::Instance()->Show();
         return;
     }
+
+    // The HUD holds the run's gold and lives and is about to be hidden: read them first.
+    const UI_Gold* gold = _gold ? _gold.Get() : UI_Gold::Existing();
+    const UI_Heart* hearts = _hearts ? _hearts.Get() : UI_Heart::Existing();
+    const int runGold = gold ? gold->TotalGoldClaim() : 0;
+    const int livesLeft = hearts ? hearts->GetTotalHeart() : 0;
 
     // Freezes the run's clock before anything reads it.
     if (manager) manager->StopAllCoroutines();
@@ -49,8 +63,7 @@ void PopupWin::Show() {
     const int level = GameModels::GetCurrentLevel();
     SetText(TxtLevel, "LEVEL " + std::to_string(level));
 
-    UI_Gold* gold = UI_Gold::Existing();
-    _totalGold = gold ? gold->TotalGoldClaim() : 0;
+    _totalGold = runGold;
     SetText(TxtGoldClaim, std::to_string(_totalGold));
 
     // The stored best time is read before this run is recorded.
@@ -64,10 +77,7 @@ void PopupWin::Show() {
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
 
-    if (LoopSeams::WinWithLives) {
-        const UI_Heart* hearts = UI_Heart::Existing();
-        LoopSeams::WinWithLives(hearts ? hearts->GetTotalHeart() : 0);
-    }
+    if (LoopSeams::WinWithLives) LoopSeams::WinWithLives(livesLeft);
     LoopSeams::Call(LoopSeams::PopupWinCallback);
     LoopSeams::Inter(InterPlacement::PopupWin);
 }

@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "game/frame/singleton_game.h"
 #include "game/ui/popup_base.h"
+#include "game/ui/ui_gold.h"
+#include "game/ui/ui_heart.h"
 
 namespace game::ui {
 
@@ -27,6 +29,7 @@ public:
 
     // A skin picked up in the run is offered first, the rating prompt comes first at its
     // moment; otherwise the win is recorded and shown.
+    void Awake() override;
     void Show();
     void Hide();
     void OnClickNext();
@@ -40,6 +43,8 @@ public:
 private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);
     int _totalGold = 0;
+    engine::scene::Handle<UI_Gold> _gold;
+    engine::scene::Handle<UI_Heart> _hearts;
 };
 
 }  // namespace game::ui
