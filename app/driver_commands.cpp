@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "content/courses/autopilot.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
@@ -92,6 +93,21 @@ Outcome Expect(DriverContext& c, const Args& a) {
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
 }
 
+Outcome Autoplay(DriverContext& c, const Args& a) {
+    if (a[0] == "off") {
+        content::courses::Autopilot::Disengage(c.engine);
+        return Outcome::Next();
+    }
+    if (std::string error = content::courses::Autopilot::Engage(c.engine); !error.empty())
+        return Outcome::Fail(kExitExpectationFailed, "autoplay: " + error);
+    return Outcome::Next();
+}
+
+std::string ValidateAutoplay(const Args& a) {
+    if (a[0] != "on" && a[0] != "off") return "autoplay is on or off, not '" + a[0] + "'";
+    return {};
+}
+
 std::string ValidateWait(const Args& a) {
     double s = 0;
     if (!ParseFloat(a[0], s) || s < 0) return "'" + a[0] + "' is not a number of seconds >= 0";
@@ -127,6 +143,7 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"key", "key KEY down|up", 2, -1, false, ValidateKey, Key},
         {"stick", "stick left|right X Y", 3, 3, false, ValidateStick, Stick},
         {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
+        {"autoplay", "autoplay on|off", 1, 1, false, ValidateAutoplay, Autoplay},
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
         {"expect", "expect scene NAME", 2, 2, false, ValidateExpect, Expect},
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},

@@ -11,6 +11,7 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/courses/course_templates.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "engine/core/log.h"
@@ -122,6 +123,8 @@ int RunGame(const Options& options) {
 
     content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
+    // The build checked every course file; one that still fails to load is left out, logged.
+    for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
     engine.world().LoadSceneNow(content::scenes::kFirstScene);
 
     std::string pendingScreenshot;

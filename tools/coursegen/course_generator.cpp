@@ -133,6 +133,7 @@ CourseDef Builder::Build() {
     bool easyNext = false;  // the jump after a checkpoint is a warm-up
     Pad current = start;
     int cp = 0;
+    int boardedMoving = -1;  // the moving block the route stands on, if any
     for (int seg = 1; seg <= d_.segments; ++seg) {
         const bool last = seg == d_.segments;
         const bool isCheckpoint = std::find(checkpointAt.begin(), checkpointAt.end(), seg) != checkpointAt.end();
@@ -197,6 +198,13 @@ CourseDef Builder::Build() {
         step.sprint = sprint;
         step.takeoff = Takeoff(current, next, nextHeading);
         if (current.w > 3 || current.d > 3) step.takeoff.reset();  // a wide pad: the bot may run straight
+        if (boardedMoving >= 0) {
+            // Leave a moving block when it is back in its lane, lined up with the next pad.
+            step.waitForMoving = boardedMoving;
+            step.near = current.Centre();
+            step.takeoff = Takeoff(current, next, nextHeading);
+            boardedMoving = -1;
+        }
 
         const std::string material = (seg % 3 == 0) ? d_.accent : d_.ground;
         if (kind == 0) {
@@ -224,6 +232,9 @@ CourseDef Builder::Build() {
             c_.moving.push_back(m);
             step.waitForMoving = static_cast<int>(c_.moving.size()) - 1;
             step.near = next.Centre();
+            // The bot waits for the block at the edge, whatever the pad's size.
+            step.takeoff = Takeoff(current, next, nextHeading);
+            boardedMoving = step.waitForMoving;
         } else {
             AddPad(next, last ? d_.ground : material);
         }
@@ -276,7 +287,8 @@ CourseDef Builder::Build() {
         heading = nextHeading;
     }
 
-    c_.finish = Finish{current.Centre(), 0.0f};
+    // The gate faces the way the route arrives, so its posts stand beside the path.
+    c_.finish = Finish{current.Centre(), heading == Heading::North ? 0.0f : 90.0f};
     // Make sure the finish pad is a proper one (a special pad may have ended the course).
     if (c_.blocks.empty() || c_.route.empty()) c_.finish = Finish{start.Centre() + glm::vec3(0, 0, 2), 0.0f};
 
