@@ -6,6 +6,10 @@
 
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
+#include "game/ui/popup_base.h"
+#include "game/ui/ui_gold.h"
+#include "game/ui/ui_heart.h"
+#include "game/ui/ui_hud.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/json_utils.h"
 #include "game/frame/zarn_save.h"
@@ -46,6 +50,21 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                            {"numberDie", manager->NumberDie},
                            {"skinClaimId", manager->SkinClaimId},
                            {"course", manager->Map() ? manager->Map()->name() : std::string()}};
+         }},
+        {"popups", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             const auto popups = e.world().FindObjectsOfType<game::ui::PopupBase>();
+             if (popups.empty()) return;
+             nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+             for (const auto* popup : popups)
+                 if (popup->IsShow()) shown.push_back(popup->PopupName());
+             out["popups"] = shown;
+         }},
+        {"hud", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             nlohmann::ordered_json hud = nlohmann::ordered_json::object();
+             if (const auto* heart = e.world().FindObjectOfType<game::ui::UI_Heart>()) hud["hearts"] = heart->GetTotalHeart();
+             if (const auto* gold = e.world().FindObjectOfType<game::ui::UI_Gold>()) hud["gold"] = gold->TotalGoldClaim();
+             if (const auto* level = e.world().FindObjectOfType<game::ui::UI_Hud>()) hud["level"] = level->level();
+             if (!hud.empty()) out["hud"] = hud;
          }},
     };
     count = std::size(table);

@@ -14,12 +14,17 @@
 #include "content/courses/course_templates.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/event_system.h"
 #include "game/frame/launch_options.h"
 #include "services/game_services/desktop_game_services.h"
 #include "services/web/curl_web_client.h"
@@ -109,23 +114,40 @@ int RunGame(const Options& options) {
     engine::platform::Shell shell;
     engine::platform::Shell::Options shellOptions;
     shellOptions.headless = options.headless;
-    shellOptions.needGl = !options.headless || !options.screenshot.empty() || (script && script->needsGl);
+    shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || (script && script->needsGl);
     shellOptions.width = options.width;
     shellOptions.height = options.height;
     std::string error;
     if (!shell.Init(shellOptions, &error)) return Fail(kExitRuntimeError, error);
 
     std::unique_ptr<engine::render::Renderer> renderer;
+    std::unique_ptr<engine::render::UiRenderer> uiRenderer;
     if (shell.hasGl()) {
         renderer = std::make_unique<engine::render::Renderer>();
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
+        uiRenderer = std::make_unique<engine::render::UiRenderer>();
+        if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
     }
+    // Pointers reach the interface straight from the shell; the game reads engine/input. A
+    // finger that lands on the interface belongs to it, so the touch controls leave it alone.
+    engine::ui::EventSystem events(engine.world());
+    constexpr std::uint64_t kInterfaceOwner = ~std::uint64_t{0};
+    shell.onPointer = [&events, &engine](int id, glm::vec2 p, int phase) {
+        events.OnPointer(id, p, phase);
+        engine::input::Input& input = engine.input();
+        if (phase == 0 && events.IsPointerOverUi(id)) input.SetPointerOwner(id, kInterfaceOwner);
+        if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
+    };
 
     content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
+    std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
+    if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
     // The build checked every course file; one that still fails to load is left out, logged.
     for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
-    engine.world().LoadSceneNow(content::scenes::kFirstScene);
+    engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
+    engine.world().LoadSceneNow(firstScene);
 
     std::string pendingScreenshot;
     std::string screenshotError;
@@ -135,10 +157,19 @@ int RunGame(const Options& options) {
         if (!engine::render::WritePng(path, renderer->ReadPixels(size.x, size.y), &writeError))
             screenshotError = writeError;
     };
+    engine::render::FrameStatsRecorder frameStats;
     auto render = [&] {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
+        const auto started = std::chrono::steady_clock::now();
         renderer->Render(engine.world(), size.x, size.y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
+        if (options.stats) {
+            // Wait for the GPU so the time is the frame's real cost, not just its submission.
+            engine::render::gl::Finish();
+            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
+                           renderer->stats());
+        }
         if (!pendingScreenshot.empty()) {
             capture(pendingScreenshot);
             pendingScreenshot.clear();
@@ -175,6 +206,7 @@ int RunGame(const Options& options) {
             break;
         }
         if (engine.clock().UnscaledNow() >= stopAt) break;
+        engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
         const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
         engine.Step(dt);
         render();
@@ -187,9 +219,11 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
+    if (options.stats) std::printf("zarn stats: %s\n", frameStats.Report().c_str());
     return exitCode;
 }
 
