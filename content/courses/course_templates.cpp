@@ -6,10 +6,11 @@
 #include <variant>
 
 #include "content/courses/course_builder.h"
-#include "content/courses/course_colors.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/box_visual.h"
+#include "engine/render/model_renderer.h"
+#include "game/art/model_catalog.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
@@ -52,7 +53,12 @@ Object* CoinClaim() {
     o->AddBehaviour<engine::physics::SphereCollider>()->radius = 0.15f;
     auto* coin = o->AddBehaviour<game::level::Item_Coin_Claim>();
     coin->Rigid = rb;
-    AddCube(o, "Face", glm::vec3(0.0f), 0.3f, MaterialColor("gold"));
+    Object* face = engine::scene::World::Get().CreateObject("Face", o);
+    face->transform().SetLocalPosition({0, -0.25f, 0});
+    face->transform().SetLocalScale(glm::vec3(0.5f));
+    auto* r = face->AddBehaviour<engine::render::ModelRenderer>();
+    r->model = game::art::models::Coin();
+    r->material = game::art::ItemsMaterial();
     Object* pickup = engine::scene::World::Get().CreateObject("Pickup", o);
     auto* trigger = pickup->AddBehaviour<engine::physics::SphereCollider>();
     trigger->radius = 0.5f;

@@ -34,11 +34,6 @@ struct LevelSeams {
     static inline std::function<void()> ShowPopupWin;
     static inline std::function<void()> ChestClaimCallback;
 
-    // Scenery the course asks for: its sky (SkyBoxType index) and a text placed in it
-    // (UI_MessageText on `holder`).
-    static inline std::function<void(int skyBoxIndex)> ApplySky;
-    static inline std::function<void(engine::scene::Object& holder, const std::string& text, float size)> MessageText;
-
     static void Reset() {
         PlayerDeath = {};
         SetCheckPoint = {};
@@ -49,8 +44,6 @@ struct LevelSeams {
         ShowTutorial = {};
         ShowPopupWin = {};
         ChestClaimCallback = {};
-        ApplySky = {};
-        MessageText = {};
     }
 
     template <class F, class... Args>

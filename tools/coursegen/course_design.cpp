@@ -18,11 +18,11 @@ struct Theme {
 // Blocks of four share a theme and a new idea (courses 5, 10, ... are fight courses).
 const Theme kThemes[] = {
     {"Green Hills", Sky::Sunrise, "grass", "dirt"},     {"Timber Works", Sky::Sunrise, "planks", "stone"},
-    {"Dune Paths", Sky::Sunrise, "sand", "quartz"},     {"Stone Towers", Sky::Sunrise, "stone", "cobble"},
-    {"Frost Run", Sky::Sunrise, "snow", "ice"},         {"Night Lights", Sky::Night, "darkstone", "quartz"},
-    {"Magma Falls", Sky::Lava, "obsidian", "magma"},    {"Glass Heights", Sky::Sunrise, "glass", "gold"},
-    {"Mixed Trials", Sky::Sunrise, "brick", "planks"},  {"Dark Expert", Sky::Night, "darkstone", "obsidian"},
-    {"Grand Finale", Sky::Lava, "gold", "quartz"},
+    {"Dune Paths", Sky::Sunrise, "sand", "sandstone"},     {"Stone Towers", Sky::Sunrise, "stone", "cobble"},
+    {"Frost Run", Sky::Sunrise, "snow", "ice"},         {"Night Lights", Sky::Night, "darkstone", "crystal"},
+    {"Magma Falls", Sky::Lava, "metal", "magma"},    {"Glass Heights", Sky::Sunrise, "glass", "gold"},
+    {"Mixed Trials", Sky::Sunrise, "brick", "planks"},  {"Dark Expert", Sky::Night, "darkstone", "metal"},
+    {"Grand Finale", Sky::Lava, "gold", "crystal"},
 };
 
 int Lerp(int a, int b, float t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
