@@ -40,6 +40,8 @@ private:
     bool Reachable(const Pad& from, const Pad& to, Heading h, bool sprint) const;
     void AddPad(const Pad& p, const std::string& material);
     void AddLavaUnder(const Pad& from, const Pad& to);
+    void AddTree(int x, int top, int z);
+    void AddScenery();
 
     const CourseDesign& d_;
     Envelope e_;
@@ -79,10 +81,51 @@ bool Builder::Reachable(const Pad& from, const Pad& to, Heading h, bool sprint) 
 }
 
 void Builder::AddPad(const Pad& p, const std::string& material) {
-    // Platforms are two blocks thick so they read as solid from below.
-    c_.blocks.push_back(Block{{static_cast<float>(p.x), static_cast<float>(p.top - 2), static_cast<float>(p.z)},
-                              {static_cast<float>(p.w), 2.0f, static_cast<float>(p.d)},
-                              material});
+    // Platforms are two blocks thick so they read as solid from below: the ground on top,
+    // the theme's under-layer beneath.
+    const glm::vec3 at(static_cast<float>(p.x), static_cast<float>(p.top - 1), static_cast<float>(p.z));
+    const glm::vec3 size(static_cast<float>(p.w), 1.0f, static_cast<float>(p.d));
+    c_.blocks.push_back(Block{at, size, material});
+    c_.blocks.push_back(Block{at - glm::vec3(0, 1, 0), size, material == "gold" ? material : d_.under});
+}
+
+void Builder::AddTree(int x, int top, int z) {
+    const glm::vec3 base(static_cast<float>(x), static_cast<float>(top), static_cast<float>(z));
+    c_.blocks.push_back(Block{base, {1, 3, 1}, "wood"});
+    c_.blocks.push_back(Block{base + glm::vec3(-1, 3, -1), {3, 1, 3}, d_.leaves});
+    c_.blocks.push_back(Block{base + glm::vec3(0, 4, 0), {1, 1, 1}, d_.leaves});
+}
+
+void Builder::AddScenery() {
+    // Islands floating off the route, out of reach, so the course sits in a world rather
+    // than in a void. They never overlap the route's pads.
+    std::vector<Pad> placed;
+    const int count = static_cast<int>(pads_.size()) / 5;
+    for (int k = 0; k < count; ++k) {
+        const Pad& anchor = pads_[static_cast<std::size_t>(Roll(0, static_cast<int>(pads_.size()) - 1))];
+        const int side = Chance(0.5f) ? 1 : -1;
+        Pad island{};
+        island.w = Roll(3, 6);
+        island.d = Roll(3, 6);
+        island.x = side > 0 ? anchor.x + anchor.w + Roll(7, 14) : anchor.x - island.w - Roll(7, 14);
+        island.z = anchor.z + Roll(-4, 4);
+        island.top = anchor.top + Roll(-6, 5);
+        bool clear = true;
+        for (const Pad& p : pads_)
+            if (p.Overlaps(island, 6)) clear = false;
+        for (const Pad& p : placed)
+            if (p.Overlaps(island, 2)) clear = false;
+        if (!clear) continue;
+        placed.push_back(island);
+        AddPad(island, d_.ground);
+        // A third block hangs under the bigger ones, like the root of a floating island.
+        if (island.w >= 4 && island.d >= 4)
+            c_.blocks.push_back(Block{{static_cast<float>(island.x + 1), static_cast<float>(island.top - 3),
+                                       static_cast<float>(island.z + 1)},
+                                      {static_cast<float>(island.w - 2), 1.0f, static_cast<float>(island.d - 2)},
+                                      d_.under});
+        if (!d_.leaves.empty() && island.w >= 3 && island.d >= 3) AddTree(island.x + island.w / 2, island.top, island.z + island.d / 2);
+    }
 }
 
 void Builder::AddLavaUnder(const Pad& from, const Pad& to) {
@@ -302,6 +345,11 @@ CourseDef Builder::Build() {
         if (!c_.coins.empty()) c_.tutorials.push_back(TutorialTrigger{at(c_.coins[0].at - glm::vec3(0, 0.9f, 0)), {3, 2, 3}, 4});
         c_.tutorials.push_back(TutorialTrigger{at(c_.finish->at), {3, 2, 3}, 5});
     }
+
+    AddScenery();
+    // The course's name over the start, and a tree at the front corner of the start pad.
+    c_.messages.push_back(Message{c_.start + glm::vec3(0.0f, 3.2f, 2.0f), d_.title, 0.6f});
+    if (!d_.leaves.empty()) AddTree(start.x, start.top, start.z + start.d - 1);
 
     // Falling off anywhere ends in one death plane under the whole course.
     glm::vec3 lo(1e9f), hi(-1e9f);
