@@ -23,12 +23,13 @@
 namespace engine::render {
 
 namespace {
-// Printable ASCII, Latin-1 and the few symbols interface texts use.
+// Printable ASCII and the few symbols interface texts use. The game's texts are English; every
+// glyph more costs start-up time (the bake is about 1 ms per glyph on a desktop core).
 std::vector<std::uint32_t> Charset() {
     std::vector<std::uint32_t> cps;
     for (std::uint32_t c = 32; c < 127; ++c) cps.push_back(c);
-    for (std::uint32_t c = 160; c < 256; ++c) cps.push_back(c);
-    for (std::uint32_t c : {0x2022u, 0x2026u, 0x2013u, 0x2014u, 0x2019u, 0x201Cu, 0x201Du, 0x20ACu, 0xFFFDu})
+    for (std::uint32_t c : {0xA9u, 0xB0u, 0xD7u, 0x2022u, 0x2026u, 0x2013u, 0x2014u, 0x2019u, 0x201Cu, 0x201Du,
+                            0x20ACu, 0xFFFDu})
         cps.push_back(c);
     return cps;
 }
@@ -121,7 +122,7 @@ bool UiFont::Load(const std::string& ttfPath, std::string* error) {
     }
     for (std::uint32_t a : charset)
         for (std::uint32_t b : charset) {
-            if (a > 127 || b > 127) continue;  // kerning matters for the Latin letters of titles
+            if (a > 127 || b > 127) continue;  // pairs of letters are what kerning is for
             const int k = stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b));
             if (k != 0) kerning_[(std::uint64_t{a} << 32) | b] = static_cast<float>(k) * scale;
         }
