@@ -13,6 +13,7 @@
 #include "app/script.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_dir.h"
@@ -112,7 +113,7 @@ int RunGame(const Options& options) {
     engine::platform::Shell shell;
     engine::platform::Shell::Options shellOptions;
     shellOptions.headless = options.headless;
-    shellOptions.needGl = !options.headless || !options.screenshot.empty() || (script && script->needsGl);
+    shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || (script && script->needsGl);
     shellOptions.width = options.width;
     shellOptions.height = options.height;
     std::string error;
@@ -139,7 +140,8 @@ int RunGame(const Options& options) {
 
     content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
-    const std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
     if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
     engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
     engine.world().LoadSceneNow(firstScene);
@@ -152,11 +154,19 @@ int RunGame(const Options& options) {
         if (!engine::render::WritePng(path, renderer->ReadPixels(size.x, size.y), &writeError))
             screenshotError = writeError;
     };
+    engine::render::FrameStatsRecorder frameStats;
     auto render = [&] {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
+        const auto started = std::chrono::steady_clock::now();
         renderer->Render(engine.world(), size.x, size.y);
         engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
+        if (options.stats) {
+            // Wait for the GPU so the time is the frame's real cost, not just its submission.
+            engine::render::gl::Finish();
+            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
+                           renderer->stats());
+        }
         if (!pendingScreenshot.empty()) {
             capture(pendingScreenshot);
             pendingScreenshot.clear();
@@ -210,6 +220,7 @@ int RunGame(const Options& options) {
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
+    if (options.stats) std::printf("zarn stats: %s\n", frameStats.Report().c_str());
     return exitCode;
 }
 

@@ -78,6 +78,8 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
               o.controls = std::string(v);
               return std::string();
           }}},
+        {"--showcase", {false, [](Options& o, std::string_view) { o.showcase = true; return std::string(); }}},
+        {"--stats", {false, [](Options& o, std::string_view) { o.stats = true; return std::string(); }}},
         {"--dev-reset", {false, [](Options& o, std::string_view) { o.devReset = true; return std::string(); }}},
         {"--dev-full", {false, [](Options& o, std::string_view) { o.devFull = true; return std::string(); }}},
         {"--dev-level",
@@ -138,6 +140,8 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --seed N            seed of the game's randomness (headless runs repeat exactly)
   --controls SCHEME   keyboard (default), mobile (the mouse acts as a finger) or bluestack
   --dump-prefs        print every preferences key and value as JSON and exit
+  --showcase          open the art showcase: every model, skin, block and effect
+  --stats             print draw calls, triangles and frame-time percentiles at exit
   --dev-reset         start from an empty preferences store
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with

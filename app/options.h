@@ -22,6 +22,8 @@ struct Options {
     bool devReset = false;
     bool devFull = false;
     int devLevel = 0;
+    bool showcase = false;  // open the art showcase instead of the game
+    bool stats = false;     // print frame statistics at exit
     std::string devScene;  // start in this scene instead of the first one
 };
 

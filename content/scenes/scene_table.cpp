@@ -6,6 +6,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/showcase_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/scenes/ui_demo_scene.h"
 #include "game/frame/constants.h"
@@ -21,6 +22,7 @@ void RegisterScenes(engine::scene::World& world) {
         {game::frame::Constants::MenuScene, &BuildMenuScene},
         {game::frame::Constants::LoadingScene, &BuildLoadingScene},
         {game::frame::Constants::GameScene, &BuildGameScene},
+        {kShowcaseScene, &BuildShowcaseScene},
         {kUiDemoScene, &BuildUiDemoScene},
     };
     for (const auto& [name, build] : table) world.RegisterScene(std::string(name), build);
