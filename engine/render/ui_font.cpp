@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/assets.h"
+
 // NOTE: compiled private to this file (STBTT_STATIC) so another user of stb_truetype in the
 // engine cannot clash with these symbols.
 #define STBTT_STATIC
@@ -36,12 +38,12 @@ std::vector<std::uint32_t> Charset() {
 }  // namespace
 
 std::string UiFont::DefaultPath() {
-    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                          "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf", "assets/fonts/DejaVuSans-Bold.ttf"}) {
+    const std::string shipped = core::AssetPath("fonts/DejaVuSans-Bold.ttf").string();
+    for (const std::string& p : {shipped, std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")}) {
         std::error_code ec;
         if (std::filesystem::exists(p, ec)) return p;
     }
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return shipped;
 }
 
 bool UiFont::Load(const std::string& ttfPath, std::string* error) {
@@ -139,27 +141,6 @@ const UiGlyph* UiFont::Find(std::uint32_t codepoint) const {
 float UiFont::Kern(std::uint32_t a, std::uint32_t b) const {
     auto it = kerning_.find((std::uint64_t{a} << 32) | b);
     return it == kerning_.end() ? 0.0f : it->second;
-}
-
-std::uint32_t NextCodepoint(const std::string& text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
-        ++i;
-        return extra == 0 ? c : 0xFFFD;
-    }
-    std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char cc = byte(i + static_cast<std::size_t>(k));
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
 }
 
 }  // namespace engine::render

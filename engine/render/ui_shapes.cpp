@@ -127,6 +127,36 @@ const UiSprite* UiShapeAtlas::Find(std::string_view name) const {
     return nullptr;
 }
 
+void UiShapeAtlas::Append(const Image& sheet, const std::vector<UiSprite>& sheetSprites) {
+    if (sheet.width <= 0 || sheet.height <= 0) return;
+    const int oldW = image.width, oldH = image.height;
+    const int w = oldW + sheet.width, h = std::max(oldH, sheet.height);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    auto copy = [&](const Image& from, int ox) {
+        for (int y = 0; y < from.height; ++y)
+            std::copy_n(from.rgba.begin() + static_cast<std::ptrdiff_t>(y) * from.width * 4, from.width * 4,
+                        rgba.begin() + (static_cast<std::ptrdiff_t>(y) * w + ox) * 4);
+    };
+    copy(image, 0);
+    copy(sheet, oldW);
+    // Our sprites keep their pixels; only their uvs move with the wider atlas.
+    const glm::vec2 scale(static_cast<float>(oldW) / static_cast<float>(w), static_cast<float>(oldH) / static_cast<float>(h));
+    for (UiSprite& s : sprites) {
+        s.uv0 *= scale;
+        s.uv1 *= scale;
+    }
+    for (UiSprite s : sheetSprites) {
+        if (Find(s.name)) continue;
+        // Sheet sprites come in pixels of the sheet: uv0 = (x, y), uv1 = (x + w, y + h).
+        s.uv0 = (s.uv0 + glm::vec2(static_cast<float>(oldW), 0.0f)) / glm::vec2(static_cast<float>(w), static_cast<float>(h));
+        s.uv1 = (s.uv1 + glm::vec2(static_cast<float>(oldW), 0.0f)) / glm::vec2(static_cast<float>(w), static_cast<float>(h));
+        sprites.push_back(std::move(s));
+    }
+    image.width = w;
+    image.height = h;
+    image.rgba = std::move(rgba);
+}
+
 UiShapeAtlas BuildUiShapes() {
     UiShapeAtlas atlas;
     const int width = 512, height = 512;

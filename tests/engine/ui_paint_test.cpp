@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/ui_renderer.h"
+#include "engine/render/ui_shapes.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
@@ -121,6 +122,28 @@ TEST_F(UiPaintTest, TextWrapsShrinksAndStaysInsideItsRectangle) {
     // Without shrinking it overflows and says so.
     text->shrinkToFit = false;
     EXPECT_FALSE(ui::LayoutText(*text, rect, renderer.font()).fits);
+}
+
+TEST(UiShapesTest, AnAppendedSheetAddsItsSpritesAndKeepsOurs) {
+    engine::render::UiShapeAtlas atlas = engine::render::BuildUiShapes();
+    const glm::vec2 panelSize = atlas.Find("panel")->size;
+    const float panelU = atlas.Find("panel")->uv1.x;
+    engine::render::Image sheet;
+    sheet.width = 256;
+    sheet.height = 1024;
+    sheet.rgba.assign(256u * 1024u * 4u, 255);
+    engine::render::UiSprite lock{"lock", {0, 512}, {64, 576}, {64, 64}, {}};
+    engine::render::UiSprite panel{"panel", {0, 0}, {32, 32}, {32, 32}, glm::vec4(8.0f)};
+    atlas.Append(sheet, {lock, panel});
+    EXPECT_EQ(atlas.image.width, 512 + 256);
+    EXPECT_EQ(atlas.image.height, 1024);
+    const auto* l = atlas.Find("lock");
+    ASSERT_NE(l, nullptr);
+    EXPECT_FLOAT_EQ(l->uv0.x, 512.0f / 768.0f);
+    EXPECT_FLOAT_EQ(l->uv1.y, 576.0f / 1024.0f);
+    // Our panel stays ours, its uvs squeezed into the left part of the wider atlas.
+    EXPECT_EQ(atlas.Find("panel")->size, panelSize);
+    EXPECT_FLOAT_EQ(atlas.Find("panel")->uv1.x, panelU * 512.0f / 768.0f);
 }
 
 }  // namespace
