@@ -129,6 +129,11 @@ int RunGame(const Options& options) {
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
         uiRenderer = std::make_unique<engine::render::UiRenderer>();
         if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
+        renderer->overlay = [&engine, ui = uiRenderer.get()](int w, int h, engine::render::FrameStats& stats) {
+            engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
+            stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
+            stats.triangles += static_cast<std::uint64_t>(ui->stats().triangles);
+        };
     }
     // Pointers reach the interface straight from the shell; the game reads engine/input. A
     // finger that lands on the interface belongs to it, so the touch controls leave it alone.
@@ -166,7 +171,6 @@ int RunGame(const Options& options) {
         const glm::ivec2 size = shell.drawableSize();
         const auto started = std::chrono::steady_clock::now();
         renderer->Render(engine.world(), size.x, size.y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
         if (options.stats) {
             // Wait for the GPU so the time is the frame's real cost, not just its submission.
             engine::render::gl::Finish();
@@ -222,7 +226,6 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
