@@ -78,7 +78,9 @@ Outcome Stick(DriverContext& c, const Args& a) {
 
 Outcome Screenshot(DriverContext& c, const Args& a) {
     if (std::string error = c.requestScreenshot(a[0]); !error.empty()) return Outcome::Fail(kExitRuntimeError, error);
-    return Outcome::Next();
+    // The picture is taken when the next frame is drawn; later commands wait for it, so a
+    // `tap` right after a screenshot is not in the picture.
+    return Outcome::Wait(0);
 }
 
 Outcome Dump(DriverContext& c, const Args& a) {
