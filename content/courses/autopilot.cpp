@@ -9,7 +9,9 @@ namespace content::courses {
 
 namespace {
 engine::scene::Handle<Autopilot> gActive;
-bool gHookInstalled = false;
+// Lives as long as the engine whose frame carries the pilot's hook; a new engine (a test,
+// a tool) gets its own hook.
+engine::scene::ObjectHandle gHookMarker;
 }  // namespace
 
 std::string Autopilot::Engage(engine::platform::Engine& engine) {
@@ -27,8 +29,10 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     pilot->pilot = std::make_unique<CoursePilot>(info->def, info->moving);
     pilot->pilot->Resync(player->simulatedPosition());
     gActive = pilot;
-    if (!gHookInstalled) {
-        gHookInstalled = true;
+    if (!gHookMarker) {
+        engine::scene::Object* marker = world.CreateObject("(autopilot hook)");
+        world.DontDestroyOnLoad(marker);
+        gHookMarker = marker;
         // After the frame's physics steps and before Update, as the on-screen controls feed
         // the input; the character reads jump in Update and the stick in the next steps.
         engine.AddPreUpdateHook([] {

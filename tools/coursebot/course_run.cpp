@@ -71,6 +71,8 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         result.gold += gold;
     };
     LevelSeams::ShowPopupWin = [&] { won = true; };
+    std::set<int> tutorials;
+    LevelSeams::ShowTutorial = [&](int id) { tutorials.insert(id); };
 
     engine::scene::Object* course = nullptr;
     {
@@ -90,6 +92,9 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     }
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
+    std::set<int> tutorialIds;
+    for (const auto& t : info->def->tutorials) tutorialIds.insert(t.id);
+    result.tutorialsInCourse = static_cast<int>(tutorialIds.size());
     content::courses::CoursePilot pilot(info->def, info->moving);
     engine::input::Input& input = engine.input();
     input.SetActiveDevice(engine::input::Device::Touch);
@@ -132,9 +137,10 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     }
     result.seconds = time;
     result.checkpoints = static_cast<int>(touched.size());
-    result.completed = won && result.checkpoints == result.checkpointsInCourse;
+    result.tutorials = static_cast<int>(tutorials.size());
+    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint";
+    if (won && !result.completed) result.reason = "finished without every checkpoint and tutorial panel";
     LevelSeams::Reset();
     return result;
 }

@@ -13,6 +13,8 @@ struct RunResult {
     int gold = 0;
     int checkpoints = 0;    // checkpoints touched
     int checkpointsInCourse = 0;
+    int tutorials = 0;  // tutorial panels raised (distinct ids)
+    int tutorialsInCourse = 0;
     std::string reason;     // why it was not completed
 };
 

@@ -1,6 +1,7 @@
 // Plays courses headless with the game's own physics and input:
 //   zarn-coursebot --all | NAME... [--folder DIR] [--time-limit S]
 // One line per course; the exit code is 1 when any course cannot be completed.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
         for (const auto& n : content::courses::RegisteredCourseNames())
             if (content::courses::RegisteredCourse(n)->finish) names.push_back(n);
     }
+    // Course order, not text order: Level_2 before Level_11.
+    auto number = [](const std::string& n) {
+        const auto at = n.find_last_of('_');
+        return at == std::string::npos ? 0 : std::atoi(n.c_str() + at + 1);
+    };
+    std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return number(a) < number(b); });
     if (names.empty()) {
         std::fprintf(stderr, "zarn-coursebot: no course to play\n");
         return 2;
@@ -44,9 +51,11 @@ int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     for (const auto& name : names) {
         const auto r = tools::coursebot::PlayCourse(name, limit, 1);
-        std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d  gold %4d  checkpoints %d/%d%s%s\n", r.name.c_str(),
+        std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d  gold %4d  checkpoints %d/%d%s%s%s\n", r.name.c_str(),
                     r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins, r.gold, r.checkpoints,
-                    r.checkpointsInCourse, r.reason.empty() ? "" : "  ", r.reason.c_str());
+                    r.checkpointsInCourse,
+                    r.tutorialsInCourse ? ("  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse)).c_str() : "",
+                    r.reason.empty() ? "" : "  ", r.reason.c_str());
         std::fflush(stdout);
         if (!r.completed) failed = 1;
     }

@@ -336,14 +336,19 @@ CourseDef Builder::Build() {
     if (c_.blocks.empty() || c_.route.empty()) c_.finish = Finish{start.Centre() + glm::vec3(0, 0, 2), 0.0f};
 
     if (d_.tutorial && c_.route.size() > 3) {
-        // Moving, looking, jumping, checkpoint, coins, finish: each where the idea first matters.
-        auto at = [](glm::vec3 p) { return p - glm::vec3(1.5f, 0.0f, 1.5f); };
-        c_.tutorials.push_back(TutorialTrigger{at(c_.start), {3, 2, 3}, 0});
-        c_.tutorials.push_back(TutorialTrigger{at(c_.start + glm::vec3(0, 0, 1.5f)), {3, 2, 1}, 1});
-        if (c_.route[0].takeoff) c_.tutorials.push_back(TutorialTrigger{at(*c_.route[0].takeoff), {3, 2, 1}, 2});
-        if (!c_.checkpoints.empty()) c_.tutorials.push_back(TutorialTrigger{at(c_.checkpoints[0].at), {3, 2, 3}, 3});
-        if (!c_.coins.empty()) c_.tutorials.push_back(TutorialTrigger{at(c_.coins[0].at - glm::vec3(0, 0.9f, 0)), {3, 2, 3}, 4});
-        c_.tutorials.push_back(TutorialTrigger{at(c_.finish->at), {3, 2, 3}, 5});
+        // Each idea where it first matters: moving at the start, jumping at the start pad's
+        // edge, looking around on the first landing, coins on the second, the checkpoint on
+        // it, the finish on the pad before the gate. Panel ids follow the HUD's tips.
+        auto around = [](glm::vec3 p) { return p - glm::vec3(1.5f, 0.0f, 1.5f); };
+        const glm::vec3 size(3, 2, 3);
+        c_.tutorials.push_back(TutorialTrigger{around(c_.start), size, 0});
+        if (c_.route[0].to.z > static_cast<float>(start.z + start.d))  // the first jump goes forward
+            c_.tutorials.push_back(TutorialTrigger{{static_cast<float>(start.x), 0.0f, static_cast<float>(start.z + start.d) - 0.7f},
+                                                   {static_cast<float>(start.w), 2.0f, 0.7f}, 2});
+        c_.tutorials.push_back(TutorialTrigger{around(c_.route[0].to), size, 1});
+        c_.tutorials.push_back(TutorialTrigger{around(c_.route[1].to), size, 4});
+        if (!c_.checkpoints.empty()) c_.tutorials.push_back(TutorialTrigger{around(c_.checkpoints[0].at), size, 3});
+        c_.tutorials.push_back(TutorialTrigger{around(c_.route[c_.route.size() - 2].to), size, 5});
     }
 
     AddScenery();
