@@ -8,6 +8,7 @@
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
+#include "game/player/steve_controller.h"
 
 namespace app {
 
@@ -92,6 +93,19 @@ Outcome Expect(DriverContext& c, const Args& a) {
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
 }
 
+Outcome Jump(DriverContext& c, const Args&) {
+    // The jump control, pressed and released within one frame.
+    c.engine.input().PressButton(engine::input::VirtualButton::Jump);
+    return Outcome::Next();
+}
+
+Outcome Die(DriverContext&, const Args&) {
+    game::player::SteveController* player = game::player::SteveController::Existing();
+    if (!player) return Outcome::Fail(kExitExpectationFailed, "no player in this scene");
+    player->Death();
+    return Outcome::Next();
+}
+
 std::string ValidateWait(const Args& a) {
     double s = 0;
     if (!ParseFloat(a[0], s) || s < 0) return "'" + a[0] + "' is not a number of seconds >= 0";
@@ -130,6 +144,8 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
         {"expect", "expect scene NAME", 2, 2, false, ValidateExpect, Expect},
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
+        {"jump", "jump", 0, 0, false, nullptr, Jump},
+        {"die", "die", 0, 0, false, nullptr, Die},
     };
     return table;
 }

@@ -13,6 +13,7 @@
 #include "app/script.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/test_course_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_dir.h"
@@ -122,7 +123,7 @@ int RunGame(const Options& options) {
 
     content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
-    engine.world().LoadSceneNow(content::scenes::kFirstScene);
+    engine.world().LoadSceneNow(options.testCourse ? content::scenes::kTestCourseScene : content::scenes::kFirstScene);
 
     std::string pendingScreenshot;
     std::string screenshotError;

@@ -22,6 +22,7 @@ struct Options {
     bool devReset = false;
     bool devFull = false;
     int devLevel = 0;
+    bool testCourse = false;  // open the movement test course instead of the splash
 };
 
 // Options, or a message naming what is wrong with the command line.

@@ -114,6 +114,10 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
     trigger->size = {120, 1, 80};
     trigger->isTrigger = true;
     lava->AddBehaviour<TestCourseDeathArea>();
+    // A floor under the lava, so what falls in stays in sight instead of dropping forever.
+    Object* floor = world.CreateObject("LavaFloor");
+    floor->transform().SetPosition({0, c.deathY - 1.5f, 10});
+    floor->AddBehaviour<engine::physics::BoxCollider>()->size = {120, 1, 80};
     return c;
 }
 

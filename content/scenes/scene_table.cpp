@@ -7,6 +7,7 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/splash_scene.h"
+#include "content/scenes/test_course_scene.h"
 #include "game/frame/constants.h"
 #include "engine/scene/world.h"
 
@@ -19,6 +20,7 @@ void RegisterScenes(engine::scene::World& world) {
         {game::frame::Constants::MenuScene, &BuildMenuScene},
         {game::frame::Constants::LoadingScene, &BuildLoadingScene},
         {game::frame::Constants::GameScene, &BuildGameScene},
+        {kTestCourseScene, &BuildTestCourseScene},
     };
     for (const auto& [name, build] : table) world.RegisterScene(std::string(name), build);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
 
 namespace engine::input {
 
@@ -89,6 +90,14 @@ protected:
     bool Wants(glm::vec2 screen, glm::vec2 size) const override;
     void Track(const Pointer* finger, Input& input) override;
     void Released(Input& input) override;
+};
+
+// Shows the on-screen controls' root while touch is in use and hides it while a gamepad is
+// (put it on an object other than the root it toggles).
+class TouchOverlay : public scene::Behaviour {
+public:
+    scene::ObjectHandle root;
+    void Update() override;
 };
 
 }  // namespace engine::input

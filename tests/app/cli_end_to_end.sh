@@ -33,7 +33,7 @@ check "failed expectation" 3 "expect.txt:2: expect: scene is" -- --headless --da
 printf 'tap NoSuchButton\n' >"$work/tap.txt"
 check "tap without element" 3 "tap.txt:1: tap: no active element named 'NoSuchButton'" -- --headless --data-dir "$work/data" --drive "$work/tap.txt"
 
-printf 'wait 1\njump over\n' >"$work/bad.txt"
+printf 'wait 1\nfly over\n' >"$work/bad.txt"
 check "bad script" 2 "bad.txt:2: unknown command" -- --headless --data-dir "$work/fresh" --drive "$work/bad.txt"
 [ ! -e "$work/fresh" ] || { echo "FAIL a bad script wrote to the data folder"; failures=$((failures + 1)); }
 check "missing script" 2 "cannot read script" -- --headless --data-dir "$work/fresh" --drive "$work/none.txt"
