@@ -43,5 +43,11 @@ check "missing value" 2 "--seconds needs a value" -- --headless --seconds
 check "help" 0 "--drive FILE" -- --help
 check "dump-prefs on empty folder" 0 "{}" -- --dump-prefs --data-dir "$work/empty"
 
-echo "$((12 - failures)) passed, $failures failed"
+# The player on the test course: stick, jump and die drive it, the dump describes it.
+printf 'wait 0.5\nstick left 0 1\nwait 1\njump\nwait 0.2\ndump %s/air.json\nstick left 0 0\nwait 1\ndie\ndump %s/dead.json\n' "$work" "$work" >"$work/player.txt"
+check "player driven" 0 "" -- --headless --test-course --data-dir "$work/data" --drive "$work/player.txt"
+grep -q '"grounded": false' "$work/air.json" || { echo "FAIL jump left no player in the air"; failures=$((failures + 1)); }
+grep -q '"dead": true' "$work/dead.json" || { echo "FAIL die left the player alive"; failures=$((failures + 1)); }
+
+echo "$((13 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
