@@ -14,12 +14,17 @@
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/test_course_scene.h"
+#include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/event_system.h"
 #include "game/frame/launch_options.h"
 #include "services/game_services/desktop_game_services.h"
 #include "services/web/curl_web_client.h"
@@ -53,7 +58,7 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
     }
     engine::prefs::Store store;
     store.Open(file);
-    std::printf("%s\n", PrefsJson(store).dump().c_str());
+    std::printf("%s\n", PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
 
@@ -109,21 +114,39 @@ int RunGame(const Options& options) {
     engine::platform::Shell shell;
     engine::platform::Shell::Options shellOptions;
     shellOptions.headless = options.headless;
-    shellOptions.needGl = !options.headless || !options.screenshot.empty() || (script && script->needsGl);
+    shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || (script && script->needsGl);
     shellOptions.width = options.width;
     shellOptions.height = options.height;
     std::string error;
     if (!shell.Init(shellOptions, &error)) return Fail(kExitRuntimeError, error);
 
     std::unique_ptr<engine::render::Renderer> renderer;
+    std::unique_ptr<engine::render::UiRenderer> uiRenderer;
     if (shell.hasGl()) {
         renderer = std::make_unique<engine::render::Renderer>();
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
+        uiRenderer = std::make_unique<engine::render::UiRenderer>();
+        if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
     }
+    // Pointers reach the interface straight from the shell; the game reads engine/input. A
+    // finger that lands on the interface belongs to it, so the touch controls leave it alone.
+    engine::ui::EventSystem events(engine.world());
+    constexpr std::uint64_t kInterfaceOwner = ~std::uint64_t{0};
+    shell.onPointer = [&events, &engine](int id, glm::vec2 p, int phase) {
+        events.OnPointer(id, p, phase);
+        engine::input::Input& input = engine.input();
+        if (phase == 0 && events.IsPointerOverUi(id)) input.SetPointerOwner(id, kInterfaceOwner);
+        if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
+    };
 
     content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
-    engine.world().LoadSceneNow(options.testCourse ? content::scenes::kTestCourseScene : content::scenes::kFirstScene);
+    std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
+    if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
+    if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
+    engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
+    engine.world().LoadSceneNow(firstScene);
 
     std::string pendingScreenshot;
     std::string screenshotError;
@@ -133,10 +156,19 @@ int RunGame(const Options& options) {
         if (!engine::render::WritePng(path, renderer->ReadPixels(size.x, size.y), &writeError))
             screenshotError = writeError;
     };
+    engine::render::FrameStatsRecorder frameStats;
     auto render = [&] {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
+        const auto started = std::chrono::steady_clock::now();
         renderer->Render(engine.world(), size.x, size.y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
+        if (options.stats) {
+            // Wait for the GPU so the time is the frame's real cost, not just its submission.
+            engine::render::gl::Finish();
+            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
+                           renderer->stats());
+        }
         if (!pendingScreenshot.empty()) {
             capture(pendingScreenshot);
             pendingScreenshot.clear();
@@ -152,7 +184,11 @@ int RunGame(const Options& options) {
                 pendingScreenshot = path;
                 return {};
             },
-            [&](const std::string& path) { return WriteText(path, BuildDump(engine).dump(2)); },
+            [&](const std::string& path) {
+                // Stored strings may hold any bytes; a dump must not fail on them.
+                return WriteText(path,
+                                 BuildDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            },
         };
         driver = std::make_unique<Driver>(std::move(*script), std::move(context));
     }
@@ -169,6 +205,7 @@ int RunGame(const Options& options) {
             break;
         }
         if (engine.clock().UnscaledNow() >= stopAt) break;
+        engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
         const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
         engine.Step(dt);
         render();
@@ -181,9 +218,11 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
+    if (options.stats) std::printf("zarn stats: %s\n", frameStats.Report().c_str());
     return exitCode;
 }
 

@@ -78,6 +78,8 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
               o.controls = std::string(v);
               return std::string();
           }}},
+        {"--showcase", {false, [](Options& o, std::string_view) { o.showcase = true; return std::string(); }}},
+        {"--stats", {false, [](Options& o, std::string_view) { o.stats = true; return std::string(); }}},
         {"--dev-reset", {false, [](Options& o, std::string_view) { o.devReset = true; return std::string(); }}},
         {"--dev-full", {false, [](Options& o, std::string_view) { o.devFull = true; return std::string(); }}},
         {"--test-course", {false, [](Options& o, std::string_view) { o.testCourse = true; return std::string(); }}},
@@ -86,6 +88,13 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
           [](Options& o, std::string_view v) {
               if (!ParseInt(v, o.devLevel) || o.devLevel < 0)
                   return "--dev-level needs a course number >= 0, not '" + std::string(v) + "'";
+              return std::string();
+          }}},
+        {"--dev-scene",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (v.empty()) return std::string("--dev-scene needs a scene name");
+              o.devScene = std::string(v);
               return std::string();
           }}},
     };
@@ -132,15 +141,18 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --seed N            seed of the game's randomness (headless runs repeat exactly)
   --controls SCHEME   keyboard (default), mobile (the mouse acts as a finger) or bluestack
   --dump-prefs        print every preferences key and value as JSON and exit
+  --showcase          open the art showcase: every model, skin, block and effect
+  --stats             print draw calls, triangles and frame-time percentiles at exit
   --dev-reset         start from an empty preferences store
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with
   --test-course       open the movement test course (stairs, gaps, moving and turning blocks)
+  --dev-scene NAME    start in that scene (UiDemoScene shows the interface kit)
   --help              show this text
 
 Driver scripts hold one command per line; '#' starts a comment:
   wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y
-  screenshot FILE | dump FILE | expect scene NAME | jump | die | quit
+  screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | jump | die | quit
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }

@@ -23,6 +23,9 @@ struct Options {
     bool devFull = false;
     int devLevel = 0;
     bool testCourse = false;  // open the movement test course instead of the splash
+    bool showcase = false;  // open the art showcase instead of the game
+    bool stats = false;     // print frame statistics at exit
+    std::string devScene;  // start in this scene instead of the first one
 };
 
 // Options, or a message naming what is wrong with the command line.

@@ -8,6 +8,7 @@
 #include "game/sound/add_sound_manager.h"
 #include "game/frame/game_handle.h"
 #include "game/frame/game_manager.h"
+#include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
 
@@ -18,6 +19,17 @@ void BuildGameScene(engine::scene::World& world) {
     game::sound::AddSoundManager(world);
     world.CreateObject("GameHandle")->AddBehaviour<game::frame::GameHandle>();
     world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+
+    // The course HUD over the view, and the message box above it.
+    using game::ui::UiPrefabs;
+    engine::scene::Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
+    UiPrefabs::Hud(canvas);
+    UiPrefabs::TutorialTrigger(canvas, UiPrefabs::FirstCourseTips());
+    UiPrefabs::FadeTutorialBegin(canvas);
+    engine::scene::Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
+    UiPrefabs::Tutorial(popups);
+    UiPrefabs::CollectEffect(popups, nullptr);
+    UiPrefabs::Confirm(popups);
 }
 
 }  // namespace content::scenes

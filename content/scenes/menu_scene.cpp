@@ -14,6 +14,7 @@
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
+#include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
 
@@ -64,6 +65,14 @@ void BuildMenuScene(engine::scene::World& world) {
 
     AddPools(world);
     game::sound::AddSoundManager(world);
+
+    // The stored gold, top-right, where granted coins fly; the message box above all.
+    using game::ui::UiPrefabs;
+    engine::scene::Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
+    UiPrefabs::PanelGold(canvas);
+    engine::scene::Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
+    UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
+    UiPrefabs::Confirm(popups);
 }
 
 }  // namespace content::scenes

@@ -6,10 +6,13 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/showcase_scene.h"
 #include "content/scenes/splash_scene.h"
+#include "content/scenes/ui_demo_scene.h"
 #include "content/scenes/test_course_scene.h"
 #include "game/frame/constants.h"
 #include "engine/scene/world.h"
+#include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
 
@@ -20,9 +23,12 @@ void RegisterScenes(engine::scene::World& world) {
         {game::frame::Constants::MenuScene, &BuildMenuScene},
         {game::frame::Constants::LoadingScene, &BuildLoadingScene},
         {game::frame::Constants::GameScene, &BuildGameScene},
+        {kShowcaseScene, &BuildShowcaseScene},
+        {kUiDemoScene, &BuildUiDemoScene},
         {kTestCourseScene, &BuildTestCourseScene},
     };
     for (const auto& [name, build] : table) world.RegisterScene(std::string(name), build);
+    game::ui::UiPrefabs::RegisterTemplates();
 }
 
 }  // namespace content::scenes

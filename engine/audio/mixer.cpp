@@ -61,7 +61,7 @@ void Mixer::Stop(VoiceId voice) {
     if (Voice* v = Find(voice)) {
         if (v->state == State::Waiting) {
             // Nothing has sounded yet: drop it at once.
-            *v = std::move(voices_.back());
+            if (v != &voices_.back()) *v = std::move(voices_.back());
             voices_.pop_back();
             return;
         }
@@ -165,7 +165,7 @@ void Mixer::Render(std::span<float> out) {
             continue;
         }
         // Swap-remove: voice order never matters to the mix.
-        v = std::move(voices_.back());
+        if (&v != &voices_.back()) v = std::move(voices_.back());
         voices_.pop_back();
     }
     for (float& s : out) s = SoftClip(s * master_);

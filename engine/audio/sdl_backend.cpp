@@ -51,9 +51,12 @@ bool SdlBackend::Open(Mixer& mixer, std::string* error) {
     std::string first;
     if (TryOpen(mixer, &first)) return true;
     core::Log("[Audio] - no sound device (" + first + "), using the dummy driver");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Override: the SDL_AUDIODRIVER environment variable would otherwise win over the hint.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::string second;
-    if (TryOpen(mixer, &second)) return true;
+    const bool opened = TryOpen(mixer, &second);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (opened) return true;
     if (error) *error = first + "; dummy driver: " + second;
     return false;
 }

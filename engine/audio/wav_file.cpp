@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine::audio {
@@ -21,7 +20,9 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 std::optional<WavFile::Pcm> Fail(std::string* error, const char* message) {
     if (error) *error = message;
@@ -61,11 +62,14 @@ std::optional<WavFile::Pcm> WavFile::Parse(std::span<const std::uint8_t> bytes, 
             pcm.sampleRate = rate;
             const std::size_t frames = size / (2u * static_cast<std::size_t>(channels));
             pcm.samples.resize(frames);
-            for (std::size_t i = 0; i < frames; ++i) {
-                const std::uint8_t* frame = body + i * 2u * static_cast<std::size_t>(channels);
-                int sum = 0;
-                for (int c = 0; c < channels; ++c) sum += static_cast<std::int16_t>(U16(frame + 2 * c));
-                pcm.samples[i] = static_cast<std::int16_t>(sum / channels);
+            if (channels == 1) {
+                for (std::size_t i = 0; i < frames; ++i) pcm.samples[i] = static_cast<std::int16_t>(U16(body + 2 * i));
+            } else {
+                for (std::size_t i = 0; i < frames; ++i) {
+                    const int left = static_cast<std::int16_t>(U16(body + 4 * i));
+                    const int right = static_cast<std::int16_t>(U16(body + 4 * i + 2));
+                    pcm.samples[i] = static_cast<std::int16_t>((left + right) / 2);
+                }
             }
             return pcm;
         }
@@ -75,12 +79,20 @@ std::optional<WavFile::Pcm> WavFile::Parse(std::span<const std::uint8_t> bytes, 
 }
 
 std::optional<WavFile::Pcm> WavFile::Read(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         if (error) *error = "cannot open " + file.string();
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file: music loops are over a megabyte each.
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (!bytes.empty()) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
+        if (error) *error = "cannot read " + file.string();
+        return std::nullopt;
+    }
     std::string why;
     auto pcm = Parse(bytes, &why);
     if (!pcm && error) *error = file.string() + ": " + why;

@@ -23,7 +23,8 @@ std::filesystem::path Search() {
     fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
     for (int level = 0; !ec && !dir.empty() && level <= kParentLevels; ++level) {
         const fs::path candidate = dir / "assets";
-        if (fs::is_directory(candidate, ec)) return candidate;
+        std::error_code missing;  // a folder that is not there is no error here
+        if (fs::is_directory(candidate, missing)) return candidate;
         if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }

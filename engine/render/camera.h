@@ -5,7 +5,15 @@
 
 namespace engine::render {
 
-// The view the renderer draws from: the first active camera in the loaded scenes.
+// A half-line in the world: origin and unit direction.
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+    glm::vec3 At(float distance) const { return origin + direction * distance; }
+};
+
+// The view the renderer draws from: the first active camera in the loaded scenes. It looks
+// along its object's +Z with +Y up (+X to the right).
 class Camera : public scene::Behaviour {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
@@ -15,6 +23,12 @@ public:
 
     glm::mat4 View() const;
     glm::mat4 Projection(float aspect) const;
+
+    // The ray through a pixel of a viewport (pixels from the top-left), from the near plane.
+    Ray ScreenPointToRay(glm::vec2 pixel, glm::vec2 viewport) const;
+    // Where a world point lands on the viewport: pixels from the top-left, and z > 0 when
+    // the point is in front of the camera.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world, glm::vec2 viewport) const;
 };
 
 }  // namespace engine::render

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine::render {
 
@@ -7,6 +9,23 @@ namespace engine::render {
 struct FrameStats {
     std::uint32_t drawCalls = 0;
     std::uint64_t triangles = 0;
+};
+
+// Collects per-frame costs over a run and sums them up at the end (--stats).
+class FrameStatsRecorder {
+public:
+    void Add(double frameMilliseconds, const FrameStats& stats);
+    std::size_t frames() const { return times_.size(); }
+    // Percentile (0..100) of the frame times in milliseconds; 0 without frames.
+    double Percentile(double p) const;
+    // A short report: frames, fps, frame-time percentiles, draw calls and triangles.
+    std::string Report() const;
+
+private:
+    std::vector<double> times_;
+    std::uint64_t drawCalls_ = 0, triangles_ = 0;
+    std::uint32_t maxDrawCalls_ = 0;
+    std::uint64_t maxTriangles_ = 0;
 };
 
 }  // namespace engine::render

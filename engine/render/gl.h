@@ -35,6 +35,7 @@ namespace engine::render::gl {
     X(PFNGLENABLEPROC, Enable)                                                  \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                \
     X(PFNGLFINISHPROC, Finish)                                                  \
+    X(PFNGLFRONTFACEPROC, FrontFace)                                            \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                                          \
     X(PFNGLGENTEXTURESPROC, GenTextures)                                        \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                \
@@ -58,6 +59,7 @@ namespace engine::render::gl {
     X(PFNGLUNIFORM2FPROC, Uniform2f)                                            \
     X(PFNGLUNIFORM3FPROC, Uniform3f)                                            \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                                            \
+    X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv)                              \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                              \
     X(PFNGLUSEPROGRAMPROC, UseProgram)                                          \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                        \

@@ -1,13 +1,21 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/clock.h"
+#include "engine/render/billboard.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/shaders.h"
+#include "engine/render/sky.h"
+#include "engine/render/static_geometry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -22,135 +30,414 @@ glm::mat4 Camera::Projection(float aspect) const {
            glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
 }
 
+Ray Camera::ScreenPointToRay(glm::vec2 pixel, glm::vec2 viewport) const {
+    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1.0f;
+    const glm::mat4 inv = glm::inverse(Projection(aspect) * View());
+    const glm::vec2 ndc{2.0f * pixel.x / std::max(viewport.x, 1.0f) - 1.0f,
+                        1.0f - 2.0f * pixel.y / std::max(viewport.y, 1.0f)};
+    glm::vec4 n = inv * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 f = inv * glm::vec4(ndc, 1.0f, 1.0f);
+    n /= n.w;
+    f /= f.w;
+    return Ray{glm::vec3(n), glm::normalize(glm::vec3(f - n))};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 viewport) const {
+    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1.0f;
+    const glm::vec4 clip = Projection(aspect) * View() * glm::vec4(world, 1.0f);
+    const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+    const glm::vec3 ndc = glm::vec3(clip) / w;
+    return {(ndc.x * 0.5f + 0.5f) * viewport.x, (0.5f - ndc.y * 0.5f) * viewport.y, clip.w};
+}
+
 namespace {
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-    vNormal = mat3(uModel) * aNormal;
-    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-    gl_Position = uMvp * vec4(aPosition, 1.0);
-}
-)";
 
-const char* kFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
-uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uFogColor;
-uniform vec3 uCameraPos;
-out vec4 fragColor;
-void main() {
-    float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    vec3 lit = uColor.rgb * (0.45 + 0.55 * diffuse);
-    float fog = clamp((distance(vWorld, uCameraPos) - 40.0) / 160.0, 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+// A white sheet of four soft shapes the particles pick from.
+Image ParticleSheetImage() {
+    constexpr int cell = 32;
+    Image image;
+    image.width = cell * 4;
+    image.height = cell;
+    image.rgba.assign(static_cast<std::size_t>(image.width * image.height) * 4, 255);
+    for (int shape = 0; shape < 4; ++shape)
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / cell * 2.0f - 1.0f;
+                const float v = (static_cast<float>(y) + 0.5f) / cell * 2.0f - 1.0f;
+                const float r = std::sqrt(u * u + v * v);
+                float a = 0.0f;
+                switch (shape) {
+                    case 0: a = std::pow(std::max(0.0f, 1.0f - r), 1.6f); break;
+                    case 1: {
+                        const float arms = std::max(0.0f, 1.0f - std::abs(u * v) * 28.0f - r * 0.9f);
+                        a = std::min(1.0f, arms * 1.4f + std::pow(std::max(0.0f, 1.0f - r * 2.2f), 2.0f));
+                        break;
+                    }
+                    case 2: a = (std::abs(u) < 0.8f && std::abs(v) < 0.8f) ? 1.0f : 0.0f; break;
+                    default: {
+                        const float wobble = 0.08f * std::sin(std::atan2(v, u) * 5.0f);
+                        a = std::clamp((0.92f + wobble - r) * 6.0f, 0.0f, 1.0f);
+                        break;
+                    }
+                }
+                std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + shape * cell + x) * 4];
+                p[3] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f);
+            }
+    return image;
 }
-)";
 
-// A unit cube centred on the origin: 6 faces x 2 triangles, position + normal.
-std::vector<float> CubeVertices() {
-    const glm::vec3 n[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    std::vector<float> v;
-    for (const glm::vec3& normal : n) {
-        const glm::vec3 a = glm::abs(normal.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-        const glm::vec3 u = glm::cross(normal, a);
-        const glm::vec3 w = glm::cross(normal, u);
-        const glm::vec3 c = normal * 0.5f;
-        const glm::vec3 corners[4] = {c - u * 0.5f - w * 0.5f, c + u * 0.5f - w * 0.5f, c + u * 0.5f + w * 0.5f,
-                                      c - u * 0.5f + w * 0.5f};
-        for (int idx : {0, 1, 2, 0, 2, 3}) {
-            v.insert(v.end(), {corners[idx].x, corners[idx].y, corners[idx].z, normal.x, normal.y, normal.z});
-        }
-    }
-    return v;
+glm::vec4 SheetUv(ParticleShape shape) {
+    const float i = static_cast<float>(static_cast<int>(shape));
+    return {i / 4.0f, 1.0f, (i + 1.0f) / 4.0f, 0.0f};
 }
+
+void AddSprite(MeshData& data, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up, glm::vec2 half,
+               const glm::vec4& uv, std::array<std::uint8_t, 4> color) {
+    Vertex v;
+    v.color = color;
+    v.normal = glm::cross(right, up);
+    Vertex a = v, b = v, c = v, d = v;
+    a.position = centre - right * half.x - up * half.y;
+    a.uv = {uv.x, uv.y};
+    b.position = centre + right * half.x - up * half.y;
+    b.uv = {uv.z, uv.y};
+    c.position = centre + right * half.x + up * half.y;
+    c.uv = {uv.z, uv.w};
+    d.position = centre - right * half.x + up * half.y;
+    d.uv = {uv.x, uv.w};
+    data.AddQuad(a, b, c, d);
+}
+
+void Set3(GLint loc, const glm::vec3& v) { gl::Uniform3f(loc, v.x, v.y, v.z); }
+
 }  // namespace
 
 Renderer::~Renderer() {
     if (!gl::Loaded()) return;
-    if (vbo_) gl::DeleteBuffers(1, &vbo_);
-    if (vao_) gl::DeleteVertexArrays(1, &vao_);
-    if (program_) gl::DeleteProgram(program_);
+    litBatches_.clear();
+    spriteBatches_.clear();
+    // Scene objects may outlive the context (the engine is torn down after the window):
+    // free their GPU objects now, while the context is current.
+    Texture::ReleaseAllGpu();
+    Mesh::ReleaseAllGpu();
+    if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
+    for (GLuint p : {lit_, sky_, sprite_})
+        if (p) gl::DeleteProgram(p);
 }
 
 bool Renderer::Init(GlApi api, std::string* error) {
-    program_ = BuildProgram(api, kVertex, kFragment, error);
-    if (!program_) return false;
-    uMvp_ = gl::GetUniformLocation(program_, "uMvp");
-    uModel_ = gl::GetUniformLocation(program_, "uModel");
-    uColor_ = gl::GetUniformLocation(program_, "uColor");
-    uLightDir_ = gl::GetUniformLocation(program_, "uLightDir");
-    uFogColor_ = gl::GetUniformLocation(program_, "uFogColor");
-    uCameraPos_ = gl::GetUniformLocation(program_, "uCameraPos");
-    const std::vector<float> cube = CubeVertices();
-    gl::GenVertexArrays(1, &vao_);
-    gl::BindVertexArray(vao_);
-    gl::GenBuffers(1, &vbo_);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.size() * sizeof(float)), cube.data(),
-                   GL_STATIC_DRAW);
-    gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                            reinterpret_cast<const void*>(3 * sizeof(float)));
-    gl::BindVertexArray(0);
+    std::string message;
+    auto build = [&](const shaders::Source& s) {
+        GLuint p = BuildProgram(api, s.vertex, s.fragment, &message);
+        if (!p && error) *error = std::string(s.name) + " shader: " + message;
+        return p;
+    };
+    if (!(lit_ = build(shaders::kLit)) || !(sky_ = build(shaders::kSky)) || !(sprite_ = build(shaders::kSprite)))
+        return false;
+    auto loc = [](GLuint p, const char* n) { return gl::GetUniformLocation(p, n); };
+    u_ = {loc(lit_, "uViewProj"),  loc(lit_, "uTex"),          loc(lit_, "uUseTex"),       loc(lit_, "uTint"),
+          loc(lit_, "uGlow"),      loc(lit_, "uAlphaCut"),     loc(lit_, "uTowardSun"),    loc(lit_, "uLightColor"),
+          loc(lit_, "uAmbientSky"), loc(lit_, "uAmbientGround"), loc(lit_, "uFogColor"),   loc(lit_, "uCameraPos"),
+          loc(lit_, "uFog")};
+    skyBasis_ = loc(sky_, "uCameraBasis");
+    skyTanHalf_ = loc(sky_, "uTanHalf");
+    skyZenith_ = loc(sky_, "uZenith");
+    skyHorizon_ = loc(sky_, "uHorizon");
+    skyGround_ = loc(sky_, "uGround");
+    skyTowardSun_ = loc(sky_, "uTowardSun");
+    skySunColor_ = loc(sky_, "uSunColor");
+    skySunSize_ = loc(sky_, "uSunSize");
+    skyLooks_ = loc(sky_, "uLooks");
+    skyTime_ = loc(sky_, "uTime");
+    spViewProj_ = loc(sprite_, "uViewProj");
+    spTex_ = loc(sprite_, "uTex");
+    spUseTex_ = loc(sprite_, "uUseTex");
+    spFogColor_ = loc(sprite_, "uFogColor");
+    spCameraPos_ = loc(sprite_, "uCameraPos");
+    spFog_ = loc(sprite_, "uFog");
+    gl::GenVertexArrays(1, &emptyVao_);
+    particleSheet_ = Texture::FromImage(ParticleSheetImage(), "particles");
+    particleSheet_->smooth = true;
     return true;
+}
+
+Renderer::Batch& Renderer::BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend) {
+    for (Batch& b : batches)
+        if (b.texture == texture && b.blend == blend) return b;
+    Batch& b = batches.emplace_back();
+    b.texture = texture;
+    b.blend = blend;
+    b.mesh = std::make_unique<Mesh>();
+    return b;
+}
+
+void Renderer::SetBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        gl::Disable(GL_BLEND);
+        return;
+    }
+    gl::Enable(GL_BLEND);
+    if (mode == BlendMode::Additive)
+        gl::BlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+        gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::DrawSky(const SkyLook& sky, const glm::mat4& cameraWorld, glm::vec2 tanHalf, double time) {
+    gl::UseProgram(sky_);
+    const glm::mat3 basis(glm::normalize(glm::vec3(cameraWorld[0])), glm::normalize(glm::vec3(cameraWorld[1])),
+                          glm::normalize(glm::vec3(cameraWorld[2])));
+    gl::UniformMatrix3fv(skyBasis_, 1, GL_FALSE, glm::value_ptr(basis));
+    gl::Uniform2f(skyTanHalf_, tanHalf.x, tanHalf.y);
+    Set3(skyZenith_, sky.zenith);
+    Set3(skyHorizon_, sky.horizon);
+    Set3(skyGround_, sky.ground);
+    Set3(skyTowardSun_, glm::normalize(sky.towardSun));
+    Set3(skySunColor_, sky.sunColor);
+    gl::Uniform1f(skySunSize_, sky.sunSize);
+    Set3(skyLooks_, {sky.stars, sky.embers, sky.clouds});
+    gl::Uniform1f(skyTime_, static_cast<float>(std::fmod(time, 3600.0)));
+    // Drawn after the opaque geometry at the far plane, so the depth test skips every pixel
+    // a block already covers.
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_CULL_FACE);
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    stats_.triangles += 1;
+    gl::DepthMask(GL_TRUE);
+}
+
+void Renderer::CollectModels(scene::World& world) {
+    for (ModelRenderer* r : world.FindObjectsOfType<ModelRenderer>()) {
+        if (!r->isActiveAndEnabled() || !r->model) continue;
+        const Material* m = r->material.get();
+        const TexturePtr texture = m ? m->texture : nullptr;
+        const BlendMode blend = m ? (m->transparent() ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend)
+                                                      : BlendMode::Opaque)
+                                  : BlendMode::Opaque;
+        Batch& batch = BatchFor(litBatches_, texture, blend);
+        const glm::vec4 tint = (m ? m->color : glm::vec4(1.0f)) * r->tint;
+        const glm::vec2 uvOffset = m ? m->uvOffset : glm::vec2(0.0f), uvScale = m ? m->uvScale : glm::vec2(1.0f);
+        const float glow = m ? m->glow : 0.0f;
+        r->PartMatrices(partMatrices_);
+        const auto& meshes = r->model->PartMeshes();
+        for (std::size_t p = 0; p < meshes.size() && p < partMatrices_.size(); ++p) {
+            const glm::mat4& world4 = partMatrices_[p];
+            const glm::mat3 normal3 = glm::mat3(world4);
+            const auto base = static_cast<std::uint32_t>(batch.data.vertices.size());
+            for (const Vertex& v : meshes[p].vertices) {
+                Vertex out = v;
+                out.position = glm::vec3(world4 * glm::vec4(v.position, 1.0f));
+                out.normal = glm::normalize(normal3 * v.normal);
+                out.uv = v.uv * uvScale + uvOffset;
+                const glm::vec4 c = glm::vec4(v.color[0], v.color[1], v.color[2], v.color[3]) / 255.0f * tint;
+                out.color = ToBytes(c);
+                out.extra[0] = std::max(v.extra[0], static_cast<std::uint8_t>(glm::clamp(glow, 0.0f, 1.0f) * 255.0f));
+                batch.data.vertices.push_back(out);
+            }
+            for (std::uint32_t i : meshes[p].indices) batch.data.indices.push_back(base + i);
+        }
+    }
+    // Plain boxes of early scenes and tools: untextured, lit.
+    for (BoxVisual* box : world.FindObjectsOfType<BoxVisual>()) {
+        if (!box->isActiveAndEnabled()) continue;
+        Batch& batch = BatchFor(litBatches_, nullptr, box->color.a < 0.999f ? BlendMode::Alpha : BlendMode::Opaque);
+        const glm::mat4 m = box->transform().localToWorld();
+        const glm::mat3 n3 = glm::mat3(m);
+        const auto base = static_cast<std::uint32_t>(batch.data.vertices.size());
+        MeshData local;
+        for (int f = 0; f < kBoxFaces; ++f)
+            AppendBoxFace(local, -box->size * 0.5f, box->size * 0.5f, f, glm::vec4(0, 0, 1, 1), ToBytes(box->color));
+        for (Vertex v : local.vertices) {
+            v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
+            v.normal = glm::normalize(n3 * v.normal);
+            batch.data.vertices.push_back(v);
+        }
+        for (std::uint32_t i : local.indices) batch.data.indices.push_back(base + i);
+    }
+}
+
+void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld) {
+    const glm::vec3 right = glm::normalize(glm::vec3(cameraWorld[0]));
+    const glm::vec3 up = glm::normalize(glm::vec3(cameraWorld[1]));
+    for (ParticleEmitter* e : world.FindObjectsOfType<ParticleEmitter>()) {
+        if (!e->isActiveAndEnabled() || e->particles().empty()) continue;
+        const ParticleSettings& s = e->settings;
+        Batch& batch = BatchFor(spriteBatches_, particleSheet_, s.blend == BlendMode::Opaque ? BlendMode::Alpha : s.blend);
+        const glm::vec4 uv = SheetUv(s.shape);
+        for (const ParticleEmitter::Particle& p : e->particles()) {
+            const float t = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
+            glm::vec4 color = glm::mix(s.startColor, s.endColor, t);
+            if (s.twinkle) color.a *= 0.55f + 0.45f * std::sin(p.age * 18.0f + p.spin * 3.0f);
+            const float size = glm::mix(s.size.x, s.size.y, t) * 0.5f;
+            AddSprite(batch.data, p.position, right, up, glm::vec2(size), uv, ToBytes(color));
+        }
+    }
+    for (Billboard* b : world.FindObjectsOfType<Billboard>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        Batch& batch = BatchFor(spriteBatches_, b->texture, b->blend == BlendMode::Opaque ? BlendMode::Alpha : b->blend);
+        const glm::vec3 scale = b->transform().lossyScale();
+        AddSprite(batch.data, b->transform().position(), right, up, b->size * glm::vec2(scale) * 0.5f, b->uv,
+                  ToBytes(b->color));
+    }
+    Font& font = Font::Default();
+    if (!font.loaded()) return;
+    for (WorldText* text : world.FindObjectsOfType<WorldText>()) {
+        if (!text->isActiveAndEnabled() || text->text.empty()) continue;
+        Batch& batch = BatchFor(spriteBatches_, font.texture(), BlendMode::Alpha);
+        const float line = font.lineHeight();
+        const float k = text->height * text->transform().lossyScale().x / line;  // world units per pixel
+        const float width = font.Measure(text->text, line);
+        const glm::vec3 centre = text->transform().position();
+        const float outline = line * 0.06f;
+        const glm::vec2 offsets[5] = {{-outline, -outline}, {outline, -outline}, {-outline, outline}, {outline, outline}, {0, 0}};
+        for (int pass = 0; pass < 5; ++pass) {
+            const auto color = ToBytes(pass < 4 ? text->outlineColor : text->color);
+            font.Layout(text->text, line, glm::vec2(-width * 0.5f, -line * 0.5f) + offsets[pass],
+                        [&](glm::vec2 topLeft, glm::vec2 size, const glm::vec4& uvTop) {
+                            const glm::vec2 mid = topLeft + size * 0.5f;
+                            const glm::vec3 pos = centre + right * (mid.x * k) - up * (mid.y * k);
+                            // Glyph rectangles are stored top row first; flip v for the quad's bottom.
+                            const glm::vec4 uv{uvTop.x, uvTop.w, uvTop.z, uvTop.y};
+                            AddSprite(batch.data, pos, right, up, size * k * 0.5f, uv, color);
+                        });
+        }
+    }
+}
+
+void Renderer::DrawLitBatches(std::vector<Batch>& batches, bool transparent) {
+    for (Batch& b : batches) {
+        if (b.data.empty() || (b.blend != BlendMode::Opaque) != transparent) continue;
+        b.mesh->Upload(b.data, true);
+        gl::Uniform1f(u_.useTex, b.texture ? 1.0f : 0.0f);
+        if (b.texture) b.texture->Bind();
+        gl::Uniform4f(u_.tint, 1, 1, 1, 1);
+        gl::Uniform1f(u_.glow, 0.0f);
+        gl::Uniform1f(u_.alphaCut, transparent ? 0.01f : 0.5f);
+        SetBlend(b.blend);
+        b.mesh->Draw();
+        ++stats_.drawCalls;
+        stats_.triangles += b.data.triangleCount();
+    }
 }
 
 void Renderer::Render(scene::World& world, int width, int height) {
     stats_ = {};
-    const Camera* camera = world.FindObjectOfType<Camera>();
-    glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0.55f, 0.78f, 0.98f, 1.0f);
+    const Camera* camera = nullptr;
+    for (const Camera* c : world.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) {
+            camera = c;
+            break;
+        }
+    const SkyPtr sky = SceneSky(world);
     gl::Viewport(0, 0, width, height);
-    gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
+    gl::ClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1.0f);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_TRUE);
-    gl::Disable(GL_CULL_FACE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (width <= 0 || height <= 0) return;
 
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    glm::mat4 view, projection;
-    glm::vec3 eye;
+    glm::mat4 view, projection, cameraWorld;
+    float fov = 60.0f;
     if (camera) {
+        fov = camera->fieldOfView;
         view = camera->View();
         projection = camera->Projection(aspect);
-        eye = camera->transform().position();
+        cameraWorld = camera->transform().localToWorld();
     } else {
-        eye = glm::vec3(6, 6, -10);
+        const glm::vec3 eye(6, 6, -10);
         // Same left-handed convention as a camera object: mirror X of GL's right-handed lookAt.
-        view = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) *
-               glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));
+        view = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) * glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));
         projection = glm::perspective(glm::radians(60.0f), aspect, 0.1f, 500.0f);
+        cameraWorld = glm::inverse(view);
     }
+    const glm::vec3 eye = glm::vec3(cameraWorld[3]);
     const glm::mat4 viewProjection = projection * view;
-    const glm::vec3 light = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.3f));
+    const double time = core::Clock::Exists() ? core::Clock::Get().Time() : 0.0;
 
-    gl::UseProgram(program_);
-    gl::BindVertexArray(vao_);
-    gl::Uniform3f(uLightDir_, light.x, light.y, light.z);
-    gl::Uniform3f(uFogColor_, clear.r, clear.g, clear.b);
-    gl::Uniform3f(uCameraPos_, eye.x, eye.y, eye.z);
-    for (const BoxVisual* box : world.FindObjectsOfType<BoxVisual>()) {
-        if (!box->isActiveAndEnabled()) continue;
-        const glm::mat4 model = box->transform().localToWorld() * glm::scale(glm::mat4(1.0f), box->size);
-        const glm::mat4 mvp = viewProjection * model;
-        gl::UniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-        gl::UniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-        gl::Uniform4f(uColor_, box->color.r, box->color.g, box->color.b, box->color.a);
-        gl::DrawArrays(GL_TRIANGLES, 0, 36);
+    for (Batch& b : litBatches_) b.data.Clear();
+    for (Batch& b : spriteBatches_) b.data.Clear();
+    CollectModels(world);
+
+    // NOTE: faces are wound clockwise seen from outside in the left-handed world; the Z flip
+    // of the projection mirrors that back to counter-clockwise on screen.
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::FrontFace(GL_CCW);
+    gl::UseProgram(lit_);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::Uniform1i(u_.tex, 0);
+    Set3(u_.towardSun, glm::normalize(sky->towardSun));
+    Set3(u_.lightColor, sky->lightColor);
+    Set3(u_.ambientSky, sky->ambientSky);
+    Set3(u_.ambientGround, sky->ambientGround);
+    Set3(u_.fogColor, sky->fogColor);
+    Set3(u_.cameraPos, eye);
+    gl::Uniform2f(u_.fog, sky->fogStart, sky->fogEnd);
+
+    const auto statics = world.FindObjectsOfType<StaticGeometry>();
+    auto drawStatics = [&](bool transparent) {
+        for (StaticGeometry* g : statics) {
+            if (!g->isActiveAndEnabled()) continue;
+            for (StaticGeometry::GpuBucket& bucket : g->GpuBuckets()) {
+                const Material* m = bucket.material.get();
+                if ((m && m->transparent()) != transparent || !bucket.mesh || bucket.mesh->triangleCount() == 0) continue;
+                gl::Uniform1f(u_.useTex, m && m->texture ? 1.0f : 0.0f);
+                if (m && m->texture) m->texture->Bind();
+                const glm::vec4 tint = m ? m->color : glm::vec4(1.0f);
+                gl::Uniform4f(u_.tint, tint.r, tint.g, tint.b, tint.a);
+                gl::Uniform1f(u_.glow, m ? m->glow : 0.0f);
+                gl::Uniform1f(u_.alphaCut, transparent ? 0.01f : 0.5f);
+                SetBlend(transparent ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend) : BlendMode::Opaque);
+                bucket.mesh->Draw();
+                ++stats_.drawCalls;
+                stats_.triangles += bucket.mesh->triangleCount();
+            }
+        }
+    };
+    drawStatics(false);
+    DrawLitBatches(litBatches_, false);
+    const float tanY = std::tan(glm::radians(fov) * 0.5f);
+    DrawSky(*sky, cameraWorld, {tanY * aspect, tanY}, time);
+    gl::Enable(GL_CULL_FACE);
+    gl::UseProgram(lit_);
+    gl::DepthMask(GL_FALSE);
+    drawStatics(true);
+    DrawLitBatches(litBatches_, true);
+
+    CollectSprites(world, cameraWorld);
+    gl::Disable(GL_CULL_FACE);
+    gl::UseProgram(sprite_);
+    gl::UniformMatrix4fv(spViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::Uniform1i(spTex_, 0);
+    Set3(spFogColor_, sky->fogColor);
+    Set3(spCameraPos_, eye);
+    gl::Uniform2f(spFog_, sky->fogStart, sky->fogEnd);
+    std::stable_sort(spriteBatches_.begin(), spriteBatches_.end(),
+                     [](const Batch& a, const Batch& b) { return a.blend == BlendMode::Alpha && b.blend == BlendMode::Additive; });
+    for (Batch& b : spriteBatches_) {
+        if (b.data.empty()) continue;
+        b.mesh->Upload(b.data, true);
+        gl::Uniform1f(spUseTex_, b.texture ? 1.0f : 0.0f);
+        if (b.texture) b.texture->Bind();
+        SetBlend(b.blend);
+        b.mesh->Draw();
         ++stats_.drawCalls;
-        stats_.triangles += 12;
+        stats_.triangles += b.data.triangleCount();
     }
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
     gl::BindVertexArray(0);
+
+    if (overlay) {
+        gl::Disable(GL_DEPTH_TEST);
+        overlay(width, height, stats_);
+        gl::Enable(GL_DEPTH_TEST);
+    }
 }
 
 Image Renderer::ReadPixels(int width, int height) const {

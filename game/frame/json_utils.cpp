@@ -1,5 +1,6 @@
 #include "game/frame/json_utils.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -44,6 +45,12 @@ std::optional<JsonUtils::Json> JsonUtils::ParseObject(std::string_view text) {
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;
+}
+
+void JsonUtils::Append(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 void JsonUtils::Read(const Json& json, int& out) {

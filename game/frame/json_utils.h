@@ -26,9 +26,14 @@ class JsonUtils {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Written straight to text: the same bytes as ToJson(value).dump(), without building the
+    // tree first, since every change of the save document writes the whole of it.
     template <JsonRecord T>
     static std::string ExportDataString(const T& value) {
-        return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        std::string out;
+        out.reserve(1024);
+        Append(out, value);
+        return out;
     }
 
     template <JsonRecord T>
@@ -67,6 +72,39 @@ private:
     template <class T>
     static void WriteMember(Json& out, const char* name, const std::optional<T>& field) {
         if (field) out.emplace(name, ToJson(*field));
+    }
+
+    static void Append(std::string& out, int value);
+    static void Append(std::string& out, bool value) { out += value ? "true" : "false"; }
+    template <class T>
+    static void Append(std::string& out, const std::vector<T>& list) {
+        out += '[';
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i > 0) out += ',';
+            Append(out, list[i]);
+        }
+        out += ']';
+    }
+    template <JsonRecord T>
+    static void Append(std::string& out, const T& record) {
+        out += '{';
+        bool first = true;
+        T::VisitMembers(record, [&](const char* name, const auto& field) { AppendMember(out, first, name, field); });
+        out += '}';
+    }
+    // Member names are our own identifiers: plain ASCII that needs no escaping.
+    template <class T>
+    static void AppendMember(std::string& out, bool& first, const char* name, const T& field) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += name;
+        out += "\":";
+        Append(out, field);
+    }
+    template <class T>
+    static void AppendMember(std::string& out, bool& first, const char* name, const std::optional<T>& field) {
+        if (field) AppendMember(out, first, name, *field);
     }
 
     static bool Accepts(const Json& json, const int*) { return json.is_number(); }

@@ -26,6 +26,11 @@ constexpr std::string_view kMusic = "music";
 constexpr std::string_view kSound = "sound";
 
 constexpr float kDefaultSensitive = 0.5f;
+// The sizes of the skin and pet catalogues and of the daily calendar: stored identifiers
+// outside them would index past the catalogues' lists.
+constexpr int kSkinCount = 20;
+constexpr int kPetCount = 10;
+constexpr int kCalendarDays = 8;
 constexpr int kBackupSlots = 20;
 
 engine::prefs::Store& Prefs() { return engine::prefs::Store::Get(); }
@@ -43,12 +48,18 @@ std::string StoredText() {
     return {};
 }
 
+int InRangeOrZero(int value, int count) { return value >= 0 && value < count ? value : 0; }
+
 // Keeps the invariants the writers keep, whatever was stored.
 void EnforceInvariants(ZarnConfig& config) {
-    if (!config.GameData) return;
-    GameData& data = *config.GameData;
-    data.Money = std::max(data.Money, 0);
-    data.MaxLevel = std::clamp(data.MaxLevel, 0, Constants::MaxLevel);
+    if (config.GameData) {
+        config.GameData->Money = std::max(config.GameData->Money, 0);
+        config.GameData->MaxLevel = std::clamp(config.GameData->MaxLevel, 0, Constants::MaxLevel);
+    }
+    if (config.SkinData) config.SkinData->EquipId = InRangeOrZero(config.SkinData->EquipId, kSkinCount);
+    if (config.AnimalData) config.AnimalData->EquipId = InRangeOrZero(config.AnimalData->EquipId, kPetCount);
+    if (config.DailyRewardData)
+        config.DailyRewardData->DayIndex = std::clamp(config.DailyRewardData->DayIndex, 0, kCalendarDays);
 }
 
 }  // namespace
@@ -109,6 +120,12 @@ void ZarnSave::Init() {
         SetControl(0);
         GrantSkin(0);
         GameModels::SetMaxLevel();
+        // SetMaxLevel unlocks course 1 only when "current_level" reads 0 too. A document lost
+        // or damaged while "current_level" survived would otherwise start with no course open.
+        if (ZarnConfig.GameData->MaxLevel < 1) {
+            ZarnConfig.GameData->MaxLevel = 1;
+            SaveZarnConfig();
+        }
         GameModels::SetCurrentLevel(1);
         SetFirst();
     }
@@ -125,7 +142,7 @@ void ZarnSave::InitTest() {
     Prefs().SetInt(kSound, 1);
     SetSensitive(kDefaultSensitive);
     SetControl(0);
-    for (int id = 0; id < 20; ++id) GrantSkin(id);
+    for (int id = 0; id < kSkinCount; ++id) GrantSkin(id);
     ZarnConfig.GameData->MaxLevel = Constants::MaxLevel;
     SaveZarnConfig();
     GameModels::SetCurrentLevel(1);

@@ -45,6 +45,15 @@ TEST_F(ZarnSaveTest, FirstStartWritesTheFirstRunDocumentAndSettings) {
     EXPECT_TRUE(logs.empty());
 }
 
+TEST_F(ZarnSaveTest, FirstRunOpensCourseOneEvenWhenAStaleCurrentCourseSurvived) {
+    prefs().SetInt("current_level", 6);
+    prefs().SetString(ZarnSave::kConfigKey, "{\"GameData\":");  // damaged: a fresh document starts
+    ZarnSave::Init();
+    EXPECT_EQ(GameModels::GetData().MaxLevel, 1);
+    EXPECT_EQ(prefs().GetInt("current_level"), 1);
+    EXPECT_EQ(Stored(), kFirstRunDocument);
+}
+
 TEST_F(ZarnSaveTest, SecondStartChangesNothing) {
     ZarnSave::Init();
     prefs().SetFloat("setting_sensitive", 0.8f);  // the player's own choice must survive
@@ -117,6 +126,32 @@ TEST_F(ZarnSaveTest, WritesMembersInOrderWithoutWhitespaceAndLeavesOutAbsentReco
     ASSERT_TRUE(back.has_value());
     EXPECT_FALSE(back->GameData.has_value());
     EXPECT_EQ(back->AnimalData->Owners, (std::vector<int>{3, 1}));
+}
+
+TEST_F(ZarnSaveTest, TextIsWhatTheJsonLibraryWritesAndReadsBackWhole) {
+    ZarnConfig config;
+    auto& data = config.GameData.emplace();
+    data.MaxLevel = 55;
+    data.Money = INT_MAX;
+    data.IsPassElderDragon = true;
+    for (int level = 1; level <= 55; ++level) data.Leaderboards.push_back({level, level * 3, level % 4});
+    data.Leaderboards[0].BestTime = INT_MIN;
+    auto& skins = config.SkinData.emplace();
+    for (int id = 0; id < 20; ++id) skins.Owners.push_back({id, id % 3, id % 2 == 0});
+    config.AnimalData.emplace().Owners = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto& days = config.DailyRewardData.emplace();
+    days.DayIndex = 8;
+    for (int day = 1; day <= 8; ++day) days.Owners.push_back({day, day < 8});
+    auto& challenges = config.ChallengeData.emplace();
+    challenges.OwnerOne = {1, 3600, {6, 7, 8}, true};
+    challenges.OwnerThree.LevelPassList = {-1, 0};
+    config.IsFirst = true;
+
+    const std::string text = JsonUtils::ExportDataString(config);
+    EXPECT_EQ(text, JsonUtils::ToJson(config).dump());
+    auto back = JsonUtils::ParserDataFromJsonString<ZarnConfig>(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(JsonUtils::ExportDataString(*back), text);
 }
 
 TEST_F(ZarnSaveTest, SettingsReadBackUsableValues) {
@@ -199,6 +234,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const ZarnConfig& c) {
                      EXPECT_EQ(c.GameData->MaxLevel, 55);
                      EXPECT_EQ(c.GameData->Money, 0);
+                 }},
+        BadInput{"IdentifiersOutsideTheCatalogues",
+                 kPlayed + R"("SkinData":{"EquipId":20,"Owners":[]},"AnimalData":{"EquipId":-1,"Owners":[0]},)"
+                           R"("DailyRewardData":{"DayIndex":4000,"Owners":[]},"IsFirst":true,"IsSecond":true})",
+                 false,
+                 [](const ZarnConfig& c) {
+                     EXPECT_EQ(c.SkinData->EquipId, 0);
+                     EXPECT_EQ(c.AnimalData->EquipId, 0);
+                     EXPECT_EQ(c.DailyRewardData->DayIndex, 8);
                  }},
         BadInput{"HugeNumbers",
                  R"({"GameData":{"MaxLevel":18446744073709551615,"Money":1e300,)"

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine::render {
+
+// Draws a block model on its object, posed by the Animator on the same object if any.
+// Renderers that share a texture are merged into one draw call each frame.
+class ModelRenderer : public scene::Behaviour {
+public:
+    ModelPtr model;
+    MaterialPtr material;
+    glm::vec4 tint{1.0f};
+
+    // World matrix of every part this frame (pose applied), in part order.
+    void PartMatrices(std::vector<glm::mat4>& out) const;
+};
+
+}  // namespace engine::render

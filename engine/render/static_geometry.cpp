@@ -1,0 +1,169 @@
+#include "engine/render/static_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace engine::render {
+
+namespace {
+
+// Face planes are keyed on a grid fine enough for course coordinates (1/64 unit) so that
+// float noise in authored positions never splits a plane.
+constexpr float kQuantum = 64.0f;
+
+std::int64_t Q(float v) { return static_cast<std::int64_t>(std::llround(v * kQuantum)); }
+
+struct FaceRef {
+    std::uint32_t block;
+    glm::vec2 min, max;  // the face's rectangle in the plane's two other axes
+};
+
+// A key for (axis, side, plane coordinate, integer cell in the plane).
+struct CellKey {
+    std::int64_t plane;
+    std::int32_t a, b;
+    std::uint8_t axisSide;
+    bool operator==(const CellKey&) const = default;
+};
+struct CellHash {
+    std::size_t operator()(const CellKey& k) const {
+        std::uint64_t h = static_cast<std::uint64_t>(k.plane) * 0x9E3779B97F4A7C15ull;
+        h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.a)) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
+        h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.b)) + 0x85157AF5ull + (h << 6) + (h >> 2));
+        return static_cast<std::size_t>(h ^ k.axisSide);
+    }
+};
+
+void PlaneAxes(int axis, int& a, int& b) {
+    a = axis == 0 ? 1 : 0;
+    b = axis == 2 ? 1 : 2;
+}
+
+}  // namespace
+
+StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<StaticBlock>& blocks,
+                                                           const std::vector<BlockLook>& looks, int bucketCount) {
+    Result result;
+    result.buckets.resize(static_cast<std::size_t>(std::max(bucketCount, 1)));
+    static const BlockLook kFallback{};
+    auto lookOf = [&](const StaticBlock& b) -> const BlockLook& {
+        return b.look >= 0 && static_cast<std::size_t>(b.look) < looks.size() ? looks[static_cast<std::size_t>(b.look)]
+                                                                               : kFallback;
+    };
+
+    // Index every face by the unit cells of its plane it overlaps. A face can only be hidden
+    // by a face on the same plane that faces the other way and contains its centre.
+    std::unordered_map<CellKey, std::vector<FaceRef>, CellHash> cells;
+    cells.reserve(blocks.size() * 8);
+    for (std::uint32_t i = 0; i < blocks.size(); ++i) {
+        const StaticBlock& block = blocks[i];
+        for (int face = 0; face < kBoxFaces; ++face) {
+            const int axis = face / 2;
+            const bool positive = face % 2 == 0;
+            int a, b;
+            PlaneAxes(axis, a, b);
+            const float plane = positive ? block.max[axis] : block.min[axis];
+            FaceRef ref{i, {block.min[a], block.min[b]}, {block.max[a], block.max[b]}};
+            const int a0 = static_cast<int>(std::floor(ref.min.x)), a1 = static_cast<int>(std::ceil(ref.max.x));
+            const int b0 = static_cast<int>(std::floor(ref.min.y)), b1 = static_cast<int>(std::ceil(ref.max.y));
+            const auto axisSide = static_cast<std::uint8_t>(face);
+            for (int ca = a0; ca < std::max(a1, a0 + 1); ++ca)
+                for (int cb = b0; cb < std::max(b1, b0 + 1); ++cb) cells[{Q(plane), ca, cb, axisSide}].push_back(ref);
+        }
+    }
+
+    for (std::uint32_t i = 0; i < blocks.size(); ++i) {
+        const StaticBlock& block = blocks[i];
+        const BlockLook& look = lookOf(block);
+        const auto color = ToBytes(look.color);
+        const auto glow = static_cast<std::uint8_t>(std::clamp(look.glow, 0.0f, 1.0f) * 255.0f);
+        const std::size_t bucket = static_cast<std::size_t>(std::clamp(look.bucket, 0, std::max(bucketCount, 1) - 1));
+        for (int face = 0; face < kBoxFaces; ++face) {
+            const int axis = face / 2;
+            const bool positive = face % 2 == 0;
+            int a, b;
+            PlaneAxes(axis, a, b);
+            const float plane = positive ? block.max[axis] : block.min[axis];
+            const glm::vec2 fmin{block.min[a], block.min[b]}, fmax{block.max[a], block.max[b]};
+            const glm::vec2 centre = (fmin + fmax) * 0.5f;
+            const int opposite = positive ? face + 1 : face - 1;
+            const CellKey key{Q(plane), static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)),
+                              static_cast<std::uint8_t>(opposite)};
+            bool hidden = false;
+            if (auto it = cells.find(key); it != cells.end()) {
+                constexpr float eps = 1.0f / kQuantum;
+                for (const FaceRef& other : it->second) {
+                    if (other.block == i) continue;
+                    const StaticBlock& ob = blocks[other.block];
+                    const BlockLook& olook = lookOf(ob);
+                    if (!olook.opaque && ob.look != block.look) continue;
+                    if (other.min.x <= fmin.x + eps && other.min.y <= fmin.y + eps && other.max.x >= fmax.x - eps &&
+                        other.max.y >= fmax.y - eps) {
+                        hidden = true;
+                        break;
+                    }
+                }
+            }
+            if (hidden) {
+                ++result.facesCulled;
+                continue;
+            }
+            ++result.facesKept;
+            glm::vec4 uv = look.faceUv[static_cast<std::size_t>(face)];
+            MeshData& mesh = result.buckets[bucket];
+            if (look.tilePerUnit) {
+                // Repeat the tile once per unit by splitting the face into unit quads; course
+                // blocks are mostly unit-sized, so this rarely adds triangles.
+                const glm::vec3 size = block.max - block.min;
+                glm::vec3 right{}, up{};
+                // Same face axes as AppendBoxFace.
+                const glm::vec3 n = FaceNormal(face);
+                up = axis == 1 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+                right = glm::cross(up, -n);
+                const int ri = std::abs(right.x) > 0.5f ? 0 : std::abs(right.y) > 0.5f ? 1 : 2;
+                const int ui = std::abs(up.x) > 0.5f ? 0 : std::abs(up.y) > 0.5f ? 1 : 2;
+                const int nr = std::max(1, static_cast<int>(std::lround(size[ri])));
+                const int nu = std::max(1, static_cast<int>(std::lround(size[ui])));
+                if (nr == 1 && nu == 1) {
+                    AppendBoxFace(mesh, block.min, block.max, face, uv, color, glow);
+                    continue;
+                }
+                for (int r = 0; r < nr; ++r)
+                    for (int u = 0; u < nu; ++u) {
+                        glm::vec3 mn = block.min, mx = block.max;
+                        mn[ri] = block.min[ri] + size[ri] * static_cast<float>(r) / static_cast<float>(nr);
+                        mx[ri] = block.min[ri] + size[ri] * static_cast<float>(r + 1) / static_cast<float>(nr);
+                        mn[ui] = block.min[ui] + size[ui] * static_cast<float>(u) / static_cast<float>(nu);
+                        mx[ui] = block.min[ui] + size[ui] * static_cast<float>(u + 1) / static_cast<float>(nu);
+                        AppendBoxFace(mesh, mn, mx, face, uv, color, glow);
+                    }
+            } else {
+                AppendBoxFace(mesh, block.min, block.max, face, uv, color, glow);
+            }
+        }
+    }
+    return result;
+}
+
+void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
+    result_ = StaticGeometryBuilder::Build(blocks, looks, static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
+    dirty_ = true;
+}
+
+std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
+    bool lost = false;
+    for (const GpuBucket& b : gpu_) lost = lost || !b.mesh || !b.mesh->uploaded();
+    if (dirty_ || lost) {
+        gpu_.resize(result_.buckets.size());
+        for (std::size_t i = 0; i < result_.buckets.size(); ++i) {
+            if (!gpu_[i].mesh) gpu_[i].mesh = std::make_unique<Mesh>();
+            gpu_[i].mesh->Upload(result_.buckets[i], false);
+            gpu_[i].material = i < materials.size() ? materials[i] : nullptr;
+        }
+        dirty_ = false;
+    }
+    return gpu_;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine::render {
+
+// How one kind of block is painted: the atlas rectangle of each face (u0, v0, u1, v1),
+// which merged material (bucket) it goes into, and whether it hides its neighbours' faces.
+struct BlockLook {
+    std::array<glm::vec4, kBoxFaces> faceUv{};
+    glm::vec4 color{1.0f};
+    int bucket = 0;       // index into the builder's materials
+    bool opaque = true;   // an opaque block hides any face pressed against it
+    float glow = 0.0f;
+    // Tile the picture once per world unit instead of stretching it over the whole face.
+    bool tilePerUnit = true;
+};
+
+// An axis-aligned block of the course: its box in world units and its look.
+struct StaticBlock {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{1.0f};
+    int look = 0;
+};
+
+// Merges the blocks of a course into one mesh per material bucket, leaving out every face
+// pressed flat against a neighbour that covers it whole and hides it: an opaque block, or a
+// block of the same look (water next to water shows no inner wall).
+// NOTE: a face covered only by several smaller neighbours together is kept; courses are
+// built on a unit grid, where that never happens.
+class StaticGeometryBuilder {
+public:
+    struct Result {
+        std::vector<MeshData> buckets;  // one per bucket, in bucket order
+        std::size_t facesKept = 0;
+        std::size_t facesCulled = 0;
+    };
+
+    static Result Build(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks, int bucketCount);
+};
+
+// The merged course geometry as a scene behaviour: it draws every bucket with its material.
+class StaticGeometry : public scene::Behaviour {
+public:
+    std::vector<MaterialPtr> materials;  // one per bucket
+
+    void SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks);
+    const StaticGeometryBuilder::Result& result() const { return result_; }
+
+    // For the renderer: GPU meshes, uploaded on first use after a change.
+    struct GpuBucket {
+        std::unique_ptr<Mesh> mesh;
+        MaterialPtr material;
+    };
+    std::vector<GpuBucket>& GpuBuckets();
+
+private:
+    StaticGeometryBuilder::Result result_;
+    std::vector<GpuBucket> gpu_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine::render

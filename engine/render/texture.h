@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/gl.h"
+#include "engine/render/image_file.h"
+
+namespace engine::render {
+
+// A picture the renderer samples. It keeps its pixels on the CPU and goes to the GPU the
+// first time something draws with it, so scenes can be built (and tested) without a GL
+// context. Filtering is nearest for the blocky look, mipmapped so far faces do not shimmer.
+// NOTE: anisotropic filtering stays off: Mesa's software renderer crawls with it.
+class Texture {
+public:
+    explicit Texture(Image image, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> FromImage(Image image, std::string name = {});
+    // Loads a PNG from the assets folder once and shares it; a missing file gives a loud
+    // checkerboard and one log line rather than a crash.
+    static std::shared_ptr<Texture> Load(std::string_view assetName);
+
+    const Image& image() const { return image_; }
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+    const std::string& name() const { return name_; }
+    bool smooth = false;  // linear magnification (text, soft sprites)
+
+    // Uploads if needed and binds to texture unit 0. Needs a current GL context.
+    GLuint Bind();
+    // Forgets GPU objects of every texture (the context is about to go away).
+    static void ReleaseAllGpu();
+
+private:
+    Image image_;
+    std::string name_;
+    GLuint id_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A plain checkerboard, the picture of a texture that could not be read.
+Image MissingImage();
+
+}  // namespace engine::render

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/frame_stats.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class CameraTest : public testing_support::EngineTest {};
+
+TEST_F(CameraTest, ScreenRaysAndScreenPointsAgree) {
+    auto* o = world().CreateObject("cam");
+    o->transform().SetPosition({3, 4, -5});
+    o->transform().LookAt({0, 1, 6});
+    auto* cam = o->AddBehaviour<engine::render::Camera>();
+    const glm::vec2 viewport(1280, 720);
+
+    const auto centre = cam->ScreenPointToRay(viewport * 0.5f, viewport);
+    EXPECT_NEAR(glm::dot(centre.direction, o->transform().forward()), 1.0f, 1e-4f);
+
+    for (const glm::vec3 world : {glm::vec3(0, 1, 6), glm::vec3(2, 0, 3), glm::vec3(-4, 5, 10)}) {
+        const glm::vec3 screen = cam->WorldToScreenPoint(world, viewport);
+        EXPECT_GT(screen.z, 0.0f);
+        const auto ray = cam->ScreenPointToRay(glm::vec2(screen), viewport);
+        // The point lies on the ray through its own pixel.
+        const glm::vec3 to = world - ray.origin;
+        EXPECT_NEAR(glm::length(glm::cross(glm::normalize(to), ray.direction)), 0.0f, 1e-3f);
+    }
+    // Right of the screen is the camera's right, top is up.
+    const auto right = cam->ScreenPointToRay({1280, 360}, viewport);
+    const auto top = cam->ScreenPointToRay({640, 0}, viewport);
+    EXPECT_GT(glm::dot(right.direction, o->transform().right()), 0.3f);
+    EXPECT_GT(glm::dot(top.direction, o->transform().up()), 0.3f);
+}
+
+TEST(FrameStats, PercentilesAndReport) {
+    engine::render::FrameStatsRecorder r;
+    EXPECT_EQ(r.Percentile(50), 0.0);
+    for (int i = 1; i <= 100; ++i) r.Add(static_cast<double>(i), {10, 1000});
+    EXPECT_NEAR(r.Percentile(50), 50.5, 1e-9);
+    EXPECT_NEAR(r.Percentile(99), 99.01, 1e-9);
+    EXPECT_EQ(r.Percentile(100), 100.0);
+    const std::string report = r.Report();
+    EXPECT_NE(report.find("frames 100"), std::string::npos);
+    EXPECT_NE(report.find("draw calls 10.0"), std::string::npos);
+}
+
+}  // namespace

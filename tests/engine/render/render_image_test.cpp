@@ -1,0 +1,212 @@
+// Draws a fixed scene offscreen and compares it with a reference picture kept in the
+// repository: a blank, black, mis-wound or mis-lit frame fails, tiny rasteriser noise does not.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/standard_controller.h"
+#include "engine/platform/shell.h"
+#include "engine/render/billboard.h"
+#include "engine/render/box_visual.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sky.h"
+#include "engine/render/static_geometry.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using namespace engine::render;
+
+constexpr int kWidth = 320, kHeight = 180;
+
+// A four-tile test atlas: red, green, blue and white-checked, made here so that the
+// reference does not move when the game's art changes.
+TexturePtr TestAtlas() {
+    Image image;
+    image.width = image.height = 16;
+    image.rgba.resize(16 * 16 * 4);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int tile = (y / 8) * 2 + x / 8;
+            const bool dot = (x % 8 == 3 || x % 8 == 4) && (y % 8 == 3 || y % 8 == 4);
+            const std::uint8_t rgb[4][3] = {{230, 70, 60}, {90, 200, 80}, {70, 120, 230}, {240, 240, 240}};
+            std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * 16 + x) * 4];
+            for (int c = 0; c < 3; ++c) p[c] = dot ? static_cast<std::uint8_t>(rgb[tile][c] / 2) : rgb[tile][c];
+            p[3] = 255;
+        }
+    return Texture::FromImage(image, "test atlas");
+}
+
+glm::vec4 TileUv(int tile) {
+    const float x = static_cast<float>(tile % 2) * 0.5f, y = static_cast<float>(tile / 2) * 0.5f;
+    return {x, y + 0.5f, x + 0.5f, y};
+}
+
+class RenderImageTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::platform::Shell::Options options;
+        options.headless = true;
+        options.needGl = true;
+        options.width = kWidth;
+        options.height = kHeight;
+        std::string error;
+        ASSERT_TRUE(shell_.Init(options, &error)) << error;
+        renderer_ = std::make_unique<Renderer>();
+        ASSERT_TRUE(renderer_->Init(shell_.glApi(), &error)) << error;
+    }
+    void TearDown() override {
+        renderer_.reset();
+        EngineTest::TearDown();
+    }
+
+    void BuildScene() {
+        engine::scene::World::BuildScope scope(world());
+        auto* cam = world().CreateObject("cam");
+        cam->transform().SetPosition({0, 4, -7});
+        cam->transform().LookAt({0, 0.5f, 1});
+        cam->AddBehaviour<Camera>();
+
+        const TexturePtr atlas = TestAtlas();
+        std::vector<BlockLook> looks(3);
+        for (int i = 0; i < 3; ++i) {
+            looks[static_cast<std::size_t>(i)].faceUv.fill(TileUv(i));
+            looks[static_cast<std::size_t>(i)].faceUv[static_cast<int>(BoxFace::PosY)] = TileUv(3);
+        }
+        looks[2].bucket = 1;
+        looks[2].opaque = false;
+        looks[2].color = {1, 1, 1, 0.5f};
+        std::vector<StaticBlock> blocks;
+        for (int x = -4; x < 4; ++x)
+            for (int z = -2; z < 4; ++z) blocks.push_back({{x, -1, z}, {x + 1, 0, z + 1}, (x + z) % 2 ? 0 : 1});
+        blocks.push_back({{2, 0, 0}, {3, 1, 1}, 2});
+        auto* geometry = world().CreateObject("course")->AddBehaviour<StaticGeometry>();
+        auto opaque = std::make_shared<Material>();
+        opaque->texture = atlas;
+        auto clear = std::make_shared<Material>();
+        clear->texture = atlas;
+        clear->blend = BlendMode::Alpha;
+        geometry->materials = {opaque, clear};
+        geometry->SetBlocks(blocks, looks);
+
+        // A two-box figure, posed mid-run by the animator.
+        auto model = std::make_shared<ModelDef>();
+        BoxPart body;
+        body.name = "Body";
+        body.pivot = {0, 0.6f, 0};
+        body.min = {-0.3f, 0, -0.2f};
+        body.max = {0.3f, 0.7f, 0.2f};
+        body.faceUv.fill(TileUv(0));
+        BoxPart leg = body;
+        leg.name = "LegL";
+        leg.parent = -1;
+        leg.min = {-0.1f, -0.6f, -0.1f};
+        leg.max = {0.1f, 0, 0.1f};
+        leg.faceUv.fill(TileUv(2));
+        BoxPart head = body;
+        head.name = "Head";
+        head.parent = 0;
+        head.pivot = {0, 0.7f, 0};
+        head.min = {-0.25f, 0, -0.25f};
+        head.max = {0.25f, 0.5f, 0.25f};
+        head.faceUv.fill(TileUv(1));
+        model->parts = {body, leg, head};
+        auto* figure = world().CreateObject("figure");
+        figure->transform().SetPosition({-1, 0, 0});
+        auto* r = figure->AddBehaviour<ModelRenderer>();
+        r->model = model;
+        r->material = opaque;
+        auto* animator = figure->AddBehaviour<engine::anim::Animator>();
+        animator->controller = engine::anim::StandardController();
+        animator->Play("Run");
+        animator->Advance(0.15f);
+
+        auto* box = world().CreateObject("box");
+        box->transform().SetPosition({0.5f, 0.5f, 2});
+        box->AddBehaviour<BoxVisual>()->color = {1.0f, 0.8f, 0.2f, 1.0f};
+
+        auto* glow = world().CreateObject("glow");
+        glow->transform().SetPosition({1, 1.5f, -1});
+        auto* e = glow->AddBehaviour<ParticleEmitter>();
+        e->settings = ParticleSettings::Sparkle({0.4f, 1.0f, 0.9f, 1.0f});
+        e->seed = 7;
+        e->playOnEnable = false;
+    }
+
+    Image Draw() {
+        renderer_->Render(world(), kWidth, kHeight);
+        return renderer_->ReadPixels(kWidth, kHeight);
+    }
+
+    static glm::vec3 Mean(const Image& image) {
+        glm::dvec3 sum(0.0);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) sum += glm::dvec3(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]);
+        return glm::vec3(sum / static_cast<double>(image.rgba.size() / 4));
+    }
+    static glm::ivec3 Pixel(const Image& image, int x, int y) {
+        const std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    engine::platform::Shell shell_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(RenderImageTest, FixedSceneMatchesItsReference) {
+    BuildScene();
+    auto* e = world().FindObjectOfType<ParticleEmitter>();
+    e->Play();
+    for (int i = 0; i < 20; ++i) e->Simulate(1.0f / 60.0f);
+    const Image image = Draw();
+    EXPECT_EQ(renderer_->stats().drawCalls, 6u);  // sky, opaque course, see-through course, models, boxes, particles
+
+    // Not blank: many colours and no flat frame.
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+        colours.insert(static_cast<std::uint32_t>(image.rgba[i]) << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 200u);
+
+    const std::string api = shell_.glApi() == engine::render::GlApi::Es30 ? "es30" : "core33";
+    const std::filesystem::path reference =
+        std::filesystem::path(ZARN_TEST_SOURCE_DIR) / "engine/render/reference" / ("fixed_scene_" + api + ".png");
+    Image expected;
+    std::string error;
+    if (!ReadImageFile(reference.string(), expected, &error)) {
+        std::filesystem::create_directories(reference.parent_path());
+        WritePng(reference.string(), image, nullptr);
+        FAIL() << "no reference picture; wrote " << reference << " - look at it and commit it";
+    }
+    ASSERT_EQ(expected.width, kWidth);
+    ASSERT_EQ(expected.height, kHeight);
+    const glm::vec3 mean = Mean(image), want = Mean(expected);
+    EXPECT_LT(glm::length(mean - want), 4.0f) << "mean colour moved";
+    int off = 0;
+    for (int gy = 1; gy < 6; ++gy)
+        for (int gx = 1; gx < 10; ++gx) {
+            const int x = gx * kWidth / 10, y = gy * kHeight / 6;
+            const glm::ivec3 d = glm::abs(Pixel(image, x, y) - Pixel(expected, x, y));
+            if (std::max({d.x, d.y, d.z}) > 24) ++off;
+        }
+    EXPECT_LE(off, 2) << "key pixels differ from " << reference;
+    if (HasFailure()) WritePng((dir_.path().parent_path() / ("zarn_fixed_scene_actual_" + api + ".png")).string(), image, nullptr);
+}
+
+TEST_F(RenderImageTest, NightSkyDarkensTheSameScene) {
+    BuildScene();
+    const glm::vec3 day = Mean(Draw());
+    SetSceneSky(world(), SharedSky(1));
+    const glm::vec3 night = Mean(Draw());
+    SetSceneSky(world(), SharedSky(2));
+    const glm::vec3 lava = Mean(Draw());
+    EXPECT_LT(night.x + night.y + night.z, 0.6f * (day.x + day.y + day.z));
+    EXPECT_GT(lava.x, lava.z * 1.5f);  // the lava sky and its light are red
+}
+
+}  // namespace

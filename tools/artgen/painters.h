@@ -1,0 +1,28 @@
+#pragma once
+#include "tools/artgen/canvas.h"
+
+namespace tools::artgen {
+
+Canvas PaintBlocks();
+Canvas PaintItems();
+Canvas PaintSkins();
+// The interface sheet and its index (JSON: sprite name -> x, y, w, h and 9-slice border).
+Canvas PaintUi(std::string& indexJson);
+
+// A 16x16 tile being painted at an origin of a tile atlas.
+struct Tile {
+    Canvas& canvas;
+    int ox, oy;
+    static constexpr int N = 16;
+    void P(int x, int y, Rgba c) const {
+        if (x >= 0 && y >= 0 && x < N && y < N) canvas.Set(ox + x, oy + y, c);
+    }
+    void B(int x, int y, Rgba c) const {
+        if (x >= 0 && y >= 0 && x < N && y < N) canvas.Blend(ox + x, oy + y, c);
+    }
+    Rgba G(int x, int y) const { return canvas.Get(ox + x, oy + y); }
+    // Fills with `base`, each texel lightened or darkened by up to `amount` of noise.
+    void Noisy(Rgba base, float amount, int seed) const;
+};
+
+}  // namespace tools::artgen
