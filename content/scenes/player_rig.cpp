@@ -16,7 +16,10 @@
 #include "engine/ui/image.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/launch_options.h"
-#include "game/player/body_renderer.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/standard_controller.h"
+#include "engine/render/model_renderer.h"
+#include "game/art/model_catalog.h"
 #include "game/player/player_callback.h"
 #include "game/player/sphere_cast.h"
 #include "game/player/steve_attack.h"
@@ -34,54 +37,11 @@ namespace {
 
 using engine::scene::Object;
 using engine::scene::World;
-using game::player::SkinMaterial;
 
 game::frame::GameEnum::ControllerType SchemeFromCommandLine() {
     const std::string& c = game::frame::LaunchOptions::Get().controls;
     using CT = game::frame::GameEnum::ControllerType;
     return c == "mobile" ? CT::Mobile : c == "bluestack" ? CT::BlueStack : CT::Keyboard;
-}
-
-// One material per skin id of the catalogue (20 skins): a skin tone, a shirt, trousers.
-std::vector<SkinMaterial> SkinMaterials() {
-    static const std::array<glm::vec3, 20> shirts = {{
-        {0.20f, 0.55f, 0.85f}, {0.85f, 0.25f, 0.25f}, {0.25f, 0.70f, 0.35f}, {0.95f, 0.75f, 0.20f},
-        {0.55f, 0.30f, 0.75f}, {0.95f, 0.50f, 0.15f}, {0.15f, 0.65f, 0.65f}, {0.90f, 0.45f, 0.65f},
-        {0.35f, 0.35f, 0.40f}, {0.95f, 0.95f, 0.95f}, {0.45f, 0.30f, 0.20f}, {0.60f, 0.85f, 0.30f},
-        {0.20f, 0.25f, 0.55f}, {0.75f, 0.15f, 0.45f}, {0.85f, 0.85f, 0.45f}, {0.30f, 0.50f, 0.30f},
-        {0.65f, 0.65f, 0.75f}, {0.95f, 0.35f, 0.35f}, {0.10f, 0.10f, 0.12f}, {1.00f, 0.80f, 0.35f},
-    }};
-    std::vector<SkinMaterial> out;
-    for (std::size_t i = 0; i < shirts.size(); ++i) {
-        const float tone = 0.55f + 0.1f * static_cast<float>(i % 4);
-        SkinMaterial m;
-        m.head = {tone + 0.25f, tone + 0.1f, tone - 0.05f, 1.0f};
-        m.body = glm::vec4(shirts[i], 1.0f);
-        m.arms = m.head;
-        m.legs = glm::vec4(shirts[(i + 7) % shirts.size()] * 0.6f, 1.0f);
-        out.push_back(m);
-    }
-    return out;
-}
-
-engine::render::BoxVisual* Part(World& world, Object* parent, const char* name, glm::vec3 at, glm::vec3 size) {
-    Object* o = world.CreateObject(name, parent);
-    o->transform().SetLocalPosition(at);
-    auto* box = o->AddBehaviour<engine::render::BoxVisual>();
-    box->size = size;
-    return box;
-}
-
-// The blocky body on the third-person rig's model, feet at the model's origin.
-game::player::BodyRenderer* BuildBody(World& world, Object* model) {
-    auto* body = model->AddBehaviour<game::player::BodyRenderer>();
-    body->Head.push_back(Part(world, model, "Head", {0, 1.55f, 0}, {0.5f, 0.5f, 0.5f}));
-    body->Body.push_back(Part(world, model, "Torso", {0, 1.0f, 0}, {0.5f, 0.6f, 0.28f}));
-    body->Arms.push_back(Part(world, model, "ArmLeft", {-0.36f, 1.0f, 0}, {0.22f, 0.6f, 0.22f}));
-    body->Arms.push_back(Part(world, model, "ArmRight", {0.36f, 1.0f, 0}, {0.22f, 0.6f, 0.22f}));
-    body->Legs.push_back(Part(world, model, "LegLeft", {-0.13f, 0.35f, 0}, {0.24f, 0.7f, 0.26f}));
-    body->Legs.push_back(Part(world, model, "LegRight", {0.13f, 0.35f, 0}, {0.24f, 0.7f, 0.26f}));
-    return body;
 }
 
 engine::ui::Image* PadPart(World& world, Object* panel, const char* name) {
@@ -145,7 +105,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     controller->ControllerType = SchemeFromCommandLine();
     controller->PitchSensitive = 1.0f;
     controller->YawSensitive = 1.0f;
-    controller->SkinList = SkinMaterials();
+    controller->SkinList = game::art::SkinMaterials();
 
     // Third person: the body carries the character; the camera orbits it.
     Object* tps = world.CreateObject("ThirdPerson", root);
@@ -159,7 +119,12 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     auto* turning = model->AddBehaviour<game::player::Steve_TPS>();
     turning->Character = tpsCharacter;
     turning->Movement = tpsCharacter;
-    auto* tpsRenderer = BuildBody(world, model);
+    auto* tpsRenderer = model->AddBehaviour<engine::render::ModelRenderer>();
+    tpsRenderer->model = game::art::models::Character();
+    tpsRenderer->material = game::art::SkinMaterial(0);
+    auto* anim = model->AddBehaviour<engine::anim::Animator>();
+    anim->controller = engine::anim::StandardController();
+    controller->Anim = anim;
     Object* targetTps = world.CreateObject("TargetBodyTps", tpsBody);
     targetTps->transform().SetLocalPosition({0, 1.0f, 0});
     Object* camTps = world.CreateObject("CamTps", tps);
@@ -184,8 +149,9 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     fpsCharacter->camera = camFps;
     Object* hand = world.CreateObject("Hand", camFps);
     hand->transform().SetLocalPosition({0.32f, -0.28f, 0.45f});
-    auto* fpsRenderer = hand->AddBehaviour<game::player::BodyRenderer>();
-    fpsRenderer->Arms.push_back(Part(world, hand, "Arm", {0, 0, 0}, {0.14f, 0.14f, 0.42f}));
+    auto* fpsRenderer = hand->AddBehaviour<engine::render::ModelRenderer>();
+    fpsRenderer->model = game::art::models::Hand();
+    fpsRenderer->material = game::art::SkinMaterial(0);
     Object* targetFps = world.CreateObject("TargetBodyFps", fpsBody);
     targetFps->transform().SetLocalPosition({0, 1.0f, 0});
     auto* bob = fps->AddBehaviour<game::player::Steve_FPS>();
@@ -207,6 +173,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
 
     Object* attack = world.CreateObject("SteveAttack", root);
     auto* steveAttack = attack->AddBehaviour<game::player::SteveAttack>();
+    steveAttack->Anim = anim;
     Object* reach = world.CreateObject("CastAttack", tpsBody);
     reach->transform().SetLocalPosition({0, 1.0f, 0.6f});
     auto* cast = reach->AddBehaviour<game::player::SphereCast>();

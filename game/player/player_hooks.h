@@ -19,18 +19,4 @@ struct PlayerHooks {
     }
 };
 
-// The character's animation state machine, until the animation module lands: fire a
-// trigger, play a state. Unset members do nothing.
-struct AnimatorLink {
-    std::function<void(const char* trigger)> setTrigger;
-    std::function<void(const char* state)> play;
-
-    void SetTrigger(const char* trigger) const {
-        if (setTrigger) setTrigger(trigger);
-    }
-    void Play(const char* state) const {
-        if (play) play(state);
-    }
-};
-
 }  // namespace game::player

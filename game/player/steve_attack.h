@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
-#include "game/player/player_hooks.h"
+#include "engine/anim/animator.h"
 #include "game/player/sphere_cast.h"
 
 namespace game::player {
@@ -10,9 +10,11 @@ namespace game::player {
 class SteveAttack : public frame::SingletonGame<SteveAttack> {
 public:
     engine::scene::Handle<SphereCast> CastAttack;
-    AnimatorLink Anim;
+    engine::scene::Handle<engine::anim::Animator> Anim;
 
-    void Attack() { Anim.SetTrigger("Attack"); }
+    void Attack() {
+        if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Attack");
+    }
 };
 
 }  // namespace game::player

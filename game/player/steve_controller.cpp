@@ -72,6 +72,12 @@ LookInput SteveController::LookStep(Character& character) {
 }
 
 void SteveController::Update() {
+    // The run blends in with the speed (the animation's "Speed", 0 standing to 1 sprinting).
+    if (engine::anim::Animator* anim = Anim.Get())
+        if (const Character* c = ActiveCharacter()) {
+            const glm::vec3 v = c->velocity();
+            anim->SetFloat("Speed", glm::length(glm::vec2(v.x, v.z)) / c->sprintSpeed);
+        }
     if (!IsKeyboard() || !engine::input::Input::Exists()) return;
     // The pointer looks around once the player clicks into the game; Escape or a death
     // (the popups need it) gives it back.
@@ -127,9 +133,10 @@ void SteveController::SetSkin() {
     const int id = EquippedSkin();
     // An id without a material leaves the bodies as authored.
     if (id < 0 || id >= static_cast<int>(SkinList.size())) return;
-    const SkinMaterial& m = SkinList[static_cast<std::size_t>(id)];
-    if (BodyRenderer* r = BodyThirdPersonRenderer.Get()) r->SetMaterial(m);
-    if (BodyRenderer* r = BodyFirstPersonRenderer.Get()) r->SetMaterial(m);
+    const engine::render::MaterialPtr& m = SkinList[static_cast<std::size_t>(id)];
+    if (!m) return;
+    if (auto* r = BodyThirdPersonRenderer.Get()) r->material = m;
+    if (auto* r = BodyFirstPersonRenderer.Get()) r->material = m;
 }
 
 void SteveController::SetBeginPosition(engine::scene::Object& t) {
@@ -150,7 +157,7 @@ void SteveController::SetCheckPoint(engine::scene::Object& p) { _currentCheckPoi
 void SteveController::Death() {
     if (_isDeath) return;
     _isDeath = true;
-    Anim.SetTrigger("Die");
+    if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
     PlayerCallback::Instance()->RaiseDeath();
     sound::SoundUtils::Death();
 }
@@ -171,7 +178,7 @@ void SteveController::Reborn() {
             b->transform().SetRotation(r);
         }
     }
-    Anim.Play("Grounded");
+    if (engine::anim::Animator* anim = Anim.Get()) anim->Play("Grounded");
 }
 
 }  // namespace game::player

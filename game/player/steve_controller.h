@@ -5,8 +5,9 @@
 #include "engine/scene/handle.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/singleton_game.h"
-#include "game/player/body_renderer.h"
-#include "game/player/player_hooks.h"
+#include "engine/anim/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/model_renderer.h"
 
 namespace game::player {
 
@@ -27,14 +28,14 @@ public:
     engine::scene::ObjectHandle FirstPersonBody;
     float PitchSensitive = 1.0f;
     float YawSensitive = 1.0f;
-    AnimatorLink Anim;
+    engine::scene::Handle<engine::anim::Animator> Anim;
     engine::scene::ObjectHandle CamTps;
     engine::scene::ObjectHandle CamFps;
     engine::scene::ObjectHandle TargetBodyTps;
     engine::scene::ObjectHandle TargetBodyFps;
-    engine::scene::Handle<BodyRenderer> BodyThirdPersonRenderer;
-    engine::scene::Handle<BodyRenderer> BodyFirstPersonRenderer;
-    std::vector<SkinMaterial> SkinList;
+    engine::scene::Handle<engine::render::ModelRenderer> BodyThirdPersonRenderer;
+    engine::scene::Handle<engine::render::ModelRenderer> BodyFirstPersonRenderer;
+    std::vector<engine::render::MaterialPtr> SkinList;
 
     float CurrentPitch() const { return currentPitch_; }
     void SetCurrentPitch(float v) { currentPitch_ = v; }

@@ -13,7 +13,8 @@ void SteveSkin::SetSkin() {
     const auto& skins = frame::ZarnSave::ZarnConfig.SkinData;
     const int id = skins ? skins->EquipId : 0;
     if (id < 0 || id >= static_cast<int>(SkinList.size())) return;
-    if (BodyRenderer* r = BodyThirdPersonRenderer.Get()) r->SetMaterial(SkinList[static_cast<std::size_t>(id)]);
+    const engine::render::MaterialPtr& m = SkinList[static_cast<std::size_t>(id)];
+    if (auto* r = BodyThirdPersonRenderer.Get(); r && m) r->material = m;
 }
 
 }  // namespace game::player

@@ -3,15 +3,16 @@
 
 #include "engine/scene/handle.h"
 #include "game/frame/mono_base.h"
-#include "game/player/body_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/model_renderer.h"
 
 namespace game::player {
 
 // Dresses a character model outside the player object (a preview) in the equipped skin.
 class SteveSkin : public frame::MonoBase {
 public:
-    engine::scene::Handle<BodyRenderer> BodyThirdPersonRenderer;
-    std::vector<SkinMaterial> SkinList;
+    engine::scene::Handle<engine::render::ModelRenderer> BodyThirdPersonRenderer;
+    std::vector<engine::render::MaterialPtr> SkinList;
 
     void Awake() override;
     void SetSkin();
