@@ -1,5 +1,6 @@
 #include "content/scenes/player_rig.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,7 +14,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/ui_prefabs.h"
+#include "game/ui/ui_style.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/launch_options.h"
 #include "engine/anim/animator.h"
@@ -44,43 +49,138 @@ game::frame::GameEnum::ControllerType SchemeFromCommandLine() {
     return c == "mobile" ? CT::Mobile : c == "bluestack" ? CT::BlueStack : CT::Keyboard;
 }
 
-engine::ui::Image* PadPart(World& world, Object* panel, const char* name) {
-    return world.CreateObject(name, panel)->AddBehaviour<engine::ui::Image>();
+using game::ui::UiStyle;
+
+// Draws a touch control where it takes fingers: a stick's base where the thumb landed (or at
+// rest in its corner) with the knob pushed out by the stick's value, a button on its circle.
+class TouchVisual : public engine::scene::Behaviour {
+public:
+    engine::scene::Handle<engine::input::TouchStick> stick;
+    engine::scene::Handle<engine::input::TouchButton> button;
+    engine::scene::ObjectHandle base, knob;
+    engine::scene::ObjectHandle pad;  // a fixed pad picture whose centre is the stick's base
+    glm::vec2 rest{0.17f, 0.75f};  // screen fractions of the base at rest
+
+    void LateUpdate() override {
+        engine::ui::Canvas* canvas = object().GetBehaviourInParent<engine::ui::Canvas>();
+        if (!canvas || !engine::input::Input::Exists()) return;
+        const glm::vec2 screen = engine::ui::Canvas::ScreenSize();
+        const float toCanvas = 1.0f / std::max(canvas->scaleFactor(), 1e-4f);
+        auto place = [&](engine::scene::Object* o, glm::vec2 pixels, float diameterPx) {
+            auto* r = o ? o->GetBehaviour<engine::ui::RectTransform>() : nullptr;
+            if (!r) return;
+            const glm::vec2 c = canvas->ScreenToCanvas(pixels);
+            r->SetCanvasPosition(glm::vec3(c, 0.0f));
+            r->sizeDelta = glm::vec2(diameterPx * toCanvas);
+        };
+        if (auto* padRect = pad.Get() ? pad->GetBehaviour<engine::ui::RectTransform>() : nullptr) {
+            if (engine::input::TouchStick* s = stick.Get()) {
+                const auto corners = padRect->GetWorldCorners();
+                const glm::vec2 lo = canvas->CanvasToScreen(glm::vec2(corners[0]));
+                const glm::vec2 hi = canvas->CanvasToScreen(glm::vec2(corners[2]));
+                s->fixedBase = true;
+                s->fixedBasePixels = (lo + hi) * 0.5f;
+                s->radius = std::abs(hi.x - lo.x) * 0.35f / std::max(screen.y, 1.0f);
+            }
+            return;
+        }
+        if (const engine::input::TouchStick* s = stick.Get()) {
+            const float radiusPx = s->radius * screen.y;
+            const glm::vec2 at = s->held() ? s->base() : rest * screen;
+            place(base.Get(), at, radiusPx * 2.6f);
+            const glm::vec2 v = s->held() ? s->value() : glm::vec2(0.0f);
+            place(knob.Get(), at + glm::vec2(v.x, -v.y) * radiusPx, radiusPx * 1.1f);
+        }
+        if (const engine::input::TouchButton* b = button.Get()) {
+            place(base.Get(), b->centre * screen, b->radius * screen.y * 2.0f);
+            if (auto* img = base.Get() ? base->GetBehaviour<engine::ui::Image>() : nullptr)
+                img->color.a = b->held() ? 1.0f : 0.75f;
+        }
+    }
+};
+
+engine::ui::Image* Picture(Object* parent, const std::string& name, const std::string& sprite, glm::vec4 color,
+                           glm::vec2 size) {
+    Object* o = UiStyle::Node(parent, name);
+    UiStyle::Rect(o).Size(size);
+    engine::ui::Image* img = UiStyle::AddImage(o, sprite, color);
+    img->preserveAspect = true;
+    // The touch controls take these fingers themselves; the interface must not claim them.
+    img->raycastTarget = false;
+    return img;
 }
 
 void BuildControls(World& world, game::player::SteveController& controller, engine::kit::OrbitCamera* orbit) {
-    Object* overlay = world.CreateObject("UI_Controls");
+    Object* overlay = game::ui::UiPrefabs::Canvas(world, "UI_Controls", 1);
     world.CreateObject("UI_ControlsOverlay")->AddBehaviour<engine::input::TouchOverlay>()->root = overlay;
 
-    Object* dpadObject = world.CreateObject("UI_DPad", overlay);
+    // The D-pad: four arrows and two diagonal corners, bottom-left.
+    Object* dpadObject = UiStyle::Node(overlay, "UI_DPad");
+    UiStyle::Rect(dpadObject).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).Size({400.0f, 400.0f}).At({70.0f, 60.0f});
     auto* dpad = dpadObject->AddBehaviour<game::player::UI_DPad>();
-    Object* panel = world.CreateObject("DPadPanel", dpadObject);
+    Object* panel = UiStyle::Node(dpadObject, "DPadPanel");
+    UiStyle::Rect(panel).Stretch();
     dpad->Panel = panel;
-    dpad->PadLeft = PadPart(world, panel, "PadLeft");
-    dpad->PadRight = PadPart(world, panel, "PadRight");
-    dpad->PadTop = PadPart(world, panel, "PadTop");
-    dpad->PadBottom = PadPart(world, panel, "PadBottom");
-    dpad->PadTopLeft = PadPart(world, panel, "PadTopLeft");
-    dpad->PadTopRight = PadPart(world, panel, "PadTopRight");
-    Object* dpadStick = world.CreateObject("DPadControl", dpadObject);
-    dpadStick->AddBehaviour<engine::input::TouchStick>()->dpad = true;
+    struct Arrow {
+        const char* name;
+        glm::vec2 at;
+        float degrees;
+        engine::scene::Handle<engine::ui::Image> game::player::UI_DPad::*slot;
+    } arrows[] = {
+        {"PadTop", {0, 135}, 0.0f, &game::player::UI_DPad::PadTop},
+        {"PadBottom", {0, -135}, 180.0f, &game::player::UI_DPad::PadBottom},
+        {"PadLeft", {-135, 0}, 90.0f, &game::player::UI_DPad::PadLeft},
+        {"PadRight", {135, 0}, -90.0f, &game::player::UI_DPad::PadRight},
+        {"PadTopLeft", {-120, 120}, 45.0f, &game::player::UI_DPad::PadTopLeft},
+        {"PadTopRight", {120, 120}, -45.0f, &game::player::UI_DPad::PadTopRight},
+    };
+    for (const Arrow& a : arrows) {
+        engine::ui::Image* img = Picture(panel, a.name, "dpad_arrow", dpad->ColorValueIdle, {130.0f, 130.0f});
+        UiStyle::Rect(&img->object()).At(a.at);
+        img->object().transform().SetLocalEulerAngles({0.0f, 0.0f, a.degrees});
+        dpad->*(a.slot) = img;
+    }
+    Object* dpadStick = UiStyle::Node(dpadObject, "DPadControl");
+    auto* padStick = dpadStick->AddBehaviour<engine::input::TouchStick>();
+    padStick->dpad = true;
+    auto* padVisual = dpadStick->AddBehaviour<TouchVisual>();
+    padVisual->stick = padStick;
+    padVisual->pad = dpadObject;
     dpad->JoyStickControl = dpadStick;
 
-    Object* joyObject = world.CreateObject("UI_JoyStick", overlay);
+    // The joystick: a base that appears under the thumb and a knob that follows it.
+    Object* joyObject = UiStyle::Node(overlay, "UI_JoyStick");
+    UiStyle::Rect(joyObject).Stretch();
     auto* joy = joyObject->AddBehaviour<game::player::UI_JoyStick>();
-    joy->JoyStickControl = world.CreateObject("JoyStickControl", joyObject)->AddBehaviour<engine::input::TouchStick>();
+    Object* joyControl = UiStyle::Node(joyObject, "JoyStickControl");
+    UiStyle::Rect(joyControl).Stretch();
+    auto* stick = joyControl->AddBehaviour<engine::input::TouchStick>();
+    joy->JoyStickControl = stick;
+    auto* joyVisual = joyControl->AddBehaviour<TouchVisual>();
+    joyVisual->stick = stick;
+    joyVisual->base = &Picture(joyControl, "Base", "joystick_base", {1, 1, 1, 0.8f}, {260, 260})->object();
+    joyVisual->knob = &Picture(joyControl, "Knob", "joystick_knob", {1, 1, 1, 0.95f}, {120, 120})->object();
 
-    world.CreateObject("JumpButton", overlay)->AddBehaviour<engine::input::TouchButton>();
-    world.CreateObject("LookArea", overlay)->AddBehaviour<engine::input::TouchLook>();
+    // Jump, bottom-right; looking by dragging anywhere else on the right.
+    Object* jump = UiStyle::Node(overlay, "JumpButton");
+    UiStyle::Rect(jump).Stretch();
+    auto* jumpButton = jump->AddBehaviour<engine::input::TouchButton>();
+    auto* jumpVisual = jump->AddBehaviour<TouchVisual>();
+    jumpVisual->button = jumpButton;
+    jumpVisual->base = &Picture(jump, "Icon", "icon_jump", {1, 1, 1, 0.75f}, {200, 200})->object();
+    UiStyle::Node(overlay, "LookArea")->AddBehaviour<engine::input::TouchLook>();
 
-    // The camera-distance button sits outside the touch overlay: it is a menu-like button
-    // that a mouse or a pad user may press too.
-    Object* distance = world.CreateObject("UI_ButtonCameraDistance");
+    // The camera-distance button works with a mouse or a pad too, so it has a canvas of its own.
+    Object* buttons = game::ui::UiPrefabs::Canvas(world, "UI_CameraButtons", 2);
+    Object* distance = UiStyle::Node(buttons, "UI_ButtonCameraDistance");
+    UiStyle::Rect(distance).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).Size({UiStyle::kIconButton, UiStyle::kIconButton})
+        .At({-UiStyle::kMargin, -190.0f});
     auto* button = distance->AddBehaviour<game::player::UI_ButtonCameraDistance>();
     button->Cam = orbit;
     button->CameraDistanceList = {4.0f, 6.0f, 2.5f};
-    Object* clickable = world.CreateObject("OnClick", distance);
-    clickable->AddBehaviour<engine::ui::Button>()->onClick = [h = engine::scene::Handle(button)] {
+    Object* clickable = UiStyle::IconButton(distance, "OnClick", "icon_camera", UiStyle::kBlue);
+    UiStyle::Rect(clickable).Stretch();
+    clickable->GetBehaviour<engine::ui::Button>()->onClick = [h = engine::scene::Handle(button)] {
         if (auto* b = h.Get()) b->OnClick();
     };
     button->Panel = clickable;

@@ -89,7 +89,7 @@ void TouchStick::Track(const Pointer* finger, Input& input) {
     const float r = std::max(1.0f, radius * input.screenSize().y);
     if (!held_) {
         held_ = true;
-        base_ = finger->position;
+        base_ = fixedBase ? fixedBasePixels : finger->position;
     }
     glm::vec2 d = finger->position - base_;
     const float len = glm::length(d);

@@ -44,6 +44,9 @@ public:
     float radius = 0.11f;
     bool dragging = false;
     bool dpad = false;
+    // A pad drawn in a fixed place: the base is there (pixels), not where the finger lands.
+    bool fixedBase = false;
+    glm::vec2 fixedBasePixels{0.0f};
 
     bool held() const { return held_; }
     glm::vec2 base() const { return base_; }    // pixels
