@@ -100,3 +100,17 @@ void BM_CharacterStep(benchmark::State& state) { RunSteps(state, static_cast<int
 BENCHMARK(BM_CharacterStep)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+// Loading a 3,000-block course and leaving it again (a scene load), bodies included.
+void BM_LoadAndUnloadCourse(benchmark::State& state) {
+    engine::platform::Engine engine;
+    engine.world().RegisterScene("B", [](engine::scene::World& w) { Build(w, 3000, 60, 30); });
+    engine.world().RegisterScene("Empty", [](engine::scene::World&) {});
+    for (auto _ : state) {
+        engine.world().LoadSceneNow("B");
+        engine.world().LoadSceneNow("Empty");
+    }
+}
+BENCHMARK(BM_LoadAndUnloadCourse)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -248,7 +248,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     camFps->AddBehaviour<engine::kit::FirstPersonCamera>()->target = fpsCharacter;
     fpsCharacter->camera = camFps;
     Object* hand = world.CreateObject("Hand", camFps);
-    hand->transform().SetLocalPosition({0.32f, -0.28f, 0.45f});
+    hand->transform().SetLocalPosition({0.42f, -0.36f, 0.62f});
     auto* fpsRenderer = hand->AddBehaviour<engine::render::ModelRenderer>();
     fpsRenderer->model = game::art::models::Hand();
     fpsRenderer->material = game::art::SkinMaterial(0);
@@ -258,7 +258,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     bob->Character = fpsCharacter;
     bob->Movement = fpsCharacter;
     bob->Hand = hand;
-    bob->HandMovePosition = {0.30f, -0.33f, 0.45f};
+    bob->HandMovePosition = {0.40f, -0.41f, 0.62f};
 
     controller->ThirdPerson = tps;
     controller->ThirdPersonBody = tpsBody;
