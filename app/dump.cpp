@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ads_dump.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
 #include "game/player/steve_controller.h"
@@ -81,6 +82,9 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              if (const auto* gold = e.world().FindObjectOfType<game::ui::UI_Gold>()) hud["gold"] = gold->TotalGoldClaim();
              if (const auto* level = e.world().FindObjectOfType<game::ui::UI_Hud>()) hud["level"] = level->level();
              if (!hud.empty()) out["hud"] = hud;
+         }},
+        {"ads", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             if (auto ads = AdsDump(e.world())) out["ads"] = std::move(*ads);
          }},
     };
     count = std::size(table);

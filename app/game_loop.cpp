@@ -8,12 +8,14 @@
 #include <optional>
 #include <thread>
 
+#include "app/desktop_services.h"
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/test_course_scene.h"
+#include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -98,6 +100,7 @@ int RunGame(const Options& options) {
     launch.controls = options.controls;
 
     engine::core::Random::Seed(options.seed);
+    DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
 
@@ -127,6 +130,11 @@ int RunGame(const Options& options) {
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
         uiRenderer = std::make_unique<engine::render::UiRenderer>();
         if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
+        renderer->overlay = [&engine, ui = uiRenderer.get()](int w, int h, engine::render::FrameStats& stats) {
+            engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
+            stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
+            stats.triangles += static_cast<std::uint64_t>(ui->stats().triangles);
+        };
     }
     // Pointers reach the interface straight from the shell; the game reads engine/input. A
     // finger that lands on the interface belongs to it, so the touch controls leave it alone.
@@ -139,6 +147,9 @@ int RunGame(const Options& options) {
         if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
     };
 
+    desktopServices.Start(engine);
+    content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
+    content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
     content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
     std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
@@ -162,7 +173,6 @@ int RunGame(const Options& options) {
         const glm::ivec2 size = shell.drawableSize();
         const auto started = std::chrono::steady_clock::now();
         renderer->Render(engine.world(), size.x, size.y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
         if (options.stats) {
             // Wait for the GPU so the time is the frame's real cost, not just its submission.
             engine::render::gl::Finish();
@@ -218,7 +228,6 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);

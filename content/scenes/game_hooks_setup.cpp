@@ -1,5 +1,8 @@
 #include "content/scenes/game_hooks_setup.h"
 
+#include "game/ads/ads_inter_content.h"
+#include "game/ads/placement_facts.h"
+#include "game/analytics/game_analytic.h"
 #include "game/frame/game_hooks.h"
 #include "game/sound/sound_utils.h"
 #include "game/player/player_hooks.h"
@@ -28,6 +31,20 @@ void InstallGameHooks() {
     game::ui::UiSeams::PlayerCamera = []() -> engine::scene::Transform* {
         const auto* p = game::player::SteveController::Existing();
         return p && p->Cam() ? &p->Cam()->transform() : nullptr;
+    };
+    hooks.adsShowOpenAds = [] { game::ads::AdsInterContent::Instance()->Show_OpenAds(); };
+    hooks.adsShowButtonStart = [] { game::ads::AdsInterContent::Instance()->Show_ButtonStart(); };
+    hooks.adsResetCapping = [] { game::ads::AdsInterContent::Instance()->ResetCapping(); };
+    hooks.analyticsPlayLevelFunnel = &game::analytics::GameAnalytic::PlayLevelFunnel;
+    hooks.analyticsPlayLevel = &game::analytics::GameAnalytic::PlayLevel;
+    // The death popup's placements ask the course's hearts (none outside a course).
+    game::ads::PlacementFacts::heartsShowAds = [] {
+        const auto* heart = game::ui::UI_Heart::Existing();
+        return heart && heart->IsShowAds();
+    };
+    game::ads::PlacementFacts::heartsFirstLives = [] {
+        const auto* heart = game::ui::UI_Heart::Existing();
+        return heart && heart->IsFirstLives();
     };
 }
 

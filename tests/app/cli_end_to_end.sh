@@ -23,6 +23,7 @@ printf 'wait 0.5\nexpect scene SplashScene\ndump %s/dump.json\nscreenshot %s/sho
 check "script runs" 0 "" -- --headless --data-dir "$work/data" --drive "$work/good.txt"
 grep -q '"scene": "SplashScene"' "$work/dump.json" || { echo "FAIL dump lacks scene"; failures=$((failures + 1)); }
 grep -q '"prefs"' "$work/dump.json" || { echo "FAIL dump lacks prefs"; failures=$((failures + 1)); }
+grep -q '"ads"' "$work/dump.json" || { echo "FAIL dump lacks ads"; failures=$((failures + 1)); }
 [ -s "$work/shot.png" ] || { echo "FAIL no screenshot"; failures=$((failures + 1)); }
 
 check "--screenshot at exit" 0 "" -- --headless --data-dir "$work/data" --seconds 0.2 --screenshot "$work/last.png"
@@ -32,6 +33,16 @@ printf 'wait 0.1\nexpect scene MenuScene\n' >"$work/expect.txt"
 check "failed expectation" 3 "expect.txt:2: expect: scene is" -- --headless --data-dir "$work/data" --drive "$work/expect.txt"
 printf 'tap NoSuchButton\n' >"$work/tap.txt"
 check "tap without element" 3 "tap.txt:1: tap: no active element named 'NoSuchButton'" -- --headless --data-dir "$work/data" --drive "$work/tap.txt"
+
+printf 'wait 0.1\nclose-ad\n' >"$work/closead.txt"
+check "close-ad without an ad" 3 "closead.txt:2: close-ad: no ad on screen" -- --headless --data-dir "$work/data" --drive "$work/closead.txt"
+# The start button's interstitial (course 5 unlocked): shown over the game, closed once allowed.
+printf 'wait 5\ntap UI_ButtonStart\nwait 0.1\ndump %s/ad_on.json\nclose-ad\ndump %s/ad_off.json\n' "$work" "$work" >"$work/ad.txt"
+check "interstitial closed by close-ad" 0 "" -- --headless --dev-reset --dev-level 5 --data-dir "$work/ads" --drive "$work/ad.txt"
+grep -q '"kind": "interstitial"' "$work/ad_on.json" && grep -q '"on_screen": null' "$work/ad_off.json" &&
+    [ "$(grep -c '"name":"i_inter"' "$work/ads/analytics.jsonl")" = 2 ] ||
+    { echo "FAIL the interstitial was not shown, closed and reported twice"; failures=$((failures + 1)); }
+check "bad ad option" 2 "--ad-fill-rate needs a number from 0 to 1" -- --headless --ad-fill-rate 2
 
 printf 'wait 1\nfly over\n' >"$work/bad.txt"
 check "bad script" 2 "bad.txt:2: unknown command" -- --headless --data-dir "$work/fresh" --drive "$work/bad.txt"
@@ -49,5 +60,5 @@ check "player driven" 0 "" -- --headless --test-course --data-dir "$work/data" -
 grep -q '"grounded": false' "$work/air.json" || { echo "FAIL jump left no player in the air"; failures=$((failures + 1)); }
 grep -q '"dead": true' "$work/dead.json" || { echo "FAIL die left the player alive"; failures=$((failures + 1)); }
 
-echo "$((13 - failures)) passed, $failures failed"
+echo "$((17 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
