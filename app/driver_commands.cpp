@@ -10,6 +10,7 @@
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
+#include "game/player/steve_controller.h"
 #include "game/ui/popup_base.h"
 #include "services/ads/ad_overlay.h"
 
@@ -123,6 +124,19 @@ std::string ValidateAutoplay(const Args& a) {
     return {};
 }
 
+Outcome Jump(DriverContext& c, const Args&) {
+    // The jump control, pressed and released within one frame.
+    c.engine.input().PressButton(engine::input::VirtualButton::Jump);
+    return Outcome::Next();
+}
+
+Outcome Die(DriverContext&, const Args&) {
+    game::player::SteveController* player = game::player::SteveController::Existing();
+    if (!player) return Outcome::Fail(kExitExpectationFailed, "no player in this scene");
+    player->Death();
+    return Outcome::Next();
+}
+
 // Closes the full-screen ad now, or waits until it can be closed and closes it then.
 Outcome CloseAd(DriverContext& c, const Args&) {
     services::ads::AdOverlay* ad = AdOnScreen(c.engine.world());
@@ -174,6 +188,8 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"expect", "expect scene|popup NAME", 2, 2, false, ValidateExpect, Expect},
         {"close-ad", "close-ad", 0, 0, false, nullptr, CloseAd},
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
+        {"jump", "jump", 0, 0, false, nullptr, Jump},
+        {"die", "die", 0, 0, false, nullptr, Die},
     };
     return table;
 }

@@ -16,6 +16,7 @@
 #include "content/courses/level_wiring.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/test_course_scene.h"
 #include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
@@ -155,6 +156,7 @@ int RunGame(const Options& options) {
     content::scenes::RegisterScenes(engine.world());
     std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
     if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
+    if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
     content::courses::InstallLevelSeams();
     // The build checked every course file; one that still fails to load is left out, logged.
