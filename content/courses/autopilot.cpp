@@ -4,6 +4,7 @@
 #include "engine/kit/character.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/object.h"
+#include "game/player/steve_controller.h"
 
 namespace content::courses {
 
@@ -19,8 +20,14 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     auto* info = world.FindObjectOfType<CourseInfo>();
     if (!info || !info->def) return "no course in this scene";
     engine::kit::Character* player = nullptr;
-    for (engine::kit::Character* c : world.FindObjectsOfType<engine::kit::Character>())
-        if (c->object().CompareTag("Player")) player = c;
+    if (auto* steve = game::player::SteveController::Existing()) {
+        // The pilot feeds the on-screen controls, which only the mobile scheme reads.
+        if (!steve->IsMobile()) return "the bot steers the on-screen controls: run with --controls mobile";
+        player = steve->ActiveCharacter();
+    } else {
+        for (engine::kit::Character* c : world.FindObjectsOfType<engine::kit::Character>())
+            if (c->object().CompareTag("Player")) player = c;
+    }
     if (!player) return "no player in this scene";
     Autopilot* pilot = player->object().GetBehaviour<Autopilot>();
     if (!pilot) pilot = player->object().AddBehaviour<Autopilot>();

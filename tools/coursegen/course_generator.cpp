@@ -352,9 +352,8 @@ CourseDef Builder::Build() {
     }
 
     AddScenery();
-    // The course's name over the start, and a tree at the front corner of the start pad.
-    c_.messages.push_back(Message{c_.start + glm::vec3(0.0f, 3.2f, 2.0f), d_.title, 0.6f});
-    if (!d_.leaves.empty()) AddTree(start.x, start.top, start.z + start.d - 1);
+    // The course's name hangs over the first gap, in view from the start.
+    c_.messages.push_back(Message{c_.start + glm::vec3(0.0f, 3.0f, 4.5f), d_.title, 0.5f});
 
     // Falling off anywhere ends in one death plane under the whole course.
     glm::vec3 lo(1e9f), hi(-1e9f);
