@@ -189,7 +189,7 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --help              show this text
 
 Driver scripts hold one command per line; '#' starts a comment:
-  wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y
+  wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y | autoplay on|off
   screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
