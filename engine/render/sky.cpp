@@ -52,9 +52,9 @@ SkyLook SkyLook::Lava() {
     s.towardSun = glm::normalize(glm::vec3(0.3f, 0.25f, 0.9f));
     s.sunColor = {1.0f, 0.55f, 0.2f};
     s.sunSize = 0.09f;
-    s.lightColor = {0.62f, 0.40f, 0.28f};
-    s.ambientSky = {0.56f, 0.42f, 0.40f};
-    s.ambientGround = {0.58f, 0.30f, 0.18f};
+    s.lightColor = {0.58f, 0.44f, 0.34f};
+    s.ambientSky = {0.58f, 0.50f, 0.50f};
+    s.ambientGround = {0.56f, 0.36f, 0.26f};
     s.fogColor = {0.62f, 0.22f, 0.10f};
     s.fogStart = 35.0f;
     s.fogEnd = 130.0f;
