@@ -54,8 +54,14 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
 
     // Index every face by the unit cells of its plane it overlaps. A face can only be hidden
     // by a face on the same plane that faces the other way and contains its centre.
-    std::unordered_map<CellKey, std::vector<FaceRef>, CellHash> cells;
+    // Each cell heads a singly linked list through `refs` (no allocation per cell).
+    std::vector<FaceRef> refs;
+    std::vector<std::uint32_t> next;
+    refs.reserve(blocks.size() * 6);
+    next.reserve(blocks.size() * 6);
+    std::unordered_map<CellKey, std::uint32_t, CellHash> cells;
     cells.reserve(blocks.size() * 8);
+    constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
         for (int face = 0; face < kBoxFaces; ++face) {
@@ -69,10 +75,19 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             const int b0 = static_cast<int>(std::floor(ref.min.y)), b1 = static_cast<int>(std::ceil(ref.max.y));
             const auto axisSide = static_cast<std::uint8_t>(face);
             for (int ca = a0; ca < std::max(a1, a0 + 1); ++ca)
-                for (int cb = b0; cb < std::max(b1, b0 + 1); ++cb) cells[{Q(plane), ca, cb, axisSide}].push_back(ref);
+                for (int cb = b0; cb < std::max(b1, b0 + 1); ++cb) {
+                    auto [it, fresh] = cells.try_emplace(CellKey{Q(plane), ca, cb, axisSide}, kEnd);
+                    refs.push_back(ref);
+                    next.push_back(it->second);
+                    it->second = static_cast<std::uint32_t>(refs.size() - 1);
+                }
         }
     }
 
+    for (MeshData& m : result.buckets) {
+        m.vertices.reserve(blocks.size() * 12);
+        m.indices.reserve(blocks.size() * 18);
+    }
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
         const BlockLook& look = lookOf(block);
@@ -93,7 +108,8 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             bool hidden = false;
             if (auto it = cells.find(key); it != cells.end()) {
                 constexpr float eps = 1.0f / kQuantum;
-                for (const FaceRef& other : it->second) {
+                for (std::uint32_t k = it->second; k != kEnd; k = next[k]) {
+                    const FaceRef& other = refs[k];
                     if (other.block == i) continue;
                     const StaticBlock& ob = blocks[other.block];
                     const BlockLook& olook = lookOf(ob);
