@@ -8,6 +8,7 @@
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
+#include "game/ui/popup_base.h"
 
 namespace app {
 
@@ -89,6 +90,16 @@ Outcome Expect(DriverContext& c, const Args& a) {
         if (actual != a[1]) return Outcome::Fail(kExitExpectationFailed, "scene is " + actual + ", not " + a[1]);
         return Outcome::Next();
     }
+    if (a[0] == "popup") {
+        std::string shown;
+        for (const auto* popup : c.engine.world().FindObjectsOfType<game::ui::PopupBase>()) {
+            if (!popup->IsShow()) continue;
+            if (popup->PopupName() == a[1]) return Outcome::Next();
+            shown += (shown.empty() ? "" : ", ") + popup->PopupName();
+        }
+        return Outcome::Fail(kExitExpectationFailed,
+                             "popup " + a[1] + " is not shown (shown: " + (shown.empty() ? "none" : shown) + ")");
+    }
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
 }
 
@@ -114,7 +125,7 @@ std::string ValidateStick(const Args& a) {
 }
 
 std::string ValidateExpect(const Args& a) {
-    if (a[0] != "scene") return "unknown expectation '" + a[0] + "'";
+    if (a[0] != "scene" && a[0] != "popup") return "unknown expectation '" + a[0] + "'";
     return {};
 }
 
@@ -128,7 +139,7 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"stick", "stick left|right X Y", 3, 3, false, ValidateStick, Stick},
         {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
-        {"expect", "expect scene NAME", 2, 2, false, ValidateExpect, Expect},
+        {"expect", "expect scene|popup NAME", 2, 2, false, ValidateExpect, Expect},
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
     };
     return table;

@@ -6,6 +6,13 @@
 
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
+#include "game/ui/popup_base.h"
+#include "game/ui/ui_gold.h"
+#include "game/ui/ui_heart.h"
+#include "game/ui/ui_hud.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/json_utils.h"
+#include "game/frame/zarn_save.h"
 
 namespace app {
 
@@ -29,6 +36,35 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
     static const std::pair<std::string_view, Section> table[] = {
         {"scene", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              out["scene"] = e.world().activeSceneName();
+         }},
+        {"save", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+             // The save document as the game holds it in memory (the stored text is in prefs).
+             const auto& config = game::frame::ZarnSave::ZarnConfig;
+             if (config.GameData) out["save"] = game::frame::JsonUtils::ToJson(config);
+         }},
+        {"run", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+             const auto* manager = game::frame::GameManager::Existing();
+             if (!manager) return;
+             out["run"] = {{"gameType", static_cast<int>(game::frame::GameManager::GameType)},
+                           {"totalTime", manager->TotalTime},
+                           {"numberDie", manager->NumberDie},
+                           {"skinClaimId", manager->SkinClaimId},
+                           {"course", manager->Map() ? manager->Map()->name() : std::string()}};
+         }},
+        {"popups", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             const auto popups = e.world().FindObjectsOfType<game::ui::PopupBase>();
+             if (popups.empty()) return;
+             nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+             for (const auto* popup : popups)
+                 if (popup->IsShow()) shown.push_back(popup->PopupName());
+             out["popups"] = shown;
+         }},
+        {"hud", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             nlohmann::ordered_json hud = nlohmann::ordered_json::object();
+             if (const auto* heart = e.world().FindObjectOfType<game::ui::UI_Heart>()) hud["hearts"] = heart->GetTotalHeart();
+             if (const auto* gold = e.world().FindObjectOfType<game::ui::UI_Gold>()) hud["gold"] = gold->TotalGoldClaim();
+             if (const auto* level = e.world().FindObjectOfType<game::ui::UI_Hud>()) hud["level"] = level->level();
+             if (!hud.empty()) out["hud"] = hud;
          }},
     };
     count = std::size(table);

@@ -11,6 +11,7 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
@@ -19,7 +20,13 @@
 #include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/event_system.h"
 #include "game/frame/launch_options.h"
+#include "services/game_services/desktop_game_services.h"
+#include "services/web/curl_web_client.h"
 
 namespace app {
 
@@ -50,7 +57,7 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
     }
     engine::prefs::Store store;
     store.Open(file);
-    std::printf("%s\n", PrefsJson(store).dump().c_str());
+    std::printf("%s\n", PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
 
@@ -92,6 +99,15 @@ int RunGame(const Options& options) {
     engine::core::Random::Seed(options.seed);
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
+
+    // Web requests and game services for the whole run; destroyed before the engine, they
+    // uninstall themselves, and the frame hooks then find nothing to poll.
+    services::web::CurlWebClient webClient;
+    services::web::WebClient::SetCurrent(&webClient);
+    services::web::PollEachFrame(engine);
+    services::game_services::DesktopGameServices gameServices;
+    services::game_services::GameServices::SetCurrent(&gameServices);
+    services::game_services::PollEachFrame(engine);
     if (options.devReset) engine.prefs().DeleteAll();
 
     engine::platform::Shell shell;
@@ -104,13 +120,31 @@ int RunGame(const Options& options) {
     if (!shell.Init(shellOptions, &error)) return Fail(kExitRuntimeError, error);
 
     std::unique_ptr<engine::render::Renderer> renderer;
+    std::unique_ptr<engine::render::UiRenderer> uiRenderer;
     if (shell.hasGl()) {
         renderer = std::make_unique<engine::render::Renderer>();
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
+        uiRenderer = std::make_unique<engine::render::UiRenderer>();
+        if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
     }
+    // Pointers reach the interface straight from the shell; the game reads engine/input. A
+    // finger that lands on the interface belongs to it, so the touch controls leave it alone.
+    engine::ui::EventSystem events(engine.world());
+    constexpr std::uint64_t kInterfaceOwner = ~std::uint64_t{0};
+    shell.onPointer = [&events, &engine](int id, glm::vec2 p, int phase) {
+        events.OnPointer(id, p, phase);
+        engine::input::Input& input = engine.input();
+        if (phase == 0 && events.IsPointerOverUi(id)) input.SetPointerOwner(id, kInterfaceOwner);
+        if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
+    };
 
+    content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
-    engine.world().LoadSceneNow(options.showcase ? content::scenes::kShowcaseScene : content::scenes::kFirstScene);
+    std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
+    if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
+    engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
+    engine.world().LoadSceneNow(firstScene);
 
     std::string pendingScreenshot;
     std::string screenshotError;
@@ -125,6 +159,7 @@ int RunGame(const Options& options) {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
         renderer->Render(engine.world(), size.x, size.y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
         // Wait for the GPU so the frame time is its real cost, not just its submission.
         if (options.stats) engine::render::gl::Finish();
         if (!pendingScreenshot.empty()) {
@@ -142,7 +177,11 @@ int RunGame(const Options& options) {
                 pendingScreenshot = path;
                 return {};
             },
-            [&](const std::string& path) { return WriteText(path, BuildDump(engine).dump(2)); },
+            [&](const std::string& path) {
+                // Stored strings may hold any bytes; a dump must not fail on them.
+                return WriteText(path,
+                                 BuildDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            },
         };
         driver = std::make_unique<Driver>(std::move(*script), std::move(context));
     }
@@ -159,6 +198,7 @@ int RunGame(const Options& options) {
             break;
         }
         if (engine.clock().UnscaledNow() >= stopAt) break;
+        engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
         const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
         const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
@@ -175,6 +215,7 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
+        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);

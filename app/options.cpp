@@ -89,6 +89,13 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
                   return "--dev-level needs a course number >= 0, not '" + std::string(v) + "'";
               return std::string();
           }}},
+        {"--dev-scene",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (v.empty()) return std::string("--dev-scene needs a scene name");
+              o.devScene = std::string(v);
+              return std::string();
+          }}},
     };
     return table;
 }
@@ -138,11 +145,12 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --dev-reset         start from an empty preferences store
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with
+  --dev-scene NAME    start in that scene (UiDemoScene shows the interface kit)
   --help              show this text
 
 Driver scripts hold one command per line; '#' starts a comment:
   wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y
-  screenshot FILE | dump FILE | expect scene NAME | quit
+  screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | quit
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }

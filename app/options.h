@@ -24,6 +24,7 @@ struct Options {
     int devLevel = 0;
     bool showcase = false;  // open the art showcase instead of the game
     bool stats = false;     // print frame statistics at exit
+    std::string devScene;  // start in this scene instead of the first one
 };
 
 // Options, or a message naming what is wrong with the command line.

@@ -2,39 +2,50 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/pool/pool.h"
-#include "engine/render/box_visual.h"
-#include "engine/render/camera.h"
+#include "content/scenes/fill_bar_visual.h"
+#include "content/scenes/scene_kit.h"
 #include "engine/scene/world.h"
-#include "game/frame/pool_utils.h"
+#include "game/sound/add_sound_manager.h"
+#include "engine/ui/image.h"
+#include "game/frame/launch_options.h"
+#include "game/frame/splash_manager.h"
+#include "game/frame/zarn_execute.h"
 
 namespace content::scenes {
 
-namespace {
-void AddBlock(engine::scene::World& world, const char* name, glm::vec3 position, glm::vec3 size, glm::vec4 color) {
-    engine::scene::Object* block = world.CreateObject(name);
-    block->transform().SetPosition(position);
-    auto* visual = block->AddBehaviour<engine::render::BoxVisual>();
-    visual->size = size;
-    visual->color = color;
-}
-}  // namespace
-
 void BuildSplashScene(engine::scene::World& world) {
-    engine::scene::Object* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->transform().SetPosition({5.0f, 5.0f, -9.0f});
-    cameraObject->transform().LookAt({0.0f, 0.5f, 0.0f});
-    cameraObject->AddBehaviour<engine::render::Camera>();
+    AddCamera(world, {0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, {0.10f, 0.12f, 0.20f, 1.0f});
 
-    // A few floating blocks so the window shows life before the real scenes exist.
-    AddBlock(world, "Ground", {0, -0.5f, 0}, {6, 1, 6}, {0.36f, 0.75f, 0.31f, 1});
-    AddBlock(world, "Step", {2, 0.5f, 1}, {1, 1, 1}, {0.62f, 0.45f, 0.28f, 1});
-    AddBlock(world, "Floating", {-1.5f, 1.8f, 2.5f}, {1.5f, 0.5f, 1.5f}, {0.95f, 0.78f, 0.25f, 1});
+    // The run-wide object: kept across every later scene load.
+    world.CreateObject("ZarnExecute")->AddBehaviour<game::frame::ZarnExecute>();
 
-    world.CreateObject(std::string(game::frame::PoolUtils::kPools))
-        ->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
-    world.CreateObject(std::string(game::frame::PoolUtils::kSoundPool))
-        ->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kSoundPool));
+    // A title of three stacked blocks above the progress bar.
+    AddBlock(world, "LogoGrass", {0.0f, 2.2f, 0.0f}, {3.0f, 0.6f, 1.0f}, {0.36f, 0.75f, 0.31f, 1.0f});
+    AddBlock(world, "LogoDirt", {0.0f, 1.5f, 0.0f}, {3.0f, 0.8f, 1.0f}, {0.55f, 0.38f, 0.22f, 1.0f});
+    AddBlock(world, "LogoStone", {0.0f, 0.8f, 0.0f}, {3.0f, 0.6f, 1.0f}, {0.50f, 0.50f, 0.52f, 1.0f});
+
+    constexpr float kBarWidth = 8.0f;
+    engine::scene::Object* bar = world.CreateObject("ProgressBar");
+    auto* image = bar->AddBehaviour<engine::ui::Image>();
+    image->color = {0.98f, 0.80f, 0.22f, 1.0f};
+    image->fillAmount = 0.0f;
+    AddBlock(world, "ProgressBack", {0.0f, -1.5f, 0.1f}, {kBarWidth + 0.2f, 0.6f, 0.2f}, {0.2f, 0.2f, 0.25f, 1.0f});
+    engine::scene::Object* fill =
+        AddBlock(world, "ProgressFill", {-kBarWidth * 0.5f, -1.5f, 0.0f}, {0.0f, 0.4f, 0.3f}, image->color);
+    auto* mirror = fill->AddBehaviour<FillBarVisual>();
+    mirror->source = image;
+    mirror->fullWidth = kBarWidth;
+    mirror->leftX = -kBarWidth * 0.5f;
+
+    const auto& launch = game::frame::LaunchOptions::Get();
+    auto* splash = world.CreateObject("SplashManager")->AddBehaviour<game::frame::SplashManager>();
+    splash->IsTest = launch.devReset;
+    splash->IsTestFull = launch.devFull;
+    splash->Level = launch.devLevel;
+    splash->ProgressBar = image;
+
+    AddPools(world);
+    game::sound::AddSoundManager(world);
 }
 
 }  // namespace content::scenes

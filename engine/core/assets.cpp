@@ -7,31 +7,40 @@ namespace engine::core {
 
 namespace {
 
-std::filesystem::path ExecutableDir() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path(ec);
-    return exe.parent_path();
+constexpr int kParentLevels = 4;
+
+std::filesystem::path& Override() {
+    static std::filesystem::path root;
+    return root;
 }
 
-std::filesystem::path FindRoot() {
-    if (const char* env = std::getenv("ZARN_ASSETS"); env && *env) return env;
-    std::filesystem::path dir = ExecutableDir();
-    for (int up = 0; up < 3 && !dir.empty(); ++up) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+std::filesystem::path Search() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("ZARN_ASSETS"); env && *env) return fs::path(env);
+    std::error_code ec;
+    // NOTE: Linux only; other platforms fall through to the current folder until their
+    // shells set the root explicitly.
+    fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    for (int level = 0; !ec && !dir.empty() && level <= kParentLevels; ++level) {
+        const fs::path candidate = dir / "assets";
+        std::error_code missing;  // a folder that is not there is no error here
+        if (fs::is_directory(candidate, missing)) return candidate;
+        if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }
-    return ExecutableDir() / "assets";
+    return fs::current_path(ec) / "assets";
 }
 
 }  // namespace
 
-const std::filesystem::path& AssetRoot() {
-    static const std::filesystem::path root = FindRoot();
-    return root;
+std::filesystem::path AssetRoot() {
+    if (!Override().empty()) return Override();
+    static const std::filesystem::path found = Search();
+    return found;
 }
 
 std::filesystem::path AssetPath(std::string_view relative) { return AssetRoot() / std::filesystem::path(relative); }
+
+void SetAssetRoot(const std::filesystem::path& root) { Override() = root; }
 
 }  // namespace engine::core

@@ -4,14 +4,22 @@
 
 namespace engine::core {
 
-// Where a shipped asset lives: `<assets>/<relative>`, with <assets> the "assets" folder
-// beside the executable or one or two folders above it (the app and the tests sit one and
-// two levels below the build folder that holds the generated assets). ZARN_ASSETS, when
-// set, names the folder instead. The path is returned even when no file exists there, so
-// the caller can name it in its error.
+// Files the build generates (sounds, art, ...) live in one folder named "assets", laid out
+// by kind: assets/audio/<clip>.wav, assets/art/<name>.png, and so on. The build writes it
+// at build/<preset>/assets; an installed game keeps it beside the executable.
+//
+// The folder is found in this order:
+//   1. the ZARN_ASSETS environment variable, when set;
+//   2. an "assets" folder beside the executable or in one of its first four parent folders
+//      (so build/<preset>/app/zarn and build/<preset>/tests/x/x_tests both find
+//      build/<preset>/assets);
+//   3. "assets" under the current folder.
+std::filesystem::path AssetRoot();
+
+// The path of one asset below the root, e.g. AssetPath("audio/sfx_click.wav").
 std::filesystem::path AssetPath(std::string_view relative);
 
-// The assets folder AssetPath resolves against.
-const std::filesystem::path& AssetRoot();
+// Overrides the root (tests, tools); an empty path goes back to the search above.
+void SetAssetRoot(const std::filesystem::path& root);
 
 }  // namespace engine::core

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,29 @@ namespace engine::input {
 
 // Keys are SDL key codes; names are SDL's ("Space", "W", "Left Shift"), matched without case.
 using Key = int;
+
+// The device the player used last. On-screen touch controls hide while it is a gamepad.
+enum class Device { KeyboardMouse, Touch, Gamepad };
+
+// Buttons that on-screen controls, the driver and key or pad bindings press alike.
+enum class VirtualButton { Jump, Sprint, Crouch, Count };
+
+// Buttons of an SDL game controller, by position (South is A on most pads).
+enum class PadButton {
+    South, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight, Count
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+// One connected game controller. Stick y is up/forward positive.
+struct Gamepad {
+    int instanceId = -1;
+    std::string name;
+    float axes[static_cast<int>(PadAxis::Count)] = {};
+    bool buttons[static_cast<int>(PadButton::Count)] = {};
+    glm::vec2 leftStick() const;   // dead zone applied
+    glm::vec2 rightStick() const;  // dead zone applied
+};
 
 // One finger, or the mouse acting as one (id 0 is the mouse).
 struct Pointer {
@@ -41,11 +65,61 @@ public:
     bool GetKeyUp(Key key) const;    // went up this frame
     void SetKey(Key key, bool down);
 
-    // Virtual sticks in [-1, 1]^2: x right, y forward/up. The last writer of a frame wins.
-    glm::vec2 leftStick() const { return leftStick_; }
-    glm::vec2 rightStick() const { return rightStick_; }
+    // The sticks of the active device in [-1, 1]^2, x right, y forward/up: a gamepad's own
+    // sticks while a gamepad is the active device, otherwise the virtual sticks that the
+    // on-screen controls and the driver feed. The virtual right stick carries a touch drag
+    // as this frame's movement (see TouchLook), a pad's right stick a turning rate.
+    glm::vec2 leftStick() const;
+    glm::vec2 rightStick() const;
+    glm::vec2 virtualLeftStick() const { return leftStick_; }
+    glm::vec2 virtualRightStick() const { return rightStick_; }
     void SetLeftStick(glm::vec2 v) { leftStick_ = glm::clamp(v, glm::vec2(-1.0f), glm::vec2(1.0f)); }
     void SetRightStick(glm::vec2 v) { rightStick_ = glm::clamp(v, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+    // True while a finger dragging on the screen writes the virtual right stick (a movement
+    // per frame); otherwise it is held like a pad's stick (a turning rate).
+    bool rightStickIsDrag() const { return activeDevice_ != Device::Gamepad && rightStickDrag_; }
+    void SetRightStickIsDrag(bool drag) { rightStickDrag_ = drag; }
+
+    // --- devices ---
+    Device activeDevice() const { return activeDevice_; }
+    void SetActiveDevice(Device d) { activeDevice_ = d; }
+    bool touchOverlayVisible() const { return activeDevice_ != Device::Gamepad; }
+
+    // --- gamepads (fed by the shell from SDL's game controller events) ---
+    void GamepadAdded(int instanceId, std::string name);
+    void GamepadRemoved(int instanceId);
+    void SetPadAxis(int instanceId, PadAxis axis, float value);  // sticks -1..1, triggers 0..1
+    void SetPadButton(int instanceId, PadButton button, bool down);
+    const std::vector<Gamepad>& gamepads() const { return gamepads_; }
+    // The pad used last, or null.
+    const Gamepad* activeGamepad() const;
+    bool GetPadButton(PadButton button) const;
+    bool GetPadButtonDown(PadButton button) const;
+
+    // --- virtual buttons ---
+    void SetButton(VirtualButton button, bool down);
+    // Down and up again within this frame, as a quick tap does; GetButtonDown still sees it.
+    void PressButton(VirtualButton button);
+    bool GetButton(VirtualButton button) const { return buttons_[static_cast<int>(button)]; }
+    bool GetButtonDown(VirtualButton button) const { return buttonsPressed_[static_cast<int>(button)]; }
+
+    // --- screen and fingers, for the on-screen controls ---
+    void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+    glm::vec2 screenSize() const { return screenSize_; }
+    // With the mobile controls on a desktop, the mouse (pointer 0, left button) is a finger.
+    void SetMouseActsAsFinger(bool on) { mouseAsFinger_ = on; }
+    bool mouseActsAsFinger() const { return mouseAsFinger_; }
+    // Pointers that count as fingers this frame (real fingers, and the mouse when it acts as one).
+    bool IsFinger(const Pointer& p) const { return p.id != 0 || mouseAsFinger_; }
+    // Which control owns a finger; 0: none.
+    std::uint64_t PointerOwner(int id) const;
+    void SetPointerOwner(int id, std::uint64_t owner);
+    // Counts frames; on-screen controls use it to settle who takes new fingers once a frame.
+    std::uint64_t frame() const { return frame_; }
+
+    // Whether the game wants the mouse captured for looking around; the shell applies it.
+    void SetPointerCaptureWanted(bool wanted) { captureWanted_ = wanted; }
+    bool pointerCaptureWanted() const { return captureWanted_; }
 
     void PointerDown(int id, glm::vec2 position);
     void PointerMove(int id, glm::vec2 position);
@@ -68,6 +142,19 @@ private:
     glm::vec2 leftStick_{0.0f};
     glm::vec2 rightStick_{0.0f};
     glm::vec2 mouseDelta_{0.0f};
+    Device activeDevice_ = Device::KeyboardMouse;
+    std::vector<Gamepad> gamepads_;
+    int activePad_ = -1;  // instance id
+    std::vector<PadButton> padPressed_;
+    bool buttons_[static_cast<int>(VirtualButton::Count)] = {};
+    bool buttonsPressed_[static_cast<int>(VirtualButton::Count)] = {};
+    bool buttonsReleaseLater_[static_cast<int>(VirtualButton::Count)] = {};
+    bool captureWanted_ = false;
+    glm::vec2 screenSize_{1280.0f, 720.0f};
+    bool mouseAsFinger_ = false;
+    bool rightStickDrag_ = false;
+    std::unordered_map<int, std::uint64_t> owners_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::input

@@ -11,6 +11,7 @@ Engine* gEngine = nullptr;
 Engine::Engine() {
     assert(gEngine == nullptr);
     gEngine = this;
+    AddFixedStepHook([this] { physics_.Step(core::kFixedDeltaTime); });
 }
 
 Engine::~Engine() {
@@ -39,6 +40,7 @@ void Engine::Step(core::Ticks unscaled) {
     scheduler_.Tick();
     tweener_.Tick();
     world_.RunLateUpdate();
+    audio_.Advance(clock_.UnscaledDeltaTicks());
 }
 
 void Engine::EndFrame() {
@@ -54,6 +56,7 @@ void Engine::RunFor(double seconds) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    audio_.SetPaused(paused);
     world_.BroadcastApplicationPause(paused);
 }
 

@@ -2,8 +2,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/prefs/store.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/world.h"
@@ -14,7 +16,8 @@ namespace engine::platform {
 // Owns the engine's modules and runs one frame in this order:
 //   input (fed before Step) -> fixed steps of 1/50 s (FixedUpdate, then each physics step
 //   hook, which delivers its collision and trigger events) -> Update with the scaled frame
-//   time -> timed routines -> tweens -> LateUpdate -> (render) -> EndFrame, which frees
+//   time -> timed routines -> tweens -> LateUpdate -> audio (frame-clocked back ends mix the
+//   frame's unscaled time) -> (render) -> EndFrame, which frees
 //   destroyed objects and performs a scene load asked for during the frame.
 class Engine {
 public:
@@ -32,6 +35,8 @@ public:
     tween::Tweener& tweener() { return tweener_; }
     prefs::Store& prefs() { return prefs_; }
     input::Input& input() { return input_; }
+    physics::PhysicsWorld& physics() { return physics_; }
+    audio::AudioSystem& audio() { return audio_; }
 
     // Runs after FixedUpdate in every fixed step (the physics world plugs in here).
     void AddFixedStepHook(std::function<void()> hook) { fixedHooks_.push_back(std::move(hook)); }
@@ -54,6 +59,9 @@ public:
 
 private:
     core::Clock clock_;
+    // Before the world: colliders leave the physics world while the world clears.
+    physics::PhysicsWorld physics_;
+    audio::AudioSystem audio_;  // before the world: sources stop their voices as they die
     scene::World world_;
     routine::Scheduler scheduler_{world_};
     tween::Tweener tweener_{world_};

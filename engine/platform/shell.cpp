@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/platform/engine.h"
 #include "engine/render/gl.h"
@@ -9,6 +11,9 @@
 namespace engine::platform {
 
 Shell::~Shell() {
+    for (void* c : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+    // The device goes before SDL does; the engine's audio carries on silently.
+    if (audioOpened_ && Engine::Exists()) Engine::Get().audio().CloseDevice();
     if (gl_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gl_));
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_Quit();
@@ -45,6 +50,11 @@ bool Shell::Init(const Options& options, std::string* error) {
         return false;
     }
     sdlStarted_ = true;
+    // Headless runs stay on the silent, game-clocked audio so they repeat exactly.
+    if (!options.headless && Engine::Exists()) {
+        Engine::Get().audio().OpenDevice();
+        audioOpened_ = true;
+    }
     if (!wantWindow) return true;
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -84,7 +94,61 @@ glm::ivec2 Shell::drawableSize() const {
 
 void Shell::SetPointerCaptured(bool captured) {
     if (options_.headless || !window_) return;
+    captured_ = captured;
     SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+namespace {
+// SDL reports stick y downwards; the game's sticks point up.
+float AxisValue(Uint8 axis, Sint16 raw) {
+    const float v = std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
+    return axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY ? -v : v;
+}
+}  // namespace
+
+void Shell::PumpController(const SDL_Event& e, input::Input& input) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED: {
+            // Hot-plug: `which` is a device index here, an instance id in every other event.
+            SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+            if (!pad) {
+                core::Log(std::string("[Shell] - cannot open game controller: ") + SDL_GetError());
+                return;
+            }
+            const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            for (void* c : controllers_)
+                if (c == pad) return;
+            controllers_.push_back(pad);
+            const char* name = SDL_GameControllerName(pad);
+            input.GamepadAdded(id, name ? name : "gamepad");
+            core::Log(std::string("[Shell] - game controller connected: ") + (name ? name : "gamepad"));
+            break;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            const int id = e.cdevice.which;
+            std::erase_if(controllers_, [id](void* c) {
+                auto* pad = static_cast<SDL_GameController*>(c);
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != id) return false;
+                SDL_GameControllerClose(pad);
+                return true;
+            });
+            input.GamepadRemoved(id);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis < static_cast<int>(input::PadAxis::Count))
+                input.SetPadAxis(e.caxis.which, static_cast<input::PadAxis>(e.caxis.axis),
+                                 AxisValue(e.caxis.axis, e.caxis.value));
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            // SDL's button order is the order of PadButton.
+            if (e.cbutton.button < static_cast<int>(input::PadButton::Count))
+                input.SetPadButton(e.cbutton.which, static_cast<input::PadButton>(e.cbutton.button),
+                                   e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        default: break;
+    }
 }
 
 bool Shell::PumpEvents(Engine& engine) {
@@ -92,6 +156,8 @@ bool Shell::PumpEvents(Engine& engine) {
     bool keepRunning = true;
     SDL_Event e;
     const glm::ivec2 size = drawableSize();
+    input.SetScreenSize(glm::vec2(size));
+    if (input.pointerCaptureWanted() != captured_) SetPointerCaptured(input.pointerCaptureWanted());
     int windowW = size.x, windowH = size.y;
     if (window_) SDL_GetWindowSize(window_, &windowW, &windowH);
     const glm::vec2 toDrawable(windowW > 0 ? static_cast<float>(size.x) / static_cast<float>(windowW) : 1.0f,
@@ -122,9 +188,10 @@ bool Shell::PumpEvents(Engine& engine) {
                 if (!e.key.repeat) input.SetKey(static_cast<input::Key>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEMOTION:
+                // Touches also arrive as mouse events; the finger events carry them.
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 input.AddMouseDelta(glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer(0, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * toDrawable, 1);
+                pointer(0, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * toDrawable, 1);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -141,6 +208,11 @@ bool Shell::PumpEvents(Engine& engine) {
                 pointer(id, p, e.type == SDL_FINGERDOWN ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2);
                 break;
             }
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERAXISMOTION:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: PumpController(e, input); break;
             default: break;
         }
     }

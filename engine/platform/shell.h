@@ -1,12 +1,18 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/shader.h"
 
 struct SDL_Window;
+union SDL_Event;
+
+namespace engine::input {
+class Input;
+}
 
 namespace engine::platform {
 
@@ -48,11 +54,16 @@ public:
     std::function<void(int id, glm::vec2 position, int phase)> onPointer;  // phase: 0 down, 1 move, 2 up
 
 private:
+    void PumpController(const SDL_Event& e, input::Input& input);
+
     Options options_;
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;
     render::GlApi api_ = render::GlApi::DesktopCore33;
     bool sdlStarted_ = false;
+    bool captured_ = false;
+    std::vector<void*> controllers_;  // open SDL game controllers
+    bool audioOpened_ = false;
 };
 
 }  // namespace engine::platform

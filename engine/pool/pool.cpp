@@ -30,11 +30,15 @@ void Pool::OnDestroy() {
 }
 
 void Pool::Preload(std::string_view templateName, int count) {
+    // All are taken before any goes back: one returned at once would be handed out again,
+    // and the pool would end up holding a single instance.
+    std::vector<scene::Object*> taken;
     for (int i = 0; i < count; ++i) {
         scene::Object* o = Spawn(templateName, transform().position(), glm::quat(1, 0, 0, 0));
-        if (!o) return;
-        o->SetActive(false);
+        if (!o) break;
+        taken.push_back(o);
     }
+    for (scene::Object* o : taken) o->SetActive(false);
 }
 
 scene::Object* Pool::Spawn(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation) {

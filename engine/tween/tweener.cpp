@@ -142,60 +142,58 @@ void Tweener::OnObjectDestroyed(scene::Object& object) {
 
 // ---------------------------------------------------------------- Tween handle
 
+// Applies `change` to the tween's data if it is still running.
+template <class F>
+void Tween::Change(F&& change) const {
+    if (!Tweener::Exists()) return;
+    if (auto* d = Tweener::Get().Find(id_)) change(*d);
+}
+
 Tween& Tween::SetEase(Ease ease) {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->ease = ease;
+    Change([&](auto& d) { d.ease = ease; });
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->delay = std::max(0.0f, seconds);
+    Change([&](auto& d) { d.delay = std::max(0.0f, seconds); });
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) {
-            d->loops = loops == 0 ? 1 : loops;
-            d->loopType = type;
-        }
+    Change([&](auto& d) {
+        d.loops = loops == 0 ? 1 : loops;
+        d.loopType = type;
+    });
     return *this;
 }
 
 Tween& Tween::SetTarget(scene::Object* target) {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->target = target ? target->id() : scene::Id{};
+    Change([&](auto& d) { d.target = target ? target->id() : scene::Id{}; });
     return *this;
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->unscaled = unscaled;
+    Change([&](auto& d) { d.unscaled = unscaled; });
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->onUpdate = std::move(callback);
+    Change([&](auto& d) { d.onUpdate = std::move(callback); });
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->onComplete = std::move(callback);
+    Change([&](auto& d) { d.onComplete = std::move(callback); });
     return *this;
 }
 
 Tween& Tween::Pause() {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->paused = true;
+    Change([](auto& d) { d.paused = true; });
     return *this;
 }
 
 Tween& Tween::Play() {
-    if (Tweener::Exists())
-        if (auto* d = Tweener::Get().Find(id_)) d->paused = false;
+    Change([](auto& d) { d.paused = false; });
     return *this;
 }
 

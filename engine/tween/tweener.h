@@ -42,6 +42,8 @@ public:
     std::uint64_t id() const { return id_; }
 
 private:
+    template <class F>
+    void Change(F&& change) const;
     std::uint64_t id_ = 0;
 };
 

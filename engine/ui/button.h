@@ -2,12 +2,15 @@
 #include <functional>
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/pointer_handler.h"
 
 namespace engine::ui {
 
 // A pressable interface element. Pointer input and the scripted driver's `tap` both go
 // through Press and Release; a release on the same element after a press is a click.
-class Button : public scene::Behaviour {
+// Every pointer handler on the object (press feedback, sounds) hears the same press,
+// release and click.
+class Button : public scene::Behaviour, public PointerHandler {
 public:
     std::function<void()> onClick;
     bool interactable = true;
@@ -24,6 +27,11 @@ public:
     // Press and release in one go, as a quick tap does.
     void Tap();
     bool pressed() const { return pressed_; }
+
+    void HandlePointerDown(const PointerEvent& e) override;
+    void HandlePointerUp(const PointerEvent& e) override;
+    void HandlePointerClick(const PointerEvent& e) override;
+    void OnDisable() override { pressed_ = false; }
 
 private:
     bool pressed_ = false;

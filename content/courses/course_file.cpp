@@ -1,0 +1,479 @@
+#include "content/courses/course_file.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/courses/materials.h"
+
+namespace content::courses {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Walks one JSON object, reading fields by name and remembering which were read, so that
+// any field left over is reported as unknown.
+class Fields {
+public:
+    Fields(const Json& object, std::string path, const std::string& source, CourseErrors& errors)
+        : object_(object), path_(std::move(path)), source_(source), errors_(errors) {
+        if (!object_.is_object()) Fail("", "expected an object");
+    }
+    ~Fields() {
+        if (!object_.is_object()) return;
+        for (auto it = object_.begin(); it != object_.end(); ++it)
+            if (!read_.count(it.key())) Fail(it.key(), "unknown field");
+    }
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
+
+    const Json* Get(const std::string& name, bool required) {
+        read_.insert(name);
+        if (!object_.is_object()) return nullptr;
+        auto it = object_.find(name);
+        if (it == object_.end()) {
+            if (required) Fail(name, "missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    float Number(const std::string& name, float fallback, bool required = false) {
+        const Json* v = Get(name, required);
+        if (!v) return fallback;
+        if (!v->is_number() || !std::isfinite(v->get<double>())) {
+            Fail(name, "expected a number");
+            return fallback;
+        }
+        return v->get<float>();
+    }
+
+    int Int(const std::string& name, int fallback, bool required = false) {
+        const Json* v = Get(name, required);
+        if (!v) return fallback;
+        if (!v->is_number_integer() || v->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+            v->get<std::int64_t>() > std::numeric_limits<int>::max()) {
+            Fail(name, "expected a whole number");
+            return fallback;
+        }
+        return v->get<int>();
+    }
+
+    bool Bool(const std::string& name, bool fallback) {
+        const Json* v = Get(name, false);
+        if (!v) return fallback;
+        if (!v->is_boolean()) {
+            Fail(name, "expected true or false");
+            return fallback;
+        }
+        return v->get<bool>();
+    }
+
+    std::string String(const std::string& name, const std::string& fallback, bool required = false) {
+        const Json* v = Get(name, required);
+        if (!v) return fallback;
+        if (!v->is_string()) {
+            Fail(name, "expected a text");
+            return fallback;
+        }
+        return v->get<std::string>();
+    }
+
+    glm::vec3 Vec3(const std::string& name, glm::vec3 fallback, bool required = false) {
+        const Json* v = Get(name, required);
+        if (!v) return fallback;
+        if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() ||
+            !(*v)[2].is_number()) {
+            Fail(name, "expected three numbers [x, y, z]");
+            return fallback;
+        }
+        return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+    }
+
+    std::optional<glm::vec3> OptionalVec3(const std::string& name) {
+        if (!object_.is_object() || !object_.contains(name)) {
+            read_.insert(name);
+            return std::nullopt;
+        }
+        return Vec3(name, glm::vec3(0.0f));
+    }
+
+    // Calls `each(element, path)` for every element of an array field.
+    template <class F>
+    void Array(const std::string& name, F&& each) {
+        const Json* v = Get(name, false);
+        if (!v) return;
+        if (!v->is_array()) {
+            Fail(name, "expected a list");
+            return;
+        }
+        for (std::size_t i = 0; i < v->size(); ++i) each((*v)[i], Path(name) + "[" + std::to_string(i) + "]");
+    }
+
+    std::string Path(const std::string& name) const { return path_.empty() ? name : path_ + "." + name; }
+
+    void Fail(const std::string& name, const std::string& reason) {
+        const std::string field = name.empty() ? (path_.empty() ? "(file)" : path_) : Path(name);
+        errors_.messages.push_back(source_ + ": " + field + ": " + reason);
+    }
+
+private:
+    const Json& object_;
+    std::string path_;
+    const std::string& source_;
+    CourseErrors& errors_;
+    std::set<std::string> read_;
+};
+
+Block ReadBlockFields(Fields& f) {
+    Block b;
+    b.at = f.Vec3("at", b.at, true);
+    b.size = f.Vec3("size", b.size);
+    b.material = f.String("material", b.material);
+    if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0) f.Fail("size", "every side must be above 0");
+    if (!IsMaterial(b.material)) f.Fail("material", "unknown material '" + b.material + "'");
+    return b;
+}
+
+Axis ReadAxis(Fields& f) {
+    const std::string a = f.String("axis", "Y");
+    if (a == "X") return Axis::X;
+    if (a == "Z") return Axis::Z;
+    if (a != "Y") f.Fail("axis", "expected X, Y or Z");
+    return Axis::Y;
+}
+
+Sky ReadSky(Fields& f) {
+    const std::string s = f.String("sky", "Sunrise");
+    if (s == "Night") return Sky::Night;
+    if (s == "Lava") return Sky::Lava;
+    if (s != "Sunrise") f.Fail("sky", "expected Sunrise, Night or Lava");
+    return Sky::Sunrise;
+}
+
+const char* SkyName(Sky s) { return s == Sky::Night ? "Night" : s == Sky::Lava ? "Lava" : "Sunrise"; }
+const char* AxisName(Axis a) { return a == Axis::X ? "X" : a == Axis::Z ? "Z" : "Y"; }
+
+// The player's standing body at the start: a capsule about 0.3 wide, 1.8 tall.
+bool StartOverlaps(const glm::vec3& start, const Block& b) {
+    constexpr float r = 0.3f, h = 1.8f;
+    const glm::vec3 lo(start.x - r, start.y + 0.01f, start.z - r), hi(start.x + r, start.y + h, start.z + r);
+    const glm::vec3 blo = b.at, bhi = b.at + b.size;
+    return lo.x < bhi.x && hi.x > blo.x && lo.y < bhi.y && hi.y > blo.y && lo.z < bhi.z && hi.z > blo.z;
+}
+
+void Check(const CourseDef& c, Fields& root) {
+    if (!c.finish && !c.fight && !c.boss) root.Fail("finish", "missing: a parkour course needs a finish");
+    for (std::size_t i = 0; i < c.blocks.size(); ++i)
+        if (StartOverlaps(c.start, c.blocks[i]))
+            root.Fail("start", "the player would start inside blocks[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < c.coins.size(); ++i)
+        if (c.coins[i].amount < 0) root.Fail("coins[" + std::to_string(i) + "].amount", "must be 0 or more");
+    for (std::size_t i = 0; i < c.chests.size(); ++i)
+        if (c.chests[i].amount < 0) root.Fail("chests[" + std::to_string(i) + "].amount", "must be 0 or more");
+    for (std::size_t i = 0; i < c.route.size(); ++i)
+        if (c.route[i].waitForMoving >= static_cast<int>(c.moving.size()))
+            root.Fail("route[" + std::to_string(i) + "].waitForMoving", "names no moving block");
+    if (c.boss && c.boss->fires.size() != c.boss->waters.size())
+        root.Fail("boss.waters", "needs one water per fire");
+}
+
+}  // namespace
+
+int CourseDef::TotalGold() const {
+    int total = 0;
+    for (const Coin& coin : coins) total += coin.amount;
+    for (const Chest& chest : chests) total += chest.amount;
+    return total;
+}
+
+std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const std::string& source,
+                                                  std::string_view expectedName) {
+    CourseErrors errors;
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        errors.messages.push_back(source + ": (file): not valid course text: " + e.what());
+        return errors;
+    }
+    CourseDef c;
+    {
+        Fields f(doc, "", source, errors);
+        c.name = f.String("name", "", true);
+        if (!expectedName.empty() && !c.name.empty() && c.name != expectedName)
+            f.Fail("name", "is '" + c.name + "' but the file is for '" + std::string(expectedName) + "'");
+        c.title = f.String("title", "");
+        c.sky = ReadSky(f);
+        c.start = f.Vec3("start", c.start, true);
+        c.startYaw = f.Number("startYaw", 0.0f);
+        f.Array("blocks", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            c.blocks.push_back(ReadBlockFields(b));
+        });
+        f.Array("rotating", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            RotatingBlock r;
+            r.block = ReadBlockFields(b);
+            r.axis = ReadAxis(b);
+            r.speed = b.Number("speed", r.speed);
+            c.rotating.push_back(r);
+        });
+        f.Array("turntables", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            Turntable t;
+            t.block = ReadBlockFields(b);
+            t.speed = b.Number("speed", t.speed);
+            t.randomStart = b.Bool("randomStart", t.randomStart);
+            c.turntables.push_back(t);
+        });
+        f.Array("moving", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            MovingBlock m;
+            m.block = ReadBlockFields(b);
+            m.to = b.Vec3("to", m.block.at, true);
+            m.seconds = b.Number("seconds", m.seconds);
+            if (m.seconds <= 0) b.Fail("seconds", "must be above 0");
+            c.moving.push_back(m);
+        });
+        f.Array("deathAreas", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            DeathArea d;
+            d.at = b.Vec3("at", d.at, true);
+            d.size = b.Vec3("size", d.size);
+            c.deathAreas.push_back(d);
+        });
+        f.Array("checkpoints", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            Checkpoint k;
+            k.at = b.Vec3("at", k.at, true);
+            k.point = b.Vec3("point", k.at + glm::vec3(0, 0.05f, 0));
+            k.yaw = b.Number("yaw", 0.0f);
+            c.checkpoints.push_back(k);
+        });
+        f.Array("coins", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            Coin k;
+            k.at = b.Vec3("at", k.at, true);
+            k.amount = b.Int("amount", k.amount);
+            c.coins.push_back(k);
+        });
+        f.Array("chests", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            Chest k;
+            k.at = b.Vec3("at", k.at, true);
+            k.amount = b.Int("amount", k.amount);
+            k.yaw = b.Number("yaw", 0.0f);
+            c.chests.push_back(k);
+        });
+        if (const Json* fin = f.Get("finish", false)) {
+            Fields b(*fin, "finish", source, errors);
+            Finish k;
+            k.at = b.Vec3("at", k.at, true);
+            k.yaw = b.Number("yaw", 0.0f);
+            c.finish = k;
+        }
+        f.Array("skins", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            SkinPickup s;
+            s.at = b.Vec3("at", s.at, true);
+            s.currentLevel = b.Int("currentLevel", 0, true);
+            s.skinId = b.Int("skinId", 0, true);
+            c.skins.push_back(s);
+        });
+        f.Array("tutorials", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            TutorialTrigger t;
+            t.at = b.Vec3("at", t.at, true);
+            t.size = b.Vec3("size", t.size);
+            t.id = b.Int("id", 0, true);
+            c.tutorials.push_back(t);
+        });
+        f.Array("messages", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            Message m;
+            m.at = b.Vec3("at", m.at, true);
+            m.text = b.String("text", "", true);
+            m.size = b.Number("size", m.size);
+            c.messages.push_back(m);
+        });
+        f.Array("route", [&](const Json& j, const std::string& p) {
+            Fields b(j, p, source, errors);
+            RouteStep r;
+            r.to = b.Vec3("to", r.to, true);
+            r.jump = b.Bool("jump", false);
+            r.sprint = b.Bool("sprint", false);
+            r.takeoff = b.OptionalVec3("takeoff");
+            r.wait = b.Number("wait", 0.0f);
+            r.waitForMoving = b.Int("waitForMoving", -1);
+            if (r.waitForMoving >= 0) r.near = b.Vec3("near", r.to, true);
+            c.route.push_back(r);
+        });
+        if (const Json* fj = f.Get("fight", false)) {
+            Fields b(*fj, "fight", source, errors);
+            Fight fight;
+            b.Array("tnt", [&](const Json& j, const std::string& p) {
+                Fields t(j, p, source, errors);
+                fight.tnt.push_back(t.Vec3("at", {}, true));
+            });
+            fight.safeZoneAt = b.Vec3("safeZoneAt", fight.safeZoneAt, true);
+            fight.safeZoneSize = b.Vec3("safeZoneSize", fight.safeZoneSize);
+            b.Array("enemies", [&](const Json& j, const std::string& p) {
+                Fields e(j, p, source, errors);
+                Enemy enemy;
+                enemy.at = e.Vec3("at", enemy.at, true);
+                enemy.kind = e.Int("kind", 0);
+                enemy.gold = e.Int("gold", enemy.gold);
+                fight.enemies.push_back(enemy);
+            });
+            c.fight = fight;
+        }
+        if (const Json* bj = f.Get("boss", false)) {
+            Fields b(*bj, "boss", source, errors);
+            Boss boss;
+            b.Array("fires", [&](const Json& j, const std::string& p) {
+                Fields t(j, p, source, errors);
+                boss.fires.push_back(t.Vec3("at", {}, true));
+            });
+            b.Array("waters", [&](const Json& j, const std::string& p) {
+                Fields t(j, p, source, errors);
+                boss.waters.push_back(t.Vec3("at", {}, true));
+            });
+            boss.egg = b.Vec3("egg", boss.egg, true);
+            boss.cage = b.Vec3("cage", boss.egg);
+            boss.dragon = b.Vec3("dragon", boss.dragon, true);
+            c.boss = boss;
+        }
+        if (errors.messages.empty()) Check(c, f);
+    }
+    if (!errors.messages.empty()) return errors;
+    return c;
+}
+
+std::variant<CourseDef, CourseErrors> LoadCourseFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return CourseErrors{{file.string() + ": (file): cannot read"}};
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseCourse(text.str(), file.string(), file.stem().string());
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+Json V(const glm::vec3& v) {
+    auto r = [](float x) { return std::round(x * 1000.0f) / 1000.0f; };
+    return Json::array({r(v.x), r(v.y), r(v.z)});
+}
+
+Json BlockJson(const Block& b) { return Json{{"at", V(b.at)}, {"size", V(b.size)}, {"material", b.material}}; }
+
+void List(std::ostringstream& out, const char* key, const std::vector<Json>& items, bool& first) {
+    if (items.empty()) return;
+    out << (first ? "" : ",\n") << "  \"" << key << "\": [\n";
+    for (std::size_t i = 0; i < items.size(); ++i) out << "    " << items[i].dump() << (i + 1 < items.size() ? ",\n" : "\n");
+    out << "  ]";
+    first = false;
+}
+
+void Field(std::ostringstream& out, const char* key, const Json& value, bool& first) {
+    out << (first ? "" : ",\n") << "  \"" << key << "\": " << value.dump();
+    first = false;
+}
+
+template <class T, class F>
+std::vector<Json> Map(const std::vector<T>& items, F&& f) {
+    std::vector<Json> out;
+    for (const T& item : items) out.push_back(f(item));
+    return out;
+}
+
+}  // namespace
+
+std::string WriteCourse(const CourseDef& c) {
+    std::ostringstream out;
+    bool first = true;
+    out << "{\n";
+    Field(out, "name", c.name, first);
+    if (!c.title.empty()) Field(out, "title", c.title, first);
+    Field(out, "sky", SkyName(c.sky), first);
+    Field(out, "start", V(c.start), first);
+    if (c.startYaw != 0.0f) Field(out, "startYaw", c.startYaw, first);
+    if (c.finish) Field(out, "finish", Json{{"at", V(c.finish->at)}, {"yaw", c.finish->yaw}}, first);
+    List(out, "blocks", Map(c.blocks, BlockJson), first);
+    List(out, "rotating", Map(c.rotating, [](const RotatingBlock& r) {
+             Json j = BlockJson(r.block);
+             j["axis"] = AxisName(r.axis);
+             j["speed"] = r.speed;
+             return j;
+         }), first);
+    List(out, "turntables", Map(c.turntables, [](const Turntable& t) {
+             Json j = BlockJson(t.block);
+             j["speed"] = t.speed;
+             if (t.randomStart) j["randomStart"] = true;
+             return j;
+         }), first);
+    List(out, "moving", Map(c.moving, [](const MovingBlock& m) {
+             Json j = BlockJson(m.block);
+             j["to"] = V(m.to);
+             j["seconds"] = m.seconds;
+             return j;
+         }), first);
+    List(out, "deathAreas", Map(c.deathAreas, [](const DeathArea& d) { return Json{{"at", V(d.at)}, {"size", V(d.size)}}; }), first);
+    List(out, "checkpoints", Map(c.checkpoints, [](const Checkpoint& k) {
+             Json j{{"at", V(k.at)}, {"point", V(k.point)}};
+             if (k.yaw != 0.0f) j["yaw"] = k.yaw;
+             return j;
+         }), first);
+    List(out, "coins", Map(c.coins, [](const Coin& k) { return Json{{"at", V(k.at)}, {"amount", k.amount}}; }), first);
+    List(out, "chests", Map(c.chests, [](const Chest& k) {
+             Json j{{"at", V(k.at)}, {"amount", k.amount}};
+             if (k.yaw != 0.0f) j["yaw"] = k.yaw;
+             return j;
+         }), first);
+    List(out, "skins", Map(c.skins, [](const SkinPickup& s) {
+             return Json{{"at", V(s.at)}, {"currentLevel", s.currentLevel}, {"skinId", s.skinId}};
+         }), first);
+    List(out, "tutorials", Map(c.tutorials, [](const TutorialTrigger& t) {
+             return Json{{"at", V(t.at)}, {"size", V(t.size)}, {"id", t.id}};
+         }), first);
+    List(out, "messages", Map(c.messages, [](const Message& m) {
+             return Json{{"at", V(m.at)}, {"text", m.text}, {"size", m.size}};
+         }), first);
+    List(out, "route", Map(c.route, [](const RouteStep& r) {
+             Json j{{"to", V(r.to)}};
+             if (r.jump) j["jump"] = true;
+             if (r.sprint) j["sprint"] = true;
+             if (r.takeoff) j["takeoff"] = V(*r.takeoff);
+             if (r.wait > 0.0f) j["wait"] = r.wait;
+             if (r.waitForMoving >= 0) {
+                 j["waitForMoving"] = r.waitForMoving;
+                 j["near"] = V(r.near);
+             }
+             return j;
+         }), first);
+    if (c.fight) {
+        Json f{{"tnt", Json::array()}, {"safeZoneAt", V(c.fight->safeZoneAt)}, {"safeZoneSize", V(c.fight->safeZoneSize)},
+               {"enemies", Json::array()}};
+        for (const auto& t : c.fight->tnt) f["tnt"].push_back(Json{{"at", V(t)}});
+        for (const auto& e : c.fight->enemies) f["enemies"].push_back(Json{{"at", V(e.at)}, {"kind", e.kind}, {"gold", e.gold}});
+        Field(out, "fight", f, first);
+    }
+    if (c.boss) {
+        Json b{{"fires", Json::array()}, {"waters", Json::array()}, {"egg", V(c.boss->egg)}, {"cage", V(c.boss->cage)},
+               {"dragon", V(c.boss->dragon)}};
+        for (const auto& t : c.boss->fires) b["fires"].push_back(Json{{"at", V(t)}});
+        for (const auto& t : c.boss->waters) b["waters"].push_back(Json{{"at", V(t)}});
+        Field(out, "boss", b, first);
+    }
+    out << "\n}\n";
+    return out.str();
+}
+
+}  // namespace content::courses

@@ -1,0 +1,34 @@
+#include "content/scenes/game_scene.h"
+
+#include <glm/glm.hpp>
+
+#include "content/scenes/scene_kit.h"
+#include "engine/scene/world.h"
+#include "game/sound/add_sound_manager.h"
+#include "game/frame/game_handle.h"
+#include "game/frame/game_manager.h"
+#include "game/ui/ui_prefabs.h"
+
+namespace content::scenes {
+
+void BuildGameScene(engine::scene::World& world) {
+    // The player's own camera comes with the player; this one frames the course until then.
+    AddCamera(world, {0.0f, 8.0f, -14.0f}, {0.0f, 0.0f, 0.0f}, {0.98f, 0.72f, 0.45f, 1.0f});
+    AddPools(world);
+    game::sound::AddSoundManager(world);
+    world.CreateObject("GameHandle")->AddBehaviour<game::frame::GameHandle>();
+    world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+
+    // The course HUD over the view, and the message box above it.
+    using game::ui::UiPrefabs;
+    engine::scene::Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
+    UiPrefabs::Hud(canvas);
+    UiPrefabs::TutorialTrigger(canvas, UiPrefabs::FirstCourseTips());
+    UiPrefabs::FadeTutorialBegin(canvas);
+    engine::scene::Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
+    UiPrefabs::Tutorial(popups);
+    UiPrefabs::CollectEffect(popups, nullptr);
+    UiPrefabs::Confirm(popups);
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,66 @@
+#include "engine/kit/input_actions.h"
+
+#include <SDL.h>
+
+namespace engine::kit {
+
+namespace {
+bool Any(const input::Input& in, const std::vector<input::Key>& keys) {
+    for (input::Key k : keys)
+        if (in.GetKey(k)) return true;
+    return false;
+}
+bool AnyDown(const input::Input& in, const std::vector<input::Key>& keys) {
+    for (input::Key k : keys)
+        if (in.GetKeyDown(k)) return true;
+    return false;
+}
+}  // namespace
+
+InputActions InputActions::Defaults() {
+    InputActions a;
+    a.forward = {SDLK_w, SDLK_UP};
+    a.back = {SDLK_s, SDLK_DOWN};
+    a.left = {SDLK_a, SDLK_LEFT};
+    a.right = {SDLK_d, SDLK_RIGHT};
+    a.jump = {SDLK_SPACE};
+    a.sprint = {SDLK_LSHIFT, SDLK_RSHIFT};
+    a.crouch = {SDLK_LCTRL, SDLK_c};
+    return a;
+}
+
+MoveInput InputActions::ReadMove(const input::Input& in) const {
+    glm::vec2 v((Any(in, right) ? 1.0f : 0.0f) - (Any(in, left) ? 1.0f : 0.0f),
+                (Any(in, forward) ? 1.0f : 0.0f) - (Any(in, back) ? 1.0f : 0.0f));
+    if (v != glm::vec2(0.0f)) return {glm::length(v) > 1.0f ? glm::normalize(v) : v, false, false};
+    if (gamepad && in.activeDevice() == input::Device::Gamepad)
+        if (const input::Gamepad* pad = in.activeGamepad()) return {pad->leftStick(), true, false};
+    return {};
+}
+
+LookInput InputActions::ReadLook(const input::Input& in) const {
+    // The free pointer belongs to the interface; only a captured one looks around.
+    const glm::vec2 d = in.pointerCaptureWanted() ? in.mouseDelta() : glm::vec2(0.0f);
+    // Screen y grows downwards; looking up is positive.
+    if (d != glm::vec2(0.0f)) return {glm::vec2(d.x, -d.y), LookKind::PointerPixels};
+    if (gamepad && in.activeDevice() == input::Device::Gamepad)
+        if (const input::Gamepad* pad = in.activeGamepad()) return {pad->rightStick(), LookKind::StickRate};
+    return {};
+}
+
+bool InputActions::JumpPressed(const input::Input& in) const {
+    return AnyDown(in, jump) || in.GetButtonDown(input::VirtualButton::Jump) ||
+           (gamepad && in.GetPadButtonDown(input::PadButton::South));
+}
+
+bool InputActions::SprintHeld(const input::Input& in) const {
+    return Any(in, sprint) || in.GetButton(input::VirtualButton::Sprint) ||
+           (gamepad && in.GetPadButton(input::PadButton::LeftStick));
+}
+
+bool InputActions::CrouchHeld(const input::Input& in) const {
+    return Any(in, crouch) || in.GetButton(input::VirtualButton::Crouch) ||
+           (gamepad && in.GetPadButton(input::PadButton::East));
+}
+
+}  // namespace engine::kit

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/kit/character.h"
+#include "engine/physics/layers.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+namespace engine::kit {
+
+// The third-person camera: orbits the character at its look yaw and pitch, `followDistance`
+// behind a pivot above the feet. A sphere swept from the pivot pulls it in front of any
+// block in the way, so it never ends up inside one; it eases back out when the way clears.
+class OrbitCamera : public scene::Behaviour {
+public:
+    scene::Handle<Character> target;
+    float followDistance = 4.0f;
+    float pivotHeight = 1.5f;
+    float collisionRadius = 0.2f;
+    float minDistance = 0.3f;
+    float recoverySpeed = 6.0f;  // units/s when easing back out
+    physics::LayerMask obstacleMask = physics::kAllLayers;
+
+    void SetFollowDistance(float distance) { followDistance = distance; }
+    float currentDistance() const { return current_; }
+    glm::vec3 pivot() const;
+
+    void LateUpdate() override;
+    // Puts the camera where it belongs at once (after a teleport or a view change).
+    void Snap();
+
+private:
+    void Place(bool snap);
+    float current_ = -1.0f;
+};
+
+// The first-person camera, a child of the facing node at eye height, pitched with the look.
+class FirstPersonCamera : public scene::Behaviour {
+public:
+    scene::Handle<Character> target;
+    void LateUpdate() override;
+};
+
+}  // namespace engine::kit

@@ -1,0 +1,199 @@
+#include "engine/render/ui_renderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine::render {
+
+namespace {
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in vec4 aFlags;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+out float vFont;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aOutline;
+    vFont = aFlags.x;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+// Text: the atlas holds distances with the glyph edge at 180/255 and 30/255 per base pixel.
+const char* kFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+in float vFont;
+uniform sampler2D uSprites;
+uniform sampler2D uFont;
+out vec4 fragColor;
+void main() {
+    vec4 sprite = texture(uSprites, vUv);
+    float d = texture(uFont, vUv).r;
+    float aa = max(fwidth(d) * 0.7, 0.004);
+    if (vFont < 0.5) {
+        fragColor = sprite * vColor;
+    } else {
+        const float edge = 180.0 / 255.0;
+        const float perPixel = 30.0 / 255.0;
+        float fill = smoothstep(edge - aa, edge + aa, d);
+        float width = vOutline.a * 255.0 / 40.0;
+        if (width > 0.0) {
+            float outer = smoothstep(edge - width * perPixel - aa, edge - width * perPixel + aa, d);
+            vec3 rgb = mix(vOutline.rgb, vColor.rgb, fill);
+            fragColor = vec4(rgb, outer * vColor.a);
+        } else {
+            fragColor = vec4(vColor.rgb, fill * vColor.a);
+        }
+    }
+}
+)";
+
+GLuint Upload(const Image& image, bool linear) {
+    GLuint tex = 0;
+    gl::GenTextures(1, &tex);
+    gl::BindTexture(GL_TEXTURE_2D, tex);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.rgba.data());
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (!gl::Loaded()) return;
+    if (spriteTex_) gl::DeleteTextures(1, &spriteTex_);
+    if (fontTex_) gl::DeleteTextures(1, &fontTex_);
+    if (vbo_) gl::DeleteBuffers(1, &vbo_);
+    if (vao_) gl::DeleteVertexArrays(1, &vao_);
+    if (program_) gl::DeleteProgram(program_);
+}
+
+bool UiRenderer::LoadAssets(std::string* error) {
+    if (white_) return true;
+    if (!font_.Load(UiFont::DefaultPath(), error)) return false;
+    shapes_ = BuildUiShapes();
+    white_ = shapes_.Find("white");
+    return true;
+}
+
+bool UiRenderer::Init(GlApi api, std::string* error) {
+    if (!LoadAssets(error)) return false;
+    program_ = BuildProgram(api, kVertex, kFragment, error);
+    if (!program_) return false;
+    uViewProj_ = gl::GetUniformLocation(program_, "uViewProj");
+    uSprites_ = gl::GetUniformLocation(program_, "uSprites");
+    uFont_ = gl::GetUniformLocation(program_, "uFont");
+    spriteTex_ = Upload(shapes_.image, true);
+    fontTex_ = Upload(font_.atlas(), true);
+
+    gl::GenVertexArrays(1, &vao_);
+    gl::BindVertexArray(vao_);
+    gl::GenBuffers(1, &vbo_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    gl::EnableVertexAttribArray(3);
+    gl::VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, outline)));
+    gl::EnableVertexAttribArray(4);
+    gl::VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, flags)));
+    gl::BindVertexArray(0);
+    return true;
+}
+
+const UiSprite* UiRenderer::FindSprite(std::string_view name) const { return shapes_.Find(name); }
+
+void UiRenderer::Begin(int width, int height) {
+    size_ = {width, height};
+    vertices_.clear();
+    commands_.clear();
+    views_.clear();
+    depth_ = false;
+    stats_ = {};
+}
+
+void UiRenderer::SetView(const glm::mat4& viewProjection, bool depthTest) {
+    views_.push_back(viewProjection);
+    depth_ = depthTest;
+}
+
+UiRenderer::Command& UiRenderer::Current() {
+    const std::size_t view = views_.empty() ? 0 : views_.size() - 1;
+    if (commands_.empty() || commands_.back().view != view ||
+        commands_.back().depth != depth_) {
+        commands_.push_back({vertices_.size(), 0, view, depth_});
+    }
+    return commands_.back();
+}
+
+void UiRenderer::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+    Command& cmd = Current();
+    vertices_.insert(vertices_.end(), {a, b, c});
+    cmd.count += 3;
+}
+
+void UiRenderer::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br) {
+    Command& cmd = Current();
+    vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
+    cmd.count += 6;
+}
+
+void UiRenderer::End() {
+    if (vertices_.empty() || views_.empty() || !program_) return;
+    gl::Viewport(0, 0, size_.x, size_.y);
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl::Disable(GL_CULL_FACE);
+    gl::DepthMask(GL_FALSE);
+    gl::UseProgram(program_);
+    gl::BindVertexArray(vao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = vertices_.size() * sizeof(UiVertex);
+    if (bytes > vboCapacity_) {
+        vboCapacity_ = bytes * 2;
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, spriteTex_);
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_2D, fontTex_);
+    gl::Uniform1i(uSprites_, 0);
+    gl::Uniform1i(uFont_, 1);
+    for (const Command& cmd : commands_) {
+        if (cmd.count == 0) continue;
+        gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(views_[cmd.view]));
+        if (cmd.depth) {
+            gl::Enable(GL_DEPTH_TEST);
+        } else {
+            gl::Disable(GL_DEPTH_TEST);
+        }
+        gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(cmd.first), static_cast<GLsizei>(cmd.count));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(cmd.count / 3);
+    }
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(0);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/gl.h"
+#include "engine/render/shader.h"
+#include "engine/render/ui_font.h"
+#include "engine/render/ui_shapes.h"
+
+namespace engine::render {
+
+// One corner of an interface triangle. Sprites and text share one shader and one buffer,
+// so a whole screen of interface is one upload and a handful of draws.
+struct UiVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    std::uint8_t color[4];
+    std::uint8_t outline[4];  // text: outline colour and width (alpha byte, base pixels x 40)
+    std::uint8_t flags[4];    // [0]: 0 sprite atlas, 255 font atlas
+};
+
+struct UiStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+// The 2D batch renderer drawn over the 3D view. Callers describe triangles in canvas space
+// under a view-projection (an orthographic one for screen canvases, the camera's for panels
+// placed in the world). Clipping (scroll views) is done by the caller on the triangles, so
+// masks cost no extra draws.
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Loads the font and draws the shapes (no GL needed), then uploads them.
+    bool Init(GlApi api, std::string* error);
+    // The CPU half of Init: enough to build a frame's triangles without a GL context
+    // (benchmarks, tests); End then draws nothing.
+    bool LoadAssets(std::string* error);
+    std::size_t vertexCount() const { return vertices_.size(); }
+
+    void Begin(int width, int height);
+    void SetView(const glm::mat4& viewProjection, bool depthTest);
+    void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+    void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br);
+    void End();
+
+    const UiSprite* FindSprite(std::string_view name) const;
+    const UiSprite& whiteSprite() const { return *white_; }
+    const UiFont& font() const { return font_; }
+    const UiStats& stats() const { return stats_; }
+    glm::ivec2 size() const { return size_; }
+
+private:
+    struct Command {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        std::size_t view = 0;
+        bool depth = false;
+    };
+    Command& Current();
+
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, spriteTex_ = 0, fontTex_ = 0;
+    GLint uViewProj_ = -1, uSprites_ = -1, uFont_ = -1;
+    std::size_t vboCapacity_ = 0;
+    UiShapeAtlas shapes_;
+    const UiSprite* white_ = nullptr;
+    UiFont font_;
+    std::vector<UiVertex> vertices_;
+    std::vector<Command> commands_;
+    std::vector<glm::mat4> views_;
+    bool depth_ = false;
+    glm::ivec2 size_{0};
+    UiStats stats_;
+};
+
+}  // namespace engine::render

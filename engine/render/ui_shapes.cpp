@@ -1,0 +1,171 @@
+#include "engine/render/ui_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine::render {
+
+namespace {
+
+// A shape is a function from pixel centre (origin bottom-left, y up) to straight RGBA.
+using Shader = std::function<glm::vec4(glm::vec2 p, glm::vec2 size)>;
+
+float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
+
+float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float r) {
+    const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(r);
+    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
+
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
+    const glm::vec2 pa = p - a, ba = b - a;
+    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - r;
+}
+
+// A heart from two discs and a rotated square, in a 1-unit box centred at the origin.
+float Heart(glm::vec2 p) {
+    p.y -= 0.06f;
+    const float lobes = std::min(Circle(p, {-0.22f, 0.12f}, 0.26f), Circle(p, {0.22f, 0.12f}, 0.26f));
+    const glm::vec2 q((p.x + p.y) * 0.70710678f, (p.y - p.x) * 0.70710678f);
+    const glm::vec2 sq = glm::abs(q - glm::vec2(-0.0f, -0.16f * 1.4142f * 0.5f)) - glm::vec2(0.2828f);
+    const float box = glm::length(glm::max(sq, glm::vec2(0.0f))) + std::min(std::max(sq.x, sq.y), 0.0f);
+    return std::min(lobes, box);
+}
+
+glm::vec4 Over(glm::vec4 dst, glm::vec3 color, float a) {
+    const float out = a + dst.a * (1.0f - a);
+    if (out <= 0.0f) return glm::vec4(0.0f);
+    return {(color * a + glm::vec3(dst) * dst.a * (1.0f - a)) / out, out};
+}
+
+struct Spec {
+    std::string name;
+    glm::ivec2 size;
+    glm::vec4 border;
+    Shader shade;
+};
+
+std::vector<Spec> Specs() {
+    std::vector<Spec> specs;
+    specs.push_back({"white", {8, 8}, {}, [](glm::vec2, glm::vec2) { return glm::vec4(1.0f); }});
+    specs.push_back({"panel", {128, 128}, {48, 52, 48, 48}, [](glm::vec2 p, glm::vec2 s) {
+        // Body, then a lower lip 8 px deep that reads as the block's side.
+        const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 40.0f);
+        const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 5), s * 0.5f - glm::vec2(1.0f, 6.0f), 38.0f);
+        glm::vec4 c(0.0f);
+        c = Over(c, glm::vec3(0.78f), Coverage(body));
+        c = Over(c, glm::vec3(1.0f), Coverage(face));
+        return c;
+    }});
+    specs.push_back({"button", {128, 128}, {44, 52, 44, 44}, [](glm::vec2 p, glm::vec2 s) {
+        const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 34.0f);
+        const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 7), s * 0.5f - glm::vec2(1.0f, 8.0f), 32.0f);
+        glm::vec4 c(0.0f);
+        c = Over(c, glm::vec3(0.6f), Coverage(body));
+        // A light band across the top keeps flat colours from looking dull; it lies inside
+        // the top slice, so it keeps its height on any button.
+        c = Over(c, glm::vec3(p.y > s.y - 36.0f ? 1.0f : 0.88f), Coverage(face));
+        return c;
+    }});
+    specs.push_back({"round", {64, 64}, {24, 24, 24, 24}, [](glm::vec2 p, glm::vec2 s) {
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 22.0f)));
+    }});
+    specs.push_back({"circle", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(Circle(p, s * 0.5f, s.x * 0.5f - 1.0f)));
+    }});
+    specs.push_back({"ring", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(std::abs(Circle(p, s * 0.5f, s.x * 0.5f - 8.0f)) - 6.0f));
+    }});
+    specs.push_back({"heart", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+        const glm::vec2 u = (p - s * 0.5f) / s.x;
+        const float d = Heart(u) * s.x;
+        glm::vec4 c(0.0f);
+        c = Over(c, glm::vec3(0.45f, 0.05f, 0.1f), Coverage(d - 1.0f));
+        c = Over(c, glm::vec3(0.93f, 0.16f, 0.24f), Coverage(d + 7.0f));
+        c = Over(c, glm::vec3(1.0f, 0.62f, 0.66f), Coverage(Circle(u * s.x, glm::vec2(-0.22f, 0.2f) * s.x, 10.0f)));
+        return c;
+    }});
+    specs.push_back({"coin", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+        const glm::vec2 c0 = s * 0.5f;
+        glm::vec4 c(0.0f);
+        c = Over(c, glm::vec3(0.62f, 0.38f, 0.04f), Coverage(Circle(p, c0, 62.0f)));
+        c = Over(c, glm::vec3(1.0f, 0.8f, 0.16f), Coverage(Circle(p, c0 + glm::vec2(0, 3), 54.0f)));
+        c = Over(c, glm::vec3(0.93f, 0.62f, 0.08f), Coverage(std::abs(Circle(p, c0 + glm::vec2(0, 3), 38.0f)) - 4.0f));
+        c = Over(c, glm::vec3(1.0f, 0.95f, 0.7f), Coverage(Segment(p, c0 + glm::vec2(-22, 14), c0 + glm::vec2(-10, 30), 5.0f)));
+        return c;
+    }});
+    specs.push_back({"hand", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+        // A fingertip pressing a ripple: the drag-here hint.
+        glm::vec4 c(0.0f);
+        c = Over(c, glm::vec3(1.0f), 0.6f * Coverage(std::abs(Circle(p, {50, 50}, 40.0f)) - 4.0f));
+        const float finger = std::min(Segment(p, {50, 50}, {86, 100}, 17.0f), Circle(p, {98, 90}, 20.0f));
+        c = Over(c, glm::vec3(0.2f, 0.14f, 0.1f), Coverage(finger - 3.0f));
+        c = Over(c, glm::vec3(1.0f, 0.86f, 0.72f), Coverage(finger + 2.0f));
+        (void)s;
+        return c;
+    }});
+    specs.push_back({"icon_pause", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        const float d = std::min(RoundedBox(p, {34, 48}, {9, 30}, 5.0f), RoundedBox(p, {62, 48}, {9, 30}, 5.0f));
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+    }});
+    specs.push_back({"icon_close", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+        const float d = std::min(Segment(p, {24, 24}, {72, 72}, 9.0f), Segment(p, {24, 72}, {72, 24}, 9.0f));
+        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+    }});
+    return specs;
+}
+
+}  // namespace
+
+const UiSprite* UiShapeAtlas::Find(std::string_view name) const {
+    for (const UiSprite& s : sprites)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+UiShapeAtlas BuildUiShapes() {
+    UiShapeAtlas atlas;
+    const int width = 512, height = 512;
+    atlas.image.width = width;
+    atlas.image.height = height;
+    atlas.image.rgba.assign(static_cast<std::size_t>(width * height * 4), 0);
+    int x = 2, y = 2, shelf = 0;
+    for (const Spec& spec : Specs()) {
+        if (x + spec.size.x + 2 > width) {
+            x = 2;
+            y += shelf + 2;
+            shelf = 0;
+        }
+        for (int row = 0; row < spec.size.y; ++row)
+            for (int col = 0; col < spec.size.x; ++col) {
+                // Rows of the image go top-down; shapes are drawn y-up.
+                const glm::vec2 p(static_cast<float>(col) + 0.5f, static_cast<float>(spec.size.y - 1 - row) + 0.5f);
+                const glm::vec4 c = glm::clamp(spec.shade(p, glm::vec2(spec.size)), 0.0f, 1.0f);
+                const std::size_t i = (static_cast<std::size_t>(y + row) * width + static_cast<std::size_t>(x + col)) * 4;
+                for (int k = 0; k < 4; ++k) atlas.image.rgba[i + static_cast<std::size_t>(k)] =
+                    static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
+            }
+        UiSprite sprite;
+        sprite.name = spec.name;
+        sprite.size = glm::vec2(spec.size);
+        sprite.border = spec.border;
+        // uv v grows downwards in the image; the painter maps uv0 to the top-left.
+        sprite.uv0 = glm::vec2(x, y) / glm::vec2(width, height);
+        sprite.uv1 = glm::vec2(x + spec.size.x, y + spec.size.y) / glm::vec2(width, height);
+        if (spec.name == "white") {
+            // Sample the middle only, so filtering never reaches the neighbours.
+            sprite.uv0 = (glm::vec2(x, y) + glm::vec2(3.0f)) / glm::vec2(width, height);
+            sprite.uv1 = (glm::vec2(x, y) + glm::vec2(5.0f)) / glm::vec2(width, height);
+        }
+        atlas.sprites.push_back(sprite);
+        x += spec.size.x + 2;
+        shelf = std::max(shelf, spec.size.y);
+    }
+    return atlas;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/image_file.h"
+
+namespace engine::render {
+
+// A picture in the interface atlas.
+struct UiSprite {
+    std::string name;
+    glm::vec2 uv0{0.0f}, uv1{1.0f};
+    glm::vec2 size{0.0f};    // pixels = canvas units at slice scale 1
+    glm::vec4 border{0.0f};  // nine-slice insets in pixels: left, bottom, right, top
+};
+
+// The toolkit's own shapes, drawn in code: rounded panels and buttons (nine-slice), circles
+// for radial fills, and the HUD's icons. Tinted by the image colour unless noted.
+//   "white"   plain colour
+//   "panel"   rounded window with a darker lower lip (nine-slice)
+//   "button"  rounded button with a light top band and a thick shaded base (nine-slice)
+//   "round"   small rounded rectangle for bars and tabs (nine-slice)
+//   "circle"  disc;  "ring": circle outline
+//   "heart", "coin", "hand" full-colour icons; "icon_pause", "icon_close", "icon_gold" white glyphs
+struct UiShapeAtlas {
+    Image image;
+    std::vector<UiSprite> sprites;
+    const UiSprite* Find(std::string_view name) const;
+};
+
+UiShapeAtlas BuildUiShapes();
+
+}  // namespace engine::render

@@ -1,0 +1,18 @@
+#include "engine/scene/turntable.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/object.h"
+
+namespace engine::scene {
+
+void Turntable::OnEnable() {
+    if (randomStart) transform().SetLocalRotation(transform().localRotation() *
+                                                  glm::angleAxis(glm::radians(core::Random::Range(0.0f, 360.0f)),
+                                                                 glm::vec3(0, 1, 0)));
+}
+
+void Turntable::Update() {
+    transform().SetLocalRotation(transform().localRotation() * glm::angleAxis(glm::radians(speed), glm::vec3(0, 1, 0)));
+}
+
+}  // namespace engine::scene

@@ -1,0 +1,53 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+namespace {
+glm::vec2 gScreen{1920.0f, 1080.0f};
+}
+
+void Canvas::SetScreenSize(glm::vec2 pixels) { gScreen = glm::max(pixels, glm::vec2(1.0f)); }
+
+glm::vec2 Canvas::ScreenSize() { return gScreen; }
+
+float Canvas::scaleFactor() const {
+    if (mode == Mode::World) return 1.0f;
+    // "Expand": the whole reference rectangle stays on screen whatever the aspect.
+    return std::min(gScreen.x / referenceResolution.x, gScreen.y / referenceResolution.y);
+}
+
+glm::vec2 Canvas::size() const {
+    if (mode == Mode::World) {
+        const auto* rt = object().GetBehaviour<RectTransform>();
+        return rt ? rt->sizeDelta : referenceResolution;
+    }
+    return gScreen / scaleFactor();
+}
+
+float Canvas::minHitSize() const {
+    if (mode == Mode::World) return 0.0f;
+    const glm::vec2 s = size();
+    return kMinHitMm / screenShortSideMm * std::min(s.x, s.y);
+}
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 p) const {
+    const float k = scaleFactor();
+    return {p.x / k, (gScreen.y - p.y) / k};
+}
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 c) const {
+    const float k = scaleFactor();
+    return {c.x * k, gScreen.y - c.y * k};
+}
+
+void Canvas::Awake() {
+    // Every interface tree needs a rectangle at its root to lay its children out against.
+    if (!object().GetBehaviour<RectTransform>()) object().AddBehaviour<RectTransform>();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,42 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/scene/behaviour.h"
+
+namespace engine::ui {
+
+// The root of an interface tree. A screen canvas lays its children out in canvas units: the
+// screen is scaled so that the reference resolution always fits inside it (the longer axis of
+// the screen gets the extra room), with the origin at the bottom-left and y up. A world canvas
+// is a flat panel placed in the 3D scene by its object's transform (floating texts).
+class Canvas : public scene::Behaviour {
+public:
+    enum class Mode { Screen, World };
+
+    Mode mode = Mode::Screen;
+    // Higher orders draw later and take pointer input first.
+    int sortOrder = 0;
+    glm::vec2 referenceResolution{1920.0f, 1080.0f};
+    // NOTE: the short side of the smallest phone we target (a 6.1" 19.5:9 phone held in
+    // landscape). Hit areas are grown so that no button is smaller than kMinHitMm on it.
+    float screenShortSideMm = 68.0f;
+    static constexpr float kMinHitMm = 9.0f;
+
+    // Drawable size in pixels, shared by every screen canvas; set by the shell every frame.
+    static void SetScreenSize(glm::vec2 pixels);
+    static glm::vec2 ScreenSize();
+
+    // Pixels per canvas unit on the current screen.
+    float scaleFactor() const;
+    // Canvas units of the whole screen (screen canvases) or the panel's size (world canvases).
+    glm::vec2 size() const;
+    // The smallest hit area, in canvas units, that is still about 9 mm on a phone.
+    float minHitSize() const;
+
+    glm::vec2 ScreenToCanvas(glm::vec2 screenPixels) const;  // screen: origin top-left, y down
+    glm::vec2 CanvasToScreen(glm::vec2 canvas) const;
+
+    void Awake() override;
+};
+
+}  // namespace engine::ui

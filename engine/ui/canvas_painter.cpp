@@ -1,0 +1,270 @@
+#include "engine/ui/canvas_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct Corner {
+    glm::vec3 p;
+    glm::vec2 uv;
+};
+using Polygon = std::vector<Corner>;
+
+// Keeps the part of a convex polygon where `inside` holds along one axis (Sutherland-Hodgman).
+Polygon ClipAxis(const Polygon& in, int axis, float bound, bool keepBelow) {
+    Polygon out;
+    const auto dist = [&](const Corner& c) { return keepBelow ? bound - c.p[axis] : c.p[axis] - bound; };
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const Corner& a = in[i];
+        const Corner& b = in[(i + 1) % in.size()];
+        const float da = dist(a), db = dist(b);
+        if (da >= 0.0f) out.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) {
+            const float t = da / (da - db);
+            out.push_back({glm::mix(a.p, b.p, t), glm::mix(a.uv, b.uv, t)});
+        }
+    }
+    return out;
+}
+
+Polygon ClipRect(Polygon poly, const Rect& r) {
+    poly = ClipAxis(poly, 0, r.min.x, false);
+    if (!poly.empty()) poly = ClipAxis(poly, 0, r.max.x, true);
+    if (!poly.empty()) poly = ClipAxis(poly, 1, r.min.y, false);
+    if (!poly.empty()) poly = ClipAxis(poly, 1, r.max.y, true);
+    return poly;
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+struct Style {
+    glm::vec4 color{1.0f};
+    glm::vec4 outline{0.0f};
+    float outlineWidth = 0.0f;
+    bool font = false;
+};
+
+class Painter {
+public:
+    explicit Painter(render::UiRenderer& r) : r_(r) {}
+
+    void Node(scene::Object& o, std::optional<Rect> clip) {
+        if (!o.activeInHierarchy()) return;
+        const RectTransform* rt = o.GetBehaviour<RectTransform>();
+        if (!rt) return;
+        const glm::mat4 m = rt->localToCanvas();
+        const Rect rect = rt->rect();
+        if (const auto* image = o.GetBehaviour<Image>(); image && image->enabled()) DrawImage(*image, m, rect, clip);
+        if (const auto* text = o.GetBehaviour<Text>(); text && text->enabled()) DrawText(*text, m, rect, clip);
+        if (const auto* mask = o.GetBehaviour<Mask>(); mask && mask->enabled()) {
+            Rect box{glm::vec2(m * glm::vec4(rect.min, 0, 1)), glm::vec2(m * glm::vec4(rect.max, 0, 1))};
+            box = {glm::min(box.min, box.max), glm::max(box.min, box.max)};
+            if (clip) box = {glm::max(box.min, clip->min), glm::min(box.max, clip->max)};
+            clip = box;
+        }
+        for (scene::Transform* c : o.transform().children()) Node(c->object(), clip);
+    }
+
+private:
+    // Local-space polygon -> canvas space -> clipped -> triangles.
+    void Emit(Polygon poly, const glm::mat4& m, std::optional<Rect> localClip, std::optional<Rect> clip,
+              const Style& s) {
+        if (localClip) poly = ClipRect(poly, *localClip);
+        for (Corner& c : poly) c.p = glm::vec3(m * glm::vec4(c.p, 1.0f));
+        if (clip && !poly.empty()) poly = ClipRect(poly, *clip);
+        if (poly.size() < 3) return;
+        auto vertex = [&](const Corner& c) {
+            render::UiVertex v{};
+            v.position = c.p;
+            v.uv = c.uv;
+            v.color[0] = Byte(s.color.r);
+            v.color[1] = Byte(s.color.g);
+            v.color[2] = Byte(s.color.b);
+            v.color[3] = Byte(s.color.a);
+            v.outline[0] = Byte(s.outline.r);
+            v.outline[1] = Byte(s.outline.g);
+            v.outline[2] = Byte(s.outline.b);
+            v.outline[3] = static_cast<std::uint8_t>(std::clamp(s.outlineWidth * 40.0f, 0.0f, 240.0f));
+            v.flags[0] = s.font ? 255 : 0;
+            return v;
+        };
+        const render::UiVertex first = vertex(poly[0]);
+        for (std::size_t i = 1; i + 1 < poly.size(); ++i) r_.AddTriangle(first, vertex(poly[i]), vertex(poly[i + 1]));
+    }
+
+    // A rectangle whose uv0 maps to its top-left corner.
+    static Polygon Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1) {
+        return {{{min.x, min.y, 0}, {uv0.x, uv1.y}},
+                {{min.x, max.y, 0}, {uv0.x, uv0.y}},
+                {{max.x, max.y, 0}, {uv1.x, uv0.y}},
+                {{max.x, min.y, 0}, {uv1.x, uv1.y}}};
+    }
+
+    void DrawImage(const Image& image, const glm::mat4& m, Rect rect, std::optional<Rect> clip) {
+        if (image.color.a <= 0.0f) return;
+        const render::UiSprite* sprite = image.sprite.empty() ? nullptr : r_.FindSprite(image.sprite);
+        if (!sprite) sprite = &r_.whiteSprite();
+        Style style;
+        style.color = image.color;
+        const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        const bool filled = image.type == Image::Type::Filled || fill < 1.0f;
+        if (filled && fill <= 0.0f) return;
+        if (image.preserveAspect && sprite->size.x > 0.0f && sprite->size.y > 0.0f) {
+            const float aspect = sprite->size.x / sprite->size.y;
+            glm::vec2 size = rect.size();
+            if (size.x / size.y > aspect) size.x = size.y * aspect; else size.y = size.x / aspect;
+            const glm::vec2 c = rect.center();
+            rect = {c - size * 0.5f, c + size * 0.5f};
+        }
+        if (filled && image.fillMethod == FillMethod::Radial360 && fill < 1.0f) {
+            DrawRadial(*sprite, m, rect, fill, image.fillReversed, clip, style);
+            return;
+        }
+        std::optional<Rect> fillClip;
+        if (filled && fill < 1.0f) {
+            Rect f = rect;
+            const int axis = image.fillMethod == FillMethod::Vertical ? 1 : 0;
+            if (!image.fillReversed) {
+                f.max[axis] = rect.min[axis] + rect.size()[axis] * fill;
+            } else {
+                f.min[axis] = rect.max[axis] - rect.size()[axis] * fill;
+            }
+            fillClip = f;
+        }
+        if (image.type == Image::Type::Sliced && sprite->border != glm::vec4(0.0f)) {
+            DrawSliced(*sprite, image.sliceScale, m, rect, fillClip, clip, style);
+            return;
+        }
+        Emit(Quad(rect.min, rect.max, sprite->uv0, sprite->uv1), m, fillClip, clip, style);
+    }
+
+    void DrawSliced(const render::UiSprite& s, float sliceScale, const glm::mat4& m, const Rect& rect,
+                    std::optional<Rect> fillClip, std::optional<Rect> clip, const Style& style) {
+        // Borders in canvas units, shrunk together when the rectangle is smaller than both.
+        glm::vec4 b = s.border * sliceScale;
+        const glm::vec2 size = rect.size();
+        const float kx = b.x + b.z > size.x ? size.x / (b.x + b.z) : 1.0f;
+        const float ky = b.y + b.w > size.y ? size.y / (b.y + b.w) : 1.0f;
+        b *= glm::vec4(kx, ky, kx, ky);
+        const float xs[4] = {rect.min.x, rect.min.x + b.x, rect.max.x - b.z, rect.max.x};
+        const float ys[4] = {rect.min.y, rect.min.y + b.y, rect.max.y - b.w, rect.max.y};
+        const glm::vec2 uvSize = s.uv1 - s.uv0;
+        const float us[4] = {s.uv0.x, s.uv0.x + uvSize.x * s.border.x / s.size.x,
+                             s.uv1.x - uvSize.x * s.border.z / s.size.x, s.uv1.x};
+        // v runs top-down in the atlas: the bottom row of the rectangle reads near uv1.y.
+        const float vs[4] = {s.uv1.y, s.uv1.y - uvSize.y * s.border.y / s.size.y,
+                             s.uv0.y + uvSize.y * s.border.w / s.size.y, s.uv0.y};
+        for (int iy = 0; iy < 3; ++iy)
+            for (int ix = 0; ix < 3; ++ix) {
+                if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
+                Emit(Quad({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, {us[ix], vs[iy + 1]}, {us[ix + 1], vs[iy]}), m,
+                     fillClip, clip, style);
+            }
+    }
+
+    void DrawRadial(const render::UiSprite& s, const glm::mat4& m, const Rect& rect, float fill, bool reversed,
+                    std::optional<Rect> clip, const Style& style) {
+        // A fan from the centre, from twelve o'clock, clockwise unless reversed. Between two
+        // successive angles (the ends and the rectangle's corners) the edge is straight.
+        const glm::vec2 c = rect.center();
+        const glm::vec2 half = rect.size() * 0.5f;
+        auto boundary = [&](float angle) {
+            const glm::vec2 dir(std::sin(angle), std::cos(angle));
+            const float tx = std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e30f;
+            const float ty = std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e30f;
+            return c + dir * std::min(tx, ty);
+        };
+        auto uvAt = [&](glm::vec2 p) {
+            const glm::vec2 t = (p - rect.min) / rect.size();
+            return glm::vec2(glm::mix(s.uv0.x, s.uv1.x, t.x), glm::mix(s.uv1.y, s.uv0.y, t.y));
+        };
+        const float sweep = fill * 2.0f * 3.14159265f;
+        std::vector<float> angles{0.0f};
+        const float cornerAngles[4] = {std::atan2(half.x, half.y), 3.14159265f - std::atan2(half.x, half.y),
+                                       3.14159265f + std::atan2(half.x, half.y),
+                                       2.0f * 3.14159265f - std::atan2(half.x, half.y)};
+        for (float a : cornerAngles)
+            if (a < sweep) angles.push_back(a);
+        angles.push_back(sweep);
+        for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+            float a0 = angles[i], a1 = angles[i + 1];
+            if (reversed) {
+                a0 = -a0;
+                a1 = -a1;
+            }
+            const glm::vec2 p0 = boundary(a0), p1 = boundary(a1);
+            Polygon tri{{{c, 0}, uvAt(c)}, {{p0, 0}, uvAt(p0)}, {{p1, 0}, uvAt(p1)}};
+            if (reversed) std::swap(tri[1], tri[2]);
+            Emit(tri, m, std::nullopt, clip, style);
+        }
+    }
+
+    void DrawText(const Text& text, const glm::mat4& m, const Rect& rect, std::optional<Rect> clip) {
+        if (text.text.empty() || text.color.a <= 0.0f) return;
+        const TextLayoutResult layout = LayoutText(text, rect, r_.font());
+        Style style;
+        style.font = true;
+        style.outline = text.outlineColor;
+        style.outlineWidth = text.outlineColor.a > 0.0f ? text.outlineWidth : 0.0f;
+        for (const PlacedGlyph& g : layout.glyphs) {
+            style.color = g.color;
+            style.color.a *= text.color.a;
+            Emit(Quad(g.min, g.max, g.uv0, g.uv1), m, std::nullopt, clip, style);
+        }
+    }
+
+    render::UiRenderer& r_;
+};
+
+bool IsRootCanvas(const Canvas& c) {
+    const scene::Object* p = c.object().parent();
+    return !p || !p->GetBehaviourInParent<Canvas>();
+}
+
+}  // namespace
+
+void PaintCanvases(scene::World& world, render::UiRenderer& renderer, glm::ivec2 screenPixels) {
+    Canvas::SetScreenSize(glm::vec2(screenPixels));
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+        if (c->enabled() && IsRootCanvas(*c)) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->mode != b->mode) return a->mode == Canvas::Mode::World;
+        return a->sortOrder < b->sortOrder;
+    });
+    renderer.Begin(screenPixels.x, screenPixels.y);
+    Painter painter(renderer);
+    const render::Camera* camera = world.FindObjectOfType<render::Camera>();
+    const float aspect = static_cast<float>(screenPixels.x) / static_cast<float>(std::max(1, screenPixels.y));
+    for (Canvas* c : canvases) {
+        if (c->mode == Canvas::Mode::World) {
+            if (!camera) continue;
+            renderer.SetView(camera->Projection(aspect) * camera->View(), true);
+        } else {
+            const glm::vec2 size = c->size();
+            renderer.SetView(glm::ortho(0.0f, size.x, 0.0f, size.y, -1000.0f, 1000.0f), false);
+        }
+        painter.Node(c->object(), std::nullopt);
+    }
+    renderer.End();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/handle.h"
+#include "game/frame/game_enum.h"
+#include "game/frame/singleton_game.h"
+
+namespace game::frame {
+
+// The game scene's controller: loads the course template and keeps the run's counters.
+// The counters start at 0 with every load of the game scene.
+class GameManager : public SingletonGame<GameManager> {
+public:
+    // Development switch: wipe the store and run the first start instead of loading a course.
+    bool IsTest = false;
+    int TotalTime = 0;    // whole seconds of this run
+    int NumberDie = 0;    // deaths in this run
+    int SkinClaimId = 0;  // skin picked up in this run; 0 = none
+
+    // The kind of course to load; lives across scene loads, Parkour at process start.
+    static inline GameEnum::GameType GameType = GameEnum::GameType::Parkour;
+
+    static constexpr const char* kRunTimer = "RunTimer";
+
+    void Awake() override;
+
+    // Instantiates "Level_<current course>" or "Level_ElderDragon" at the scene root. A name
+    // without a template loads nothing and the scene runs on without a course.
+    void LoadMap();
+    // The course instance loaded by LoadMap, if any.
+    engine::scene::Object* Map() const { return map_.Get(); }
+
+    // The template LoadMap uses for the game type and current course; empty for none.
+    static std::string MapName();
+
+private:
+    Routine RunTimer();
+    engine::scene::ObjectHandle map_;
+};
+
+}  // namespace game::frame

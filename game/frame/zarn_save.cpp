@@ -1,0 +1,207 @@
+#include "game/frame/zarn_save.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/prefs/store.h"
+#include "game/frame/constants.h"
+#include "game/frame/game_models.h"
+#include "game/frame/json_utils.h"
+
+namespace game::frame {
+
+namespace {
+
+constexpr std::string_view kSensitive = "setting_sensitive";
+constexpr std::string_view kControl = "setting_control";
+constexpr std::string_view kJoyStickDrag = "setting_control_joystick_drag";
+constexpr std::string_view kCamera = "setting_camera";
+constexpr std::string_view kCameraDistance = "setting_camera_distance";
+constexpr std::string_view kMode = "env_mode";
+// The sound switches belong to the sound manager; the first run only turns them on.
+constexpr std::string_view kMusic = "music";
+constexpr std::string_view kSound = "sound";
+
+constexpr float kDefaultSensitive = 0.5f;
+// The sizes of the skin and pet catalogues and of the daily calendar: stored identifiers
+// outside them would index past the catalogues' lists.
+constexpr int kSkinCount = 20;
+constexpr int kPetCount = 10;
+constexpr int kCalendarDays = 8;
+constexpr int kBackupSlots = 20;
+
+engine::prefs::Store& Prefs() { return engine::prefs::Store::Get(); }
+
+// The stored text under "zarnConfig", also when something wrote it as a number.
+std::string StoredText() {
+    const auto& entries = Prefs().entries();
+    auto it = entries.find(ZarnSave::kConfigKey);
+    if (it == entries.end()) return {};
+    switch (it->second.kind) {
+        case engine::prefs::Store::Kind::String: return it->second.s;
+        case engine::prefs::Store::Kind::Int: return std::to_string(it->second.i);
+        case engine::prefs::Store::Kind::Float: return nlohmann::json(it->second.f).dump();
+    }
+    return {};
+}
+
+int InRangeOrZero(int value, int count) { return value >= 0 && value < count ? value : 0; }
+
+// Keeps the invariants the writers keep, whatever was stored.
+void EnforceInvariants(ZarnConfig& config) {
+    if (config.GameData) {
+        config.GameData->Money = std::max(config.GameData->Money, 0);
+        config.GameData->MaxLevel = std::clamp(config.GameData->MaxLevel, 0, Constants::MaxLevel);
+    }
+    if (config.SkinData) config.SkinData->EquipId = InRangeOrZero(config.SkinData->EquipId, kSkinCount);
+    if (config.AnimalData) config.AnimalData->EquipId = InRangeOrZero(config.AnimalData->EquipId, kPetCount);
+    if (config.DailyRewardData)
+        config.DailyRewardData->DayIndex = std::clamp(config.DailyRewardData->DayIndex, 0, kCalendarDays);
+}
+
+}  // namespace
+
+void ZarnSave::LoadZarnConfig() {
+    ZarnConfig = {};
+    const std::string text = StoredText();
+    bool keptAside = false;
+    if (!text.empty()) {
+        if (auto parsed = JsonUtils::ParserDataFromJsonString<::game::frame::ZarnConfig>(text)) {
+            EnforceInvariants(*parsed);
+            // Anything that does not write back as it was read had to be repaired: keep the
+            // original so that nothing the player had is lost for good.
+            if (JsonUtils::ExportDataString(*parsed) != text) {
+                KeepAside(text);
+                keptAside = true;
+                engine::core::Log("[ZarnSave] - stored zarnConfig was repaired; the original text is kept aside");
+            }
+            ZarnConfig = std::move(*parsed);
+        } else {
+            KeepAside(text);
+            keptAside = true;
+            engine::core::Log("[ZarnSave] - stored zarnConfig is not a save document; kept aside, starting a fresh one");
+        }
+    }
+    InitData();
+    // NOTE: a normal load never saves. Once a damaged text is safe under its backup key, the
+    // repaired document replaces it, so later starts read it as it is.
+    if (keptAside) SaveZarnConfig();
+}
+
+void ZarnSave::KeepAside(const std::string& text) {
+    auto& prefs = Prefs();
+    std::string key(kBackupKey);
+    for (int slot = 2; slot <= kBackupSlots; ++slot) {
+        if (!prefs.HasKey(key) || prefs.GetString(key) == text) break;
+        key = std::string(kBackupKey) + "_" + std::to_string(slot);
+    }
+    prefs.SetString(key, text);
+}
+
+void ZarnSave::InitData() {
+    if (!ZarnConfig.GameData) ZarnConfig.GameData.emplace();
+    if (!ZarnConfig.SkinData) ZarnConfig.SkinData.emplace();
+    if (!ZarnConfig.DailyRewardData) ZarnConfig.DailyRewardData.emplace();
+    if (!ZarnConfig.AnimalData) ZarnConfig.AnimalData.emplace();
+    if (!ZarnConfig.ChallengeData) ZarnConfig.ChallengeData.emplace();
+}
+
+void ZarnSave::SaveZarnConfig() { Prefs().SetString(kConfigKey, JsonUtils::ExportDataString(ZarnConfig)); }
+
+void ZarnSave::Init() {
+    LoadZarnConfig();
+    if (!ZarnConfig.IsFirst) {
+        Prefs().SetInt(kMusic, 1);
+        Prefs().SetInt(kSound, 1);
+        SetSensitive(kDefaultSensitive);
+        SetControl(0);
+        GrantSkin(0);
+        GameModels::SetMaxLevel();
+        // SetMaxLevel unlocks course 1 only when "current_level" reads 0 too. A document lost
+        // or damaged while "current_level" survived would otherwise start with no course open.
+        if (ZarnConfig.GameData->MaxLevel < 1) {
+            ZarnConfig.GameData->MaxLevel = 1;
+            SaveZarnConfig();
+        }
+        GameModels::SetCurrentLevel(1);
+        SetFirst();
+    }
+    if (!ZarnConfig.IsSecond) {
+        GrantPet(0);
+        SetSecond();
+    }
+}
+
+void ZarnSave::InitTest() {
+    LoadZarnConfig();
+    if (ZarnConfig.IsFirst) return;
+    Prefs().SetInt(kMusic, 1);
+    Prefs().SetInt(kSound, 1);
+    SetSensitive(kDefaultSensitive);
+    SetControl(0);
+    for (int id = 0; id < kSkinCount; ++id) GrantSkin(id);
+    ZarnConfig.GameData->MaxLevel = Constants::MaxLevel;
+    SaveZarnConfig();
+    GameModels::SetCurrentLevel(1);
+    SetFirst();
+}
+
+// Owned and equipped, as the skins model's Buy does; one owner record per skin.
+void ZarnSave::GrantSkin(int id) {
+    SkinData& skins = *ZarnConfig.SkinData;
+    auto it = std::find_if(skins.Owners.begin(), skins.Owners.end(), [&](const SkinOwner& o) { return o.Id == id; });
+    if (it != skins.Owners.end()) {
+        it->IsClaim = true;
+    } else {
+        skins.Owners.push_back(SkinOwner{.Id = id, .NumberWatchAds = 0, .IsClaim = true});
+    }
+    skins.EquipId = id;
+    SaveZarnConfig();
+}
+
+// Owned and equipped, as the pets model's Buy does.
+void ZarnSave::GrantPet(int id) {
+    AnimalData& pets = *ZarnConfig.AnimalData;
+    if (std::find(pets.Owners.begin(), pets.Owners.end(), id) == pets.Owners.end()) pets.Owners.push_back(id);
+    pets.EquipId = id;
+    SaveZarnConfig();
+}
+
+void ZarnSave::SetFirst() {
+    ZarnConfig.IsFirst = true;
+    SaveZarnConfig();
+}
+
+void ZarnSave::SetSecond() {
+    ZarnConfig.IsSecond = true;
+    SaveZarnConfig();
+}
+
+void ZarnSave::SetSensitive(float val) { Prefs().SetFloat(kSensitive, val); }
+
+float ZarnSave::GetSensitive() {
+    const float value = Prefs().GetFloat(kSensitive);
+    if (!std::isfinite(value)) return kDefaultSensitive;
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+void ZarnSave::SetControl(int index) { Prefs().SetInt(kControl, index); }
+int ZarnSave::GetSettingControlIndex() { return Prefs().GetInt(kControl) == 1 ? 1 : 0; }
+
+void ZarnSave::SetJoyStickDrag(int index) { Prefs().SetInt(kJoyStickDrag, index); }
+bool ZarnSave::IsDragJoyStick() { return Prefs().GetInt(kJoyStickDrag) == 1; }
+
+void ZarnSave::SetCameraView(int index) { Prefs().SetInt(kCamera, index); }
+int ZarnSave::GetSettingCameraIndex() { return Prefs().GetInt(kCamera) == 0 ? 0 : 1; }
+
+void ZarnSave::SetCameraDistanceIndex(int index) { Prefs().SetInt(kCameraDistance, index); }
+int ZarnSave::GetSettingCameraDistanceIndex() { return std::max(Prefs().GetInt(kCameraDistance), 0); }
+
+void ZarnSave::SetMode(int mode) { Prefs().SetInt(kMode, mode); }
+int ZarnSave::GetMode() { return Prefs().GetInt(kMode) == 0 ? 0 : 1; }
+bool ZarnSave::IsNightMode() { return GetMode() == 0; }
+
+}  // namespace game::frame

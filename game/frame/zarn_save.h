@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "game/frame/zarn_config.h"
+
+namespace game::frame {
+
+// The save document and the settings kept beside it in the preferences store.
+// The document is loaded once per process (by the splash) and is authoritative in memory
+// from then on; every change writes it back whole. Settings are read from the store at each
+// use and written the moment they are set.
+class ZarnSave {
+public:
+    static constexpr std::string_view kConfigKey = "zarnConfig";
+    // Where a stored document that could not be taken as it stood is kept, so no stored text
+    // is ever lost: "zarn_config_backup", then "zarn_config_backup_2", ... for a different text.
+    static constexpr std::string_view kBackupKey = "zarn_config_backup";
+
+    static inline ::game::frame::ZarnConfig ZarnConfig{};
+
+    // Reads the document from "zarnConfig" (a fresh one when there is none), repairs it.
+    // Saves only when the stored text had to be repaired (after keeping it aside).
+    static void LoadZarnConfig();
+    // Creates each missing top-level record.
+    static void InitData();
+    static void SaveZarnConfig();
+
+    // Load, then the first-run and starter-pet stages, each once per install.
+    static void Init();
+    // Load, then the development first run: every skin owned, every course unlocked.
+    static void InitTest();
+
+    static void SetFirst();
+    static void SetSecond();
+
+    // NOTE: the getters return values the game can use whatever the store holds: the
+    // sensitivity lies in 0..1, the control and camera view are 0 or 1, the distance index >= 0.
+    static void SetSensitive(float val);
+    static float GetSensitive();
+    static void SetControl(int index);
+    static int GetSettingControlIndex();
+    static void SetJoyStickDrag(int index);
+    static bool IsDragJoyStick();
+    static void SetCameraView(int index);
+    static int GetSettingCameraIndex();
+    static void SetCameraDistanceIndex(int index);
+    static int GetSettingCameraDistanceIndex();
+    static void SetMode(int mode);
+    static int GetMode();
+    static bool IsNightMode();
+
+private:
+    static void KeepAside(const std::string& text);
+    static void GrantSkin(int id);
+    static void GrantPet(int id);
+};
+
+}  // namespace game::frame

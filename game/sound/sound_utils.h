@@ -1,0 +1,31 @@
+#pragma once
+
+namespace game::sound {
+
+// The game's sound events. Game code raises these and never names a clip; each one plays
+// through the scene's SoundManager and does nothing in a scene without one.
+class SoundUtils {
+public:
+    static void Menu();
+    // One of the three gameplay tracks, drawn uniformly at each call.
+    static void GamePlay();
+    static void Click();
+    static void CoinCollect();
+    static void Buy();
+    static void Equip();
+    static void Death();
+    static void Water();
+    static void ChestOpen();
+    // Always at 0.3, not the manager's effect volume: steps come often and must stay soft.
+    static void FootStep();
+    static void CheckPoint();
+    static void Win();
+    static void Clap();
+    static void TntExplosion();
+    static void ChestCollectCoin(float delay);
+    static void Shoot();
+
+    static constexpr float kFootStepVolume = 0.3f;
+};
+
+}  // namespace game::sound

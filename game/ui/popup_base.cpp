@@ -1,0 +1,124 @@
+#include "game/ui/popup_base.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tweener.h"
+#include "engine/ui/image.h"
+
+namespace game::ui {
+
+namespace tw = engine::tween;
+using engine::scene::Handle;
+using engine::scene::Object;
+using engine::scene::ObjectHandle;
+
+namespace {
+engine::ui::Image* ImageOf(Object& o) { return o.GetBehaviour<engine::ui::Image>(); }
+}  // namespace
+
+void PopupBase::TweenAlpha(Object& target, float to, tw::Ease ease, bool deactivateAtEnd) {
+    Handle<engine::ui::Image> image(ImageOf(target));
+    if (!image) {
+        engine::core::Log("[PopupBase] - " + target.name() + " has no image to fade");
+        if (deactivateAtEnd) target.SetActive(false);
+        return;
+    }
+    ObjectHandle obj(&target);
+    Handle<PopupBase> self(this);
+    auto t = tw::To([image] { return image ? image->color.a : 0.0f; },
+                    [image](float a) { if (image) image->color.a = a; }, to, Time)
+                 .SetEase(ease)
+                 .SetTarget(&target);
+    if (deactivateAtEnd) {
+        // NOTE: a hide that finishes after the popup was shown again must not close it.
+        t.OnComplete([obj, self] {
+            if (obj && self && !self->IsShow()) obj->SetActive(false);
+        });
+    }
+}
+
+void PopupBase::FadeStep(tw::Ease ease) {
+    Object* fade = Fade.Get();
+    if (!fade) return;
+    fade->SetActive(true);
+    if (auto* image = ImageOf(*fade)) image->color.a = 0.0f;
+    TweenAlpha(*fade, FadeValue, ease, false);
+}
+
+void PopupBase::Show() {
+    Object* panel = PanelMain.Get();
+    if (!panel) {
+        engine::core::Log("[PopupBase] - " + object().name() + " has no main panel");
+        _isShow = true;
+        return;
+    }
+    switch (TweenType) {
+        case PopupTweenType::Scale:
+            panel->transform().SetLocalScale(Stats.From);
+            panel->SetActive(true);
+            tw::Scale(*panel, Stats.To, Time).SetEase(CurveShow);
+            FadeStep(CurveHide);
+            break;
+        case PopupTweenType::Position:
+            panel->transform().SetLocalPosition(Stats.From);
+            panel->SetActive(true);
+            tw::LocalMove(*panel, Stats.To, Time).SetEase(CurveShow);
+            FadeStep(CurveHide);
+            break;
+        case PopupTweenType::Static:
+            if (Object* fade = Fade.Get()) fade->SetActive(true);
+            panel->SetActive(true);
+            break;
+        case PopupTweenType::Fade:
+            panel->SetActive(true);
+            if (auto* image = ImageOf(*panel)) image->color.a = 0.0f;
+            TweenAlpha(*panel, FadeValue, CurveShow, false);
+            FadeStep(CurveShow);
+            break;
+    }
+    _isShow = true;
+}
+
+void PopupBase::Hide() {
+    _isShow = false;
+    Object* panel = PanelMain.Get();
+    if (!panel) return;
+    ObjectHandle panelHandle(panel);
+    Handle<PopupBase> self(this);
+    // Window first; the backdrop fades out only after the window is gone.
+    auto afterWindow = [panelHandle, self] {
+        if (!self || self->IsShow()) return;
+        if (Object* fade = self->Fade.Get()) self->TweenAlpha(*fade, 0.0f, self->CurveHide, true);
+        if (panelHandle) panelHandle->SetActive(false);
+    };
+    switch (TweenType) {
+        case PopupTweenType::Scale:
+            tw::Scale(*panel, Stats.From, Time).SetEase(CurveHide).OnComplete(afterWindow);
+            break;
+        case PopupTweenType::Position:
+            tw::LocalMove(*panel, Stats.From, Time).SetEase(CurveHide).OnComplete(afterWindow);
+            break;
+        case PopupTweenType::Static:
+            if (Object* fade = Fade.Get()) fade->SetActive(false);
+            panel->SetActive(false);
+            break;
+        case PopupTweenType::Fade:
+            TweenAlpha(*panel, 0.0f, CurveHide, true);
+            if (Object* fade = Fade.Get()) TweenAlpha(*fade, 0.0f, CurveHide, true);
+            break;
+    }
+}
+
+void PopupBase::Exit() {
+    _isShow = false;
+    if (Object* fade = Fade.Get()) fade->SetActive(false);
+    if (Object* panel = PanelMain.Get()) panel->SetActive(false);
+}
+
+std::string PopupBase::PopupName() const {
+    for (const Object* o = &object(); o; o = o->parent())
+        if (o->name().starts_with("Popup")) return o->name();
+    return object().name();
+}
+
+}  // namespace game::ui

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "game/frame/mono_base.h"
+
+namespace game::ui {
+
+class TabButton;
+
+// A row of tabs over a set of panes; one pane shows at a time. Opens the first tab when it
+// first becomes active.
+class TabManager : public frame::MonoBase {
+public:
+    std::vector<engine::scene::ObjectHandle> ContentList;
+    std::vector<engine::scene::Handle<TabButton>> TabButtonList;
+
+    void Start() override;
+    void ActiveTab(int index);
+    void HideContent();
+};
+
+}  // namespace game::ui

@@ -1,0 +1,21 @@
+#include "game/ui/ui_hud.h"
+
+#include <string>
+
+#include "game/frame/game_models.h"
+#include "game/ui/ui_seams.h"
+
+namespace game::ui {
+
+void UI_Hud::Awake() {
+    MonoBase::Awake();
+    // The boss course shows the stored current course number too.
+    _level = frame::GameModels::GetCurrentLevel();
+    if (engine::ui::Text* t = TxtLevel.Get()) t->text = "LEVEL " + std::to_string(_level);
+}
+
+void UI_Hud::OnClickPause() {
+    if (UiSeams::ShowPause) UiSeams::ShowPause();
+}
+
+}  // namespace game::ui

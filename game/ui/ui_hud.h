@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/scene/handle.h"
+#include "engine/ui/text.h"
+#include "game/frame/singleton_game.h"
+
+namespace game::ui {
+
+// The course number and the pause button of a course.
+class UI_Hud : public frame::SingletonGame<UI_Hud> {
+public:
+    engine::scene::Handle<engine::ui::Text> TxtLevel;
+
+    void Awake() override;
+    void OnClickPause();
+    // The course number shown.
+    int level() const { return _level; }
+
+private:
+    int _level = 0;
+};
+
+}  // namespace game::ui

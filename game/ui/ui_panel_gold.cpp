@@ -1,0 +1,20 @@
+#include "game/ui/ui_panel_gold.h"
+
+#include <string>
+
+#include "game/frame/game_models.h"
+
+namespace game::ui {
+
+void UI_PanelGold::Awake() {
+    MonoBase::Awake();
+    UpdateGold(0);
+}
+
+void UI_PanelGold::UpdateGold(int gold) {
+    // A grant is a positive change and a purchase a negative one; showing adds 0.
+    frame::GameModels::SetMoney(gold);
+    if (engine::ui::Text* t = TxtGold.Get()) t->text = std::to_string(frame::GameModels::GetData().Money);
+}
+
+}  // namespace game::ui

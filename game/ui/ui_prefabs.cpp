@@ -1,0 +1,280 @@
+#include "game/ui/ui_prefabs.h"
+
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/horizontal_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/popup_base.h"
+#include "game/ui/popup_confirm.h"
+#include "game/ui/ui_collect_effect.h"
+#include "game/ui/ui_fade_tutorial_begin.h"
+#include "game/ui/ui_float_text.h"
+#include "game/ui/ui_gold.h"
+#include "game/ui/ui_heart.h"
+#include "game/ui/ui_hud.h"
+#include "game/ui/ui_panel_gold.h"
+#include "game/ui/ui_style.h"
+#include "game/ui/ui_tutorial.h"
+#include "game/ui/ui_tutorial_trigger.h"
+
+namespace game::ui {
+
+using engine::scene::Handle;
+using engine::scene::Object;
+using S = UiStyle;
+
+namespace {
+template <class T, class F>
+void Bind(Object* button, T* target, F method) {
+    Handle<T> h(target);
+    button->GetBehaviour<engine::ui::Button>()->onClick = [h, method] {
+        if (T* t = h.Get()) (t->*method)();
+    };
+}
+
+// A full-screen root for a popup or overlay: takes no input itself.
+Object* Overlay(Object* canvas, const std::string& name) {
+    Object* o = S::Node(canvas, name);
+    S::Rect(o).Stretch();
+    return o;
+}
+
+Object* Backdrop(Object* parent) {
+    Object* fade = S::Node(parent, "Fade");
+    S::Rect(fade).Stretch();
+    S::AddImage(fade, "white", S::kBackdrop);
+    fade->SetActive(false);
+    return fade;
+}
+}  // namespace
+
+Object* UiPrefabs::Canvas(engine::scene::World& world, const std::string& name, int sortOrder) {
+    Object* o = world.CreateObject(name);
+    o->AddBehaviour<engine::ui::RectTransform>();
+    o->AddBehaviour<engine::ui::Canvas>()->sortOrder = sortOrder;
+    return o;
+}
+
+UI_Hud* UiPrefabs::Hud(Object* canvas) {
+    Object* root = Overlay(canvas, "UI_Hud");
+    auto* hud = root->AddBehaviour<UI_Hud>();
+
+    // Lives, top-left.
+    Object* hearts = S::Node(root, "UI_Heart");
+    S::Rect(hearts).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).Size({620.0f, 64.0f}).At({S::kMargin, -32.0f});
+    auto* layout = hearts->AddBehaviour<engine::ui::HorizontalLayout>();
+    layout->spacing = 6.0f;
+    layout->align = engine::ui::HorizontalLayout::Align::Left;
+    auto* heart = hearts->AddBehaviour<UI_Heart>();
+    for (int i = 0; i < 10; ++i) {
+        Object* icon = S::Node(hearts, "Heart");
+        S::Rect(icon).Size({56.0f, 56.0f});
+        S::AddImage(icon, "heart", S::kWhite)->raycastTarget = false;
+        heart->HeartList.emplace_back(icon);
+    }
+
+    // Gold of this run, under the hearts.
+    Object* goldPill = S::Pill(root, "UI_Gold", {250.0f, 76.0f});
+    S::Rect(goldPill).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -112.0f});
+    Object* coin = S::Node(goldPill, "Coin");
+    S::Rect(coin).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({64.0f, 64.0f}).At({8.0f, 0.0f});
+    S::AddImage(coin, "coin", S::kWhite)->raycastTarget = false;
+    Object* goldText = S::Node(goldPill, "TxtGold");
+    S::Rect(goldText).Stretch().Size({-100.0f, -8.0f}).At({38.0f, 0.0f});
+    auto* txtGold = S::AddText(goldText, "0", S::kHud, S::kGold);
+    txtGold->alignment = engine::ui::TextAnchor::MiddleLeft;
+    auto* gold = goldPill->AddBehaviour<UI_Gold>();
+    gold->TxtGold = txtGold;
+
+    // Course number, top-centre.
+    Object* levelPill = S::Pill(root, "Level", {360.0f, 88.0f});
+    S::Rect(levelPill).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -28.0f});
+    Object* levelText = S::Node(levelPill, "TxtLevel");
+    S::Rect(levelText).Stretch(8.0f);
+    hud->TxtLevel = S::AddText(levelText, "LEVEL", S::kHeading);
+
+    // Pause, top-right.
+    Object* pause = S::IconButton(root, "OnClickPause", "icon_pause", S::kBlue);
+    S::Rect(pause).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, -28.0f});
+    Bind(pause, hud, &UI_Hud::OnClickPause);
+    return hud;
+}
+
+PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
+    Object* root = Overlay(canvas, "PopupConfirm");
+    auto* popup = root->AddBehaviour<PopupBase>();
+    auto* confirm = root->AddBehaviour<PopupConfirm>();
+    confirm->PopupBase = popup;
+    Object* fade = Backdrop(root);
+
+    Object* window = S::Window(root, "PanelMain", {1040.0f, 640.0f});
+    window->SetActive(false);
+    popup->PanelMain = window;
+    popup->Fade = fade;
+    popup->FadeValue = 0.72f;
+    popup->TweenType = PopupTweenType::Scale;
+    popup->Time = 0.25f;
+    popup->Stats = {glm::vec3(0.6f), glm::vec3(1.0f)};
+    popup->CurveShow = engine::tween::Ease::OutBack;
+    popup->CurveHide = engine::tween::Ease::InQuad;
+
+    Object* title = S::Node(window->transform().Find("Header") ? &window->transform().Find("Header")->object() : window,
+                            "TxtTitle");
+    S::Rect(title).Stretch(12.0f);
+    confirm->TxtTitle = S::AddText(title, "MESSAGES", S::kTitle);
+
+    Object* message = S::Node(window, "TxtMessage");
+    S::Rect(message).Stretch().Size({-120.0f, -330.0f}).At({0.0f, 10.0f});
+    auto* txtMessage = S::AddText(message, "", S::kBody, S::kInk, false);
+    txtMessage->minFontSize = S::kSmall;
+    confirm->TxtMessage = txtMessage;
+
+    Object* row = S::Node(window, "Buttons");
+    S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({900.0f, S::kButtonSize.y}).At({0.0f, 56.0f});
+    row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 60.0f;
+    Object* no = S::Button(row, "OnClickNo", "No", S::kRed);
+    Object* yes = S::Button(row, "OnClickYes", "Yes", S::kGreen);
+    confirm->ButtonNo = no;
+    confirm->ButtonYes = yes;
+    confirm->TxtNo = no->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
+    confirm->TxtYes = yes->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
+    Bind(no, confirm, &PopupConfirm::OnClickNo);
+    Bind(yes, confirm, &PopupConfirm::OnClickYes);
+
+    Object* close = S::IconButton(window, "OnClickExit", "icon_close", S::kRed, 96.0f);
+    S::Rect(close).Anchor({1.0f, 1.0f}).At({-26.0f, -24.0f});
+    Bind(close, confirm, &PopupConfirm::OnClickExit);
+    return confirm;
+}
+
+UI_CollectEffect* UiPrefabs::CollectEffect(Object* canvas, Object* pointFly) {
+    Object* root = Overlay(canvas, "UI_CollectEffect");
+    auto* effect = root->AddBehaviour<UI_CollectEffect>();
+    Object* fade = S::Node(root, "Fade");
+    S::Rect(fade).Stretch();
+    S::AddImage(fade, "white", glm::vec4(glm::vec3(S::kBackdrop), 0.45f));
+    fade->SetActive(false);
+    Object* panel = S::Node(root, "Panel");
+    S::Rect(panel).Stretch();
+    Object* centre = S::Node(panel, "Coins");
+    S::Rect(centre).Size({0.0f, 0.0f});
+    for (int i = 0; i < 10; ++i) {
+        Object* icon = S::Node(centre, "Coin");
+        S::Rect(icon).Size({84.0f, 84.0f});
+        S::AddImage(icon, "coin", S::kWhite)->raycastTarget = false;
+        effect->ItemList.emplace_back(icon);
+    }
+    if (!pointFly) {
+        pointFly = S::Node(root, "PointFly");
+        S::Rect(pointFly).Anchor({1.0f, 1.0f}).At({-200.0f, -70.0f}).Size({10.0f, 10.0f});
+    }
+    effect->Panel = panel;
+    effect->Fade = fade;
+    effect->PointFly = pointFly;
+    effect->ItemSprite = "coin";
+    return effect;
+}
+
+UI_PanelGold* UiPrefabs::PanelGold(Object* canvas) {
+    Object* pill = S::Pill(canvas, "UI_PanelGold", {300.0f, 84.0f});
+    S::Rect(pill).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, -28.0f});
+    Object* coin = S::Node(pill, "Coin");
+    S::Rect(coin).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({68.0f, 68.0f}).At({8.0f, 0.0f});
+    S::AddImage(coin, "coin", S::kWhite)->raycastTarget = false;
+    Object* text = S::Node(pill, "TxtGold");
+    S::Rect(text).Stretch().Size({-110.0f, -8.0f}).At({42.0f, 0.0f});
+    auto* panel = pill->AddBehaviour<UI_PanelGold>();
+    auto* txt = S::AddText(text, "0", S::kHud, S::kGold);
+    txt->alignment = engine::ui::TextAnchor::MiddleLeft;
+    panel->TxtGold = txt;
+    return panel;
+}
+
+UI_Tutorial* UiPrefabs::Tutorial(Object* canvas) {
+    Object* root = Overlay(canvas, "UI_Tutorial");
+    auto* tutorial = root->AddBehaviour<UI_Tutorial>();
+    Object* panel = S::Window(root, "Panel", {1160.0f, 520.0f});
+    panel->SetActive(false);
+    Object* title = S::Node(&panel->transform().Find("Header")->object(), "Title");
+    S::Rect(title).Stretch(12.0f);
+    S::AddText(title, "HOW TO PLAY", S::kTitle);
+    Object* body = S::Node(panel, "Text");
+    S::Rect(body).Stretch().Size({-100.0f, -290.0f}).At({0.0f, 15.0f});
+    S::AddText(body,
+               "Drag on the <color=#3D8EF3>left</color> to run, on the <color=#3D8EF3>right</color> to look "
+               "around.\nTap <color=#5BC73B>JUMP</color> to leap from block to block.",
+               S::kBody, S::kInk, false);
+    Object* ok = S::Button(panel, "OnClickHide", "GOT IT!", S::kGreen);
+    S::Rect(ok).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 44.0f});
+    Bind(ok, tutorial, &UI_Tutorial::OnClickHide);
+    tutorial->Panel = panel;
+    return tutorial;
+}
+
+const std::vector<std::string>& UiPrefabs::FirstCourseTips() {
+    static const std::vector<std::string> tips = {
+        "Drag the <color=#FFD23F>left</color> side to run",
+        "Drag the <color=#FFD23F>right</color> side to look around",
+        "Tap <color=#7CE35A>JUMP</color> to leap across the gap",
+        "Touch the <color=#7CE35A>flag</color>: you come back here if you fall",
+        "Grab the <color=#FFD23F>coins</color>! Chests hold even more",
+        "Reach the <color=#FFD23F>finish</color> to win the course",
+    };
+    return tips;
+}
+
+UI_TutorialTrigger* UiPrefabs::TutorialTrigger(Object* canvas, const std::vector<std::string>& texts) {
+    Object* root = Overlay(canvas, "UI_TutorialTrigger");
+    auto* trigger = root->AddBehaviour<UI_TutorialTrigger>();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Object* banner = S::Pill(root, "Tutorial_" + std::to_string(i), {1240.0f, 120.0f});
+        S::Rect(banner).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -150.0f});
+        Object* text = S::Node(banner, "Text");
+        S::Rect(text).Stretch(16.0f);
+        S::AddText(text, texts[i], S::kHeading)->wrap = false;
+        banner->SetActive(false);
+        trigger->TutorialList.emplace_back(banner);
+    }
+    return trigger;
+}
+
+UI_FadeTutorialBegin* UiPrefabs::FadeTutorialBegin(Object* canvas) {
+    Object* root = Overlay(canvas, "UI_FadeTutorialBegin");
+    auto* begin = root->AddBehaviour<UI_FadeTutorialBegin>();
+    // Bottom-left, where the thumb lands to run; clear of the first-course window in the middle.
+    Object* panel = S::Pill(root, "Panel", {540.0f, 96.0f});
+    S::Rect(panel).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At({S::kMargin + 40.0f, 60.0f});
+    Object* text = S::Node(panel, "Text");
+    S::Rect(text).Stretch(12.0f);
+    S::AddText(text, "DRAG HERE TO MOVE", S::kHud)->wrap = false;
+    Object* hand = S::Node(root, "Hand");
+    S::Rect(hand).Anchor({0.0f, 0.0f}).Size({170.0f, 170.0f}).At({S::kMargin + 250.0f, 260.0f});
+    S::AddImage(hand, "hand", S::kWhite)->raycastTarget = false;
+    begin->Panel = panel;
+    begin->Hand = hand;
+    return begin;
+}
+
+void UiPrefabs::RegisterTemplates() {
+    engine::scene::Templates::Register(UI_FloatText::kTemplate, [] {
+        auto& world = engine::scene::World::Get();
+        Object* root = world.CreateObject(UI_FloatText::kTemplate);
+        auto* rect = root->AddBehaviour<engine::ui::RectTransform>();
+        rect->sizeDelta = {260.0f, 60.0f};
+        root->AddBehaviour<engine::ui::Canvas>()->mode = engine::ui::Canvas::Mode::World;
+        auto* floatText = root->AddBehaviour<UI_FloatText>();
+        Object* text = S::Node(root, "TxtMessage");
+        S::Rect(text).Stretch();
+        auto* t = S::AddText(text, "", 40.0f, S::kGold);
+        t->wrap = false;
+        t->outlineWidth = 4.5f;
+        floatText->TxtMessage = t;
+        return root;
+    });
+}
+
+}  // namespace game::ui

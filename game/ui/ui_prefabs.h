@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine::scene {
+class Object;
+class World;
+}  // namespace engine::scene
+
+namespace game::ui {
+
+class PopupConfirm;
+class UI_CollectEffect;
+class UI_FadeTutorialBegin;
+class UI_Hud;
+class UI_PanelGold;
+class UI_Tutorial;
+class UI_TutorialTrigger;
+
+// The interface pieces of this folder assembled in the game's style, for the scenes to place.
+// Call them inside the scene's build scope; names follow the driver's conventions (popup roots
+// after their class, buttons after the operation they call, HUD elements after their behaviour).
+class UiPrefabs {
+public:
+    // A screen canvas at the reference resolution.
+    static engine::scene::Object* Canvas(engine::scene::World& world, const std::string& name, int sortOrder);
+    // Hearts, run gold, course number and pause button.
+    static UI_Hud* Hud(engine::scene::Object* canvas);
+    static PopupConfirm* Confirm(engine::scene::Object* canvas);
+    // The coin burst; the coins fly to `pointFly` (the gold counter's icon) or the top-right corner.
+    static UI_CollectEffect* CollectEffect(engine::scene::Object* canvas, engine::scene::Object* pointFly);
+    static UI_PanelGold* PanelGold(engine::scene::Object* canvas);
+    static UI_Tutorial* Tutorial(engine::scene::Object* canvas);
+    // One banner per trigger id, in order.
+    static UI_TutorialTrigger* TutorialTrigger(engine::scene::Object* canvas, const std::vector<std::string>& texts);
+    static UI_FadeTutorialBegin* FadeTutorialBegin(engine::scene::Object* canvas);
+    // The texts the first course's tutorial triggers show, by trigger id.
+    static const std::vector<std::string>& FirstCourseTips();
+
+    // Registers the pooled templates of the interface ("FloatText").
+    static void RegisterTemplates();
+};
+
+}  // namespace game::ui

@@ -1,0 +1,212 @@
+#include "services/web/curl_web_client.h"
+
+#include <array>
+#include <cassert>
+
+#include <curl/curl.h>
+
+#include "engine/core/log.h"
+#include "services/web/url_encoding.h"
+
+namespace services::web {
+
+namespace {
+
+// curl_global_init must run before any other thread uses curl; the count lets several clients
+// (tests make many) share one initialisation and leave nothing behind when the last one goes.
+std::mutex gGlobalMutex;
+int gGlobalUsers = 0;
+
+void AcquireCurl() {
+    std::lock_guard lock(gGlobalMutex);
+    if (gGlobalUsers++ == 0) curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+void ReleaseCurl() {
+    std::lock_guard lock(gGlobalMutex);
+    if (--gGlobalUsers == 0) curl_global_cleanup();
+}
+
+const char* MethodName(Method m) {
+    return m == Method::Post ? "POST" : "GET";
+}
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+struct CurlWebClient::Job {
+    std::uint64_t id = 0;
+    Request request;
+    Response response;
+    std::string postBody;  // curl reads it during the transfer
+    curl_slist* headers = nullptr;
+    std::array<char, CURL_ERROR_SIZE> errorText{};
+};
+
+CurlWebClient::CurlWebClient() : CurlWebClient(Options{}) {}
+
+CurlWebClient::CurlWebClient(Options options) : options_(std::move(options)) {
+    AcquireCurl();
+    multi_ = curl_multi_init();
+    worker_ = std::thread([this] { Run(); });
+}
+
+CurlWebClient::~CurlWebClient() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    worker_.join();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    ReleaseCurl();
+}
+
+void CurlWebClient::Send(Request request, Callback done) {
+    auto job = std::make_unique<Job>();
+    job->id = nextId_++;
+    job->request = std::move(request);
+    callbacks_.emplace(job->id, std::move(done));
+    {
+        std::lock_guard lock(mutex_);
+        queued_.push_back(std::move(job));
+        ++unfinished_;
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void CurlWebClient::Poll() {
+    std::vector<std::unique_ptr<Job>> done;
+    {
+        std::lock_guard lock(mutex_);
+        done.swap(finished_);
+    }
+    for (auto& job : done) {
+        auto it = callbacks_.find(job->id);
+        if (it == callbacks_.end()) continue;
+        Callback callback = std::move(it->second);
+        callbacks_.erase(it);
+        // A callback may send new requests; it must not find this one still pending.
+        if (callback) callback(std::move(job->response));
+    }
+}
+
+void CurlWebClient::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return unfinished_ == 0; });
+}
+
+void* CurlWebClient::Start(Job& job) {
+    CURL* easy = curl_easy_init();
+    if (!easy) return nullptr;
+    curl_easy_setopt(easy, CURLOPT_URL, job.request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText.data());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job.response.body);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals are process-wide; this is a worker
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options_.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options_.caBundle.c_str());
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, options_.userAgent.c_str());
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever compression curl can undo
+    if (job.request.method == Method::Post) {
+        job.postBody = EncodeForm(job.request.form);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job.postBody.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.postBody.size()));
+        job.headers = curl_slist_append(job.headers, "Content-Type: application/x-www-form-urlencoded");
+        // No "100-continue" round trip before the body: forms are small.
+        job.headers = curl_slist_append(job.headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
+    }
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    return easy;
+}
+
+void CurlWebClient::Finish(void* handle, int result) {
+    auto* easy = static_cast<CURL*>(handle);
+    auto it = active_.find(easy);
+    assert(it != active_.end());
+    std::unique_ptr<Job> job = std::move(it->second);
+    active_.erase(it);
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+
+    const auto code = static_cast<CURLcode>(result);
+    Response& response = job->response;
+    if (code == CURLE_OK) {
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    } else {
+        response.status = 0;
+        response.body.clear();
+        response.error = job->errorText[0] ? job->errorText.data() : curl_easy_strerror(code);
+    }
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(job->headers);
+    job->headers = nullptr;
+    if (job->request.process) response.processed = job->request.process(response);
+    Complete(std::move(job));
+}
+
+void CurlWebClient::Complete(std::unique_ptr<Job> job) {
+    const Response& response = job->response;
+
+    const std::string where =
+        std::string(MethodName(job->request.method)) + " " + LoggableUrl(job->request.url);
+    if (!response.error.empty()) {
+        engine::core::Log("[WebClient] - " + where + " failed : " + response.error);
+    } else if (!response.ok()) {
+        engine::core::Log("[WebClient] - " + where + " answered " + std::to_string(response.status));
+    }
+
+    std::lock_guard lock(mutex_);
+    finished_.push_back(std::move(job));
+    if (--unfinished_ == 0) idle_.notify_all();
+}
+
+void CurlWebClient::Run() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    for (;;) {
+        std::deque<std::unique_ptr<Job>> incoming;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) break;
+            incoming.swap(queued_);
+        }
+        for (auto& job : incoming) {
+            if (void* easy = Start(*job)) {
+                active_.emplace(easy, std::move(job));
+            } else {
+                job->response.error = "cannot create a transfer";
+                Complete(std::move(job));
+            }
+        }
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg == CURLMSG_DONE) Finish(msg->easy_handle, msg->data.result);
+        }
+        // Sleeps until a transfer has something to do (curl shortens the wait for its own
+        // timers) or Send or the destructor wakes it.
+        curl_multi_poll(multi, nullptr, 0, 60'000, nullptr);
+    }
+    // Shutting down: abandon what is still in flight.
+    for (auto& [easy, job] : active_) {
+        curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
+        curl_easy_cleanup(static_cast<CURL*>(easy));
+        curl_slist_free_all(job->headers);
+    }
+    active_.clear();
+}
+
+}  // namespace services::web

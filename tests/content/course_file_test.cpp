@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/courses/course_file.h"
+
+namespace {
+
+using content::courses::CourseDef;
+using content::courses::CourseErrors;
+using content::courses::ParseCourse;
+
+std::string FirstError(const std::string& text) {
+    auto r = ParseCourse(text, "Level_9.json", "Level_9");
+    if (auto* e = std::get_if<CourseErrors>(&r)) return e->messages.front();
+    return "";
+}
+
+const char* kMinimal = R"({"name":"Level_9","start":[0.5,0,0.5],"finish":{"at":[0,0,8]},
+  "blocks":[{"at":[-2,-1,-2],"size":[5,1,12],"material":"grass"}]})";
+
+TEST(CourseFileTest, MinimalCourseReadsAndWritesBack) {
+    auto r = ParseCourse(kMinimal, "Level_9.json", "Level_9");
+    ASSERT_TRUE(std::holds_alternative<CourseDef>(r)) << std::get<CourseErrors>(r).messages.front();
+    const CourseDef& c = std::get<CourseDef>(r);
+    ASSERT_EQ(c.blocks.size(), 1u);
+    EXPECT_EQ(c.blocks[0].size, glm::vec3(5, 1, 12));
+    auto again = ParseCourse(content::courses::WriteCourse(c), "again", "Level_9");
+    ASSERT_TRUE(std::holds_alternative<CourseDef>(again));
+    EXPECT_EQ(std::get<CourseDef>(again).blocks[0].at, c.blocks[0].at);
+    EXPECT_EQ(std::get<CourseDef>(again).finish->at, c.finish->at);
+}
+
+TEST(CourseFileTest, BadFilesNameTheFieldAndTheReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"colour":1})",
+         "Level_9.json: colour: unknown field"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"blocks":[{"at":[0,0,0],"size":"big"}]})",
+         "Level_9.json: blocks[0].size: expected three numbers [x, y, z]"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"coins":[{"at":[0,0,0],"amount":2.5}]})",
+         "Level_9.json: coins[0].amount: expected a whole number"},
+        {R"({"name":"Level_9","start":[0,5,0]})", "Level_9.json: finish: missing: a parkour course needs a finish"},
+        {R"({"name":"Level_9","start":[0.5,0,0.5],"finish":{"at":[0,0,0]},"blocks":[{"at":[0,0,0],"size":[1,1,1]}]})",
+         "Level_9.json: start: the player would start inside blocks[0]"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"blocks":[{"at":[0,0,0],"material":"cheese"}]})",
+         "Level_9.json: blocks[0].material: unknown material 'cheese'"},
+        {R"({"name":"Level_3","start":[0,5,0],"finish":{"at":[0,0,0]}})",
+         "Level_9.json: name: is 'Level_3' but the file is for 'Level_9'"},
+        {R"({"name":"Level_9",)", "Level_9.json: (file): not valid course text"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(FirstError(text).rfind(expected, 0), 0u) << FirstError(text);
+}
+
+// Every course file of the game loads; a bad one fails here (and in the build's course check).
+TEST(CourseFileTest, EveryShippedCourseLoads) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZARN_COURSE_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        auto r = content::courses::LoadCourseFile(entry.path());
+        if (auto* e = std::get_if<CourseErrors>(&r)) ADD_FAILURE() << e->messages.front();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace

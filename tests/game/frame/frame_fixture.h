@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/templates.h"
+#include "game/frame/game_context.h"
+#include "game/frame/game_hooks.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/launch_options.h"
+#include "game/frame/timer_utils.h"
+#include "game/frame/zarn_execute.h"
+#include "game/frame/zarn_save.h"
+#include "tests/support/engine_fixture.h"
+
+namespace testing_support {
+
+// An engine with a fresh store and every process-wide value of the game at its start state,
+// as in a new run of the app. Log lines are captured.
+class FrameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetProcessState();
+        previousSink_ = engine::core::SetLogSink([this](std::string_view line) { logs.emplace_back(line); });
+    }
+    void TearDown() override {
+        engine::core::SetLogSink(previousSink_);
+        EngineTest::TearDown();
+        ResetProcessState();
+    }
+    static void ResetProcessState() {
+        game::frame::ZarnSave::ZarnConfig = {};
+        game::frame::ZarnExecute::IsInit = false;
+        game::frame::GameManager::GameType = game::frame::GameEnum::GameType::Parkour;
+        game::frame::GameContext::IsOpenSkin = false;
+        game::frame::GameHooks::Get() = {};
+        game::frame::TimerUtils::SetToday({});
+        game::frame::LaunchOptions::Get() = {};
+        engine::scene::Templates::Clear();
+    }
+    engine::prefs::Store& prefs() { return engine().prefs(); }
+
+    std::vector<std::string> logs;
+
+private:
+    engine::core::LogSink previousSink_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,256 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/scene_table.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/frame/game_handle.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/game_models.h"
+#include "game/frame/menu_manager.h"
+#include "game/frame/zarn_execute.h"
+#include "services/social/recording_social_sdk.h"
+#include "tests/game/frame/frame_fixture.h"
+
+namespace {
+
+using game::frame::GameEnum;
+using game::frame::GameHooks;
+using game::frame::GameManager;
+using game::frame::GameModels;
+using game::frame::ZarnSave;
+
+class SceneFlowTest : public testing_support::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        previousSocial_ = services::social::SocialSdk::Install(&social);
+        content::scenes::RegisterScenes(world());
+    }
+    void TearDown() override {
+        FrameTest::TearDown();
+        services::social::SocialSdk::Install(previousSocial_);
+    }
+    const std::string& Scene() { return world().activeSceneName(); }
+    void Tap(const char* name) {
+        engine::scene::Object* o = world().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        ASSERT_NE(o->GetBehaviour<engine::ui::Button>(), nullptr) << name;
+        o->GetBehaviour<engine::ui::Button>()->Tap();
+    }
+    // Fills every hook with a recorder of its name.
+    void RecordHooks() {
+        auto& h = GameHooks::Get();
+        const std::pair<GameHooks::Slot*, const char*> slots[] = {
+            {&h.soundMenu, "soundMenu"},
+            {&h.soundGamePlay, "soundGamePlay"},
+            {&h.adsShowOpenAds, "adsShowOpenAds"},
+            {&h.adsShowButtonStart, "adsShowButtonStart"},
+            {&h.adsResetCapping, "adsResetCapping"},
+            {&h.analyticsPlayLevelFunnel, "analyticsPlayLevelFunnel"},
+            {&h.analyticsPlayLevel, "analyticsPlayLevel"},
+            {&h.showPopupSettings, "showPopupSettings"},
+            {&h.showPopupSkin, "showPopupSkin"},
+            {&h.showPopupMap, "showPopupMap"},
+            {&h.showPopupLeaderboard, "showPopupLeaderboard"},
+            {&h.showPopupDailyReward, "showPopupDailyReward"},
+            {&h.showPopupAnimal, "showPopupAnimal"},
+            {&h.showPopupChallenges, "showPopupChallenges"},
+        };
+        for (auto [slot, name] : slots) *slot = [this, n = std::string(name)] { calls.push_back(n); };
+    }
+    static void RegisterCourse(const std::string& name) {
+        engine::scene::Templates::Register(name, [name] {
+            return engine::scene::World::Get().CreateObject(name + " template");
+        });
+    }
+
+    services::social::RecordingSocialSdk social;
+    std::vector<std::string> calls;
+
+private:
+    services::social::SocialSdk* previousSocial_ = nullptr;
+};
+
+TEST_F(SceneFlowTest, SplashPreparesTheSaveFillsTheBarThenOpensTheMenu) {
+    world().LoadSceneNow(content::scenes::kFirstScene);
+    EXPECT_TRUE(ZarnSave::ZarnConfig.IsFirst && ZarnSave::ZarnConfig.IsSecond);
+    EXPECT_EQ(GameModels::GetData().MaxLevel, 1);
+    auto* bar = world().Find("ProgressBar")->GetBehaviour<engine::ui::Image>();
+    ASSERT_NE(bar, nullptr);
+    Run(0.1);
+    EXPECT_EQ(bar->fillAmount, 0.0f);  // still in the 0.1-second pause
+    Run(1.5);
+    EXPECT_GT(bar->fillAmount, 0.5f);
+    EXPECT_LT(bar->fillAmount, 0.95f);
+    Run(1.45);  // 3.05 s
+    EXPECT_EQ(Scene(), content::scenes::kFirstScene);
+    Run(0.1);
+    EXPECT_EQ(Scene(), "MenuScene");
+}
+
+TEST_F(SceneFlowTest, DevelopmentSwitchesWipeTheStoreAndSetTheCourse) {
+    prefs().SetString(ZarnSave::kConfigKey, R"({"GameData":{"MaxLevel":30},"IsFirst":true,"IsSecond":true})");
+    prefs().SetInt("rating", 1);
+    auto& launch = game::frame::LaunchOptions::Get();
+    launch.devReset = true;
+    launch.devLevel = 7;
+    world().LoadSceneNow(content::scenes::kFirstScene);
+    EXPECT_FALSE(prefs().HasKey("rating"));
+    EXPECT_EQ(GameModels::GetData().MaxLevel, 7);
+    EXPECT_EQ(ZarnSave::ZarnConfig.SkinData->Owners.size(), 1u);
+
+    ResetProcessState();
+    game::frame::LaunchOptions::Get().devReset = true;
+    game::frame::LaunchOptions::Get().devFull = true;
+    world().LoadSceneNow(content::scenes::kFirstScene);
+    EXPECT_EQ(ZarnSave::ZarnConfig.SkinData->Owners.size(), 20u);
+    EXPECT_EQ(GameModels::GetData().MaxLevel, 55);
+}
+
+TEST_F(SceneFlowTest, ZarnExecuteStartsTheSocialSdkOnceAndLivesAcrossLoads) {
+    social.completeInitAtOnce = false;
+    world().LoadSceneNow(content::scenes::kFirstScene);
+    EXPECT_EQ(social.calls, std::vector<std::string>{"Init"});
+    social.CompleteInit();  // activation is reported only once the SDK is ready
+    EXPECT_EQ(social.calls, (std::vector<std::string>{"Init", "ActivateApp"}));
+
+    auto* first = game::frame::ZarnExecute::Instance();
+    world().LoadSceneNow("MenuScene");
+    ASSERT_EQ(game::frame::ZarnExecute::Instance(), first);
+    EXPECT_EQ(&first->object().scene(), &world().persistentScene());
+
+    // A second one, from a scene that carries one too, does nothing.
+    world().CreateObject("Another")->AddBehaviour<game::frame::ZarnExecute>();
+    world().LoadSceneNow("LoadingScene");
+    EXPECT_EQ(social.calls.size(), 2u);
+    EXPECT_EQ(world().FindObjectsOfType<game::frame::ZarnExecute>().size(), 1u);
+}
+
+TEST_F(SceneFlowTest, AnInitialisedSdkOnlyHearsTheActivation) {
+    social.initialized = true;
+    world().LoadSceneNow(content::scenes::kFirstScene);
+    EXPECT_EQ(social.calls, std::vector<std::string>{"ActivateApp"});
+}
+
+TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
+    RecordHooks();
+    ZarnSave::Init();
+    world().LoadSceneNow("MenuScene");
+    EXPECT_EQ(calls, std::vector<std::string>{"soundMenu"});
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "adsShowOpenAds"}));
+    calls.clear();
+    for (const char* button : {"OnClickSetting", "OnClickSkin", "OnClickMap", "OnClickLeaderboard",
+                               "OnClickDailyReward", "OnClickAnimal", "OnClickChallenges"})
+        Tap(button);
+    EXPECT_EQ(calls, (std::vector<std::string>{"showPopupSettings", "showPopupSkin", "showPopupMap",
+                                               "showPopupLeaderboard", "showPopupDailyReward", "showPopupAnimal",
+                                               "showPopupChallenges"}));
+}
+
+TEST_F(SceneFlowTest, MenuOpensTheSkinsWhenThePauseShopAskedForThem) {
+    RecordHooks();
+    ZarnSave::Init();
+    game::frame::GameContext::IsOpenSkin = true;
+    world().LoadSceneNow("MenuScene");
+    EXPECT_EQ(calls, (std::vector<std::string>{"showPopupSkin", "soundMenu"}));
+    EXPECT_FALSE(game::frame::GameContext::IsOpenSkin);
+}
+
+TEST_F(SceneFlowTest, StartButtonGoesThroughLoadingIntoTheHighestCourse) {
+    RecordHooks();
+    ZarnSave::Init();
+    GameModels::GetData().MaxLevel = 4;
+    GameManager::GameType = GameEnum::GameType::ElderDragon;
+    RegisterCourse("Level_4");
+    world().LoadSceneNow("MenuScene");
+    Frames(1);
+    Tap("UI_ButtonStart");
+    Frames(1);
+    EXPECT_EQ(Scene(), "LoadingScene");
+    EXPECT_EQ(GameManager::GameType, GameEnum::GameType::Parkour);
+    EXPECT_EQ(GameModels::GetCurrentLevel(), 4);
+    Run(1.9);
+    EXPECT_EQ(Scene(), "LoadingScene");
+    Run(0.15);
+    ASSERT_EQ(Scene(), "GameScene");
+    engine::scene::Object* course = world().Find("Level_4");
+    ASSERT_NE(course, nullptr);
+    EXPECT_TRUE(course->activeInHierarchy());
+    EXPECT_EQ(course->parent(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->Map(), course);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "adsShowButtonStart"), calls.end());
+}
+
+TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
+    RecordHooks();
+    ZarnSave::Init();
+    world().LoadSceneNow("GameScene");
+    EXPECT_EQ(calls, (std::vector<std::string>{"soundGamePlay", "analyticsPlayLevelFunnel", "analyticsPlayLevel",
+                                               "adsResetCapping"}));
+    GameManager* manager = GameManager::Instance();
+    EXPECT_EQ(manager->object().name(), "GameManager");
+    Run(5.0);
+    EXPECT_EQ(manager->TotalTime, 5);
+    Frames(1);  // the play-time counter starts with the first frame, not at the load
+    EXPECT_EQ(game::frame::GameHandle::Instance()->TotalTime, 5);
+    manager->NumberDie = 2;
+    manager->SkinClaimId = 3;
+    manager->StopAllCoroutines();  // as the win popup does: the time freezes
+    Run(2.0);
+    EXPECT_EQ(manager->TotalTime, 5);
+
+    // The same course again (the rebirth popup's decline): fresh counters, same game type.
+    GameManager::GameType = GameEnum::GameType::ElderDragon;
+    world().LoadSceneNow("GameScene");
+    manager = GameManager::Instance();
+    EXPECT_EQ(manager->TotalTime, 0);
+    EXPECT_EQ(manager->NumberDie, 0);
+    EXPECT_EQ(manager->SkinClaimId, 0);
+    EXPECT_EQ(GameManager::GameType, GameEnum::GameType::ElderDragon);
+}
+
+TEST_F(SceneFlowTest, ACourseWithoutATemplateLoadsNothingAndTheSceneRunsOn) {
+    ZarnSave::Init();
+    GameModels::SetCurrentLevel(99);
+    RegisterCourse("Level_ElderDragon");
+    world().LoadSceneNow("GameScene");
+    EXPECT_EQ(GameManager::Instance()->Map(), nullptr);
+    EXPECT_NE(std::find(logs.begin(), logs.end(),
+                        "[GameManager] - no course template Level_99; the scene runs without a course"),
+              logs.end());
+    Run(2.0);
+    EXPECT_EQ(GameManager::Instance()->TotalTime, 2);
+
+    GameManager::GameType = GameEnum::GameType::ElderDragon;
+    world().LoadSceneNow("GameScene");
+    ASSERT_NE(GameManager::Instance()->Map(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->Map()->name(), "Level_ElderDragon");
+}
+
+TEST_F(SceneFlowTest, GameManagerTestSwitchRunsTheFirstStartInsteadOfACourse) {
+    prefs().SetInt("rating", 1);
+    RegisterCourse("Level_1");
+    world().RegisterScene("DevGame", [](engine::scene::World& w) {
+        w.CreateObject("GameManager")->AddBehaviour<GameManager>()->IsTest = true;
+    });
+    world().LoadSceneNow("DevGame");
+    EXPECT_FALSE(prefs().HasKey("rating"));
+    EXPECT_TRUE(ZarnSave::ZarnConfig.IsFirst);
+    EXPECT_EQ(prefs().GetInt("current_level"), 1);
+    EXPECT_EQ(world().Find("Level_1"), nullptr);
+}
+
+TEST_F(SceneFlowTest, EveryScenePutsUpBothPools) {
+    for (const char* scene : {"SplashScene", "MenuScene", "LoadingScene", "GameScene"}) {
+        world().LoadSceneNow(scene);
+        EXPECT_NE(world().Find("Pools"), nullptr) << scene;
+        EXPECT_NE(world().Find("Pool_Sound"), nullptr) << scene;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "engine/pool/pool.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/frame/pool_utils.h"
+#include "game/ui/ui_collect_effect.h"
+#include "game/ui/ui_fade_tutorial_begin.h"
+#include "game/ui/ui_float_text.h"
+#include "game/ui/ui_gold.h"
+#include "game/ui/ui_heart.h"
+#include "game/ui/ui_hud.h"
+#include "game/ui/ui_panel_gold.h"
+#include "game/ui/ui_prefabs.h"
+#include "game/ui/ui_tutorial.h"
+#include "game/ui/ui_tutorial_trigger.h"
+#include "game/frame/game_models.h"
+#include "tests/game/ui/ui_fixture.h"
+
+namespace {
+
+using engine::scene::Object;
+namespace gui = game::ui;
+
+class HudTest : public testing_support::UiGameTest {
+protected:
+    Object* Canvas() { return gui::UiPrefabs::Canvas(world(), "Canvas", 0); }
+};
+
+TEST_F(HudTest, HeartsAreClampedAndRefilled) {
+    gui::UI_Hud* hud;
+    {
+        engine::scene::World::BuildScope scope(world());
+        hud = gui::UiPrefabs::Hud(Canvas());
+    }
+    auto* heart = gui::UI_Heart::Instance();
+    ASSERT_EQ(heart->HeartList.size(), 10u);
+    EXPECT_EQ(heart->GetTotalHeart(), 10);
+    EXPECT_TRUE(heart->IsImmortal());
+    EXPECT_FALSE(heart->IsShowAds());
+    heart->UpdateHeart(-1);
+    EXPECT_TRUE(heart->IsFirstLives());
+    EXPECT_FALSE(heart->IsShowAds());
+    heart->UpdateHeart(-1);
+    EXPECT_TRUE(heart->IsShowAds());
+    EXPECT_FALSE(heart->IsFirstLives());
+    for (int i = 0; i < 12; ++i) heart->UpdateHeart(-1);
+    EXPECT_EQ(heart->GetTotalHeart(), 0);
+    EXPECT_TRUE(heart->IsDeath());
+    for (const auto& icon : heart->HeartList) EXPECT_FALSE(icon->activeSelf());
+    heart->RefillHeart();
+    EXPECT_EQ(heart->GetTotalHeart(), 10);
+    heart->UpdateHeart(25);
+    EXPECT_EQ(heart->GetTotalHeart(), 10);
+    heart->UpdateHeart(-3);
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(heart->HeartList[i]->activeSelf(), i < 7) << i;
+    EXPECT_EQ(hud->object().name(), "UI_Hud");
+}
+
+TEST_F(HudTest, GoldLevelAndPauseShowWhatTheyAreGiven) {
+    engine().prefs().SetInt("current_level", 12);
+    int paused = 0;
+    gui::UiSeams::ShowPause = [&] { ++paused; };
+    gui::UI_Hud* hud;
+    {
+        engine::scene::World::BuildScope scope(world());
+        hud = gui::UiPrefabs::Hud(Canvas());
+    }
+    EXPECT_EQ(hud->TxtLevel->text, "LEVEL 12");
+    EXPECT_EQ(hud->level(), 12);
+    auto* gold = gui::UI_Gold::Instance();
+    EXPECT_EQ(gold->TxtGold->text, "0");
+    gold->UpdateGold(30);
+    gold->UpdateGold(250);
+    EXPECT_EQ(gold->TotalGoldClaim(), 280);
+    EXPECT_EQ(gold->TxtGold->text, "280");
+    world().Find("OnClickPause")->GetBehaviour<engine::ui::Button>()->Tap();
+    EXPECT_EQ(paused, 1);
+
+    // The stored money: showing the panel changes nothing; a purchase larger than it leaves 0.
+    game::frame::GameModels::SetMoney(100);
+    gui::UI_PanelGold* panel;
+    {
+        engine::scene::World::BuildScope scope(world());
+        panel = gui::UiPrefabs::PanelGold(Canvas());
+    }
+    EXPECT_EQ(panel->TxtGold->text, "100");
+    EXPECT_EQ(game::frame::GameModels::GetData().Money, 100);
+    panel->UpdateGold(40);
+    EXPECT_EQ(panel->TxtGold->text, "140");
+    panel->UpdateGold(-500);
+    EXPECT_EQ(panel->TxtGold->text, "0");
+    EXPECT_EQ(game::frame::GameModels::GetData().Money, 0);
+}
+
+TEST_F(HudTest, FloatingTextRisesShrinksLateAndGoesBackToItsPool) {
+    Object* camera = world().CreateObject("Camera");
+    camera->AddBehaviour<engine::render::Camera>();
+    camera->transform().SetEulerAngles({20.0f, 35.0f, 0.0f});
+    world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
+    auto* text = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, {0, 0, 0},
+                                                                  glm::quat(1, 0, 0, 0));
+    ASSERT_NE(text, nullptr);
+    text->Show({1, 2, 3}, "CHECKPOINT", 0.03f);
+    EXPECT_EQ(text->TxtMessage->text, "CHECKPOINT");
+    Run(0.5);
+    const float y = text->transform().position().y;
+    EXPECT_GT(y, 2.0f);
+    EXPECT_LT(y, 5.0f);
+    // It faces the way the camera looks.
+    EXPECT_NEAR(glm::dot(text->transform().forward(), camera->transform().forward()), 1.0f, 1e-3f);
+    Run(0.13);  // 0.63 s: not shrinking yet
+    EXPECT_FLOAT_EQ(text->transform().localScale().x, 0.03f);
+    Run(0.1);  // 0.73 s
+    EXPECT_LT(text->transform().localScale().x, 0.03f);
+    Run(0.3);  // past 1 s: at the top and back in the pool
+    EXPECT_NEAR(text->transform().position().y, 5.0f, 1e-3f);
+    EXPECT_FALSE(text->object().activeSelf());
+    // Spawned again at once, it is not shrunk by the tail of the last showing.
+    auto* again = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, {0, 0, 0},
+                                                                   glm::quat(1, 0, 0, 0));
+    ASSERT_EQ(again, text);
+    again->Show({0, 0, 0}, "+50", 0.05f, 2.0f);
+    Run(1.0);
+    EXPECT_FLOAT_EQ(again->transform().localScale().x, 0.05f);
+}
+
+TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
+    auto coinSounds = [&] { return Sounds(game::sound::ClipNames::kCoinCollect); };
+    gui::UI_CollectEffect* effect;
+    Object* target;
+    {
+        engine::scene::World::BuildScope scope(world());
+        Object* canvas = Canvas();
+        target = world().CreateObject("Target", canvas);
+        target->AddBehaviour<engine::ui::RectTransform>()->Anchor({1, 1}).At({-100, -50});
+        effect = gui::UiPrefabs::CollectEffect(canvas, target);
+    }
+    ASSERT_EQ(effect->ItemList.size(), 10u);
+    for (const auto& icon : effect->ItemList) {
+        EXPECT_FALSE(icon->activeSelf());
+        EXPECT_EQ(icon->GetBehaviour<engine::ui::Image>()->sprite, "coin");
+    }
+    effect->Show();
+    EXPECT_EQ(Sounds(game::sound::ClipNames::kChestCollectCoin), 1);
+    EXPECT_TRUE(effect->Fade->activeSelf());
+    auto scale = [&](int i) { return effect->ItemList[static_cast<std::size_t>(i)]->transform().localScale().x; };
+    Run(0.25);  // the last icon starts at 0.27 s
+    EXPECT_GT(scale(0), 0.0f);
+    EXPECT_FLOAT_EQ(scale(9), 0.0f);
+    Run(0.26);  // 0.51 s: the first icon has begun its flight
+    EXPECT_EQ(coinSounds(), 1);
+    Run(0.27);  // 0.78 s: every icon has
+    EXPECT_EQ(coinSounds(), 10);
+    Run(0.3);  // 1.08 s
+    EXPECT_FALSE(effect->Fade->activeSelf());
+    Run(0.25);  // 1.33 s: the last one has arrived
+    const glm::vec3 goal = target->GetBehaviour<engine::ui::RectTransform>()->canvasPosition();
+    for (const auto& icon : effect->ItemList) EXPECT_FALSE(icon->activeSelf());
+    EXPECT_NEAR(glm::distance(effect->ItemList[9]->GetBehaviour<engine::ui::RectTransform>()->canvasPosition(), goal),
+                0.0f, 0.5f);
+    EXPECT_TRUE(effect->Panel->activeSelf());
+}
+
+TEST_F(HudTest, ANewTutorialTriggerRestartsTheTime) {
+    gui::UI_TutorialTrigger* trigger;
+    {
+        engine::scene::World::BuildScope scope(world());
+        trigger = gui::UiPrefabs::TutorialTrigger(Canvas(), gui::UiPrefabs::FirstCourseTips());
+    }
+    auto shown = [&](int i) { return trigger->TutorialList[static_cast<std::size_t>(i)]->activeSelf(); };
+    trigger->Show(0);
+    EXPECT_TRUE(shown(0));
+    Run(3.0);
+    trigger->Show(1);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+    Run(4.8);  // 7.8 s: the first panel's time would be over, the second's is not
+    EXPECT_TRUE(shown(1));
+    Run(0.15);
+    EXPECT_FALSE(shown(1));
+    trigger->Show(99);  // no such panel: nothing shown, nothing breaks
+    for (std::size_t i = 0; i < trigger->TutorialList.size(); ++i) EXPECT_FALSE(shown(static_cast<int>(i)));
+}
+
+TEST_F(HudTest, TutorialsShowOnTheFirstCourseAndTheHintOncePerInstall) {
+    game::frame::GameModels::GetData().MaxLevel = 1;
+    gui::UI_Tutorial* tutorial;
+    gui::UI_FadeTutorialBegin* begin;
+    {
+        engine::scene::World::BuildScope scope(world());
+        Object* canvas = Canvas();
+        tutorial = gui::UiPrefabs::Tutorial(canvas);
+        begin = gui::UiPrefabs::FadeTutorialBegin(canvas);
+    }
+    EXPECT_TRUE(tutorial->Panel->activeSelf());
+    tutorial->OnClickHide();
+    EXPECT_FALSE(tutorial->Panel->activeSelf());
+    EXPECT_TRUE(begin->Hand->activeSelf());
+    EXPECT_EQ(engine().prefs().GetInt("begin_tutorial"), 1);
+    Run(5.1);
+    EXPECT_FALSE(begin->Hand->activeSelf());
+
+    // The next scene start: course 2 unlocked, hint already seen.
+    world().LoadSceneNow("Other");
+    game::frame::GameModels::GetData().MaxLevel = 2;
+    {
+        engine::scene::World::BuildScope scope(world());
+        Object* canvas = Canvas();
+        tutorial = gui::UiPrefabs::Tutorial(canvas);
+        begin = gui::UiPrefabs::FadeTutorialBegin(canvas);
+    }
+    EXPECT_FALSE(tutorial->Panel->activeSelf());
+    EXPECT_FALSE(begin->Hand->activeSelf());
+    EXPECT_FALSE(begin->Panel->activeSelf());
+}
+
+}  // namespace
