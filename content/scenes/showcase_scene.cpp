@@ -195,6 +195,7 @@ void BuildShowcaseScene(World& world) {
         const int row = id / 10, col = id % 10;
         Object* o = Place(world, "Skin " + std::to_string(id), game::art::models::Character(), game::art::SkinMaterial(id),
                           {-6.3f + 1.4f * static_cast<float>(col), static_cast<float>(row), 0.6f + 3.0f * static_cast<float>(row)});
+        o->GetBehaviour<ModelRenderer>()->castShadow = true;
         auto* a = Animate(o, standard);
         a->SetFloat("Speed", id % 7 == 3 ? 1.0f : 0.0f);
         a->Advance(0.13f * static_cast<float>(id));
@@ -205,6 +206,8 @@ void BuildShowcaseScene(World& world) {
     for (int id = 0; id < game::art::kPetCount; ++id) {
         Object* o = Place(world, "Pet " + std::to_string(id), game::art::models::Pet(id), items,
                           {-10.8f + 1.7f * static_cast<float>(id), 3.0f, 10.5f}, 190.0f, 1.5f);
+        o->GetBehaviour<ModelRenderer>()->castShadow = true;
+        o->GetBehaviour<ModelRenderer>()->shadowRadius = 0.3f;
         auto* a = Animate(o, standard);
         a->SetFloat("Speed", id % 4 == 1 ? 0.8f : 0.0f);
         a->Advance(0.2f * static_cast<float>(id));

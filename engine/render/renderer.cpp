@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -302,6 +303,23 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
             const float size = glm::mix(s.size.x, s.size.y, t) * 0.5f;
             AddSprite(batch.data, p.position, right, up, glm::vec2(size), uv, ToBytes(color));
         }
+    }
+    const auto statics = world.FindObjectsOfType<StaticGeometry>();
+    for (ModelRenderer* r : world.FindObjectsOfType<ModelRenderer>()) {
+        if (!r->castShadow || !r->isActiveAndEnabled()) continue;
+        const glm::vec3 feet = r->transform().position();
+        std::optional<float> ground;
+        for (const StaticGeometry* g : statics)
+            if (auto h = g->GroundBelow(feet + glm::vec3(0, 0.1f, 0)); h && (!ground || *h > *ground)) ground = h;
+        if (!ground) continue;
+        // Fades and shrinks with height above the ground.
+        const float height = feet.y - *ground;
+        const float fade = std::clamp(1.0f - height / 12.0f, 0.0f, 1.0f);
+        if (fade <= 0.0f) continue;
+        Batch& batch = BatchFor(spriteBatches_, particleSheet_, BlendMode::Alpha);
+        const float radius = r->shadowRadius * r->transform().lossyScale().x * (0.6f + 0.4f * fade);
+        AddSprite(batch.data, {feet.x, *ground + 0.02f, feet.z}, {1, 0, 0}, {0, 0, 1}, glm::vec2(radius * 1.25f),
+                  SheetUv(ParticleShape::Puff), ToBytes({0.06f, 0.05f, 0.12f, 0.42f * fade}));
     }
     for (Billboard* b : world.FindObjectsOfType<Billboard>()) {
         if (!b->isActiveAndEnabled()) continue;

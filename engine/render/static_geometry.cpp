@@ -162,9 +162,43 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
     return result;
 }
 
+namespace {
+std::int64_t ColumnKey(int x, int z) {
+    return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::int64_t>(static_cast<std::uint32_t>(z));
+}
+}  // namespace
+
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
     result_ = StaticGeometryBuilder::Build(blocks, looks, static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
+    blocks_ = blocks;
+    columns_.clear();
+    wide_.clear();
+    for (std::uint32_t i = 0; i < blocks_.size(); ++i) {
+        const StaticBlock& b = blocks_[i];
+        const int x0 = static_cast<int>(std::floor(b.min.x)), x1 = static_cast<int>(std::ceil(b.max.x));
+        const int z0 = static_cast<int>(std::floor(b.min.z)), z1 = static_cast<int>(std::ceil(b.max.z));
+        if (static_cast<std::int64_t>(x1 - x0) * (z1 - z0) > 256) {
+            wide_.push_back(i);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x)
+            for (int z = z0; z < z1; ++z) columns_[ColumnKey(x, z)].push_back(i);
+    }
     dirty_ = true;
+}
+
+std::optional<float> StaticGeometry::GroundBelow(const glm::vec3& p) const {
+    std::optional<float> best;
+    auto consider = [&](std::uint32_t i) {
+        const StaticBlock& b = blocks_[i];
+        if (p.x < b.min.x || p.x > b.max.x || p.z < b.min.z || p.z > b.max.z || b.max.y > p.y + 0.05f) return;
+        if (!best || b.max.y > *best) best = b.max.y;
+    };
+    if (auto it = columns_.find(ColumnKey(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.z))));
+        it != columns_.end())
+        for (std::uint32_t i : it->second) consider(i);
+    for (std::uint32_t i : wide_) consider(i);
+    return best;
 }
 
 std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
