@@ -112,7 +112,9 @@ engine::ui::Image* Picture(Object* parent, const std::string& name, const std::s
 
 void BuildControls(World& world, game::player::SteveController& controller, engine::kit::OrbitCamera* orbit) {
     Object* overlay = game::ui::UiPrefabs::Canvas(world, "UI_Controls", 1);
-    world.CreateObject("UI_ControlsOverlay")->AddBehaviour<engine::input::TouchOverlay>()->root = overlay;
+    // The touch schemes show the controls (hidden while a pad is in use); the keyboard has none.
+    const bool touch = !controller.IsKeyboard();
+    if (touch) world.CreateObject("UI_ControlsOverlay")->AddBehaviour<engine::input::TouchOverlay>()->root = overlay;
 
     // The D-pad: four arrows and two diagonal corners, bottom-left.
     Object* dpadObject = UiStyle::Node(overlay, "UI_DPad");
@@ -184,8 +186,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
         if (auto* b = h.Get()) b->OnClick();
     };
     button->Panel = clickable;
-    // The phone's controls only in the phone scheme.
-    overlay->SetActive(controller.IsMobile());
+    overlay->SetActive(touch);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct PlayerHooks {
     std::function<void()> showPopupDied;          // PopupDied.Show
     std::function<void()> showPopupReborn;        // PopupReborn.Show
     std::function<void()> settingControlCallback;  // SettingCallback.SettingControlCallback
+    std::function<bool()> anyPopupShown;          // a popup covers the game (the pointer is its)
 
     static PlayerHooks& Get() {
         static PlayerHooks hooks;

@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
+#include "game/player/player_hooks.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {
@@ -34,7 +35,8 @@ void SteveController::Awake() {
     currentYaw_ = YawSensitive;
     _currentCheckPoint = &object();
     SetSkin();
-    if (engine::input::Input::Exists()) engine::input::Input::Get().SetMouseActsAsFinger(IsMobile());
+    // The phone scheme on a desktop, and the emulator's, take the mouse for a finger.
+    if (engine::input::Input::Exists()) engine::input::Input::Get().SetMouseActsAsFinger(!IsKeyboard());
 }
 
 void SteveController::WireCharacter(engine::scene::Object* rig) {
@@ -84,9 +86,10 @@ void SteveController::Update() {
     engine::input::Input& in = engine::input::Input::Get();
     const engine::input::Pointer* mouse = in.FindPointer(0);
     const auto escape = engine::input::Input::KeyFromName("Escape");
-    if (_isDeath || (escape && in.GetKeyDown(*escape)))
+    const auto& popupShown = PlayerHooks::Get().anyPopupShown;
+    if (_isDeath || (escape && in.GetKeyDown(*escape)) || (popupShown && popupShown()))
         in.SetPointerCaptureWanted(false);
-    else if (mouse && mouse->pressedThisFrame)
+    else if (mouse && mouse->pressedThisFrame && in.PointerOwner(0) == 0)  // not a click on a button
         in.SetPointerCaptureWanted(true);
 }
 
