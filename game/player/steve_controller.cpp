@@ -30,7 +30,8 @@ void SteveController::Awake() {
     // The hub must be set up before the first view is raised, so the camera-distance button
     // agrees with the initial view whichever of the two woke first.
     PlayerCallback::Instance();
-    SetViewType(frame::ZarnSave::GetSettingCameraIndex() == 0 ? ViewTypeEnum::ThirdPerson : ViewTypeEnum::FirstPerson);
+    SetViewType(frame::ZarnSave::GetSettingCameraIndex() == 0 ? ViewTypeEnum::ThirdPerson
+                                                              : ViewTypeEnum::FirstPerson);
     currentPitch_ = PitchSensitive;
     currentYaw_ = YawSensitive;
     _currentCheckPoint = &object();
@@ -47,7 +48,8 @@ void SteveController::WireCharacter(engine::scene::Object* rig) {
 }
 
 Character* SteveController::ActiveCharacter() const {
-    engine::scene::Object* rig = ViewType == ViewTypeEnum::FirstPerson ? FirstPerson.Get() : ThirdPersonBody.Get();
+    engine::scene::Object* rig =
+        ViewType == ViewTypeEnum::FirstPerson ? FirstPerson.Get() : ThirdPersonBody.Get();
     return rig && rig->activeInHierarchy() ? rig->GetBehaviour<Character>() : nullptr;
 }
 
@@ -151,11 +153,14 @@ void SteveController::SetBeginPosition(engine::scene::Object& t) {
         b->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
     if (engine::scene::Object* f = FirstPerson.Get()) f->transform().SetLocalPosition(glm::vec3(0.0f));
-    if (engine::scene::Object* f = FirstPersonBody.Get()) f->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    if (engine::scene::Object* f = FirstPersonBody.Get())
+        f->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     _currentCheckPoint = &t;
 }
 
-void SteveController::SetCheckPoint(engine::scene::Object& p) { _currentCheckPoint = &p; }
+void SteveController::SetCheckPoint(engine::scene::Object& p) {
+    _currentCheckPoint = &p;
+}
 
 void SteveController::Death() {
     if (_isDeath) return;
