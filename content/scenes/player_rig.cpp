@@ -224,7 +224,11 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     tpsBody->SetLayer(playerLayer);
     auto* tpsCharacter = tpsBody->AddBehaviour<engine::kit::Character>();
     tpsCharacter->collisionMask = solidMask;
-    tpsCharacter->SetPitch(-15.0f);  // the orbit starts a little above, looking down the course
+    // The orbit starts a little above, looking down the course, and never goes under the feet
+    // or straight overhead.
+    tpsCharacter->minPitch = -60.0f;
+    tpsCharacter->maxPitch = 35.0f;
+    tpsCharacter->SetPitch(-15.0f);
     Object* model = world.CreateObject("Model", tpsBody);
     auto* turning = model->AddBehaviour<game::player::Steve_TPS>();
     turning->Character = tpsCharacter;
