@@ -4,11 +4,14 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/ads_dump.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
+#include "game/player/steve_controller.h"
 #include "game/ui/popup_base.h"
+#include "services/ads/ad_overlay.h"
 
 namespace app {
 
@@ -76,7 +79,9 @@ Outcome Stick(DriverContext& c, const Args& a) {
 
 Outcome Screenshot(DriverContext& c, const Args& a) {
     if (std::string error = c.requestScreenshot(a[0]); !error.empty()) return Outcome::Fail(kExitRuntimeError, error);
-    return Outcome::Next();
+    // The picture is taken when the next frame is drawn; later commands wait for it, so a
+    // `tap` right after a screenshot is not in the picture.
+    return Outcome::Wait(0);
 }
 
 Outcome Dump(DriverContext& c, const Args& a) {
@@ -101,6 +106,30 @@ Outcome Expect(DriverContext& c, const Args& a) {
                              "popup " + a[1] + " is not shown (shown: " + (shown.empty() ? "none" : shown) + ")");
     }
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
+}
+
+Outcome Jump(DriverContext& c, const Args&) {
+    // The jump control, pressed and released within one frame.
+    c.engine.input().PressButton(engine::input::VirtualButton::Jump);
+    return Outcome::Next();
+}
+
+Outcome Die(DriverContext&, const Args&) {
+    game::player::SteveController* player = game::player::SteveController::Existing();
+    if (!player) return Outcome::Fail(kExitExpectationFailed, "no player in this scene");
+    player->Death();
+    return Outcome::Next();
+}
+
+// Closes the full-screen ad now, or waits until it can be closed and closes it then.
+Outcome CloseAd(DriverContext& c, const Args&) {
+    services::ads::AdOverlay* ad = AdOnScreen(c.engine.world());
+    if (!ad) return Outcome::Fail(kExitExpectationFailed, "no ad on screen");
+    if (ad->Close()) return Outcome::Next();
+    const double left = ad->SecondsLeft();
+    ad->CloseWhenAllowed();
+    // One frame more, so the close has happened when the script goes on.
+    return Outcome::Wait(engine::core::SecondsToTicks(left) + engine::core::kHeadlessFrameTicks);
 }
 
 std::string ValidateWait(const Args& a) {
@@ -140,7 +169,10 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
         {"expect", "expect scene|popup NAME", 2, 2, false, ValidateExpect, Expect},
+        {"close-ad", "close-ad", 0, 0, false, nullptr, CloseAd},
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
+        {"jump", "jump", 0, 0, false, nullptr, Jump},
+        {"die", "die", 0, 0, false, nullptr, Die},
     };
     return table;
 }

@@ -8,11 +8,14 @@
 #include <optional>
 #include <thread>
 
+#include "app/desktop_services.h"
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/test_course_scene.h"
+#include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -97,6 +100,7 @@ int RunGame(const Options& options) {
     launch.controls = options.controls;
 
     engine::core::Random::Seed(options.seed);
+    DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
 
@@ -126,6 +130,11 @@ int RunGame(const Options& options) {
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
         uiRenderer = std::make_unique<engine::render::UiRenderer>();
         if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
+        renderer->overlay = [&engine, ui = uiRenderer.get()](int w, int h, engine::render::FrameStats& stats) {
+            engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
+            stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
+            stats.triangles += static_cast<std::uint64_t>(ui->stats().triangles);
+        };
     }
     // Pointers reach the interface straight from the shell; the game reads engine/input. A
     // finger that lands on the interface belongs to it, so the touch controls leave it alone.
@@ -138,10 +147,14 @@ int RunGame(const Options& options) {
         if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
     };
 
+    desktopServices.Start(engine);
+    content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
+    content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
     content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
     std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
     if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
+    if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
     engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
     engine.world().LoadSceneNow(firstScene);
@@ -159,7 +172,6 @@ int RunGame(const Options& options) {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
         renderer->Render(engine.world(), size.x, size.y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
         // Wait for the GPU so the frame time is its real cost, not just its submission.
         if (options.stats) engine::render::gl::Finish();
         if (!pendingScreenshot.empty()) {
@@ -215,7 +227,6 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);

@@ -82,11 +82,45 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
         {"--stats", {false, [](Options& o, std::string_view) { o.stats = true; return std::string(); }}},
         {"--dev-reset", {false, [](Options& o, std::string_view) { o.devReset = true; return std::string(); }}},
         {"--dev-full", {false, [](Options& o, std::string_view) { o.devFull = true; return std::string(); }}},
+        {"--test-course", {false, [](Options& o, std::string_view) { o.testCourse = true; return std::string(); }}},
         {"--dev-level",
          {true,
           [](Options& o, std::string_view v) {
               if (!ParseInt(v, o.devLevel) || o.devLevel < 0)
                   return "--dev-level needs a course number >= 0, not '" + std::string(v) + "'";
+              return std::string();
+          }}},
+        {"--ads-off", {false, [](Options& o, std::string_view) { o.adsOff = true; return std::string(); }}},
+        {"--ad-fill-rate",
+         {true,
+          [](Options& o, std::string_view v) {
+              double r = 0;
+              if (!ParseNumber(v, r) || r < 0 || r > 1)
+                  return "--ad-fill-rate needs a number from 0 to 1, not '" + std::string(v) + "'";
+              o.adFillRate = r;
+              return std::string();
+          }}},
+        {"--ad-latency",
+         {true,
+          [](Options& o, std::string_view v) {
+              double s = 0;
+              if (!ParseNumber(v, s) || s < 0 || s > 120)
+                  return "--ad-latency needs a number of seconds from 0 to 120, not '" + std::string(v) + "'";
+              o.adLatency = s;
+              return std::string();
+          }}},
+        {"--ad-fail",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (v != "load" && v != "display") return "--ad-fail takes load or display, not '" + std::string(v) + "'";
+              o.adFail = std::string(v);
+              return std::string();
+          }}},
+        {"--remote-config",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (v.empty()) return std::string("--remote-config needs a file or an http(s) URL");
+              o.remoteConfig = std::string(v);
               return std::string();
           }}},
         {"--dev-scene",
@@ -145,12 +179,18 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --dev-reset         start from an empty preferences store
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with
+  --test-course       open the movement test course (stairs, gaps, moving and turning blocks)
+  --ads-off           never start the ad network (as the IsOff setting of ads.json)
+  --ad-fill-rate R    share of ad requests the desktop ad network fills, 0 to 1
+  --ad-latency S      seconds the desktop ad network takes to load an ad
+  --ad-fail load|display  make every ad load, or every ad display, fail
+  --remote-config SRC remote configuration from a JSON file or an http(s) URL
   --dev-scene NAME    start in that scene (UiDemoScene shows the interface kit)
   --help              show this text
 
 Driver scripts hold one command per line; '#' starts a comment:
   wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y
-  screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | quit
+  screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }

@@ -22,6 +22,13 @@ struct Options {
     bool devReset = false;
     bool devFull = false;
     int devLevel = 0;
+    bool testCourse = false;  // open the movement test course instead of the splash
+    // Ads and analytics on desktop (override ads.json / analytics.json of the data folder).
+    bool adsOff = false;
+    std::optional<double> adFillRate;
+    std::optional<double> adLatency;
+    std::string adFail;        // "", "load" or "display"
+    std::string remoteConfig;  // file or http(s) URL
     bool showcase = false;  // open the art showcase instead of the game
     bool stats = false;     // print frame statistics at exit
     std::string devScene;  // start in this scene instead of the first one

@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/box_visual.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -92,6 +93,7 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
     // A moving block between two fixed ones, further left.
     Box(world, "MoverFrom", {-18, -1, -2}, {-15, 0, 2}, kStone);
     c.mover = Box(world, "MovingBlock", {-18, -1, 2.5f}, {-15, 0, 5.5f}, kGold);
+    c.mover->AddBehaviour<engine::physics::Rigidbody>()->isKinematic = true;
     auto* mover = c.mover->AddBehaviour<TestCourseMover>();
     mover->travel = {0, 0, 5};
     mover->period = 5;
@@ -101,6 +103,7 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
 
     // A turntable beyond the ground, at the far end.
     c.turntable = Box(world, "Turntable", {-3, -1, 8}, {3, 0, 14}, kWood);
+    c.turntable->AddBehaviour<engine::physics::Rigidbody>()->isKinematic = true;
     c.turntable->AddBehaviour<TestCourseTurntable>()->degreesPerSecond = 45.0f;
     Box(world, "TurntableBridge", {-1, -1, 6}, {1, 0, 7.8f}, kGrass);
 
@@ -114,6 +117,10 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
     trigger->size = {120, 1, 80};
     trigger->isTrigger = true;
     lava->AddBehaviour<TestCourseDeathArea>();
+    // A floor under the lava, so what falls in stays in sight instead of dropping forever.
+    Object* floor = world.CreateObject("LavaFloor");
+    floor->transform().SetPosition({0, c.deathY - 1.5f, 10});
+    floor->AddBehaviour<engine::physics::BoxCollider>()->size = {120, 1, 80};
     return c;
 }
 

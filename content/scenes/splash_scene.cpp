@@ -4,6 +4,7 @@
 
 #include "content/scenes/fill_bar_visual.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/service_object.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
 #include "engine/ui/image.h"
@@ -17,7 +18,9 @@ void BuildSplashScene(engine::scene::World& world) {
     AddCamera(world, {0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, {0.10f, 0.12f, 0.20f, 1.0f});
 
     // The run-wide object: kept across every later scene load.
-    world.CreateObject("ZarnExecute")->AddBehaviour<game::frame::ZarnExecute>();
+    engine::scene::Object* zarn = world.CreateObject("ZarnExecute");
+    zarn->AddBehaviour<game::frame::ZarnExecute>();
+    AddServiceComponents(world, *zarn);
 
     // A title of three stacked blocks above the progress bar.
     AddBlock(world, "LogoGrass", {0.0f, 2.2f, 0.0f}, {3.0f, 0.6f, 1.0f}, {0.36f, 0.75f, 0.31f, 1.0f});

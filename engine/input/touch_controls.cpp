@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/object.h"
+
 namespace engine::input {
 
 namespace {
@@ -87,7 +89,7 @@ void TouchStick::Track(const Pointer* finger, Input& input) {
     const float r = std::max(1.0f, radius * input.screenSize().y);
     if (!held_) {
         held_ = true;
-        base_ = finger->position;
+        base_ = fixedBase ? fixedBasePixels : finger->position;
     }
     glm::vec2 d = finger->position - base_;
     const float len = glm::length(d);
@@ -151,6 +153,13 @@ void TouchLook::Track(const Pointer* finger, Input& input) {
 void TouchLook::Released(Input& input) {
     input.SetRightStick(glm::vec2(0.0f));
     input.SetRightStickIsDrag(false);
+}
+
+void TouchOverlay::Update() {
+    scene::Object* r = root.Get();
+    if (!r || !Input::Exists()) return;
+    const bool visible = Input::Get().touchOverlayVisible();
+    if (r->activeSelf() != visible) r->SetActive(visible);
 }
 
 }  // namespace engine::input

@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
 
 namespace engine::input {
 
@@ -43,6 +44,9 @@ public:
     float radius = 0.11f;
     bool dragging = false;
     bool dpad = false;
+    // A pad drawn in a fixed place: the base is there (pixels), not where the finger lands.
+    bool fixedBase = false;
+    glm::vec2 fixedBasePixels{0.0f};
 
     bool held() const { return held_; }
     glm::vec2 base() const { return base_; }    // pixels
@@ -89,6 +93,14 @@ protected:
     bool Wants(glm::vec2 screen, glm::vec2 size) const override;
     void Track(const Pointer* finger, Input& input) override;
     void Released(Input& input) override;
+};
+
+// Shows the on-screen controls' root while touch is in use and hides it while a gamepad is
+// (put it on an object other than the root it toggles).
+class TouchOverlay : public scene::Behaviour {
+public:
+    scene::ObjectHandle root;
+    void Update() override;
 };
 
 }  // namespace engine::input

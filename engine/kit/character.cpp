@@ -323,6 +323,7 @@ void Character::FixedUpdate() {
         }
     }
 
+    moveValue_ = move.value;
     previousPosition_ = position_;
     if (crouch && !crouching_ && grounded_) {
         crouching_ = true;

@@ -77,6 +77,9 @@ void Collider::AddToWorld() {
     }
     object_->setUserPointer(this);
     object_->setUserIndex(kUserCollider);
+    // Fixed bodies never need their bounds refreshed by the step (we do it when they move),
+    // and a sleeping one is skipped by it; dynamic bodies still meet them.
+    if (type_ == BodyType::Static || type_ == BodyType::Trigger) object_->forceActivationState(ISLAND_SLEEPING);
     syncedVersion_ = ~0u;
     SyncFromTransform();
 

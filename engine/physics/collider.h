@@ -58,6 +58,7 @@ private:
     BodyType type_ = BodyType::Static;
     unsigned syncedVersion_ = ~0u;
     bool inWorld_ = false;
+    bool watched_ = false;  // in the world's every-sync list
     std::size_t worldIndex_ = 0;
 };
 

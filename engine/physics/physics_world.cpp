@@ -107,13 +107,17 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->world.setGravity(btVector3(0, -9.81f, 0));
     impl_->world.getPairCache()->setInternalGhostPairCallback(&impl_->ghostPairs);
     impl_->world.getPairCache()->setOverlapFilterCallback(&impl_->filter);
+    // Static bodies get their bounds updated when they move (SyncFromTransform), so the
+    // step need not refresh thousands of course blocks that never do.
+    impl_->world.setForceUpdateAllAabbs(false);
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), kAllLayers);
     if (core::Clock::Exists()) simTicks_ = core::Clock::Get().Now();
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // Colliders still alive lose their bodies now; they would otherwise point into a dead world.
-    for (Collider* c : std::vector<Collider*>(colliders_)) c->RemoveFromWorld();
+    for (Collider* c : std::vector<Collider*>(watched_)) c->RemoveFromWorld();
+    for (Collider* c : std::vector<Collider*>(statics_)) c->RemoveFromWorld();
     gPhysics = nullptr;
 }
 
@@ -140,7 +144,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         layerMatrix_[b] |= LayerBit(a);
     }
     // Bodies already in the world keep their old masks until rebuilt.
-    for (Collider* c : std::vector<Collider*>(colliders_)) {
+    std::vector<Collider*> all = watched_;
+    all.insert(all.end(), statics_.begin(), statics_.end());
+    for (Collider* c : all) {
         const int layer = c->object().layer();
         if (layer == a || layer == b) c->Rebuild();
     }
@@ -151,18 +157,31 @@ LayerMask PhysicsWorld::CollisionMask(int layer) const {
 }
 
 void PhysicsWorld::Register(Collider& c) {
-    c.worldIndex_ = colliders_.size();
-    colliders_.push_back(&c);
+    ++addedSinceOptimize_;
+    c.watched_ = c.type_ != BodyType::Static;
+    auto& list = c.watched_ ? watched_ : statics_;
+    c.worldIndex_ = list.size();
+    list.push_back(&c);
     if (c.type_ == BodyType::Trigger) triggers_.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
+    auto& list = c.watched_ ? watched_ : statics_;
     const std::size_t i = c.worldIndex_;
-    assert(i < colliders_.size() && colliders_[i] == &c);
-    colliders_[i] = colliders_.back();
-    colliders_[i]->worldIndex_ = i;
-    colliders_.pop_back();
+    assert(i < list.size() && list[i] == &c);
+    list[i] = list.back();
+    list[i]->worldIndex_ = i;
+    list.pop_back();
     if (c.type_ == BodyType::Trigger) std::erase(triggers_, &c);
+}
+
+void PhysicsWorld::Promote(Collider& c) {
+    if (c.watched_) return;
+    Unregister(c);
+    c.watched_ = true;
+    c.worldIndex_ = watched_.size();
+    watched_.push_back(&c);
+    if (c.type_ == BodyType::Trigger) triggers_.push_back(&c);
 }
 
 void PhysicsWorld::AddCharacterObject(btCollisionObject* object, int layer) {
@@ -179,20 +198,38 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
 // ---------------------------------------------------------------- stepping
 
 void PhysicsWorld::SyncTransforms() {
-    for (Collider* c : colliders_) {
-        if (c->type_ == BodyType::Dynamic) {
-            // A dynamic body follows its transform only when game code moved it (a teleport).
-            if (c->syncedVersion_ != c->transform().version()) c->SyncFromTransform();
-        } else if (c->syncedVersion_ != c->transform().version()) {
-            c->SyncFromTransform();
-        }
+    // A course built block by block leaves the broadphase tree lopsided; rebalance it once
+    // after a burst of additions so sweeps and rays cost the same on any course size.
+    if (addedSinceOptimize_ > 256) {
+        impl_->broadphase.optimize();
+        addedSinceOptimize_ = 0;
+    }
+    // A dynamic body follows its transform only when game code moved it (a teleport); the
+    // others follow it whenever it moved.
+    for (Collider* c : watched_)
+        if (c->syncedVersion_ != c->transform().version()) c->SyncFromTransform();
+}
+
+void PhysicsWorld::ScanStatics() {
+    if (statics_.empty()) return;
+    const std::size_t slice = (statics_.size() + kStaticSlices - 1) / kStaticSlices;
+    std::vector<Collider*> moved;
+    for (std::size_t n = 0; n < slice && !statics_.empty(); ++n) {
+        if (staticCursor_ >= statics_.size()) staticCursor_ = 0;
+        Collider* c = statics_[staticCursor_++];
+        if (c->syncedVersion_ != c->transform().version()) moved.push_back(c);
+    }
+    for (Collider* c : moved) {
+        c->SyncFromTransform();
+        Promote(*c);
     }
 }
 
 void PhysicsWorld::Step(float dt) {
+    ScanStatics();
     SyncTransforms();
     impl_->world.stepSimulation(dt, 0);
-    for (Collider* c : colliders_)
+    for (Collider* c : watched_)
         if (c->type_ == BodyType::Dynamic) c->SyncToTransform();
     ++stepCount_;
     simTicks_ += core::kFixedStepTicks;

@@ -70,7 +70,7 @@ public:
     // How far game time has moved past the last step, in steps (0..1), for drawing between steps.
     float InterpolationAlpha() const;
     std::uint64_t stepCount() const { return stepCount_; }
-    std::size_t bodyCount() const { return colliders_.size(); }
+    std::size_t bodyCount() const { return watched_.size() + statics_.size(); }
 
     // For the character kit, which moves its own capsule and reports what it touches.
     btCollisionWorld& collisionWorld();
@@ -97,6 +97,7 @@ private:
     };
     static PairKey MakeKey(scene::Id a, scene::Id b, bool* swapped);
     static bool Less(const PairKey& x, const PairKey& y);
+    static constexpr std::size_t kStaticSlices = 8;
 
     void Register(Collider& c);
     void Unregister(Collider& c);
@@ -106,13 +107,24 @@ private:
     void DeliverTriggers();
 
     std::unique_ptr<Impl> impl_;
-    std::vector<Collider*> colliders_;
+    void Promote(Collider& c);
+    void ScanStatics();
+
+    // Bodies whose pose is checked on every sync: kinematic, dynamic and trigger bodies, and
+    // static ones seen moving. Other static bodies (course blocks) are checked a slice per
+    // step, so a course of thousands costs next to nothing; one found moving is promoted.
+    // NOTE: blocks that move should carry a kinematic Rigidbody; a plain static one is
+    // followed only from the step its motion is noticed (within kStaticSlices steps).
+    std::vector<Collider*> watched_;
+    std::vector<Collider*> statics_;
+    std::size_t staticCursor_ = 0;
     std::vector<Collider*> triggers_;
     LayerMask layerMatrix_[kLayerCount];
     std::vector<Contact> contacts_, previousContacts_;
     std::vector<PairKey> triggerPairs_, previousTriggerPairs_;
     std::uint64_t stepCount_ = 0;
     std::int64_t simTicks_ = 0;
+    std::size_t addedSinceOptimize_ = 0;
 };
 
 }  // namespace engine::physics

@@ -23,6 +23,7 @@ printf 'wait 0.5\nexpect scene SplashScene\ndump %s/dump.json\nscreenshot %s/sho
 check "script runs" 0 "" -- --headless --data-dir "$work/data" --drive "$work/good.txt"
 grep -q '"scene": "SplashScene"' "$work/dump.json" || { echo "FAIL dump lacks scene"; failures=$((failures + 1)); }
 grep -q '"prefs"' "$work/dump.json" || { echo "FAIL dump lacks prefs"; failures=$((failures + 1)); }
+grep -q '"ads"' "$work/dump.json" || { echo "FAIL dump lacks ads"; failures=$((failures + 1)); }
 [ -s "$work/shot.png" ] || { echo "FAIL no screenshot"; failures=$((failures + 1)); }
 
 check "--screenshot at exit" 0 "" -- --headless --data-dir "$work/data" --seconds 0.2 --screenshot "$work/last.png"
@@ -33,7 +34,17 @@ check "failed expectation" 3 "expect.txt:2: expect: scene is" -- --headless --da
 printf 'tap NoSuchButton\n' >"$work/tap.txt"
 check "tap without element" 3 "tap.txt:1: tap: no active element named 'NoSuchButton'" -- --headless --data-dir "$work/data" --drive "$work/tap.txt"
 
-printf 'wait 1\njump over\n' >"$work/bad.txt"
+printf 'wait 0.1\nclose-ad\n' >"$work/closead.txt"
+check "close-ad without an ad" 3 "closead.txt:2: close-ad: no ad on screen" -- --headless --data-dir "$work/data" --drive "$work/closead.txt"
+# The start button's interstitial (course 5 unlocked): shown over the game, closed once allowed.
+printf 'wait 5\ntap UI_ButtonStart\nwait 0.1\ndump %s/ad_on.json\nclose-ad\ndump %s/ad_off.json\n' "$work" "$work" >"$work/ad.txt"
+check "interstitial closed by close-ad" 0 "" -- --headless --dev-reset --dev-level 5 --data-dir "$work/ads" --drive "$work/ad.txt"
+grep -q '"kind": "interstitial"' "$work/ad_on.json" && grep -q '"on_screen": null' "$work/ad_off.json" &&
+    [ "$(grep -c '"name":"i_inter"' "$work/ads/analytics.jsonl")" = 2 ] ||
+    { echo "FAIL the interstitial was not shown, closed and reported twice"; failures=$((failures + 1)); }
+check "bad ad option" 2 "--ad-fill-rate needs a number from 0 to 1" -- --headless --ad-fill-rate 2
+
+printf 'wait 1\nfly over\n' >"$work/bad.txt"
 check "bad script" 2 "bad.txt:2: unknown command" -- --headless --data-dir "$work/fresh" --drive "$work/bad.txt"
 [ ! -e "$work/fresh" ] || { echo "FAIL a bad script wrote to the data folder"; failures=$((failures + 1)); }
 check "missing script" 2 "cannot read script" -- --headless --data-dir "$work/fresh" --drive "$work/none.txt"
@@ -43,5 +54,11 @@ check "missing value" 2 "--seconds needs a value" -- --headless --seconds
 check "help" 0 "--drive FILE" -- --help
 check "dump-prefs on empty folder" 0 "{}" -- --dump-prefs --data-dir "$work/empty"
 
-echo "$((12 - failures)) passed, $failures failed"
+# The player on the test course: stick, jump and die drive it, the dump describes it.
+printf 'wait 0.5\nstick left 0 1\nwait 1\njump\nwait 0.2\ndump %s/air.json\nstick left 0 0\nwait 1\ndie\ndump %s/dead.json\n' "$work" "$work" >"$work/player.txt"
+check "player driven" 0 "" -- --headless --test-course --data-dir "$work/data" --drive "$work/player.txt"
+grep -q '"grounded": false' "$work/air.json" || { echo "FAIL jump left no player in the air"; failures=$((failures + 1)); }
+grep -q '"dead": true' "$work/dead.json" || { echo "FAIL die left the player alive"; failures=$((failures + 1)); }
+
+echo "$((17 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -28,6 +28,18 @@ TEST(OptionsTest, ParsesTheContractOptions) {
     EXPECT_EQ(o.devLevel, 12);
 }
 
+TEST(OptionsTest, ParsesTheAdAndAnalyticsOptions) {
+    auto r = Parse({"--ads-off", "--ad-fill-rate", "0.5", "--ad-latency=3", "--ad-fail", "display", "--remote-config",
+                    "https://example.invalid/config.json"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << std::get<std::string>(r);
+    const auto& o = std::get<app::Options>(r);
+    EXPECT_TRUE(o.adsOff);
+    EXPECT_DOUBLE_EQ(*o.adFillRate, 0.5);
+    EXPECT_DOUBLE_EQ(*o.adLatency, 3.0);
+    EXPECT_EQ(o.adFail, "display");
+    EXPECT_EQ(o.remoteConfig, "https://example.invalid/config.json");
+}
+
 TEST(OptionsTest, BadOptionsNameTheProblem) {
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--fly"}, "unknown option '--fly'"},
@@ -37,6 +49,10 @@ TEST(OptionsTest, BadOptionsNameTheProblem) {
         {{"--controls", "wheel"}, "--controls takes keyboard, mobile or bluestack"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--dev-level", "-3"}, "--dev-level needs a course number"},
+        {{"--ad-fill-rate", "1.5"}, "--ad-fill-rate needs a number from 0 to 1"},
+        {{"--ad-latency", "-1"}, "--ad-latency needs a number of seconds"},
+        {{"--ad-fail", "all"}, "--ad-fail takes load or display"},
+        {{"--remote-config="}, "--remote-config needs a file or an http(s) URL"},
     };
     for (const auto& [args, expected] : cases) {
         auto r = Parse(args);

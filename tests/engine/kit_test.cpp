@@ -122,10 +122,10 @@ TEST_F(KitTest, FallingAtMaximumSpeedNeverTunnelsThroughAThinSlab) {
     {
         engine::scene::World::BuildScope scope(world());
         Object* slab = world().CreateObject("Slab");
-        slab->transform().SetPosition({0, -20.05f, 40});
+        slab->transform().SetPosition({200, -20.05f, 40});
         slab->AddBehaviour<engine::physics::BoxCollider>()->size = {3, 0.1f, 3};
     }
-    Place({0, 200, 40});
+    Place({200, 200, 40});
     float fastest = 0;
     RunUntil(12.0, [&] {
         fastest = std::max(fastest, -character_->velocity().y);

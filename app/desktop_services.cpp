@@ -1,0 +1,58 @@
+#include "app/desktop_services.h"
+
+#include "app/options.h"
+#include "engine/platform/engine.h"
+#include "services/ads/desktop_ad_network.h"
+#include "services/analytics/desktop_analytics.h"
+#include "services/attribution/desktop_attribution.h"
+#include "services/dispatch/provider.h"
+#include "services/messaging/desktop_messaging.h"
+#include "services/remote_config/desktop_remote_config.h"
+
+namespace app {
+
+using services::dispatch::ScopedProvider;
+
+struct DesktopServices::Sdks {
+    services::ads::DesktopAdNetwork ads;
+    services::analytics::DesktopAnalytics analytics;
+    services::attribution::DesktopAttribution attribution;
+    services::remote_config::DesktopRemoteConfig remoteConfig;
+    services::messaging::DesktopMessaging messaging;
+    ScopedProvider<services::ads::MediationSdk> adsSlot{&ads};
+    ScopedProvider<services::analytics::AnalyticsSdk> analyticsSlot{&analytics};
+    ScopedProvider<services::attribution::AttributionSdk> attributionSlot{&attribution};
+    ScopedProvider<services::remote_config::RemoteConfigSdk> remoteSlot{&remoteConfig};
+    ScopedProvider<services::messaging::MessagingSdk> messagingSlot{&messaging};
+
+    Sdks(const DesktopServices& s, services::dispatch::MainQueue& queue, const std::filesystem::path& dataDir,
+         std::uint64_t seed)
+        : ads(s.adSettings(), queue, seed),
+          analytics(dataDir, queue),
+          attribution(dataDir),
+          remoteConfig(s.analyticsSettings().remoteConfig, dataDir, queue),
+          messaging(queue, seed) {}
+};
+
+DesktopServices::DesktopServices(const Options& options, const std::filesystem::path& dataDir)
+    : ads_(services::ads::LoadAdSettings(dataDir / services::ads::kAdSettingsFile)),
+      analytics_(
+          services::analytics::LoadAnalyticsSettings(dataDir / services::analytics::kAnalyticsSettingsFile)),
+      dataDir_(dataDir),
+      seed_(options.seed) {
+    if (options.adsOff) ads_.isOff = true;
+    if (options.adFillRate) ads_.fillRate = *options.adFillRate;
+    if (options.adLatency) ads_.loadLatencySeconds = *options.adLatency;
+    if (options.adFail == "load") ads_.failLoads = true;
+    if (options.adFail == "display") ads_.failDisplays = true;
+    if (!options.remoteConfig.empty()) analytics_.remoteConfig.source = options.remoteConfig;
+}
+
+DesktopServices::~DesktopServices() = default;
+
+void DesktopServices::Start(engine::platform::Engine& engine) {
+    sdks_ = std::make_unique<Sdks>(*this, queue_, dataDir_, seed_);
+    engine.AddPreUpdateHook([this, &engine] { queue_.Drain(engine.clock().UnscaledNow()); });
+}
+
+}  // namespace app

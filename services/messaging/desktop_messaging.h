@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "services/dispatch/main_queue.h"
+#include "services/messaging/messaging_sdk.h"
+
+namespace services::messaging {
+
+// Push messaging on desktop: there is no push server, so no message ever arrives; the first
+// token listener registers the device and receives a local token on the next frame.
+class DesktopMessaging final : public MessagingSdk {
+  public:
+    DesktopMessaging(dispatch::MainQueue& queue, std::uint64_t seed);
+    ~DesktopMessaging() override;
+
+    dispatch::Connection OnMessageReceived(std::function<void(const Message&)> listener) override;
+    dispatch::Connection OnTokenReceived(std::function<void(const std::string&)> listener) override;
+
+    const std::string& token() const { return token_; }
+
+  private:
+    dispatch::MainQueue& queue_;
+    dispatch::Signal<const Message&> messages_;
+    dispatch::Signal<const std::string&> tokens_;
+    std::string token_;
+    bool registered_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace services::messaging

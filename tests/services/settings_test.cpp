@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "services/ads/ad_settings.h"
+#include "services/analytics/analytics_settings.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = engine::core::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
+    }
+    void TearDown() override { engine::core::SetLogSink(std::move(previous_)); }
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        const auto path = dir.path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    testing_support::TempDir dir;
+    std::vector<std::string> log;
+
+  private:
+    engine::core::LogSink previous_;
+};
+
+TEST_F(SettingsTest, AGoodAdsFileIsReadWithoutALogLine) {
+    const std::string key(86, 'k');
+    const auto file =
+        Write("ads.json", R"({"sdk_key":")" + key + R"(","interstitial_unit":"i1","rewarded_unit":"r1",
+        "banner_unit":"b1","is_off":true,"fill_rate":0.25,"load_latency_seconds":4,"fail_displays":true})");
+    const services::ads::AdSettings s = services::ads::LoadAdSettings(file);
+    EXPECT_EQ(s.sdkKey, key);
+    EXPECT_EQ(s.interstitialUnit, "i1");
+    EXPECT_EQ(s.rewardedUnit, "r1");
+    EXPECT_EQ(s.bannerUnit, "b1");
+    EXPECT_TRUE(s.isOff);
+    EXPECT_DOUBLE_EQ(s.fillRate, 0.25);
+    EXPECT_DOUBLE_EQ(s.loadLatencySeconds, 4.0);
+    EXPECT_TRUE(s.failDisplays);
+    EXPECT_FALSE(s.failLoads);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
+    const services::ads::AdSettings defaults;
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing", ""},
+        {"unreadable", ""},
+        {"not JSON", "{ is_off: yes"},
+        {"not an object", "[1, 2]"},
+        {"wrong type", R"({"sdk_key":"very-secret-key","is_off":"yes"})"},
+        {"out of range", R"({"sdk_key":"very-secret-key","fill_rate":1.5})"},
+        {"not finite", R"({"load_latency_seconds":1e999})"},
+        {"bad key", R"({"sdk_key":"very-secret-key"})"},
+    };
+    for (const auto& [name, text] : cases) {
+        log.clear();
+        std::filesystem::path file = dir.path() / "none.json";
+        if (std::string(name) == "unreadable") {
+            file = dir.path() / "folder.json";  // a folder where the file should be
+            std::filesystem::create_directories(file);
+        } else if (std::string(name) != "missing") {
+            file = Write("ads.json", text);
+        }
+        const services::ads::AdSettings s = services::ads::LoadAdSettings(file);
+        EXPECT_EQ(s.sdkKey, defaults.sdkKey) << name;
+        EXPECT_EQ(s.isOff, defaults.isOff) << name;
+        EXPECT_EQ(s.fillRate, defaults.fillRate) << name;
+        EXPECT_EQ(s.interstitialUnit, defaults.interstitialUnit) << name;
+        ASSERT_EQ(log.size(), 1u) << name;
+        EXPECT_NE(log[0].find("using the default ad settings"), std::string::npos) << log[0];
+        EXPECT_EQ(log[0].find("very-secret-key"), std::string::npos) << log[0];
+    }
+}
+
+TEST_F(SettingsTest, AnalyticsFileNamesTheRemoteConfigurationAndFallsBackOnBadValues) {
+    auto s = services::analytics::LoadAnalyticsSettings(Write(
+        "analytics.json", R"({"attribution_key":"dev","remote_config":"https://example.invalid/c.json"})"));
+    EXPECT_EQ(s.attributionKey, "dev");
+    EXPECT_EQ(s.remoteConfig.source, "https://example.invalid/c.json");
+    EXPECT_TRUE(log.empty());
+    for (const char* bad : {R"({"remote_config":""})", R"({"remote_config":7})", R"({"attribution_key":[]})",
+                            R"({"remote_config_throttle_seconds":0})", "null"}) {
+        log.clear();
+        s = services::analytics::LoadAnalyticsSettings(Write("analytics.json", bad));
+        EXPECT_EQ(s.remoteConfig.source, services::remote_config::RemoteConfigSettings{}.source) << bad;
+        EXPECT_EQ(s.attributionKey, "") << bad;
+        EXPECT_EQ(log.size(), 1u) << bad;
+    }
+}
+
+}  // namespace
