@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/assets.h"
 #include "engine/render/image_file.h"
 #include "game/art/atlas_layout.h"
@@ -100,6 +102,27 @@ TEST(Art, EveryTileIsPaintedAndModelsAreWellFormed) {
     for (const char* part : {"Head", "Body", "ArmL", "ArmR", "LegL", "LegR"}) EXPECT_GE(character->Find(part), 0) << part;
     EXPECT_GE(game::art::models::Dragon()->Find("GunTip"), 0);
     EXPECT_GE(game::art::models::Dragon()->Find("WingL"), 0);
+}
+
+TEST(Art, EveryInterfaceSpriteIsOnItsSheetAndPainted) {
+    const auto sheet = Load(game::art::kUiAtlas);
+    std::ifstream in(engine::core::AssetPath(game::art::kUiIndex));
+    const auto index = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(index.is_discarded());
+    EXPECT_EQ(index["width"], sheet.width);
+    EXPECT_EQ(index["height"], sheet.height);
+    for (const char* needed : {"button_green", "panel", "heart_full", "heart_empty", "coin", "lock", "icon_settings",
+                               "icon_close", "mode_day", "mode_night", "icon_sun", "icon_moon"})
+        EXPECT_TRUE(index["sprites"].contains(needed)) << needed;
+    for (const auto& [name, s] : index["sprites"].items()) {
+        const int x = s["x"], y = s["y"], w = s["w"], h = s["h"];
+        ASSERT_LE(x + w, sheet.width) << name;
+        ASSERT_LE(y + h, sheet.height) << name;
+        int painted = 0;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i) painted += sheet.rgba[static_cast<std::size_t>(j * sheet.width + i) * 4 + 3] > 0;
+        EXPECT_GT(painted, w * h / 10) << name;
+    }
 }
 
 }  // namespace
