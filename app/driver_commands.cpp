@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/ads_dump.h"
+#include "content/courses/autopilot.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
@@ -108,6 +109,21 @@ Outcome Expect(DriverContext& c, const Args& a) {
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
 }
 
+Outcome Autoplay(DriverContext& c, const Args& a) {
+    if (a[0] == "off") {
+        content::courses::Autopilot::Disengage(c.engine);
+        return Outcome::Next();
+    }
+    if (std::string error = content::courses::Autopilot::Engage(c.engine); !error.empty())
+        return Outcome::Fail(kExitExpectationFailed, "autoplay: " + error);
+    return Outcome::Next();
+}
+
+std::string ValidateAutoplay(const Args& a) {
+    if (a[0] != "on" && a[0] != "off") return "autoplay is on or off, not '" + a[0] + "'";
+    return {};
+}
+
 Outcome Jump(DriverContext& c, const Args&) {
     // The jump control, pressed and released within one frame.
     c.engine.input().PressButton(engine::input::VirtualButton::Jump);
@@ -167,6 +183,7 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"key", "key KEY down|up", 2, -1, false, ValidateKey, Key},
         {"stick", "stick left|right X Y", 3, 3, false, ValidateStick, Stick},
         {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
+        {"autoplay", "autoplay on|off", 1, 1, false, ValidateAutoplay, Autoplay},
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
         {"expect", "expect scene|popup NAME", 2, 2, false, ValidateExpect, Expect},
         {"close-ad", "close-ad", 0, 0, false, nullptr, CloseAd},

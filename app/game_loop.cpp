@@ -12,6 +12,8 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/courses/course_templates.h"
+#include "content/courses/level_wiring.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/test_course_scene.h"
@@ -156,6 +158,9 @@ int RunGame(const Options& options) {
     if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
     if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
+    content::courses::InstallLevelSeams();
+    // The build checked every course file; one that still fails to load is left out, logged.
+    for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
     engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
     engine.world().LoadSceneNow(firstScene);
 
