@@ -176,14 +176,9 @@ int RunGame(const Options& options) {
     auto render = [&] {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
-        const auto started = std::chrono::steady_clock::now();
         renderer->Render(engine.world(), size.x, size.y);
-        if (options.stats) {
-            // Wait for the GPU so the time is the frame's real cost, not just its submission.
-            engine::render::gl::Finish();
-            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
-                           renderer->stats());
-        }
+        // Wait for the GPU so the frame time is its real cost, not just its submission.
+        if (options.stats) engine::render::gl::Finish();
         if (!pendingScreenshot.empty()) {
             capture(pendingScreenshot);
             pendingScreenshot.clear();
@@ -222,9 +217,13 @@ int RunGame(const Options& options) {
         if (engine.clock().UnscaledNow() >= stopAt) break;
         engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
         const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
+        const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         render();
         shell.Present();
+        if (options.stats && renderer)
+            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
+                           renderer->stats());
         engine.EndFrame();
         if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
     }

@@ -31,14 +31,15 @@ Course Build(engine::scene::World& world, int blocks, int triggers, int coins) {
         if (z > 30 && z % 7 == 6 && x % 5 != 0) continue;
         ++placed;
         Object* b = world.CreateObject("Block");
-        b->transform().SetPosition({static_cast<float>(x) + 0.5f, (x + z) % 9 == 0 ? 0.5f : -0.5f,
-                                    static_cast<float>(z) + 0.5f});
+        b->transform().SetPosition(
+            {static_cast<float>(x) + 0.5f, (x + z) % 9 == 0 ? 0.5f : -0.5f, static_cast<float>(z) + 0.5f});
         b->AddBehaviour<engine::physics::BoxCollider>();
     }
     for (int i = 0; i < triggers; ++i) {
         Object* t = world.CreateObject("Trigger");
         t->SetLayer(10);
-        t->transform().SetPosition({static_cast<float>((i * 7) % width) + 0.5f, 1.0f, static_cast<float>(i * 3 % 90) + 0.5f});
+        t->transform().SetPosition(
+            {static_cast<float>((i * 7) % width) + 0.5f, 1.0f, static_cast<float>(i * 3 % 90) + 0.5f});
         auto* box = t->AddBehaviour<engine::physics::BoxCollider>();
         box->size = {1.0f, 2.0f, 1.0f};
         box->isTrigger = true;
@@ -46,8 +47,8 @@ Course Build(engine::scene::World& world, int blocks, int triggers, int coins) {
     for (int i = 0; i < coins; ++i) {
         Object* coin = world.CreateObject("Coin");
         coin->SetLayer(10);
-        coin->transform().SetPosition({4.0f + static_cast<float>(i % 6) * 1.5f, 2.0f + static_cast<float>(i / 6),
-                                       6.0f + static_cast<float>(i / 6)});
+        coin->transform().SetPosition({4.0f + static_cast<float>(i % 6) * 1.5f,
+                                       2.0f + static_cast<float>(i / 6), 6.0f + static_cast<float>(i / 6)});
         coin->AddBehaviour<engine::physics::SphereCollider>()->radius = 0.2f;
         c.coins.push_back(coin->AddBehaviour<engine::physics::Rigidbody>());
     }
@@ -92,11 +93,15 @@ void RunSteps(benchmark::State& state, int blocks, bool characterOnly) {
     state.counters["feet_y"] = course.player->simulatedPosition().y;
 }
 
-void BM_FixedStep(benchmark::State& state) { RunSteps(state, static_cast<int>(state.range(0)), false); }
+void BM_FixedStep(benchmark::State& state) {
+    RunSteps(state, static_cast<int>(state.range(0)), false);
+}
 BENCHMARK(BM_FixedStep)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // The character's own step (sweeps, ground, riding) as the course grows.
-void BM_CharacterStep(benchmark::State& state) { RunSteps(state, static_cast<int>(state.range(0)), true); }
+void BM_CharacterStep(benchmark::State& state) {
+    RunSteps(state, static_cast<int>(state.range(0)), true);
+}
 BENCHMARK(BM_CharacterStep)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,7 +25,8 @@ const glm::vec4 kGold{0.95f, 0.78f, 0.25f, 1.0f};
 const glm::vec4 kLava{0.92f, 0.30f, 0.10f, 0.85f};
 
 // A solid box from `min` to `max`.
-Object* Box(engine::scene::World& world, const std::string& name, glm::vec3 min, glm::vec3 max, glm::vec4 color) {
+Object* Box(engine::scene::World& world, const std::string& name, glm::vec3 min, glm::vec3 max,
+            glm::vec4 color) {
     Object* o = world.CreateObject(name);
     o->transform().SetPosition((min + max) * 0.5f);
     auto* visual = o->AddBehaviour<engine::render::BoxVisual>();
@@ -37,7 +38,9 @@ Object* Box(engine::scene::World& world, const std::string& name, glm::vec3 min,
 
 }  // namespace
 
-void TestCourseMover::Start() { origin_ = transform().position(); }
+void TestCourseMover::Start() {
+    origin_ = transform().position();
+}
 
 void TestCourseMover::FixedUpdate() {
     time_ += engine::core::kFixedDeltaTime;
@@ -47,7 +50,8 @@ void TestCourseMover::FixedUpdate() {
 }
 
 void TestCourseTurntable::FixedUpdate() {
-    const glm::quat step = glm::angleAxis(glm::radians(degreesPerSecond * engine::core::kFixedDeltaTime), glm::vec3(0, 1, 0));
+    const glm::quat step =
+        glm::angleAxis(glm::radians(degreesPerSecond * engine::core::kFixedDeltaTime), glm::vec3(0, 1, 0));
     transform().SetRotation(step * transform().rotation());
 }
 
@@ -72,7 +76,8 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
         g.edgeZ = 8.0f;
         g.landingZ = 8.0f + static_cast<float>(n);
         Box(world, "GapRunway" + std::to_string(n), {x - 1.5f, -1, 0}, {x + 1.5f, 0, g.edgeZ}, kStone);
-        Box(world, "GapLanding" + std::to_string(n), {x - 1.5f, -1, g.landingZ}, {x + 1.5f, 0, g.landingZ + 4}, kGold);
+        Box(world, "GapLanding" + std::to_string(n), {x - 1.5f, -1, g.landingZ},
+            {x + 1.5f, 0, g.landingZ + 4}, kGold);
         c.gaps.push_back(g);
     }
     // A bridge from the ground to the lanes' runways.

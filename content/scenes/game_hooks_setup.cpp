@@ -7,7 +7,9 @@
 #include "game/sound/sound_utils.h"
 #include "game/player/player_hooks.h"
 #include "game/player/steve_controller.h"
+#include "game/ui/popup_base.h"
 #include "game/ui/ui_heart.h"
+#include "engine/scene/world.h"
 #include "game/ui/ui_seams.h"
 
 namespace content::scenes {
@@ -26,6 +28,11 @@ void InstallGameHooks() {
     player.heartTotal = [] {
         const auto* heart = game::ui::UI_Heart::Existing();
         return heart ? heart->GetTotalHeart() : -1;
+    };
+    player.anyPopupShown = [] {
+        for (const auto* popup : engine::scene::World::Get().FindObjectsOfType<game::ui::PopupBase>())
+            if (popup->IsShow()) return true;
+        return false;
     };
     // Floating texts face the active rig's camera.
     game::ui::UiSeams::PlayerCamera = []() -> engine::scene::Transform* {

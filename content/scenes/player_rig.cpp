@@ -6,25 +6,23 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/standard_controller.h"
 #include "engine/input/touch_controls.h"
 #include "engine/kit/character.h"
 #include "engine/kit/orbit_camera.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/ui_prefabs.h"
-#include "game/ui/ui_style.h"
+#include "game/art/model_catalog.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/launch_options.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/standard_controller.h"
-#include "engine/render/model_renderer.h"
-#include "game/art/model_catalog.h"
 #include "game/player/player_callback.h"
 #include "game/player/sphere_cast.h"
 #include "game/player/steve_attack.h"
@@ -35,6 +33,8 @@
 #include "game/player/ui_button_camera_distance.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
+#include "game/ui/ui_prefabs.h"
+#include "game/ui/ui_style.h"
 
 namespace content::scenes {
 
@@ -54,12 +54,12 @@ using game::ui::UiStyle;
 // Draws a touch control where it takes fingers: a stick's base where the thumb landed (or at
 // rest in its corner) with the knob pushed out by the stick's value, a button on its circle.
 class TouchVisual : public engine::scene::Behaviour {
-public:
+  public:
     engine::scene::Handle<engine::input::TouchStick> stick;
     engine::scene::Handle<engine::input::TouchButton> button;
     engine::scene::ObjectHandle base, knob;
     engine::scene::ObjectHandle pad;  // a fixed pad picture whose centre is the stick's base
-    glm::vec2 rest{0.17f, 0.75f};  // screen fractions of the base at rest
+    glm::vec2 rest{0.17f, 0.75f};     // screen fractions of the base at rest
 
     void LateUpdate() override {
         engine::ui::Canvas* canvas = object().GetBehaviourInParent<engine::ui::Canvas>();
@@ -99,8 +99,8 @@ public:
     }
 };
 
-engine::ui::Image* Picture(Object* parent, const std::string& name, const std::string& sprite, glm::vec4 color,
-                           glm::vec2 size) {
+engine::ui::Image* Picture(Object* parent, const std::string& name, const std::string& sprite,
+                           glm::vec4 color, glm::vec2 size) {
     Object* o = UiStyle::Node(parent, name);
     UiStyle::Rect(o).Size(size);
     engine::ui::Image* img = UiStyle::AddImage(o, sprite, color);
@@ -112,11 +112,18 @@ engine::ui::Image* Picture(Object* parent, const std::string& name, const std::s
 
 void BuildControls(World& world, game::player::SteveController& controller, engine::kit::OrbitCamera* orbit) {
     Object* overlay = game::ui::UiPrefabs::Canvas(world, "UI_Controls", 1);
-    world.CreateObject("UI_ControlsOverlay")->AddBehaviour<engine::input::TouchOverlay>()->root = overlay;
+    // The touch schemes show the controls (hidden while a pad is in use); the keyboard has none.
+    const bool touch = !controller.IsKeyboard();
+    if (touch)
+        world.CreateObject("UI_ControlsOverlay")->AddBehaviour<engine::input::TouchOverlay>()->root = overlay;
 
     // The D-pad: four arrows and two diagonal corners, bottom-left.
     Object* dpadObject = UiStyle::Node(overlay, "UI_DPad");
-    UiStyle::Rect(dpadObject).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).Size({400.0f, 400.0f}).At({70.0f, 60.0f});
+    UiStyle::Rect(dpadObject)
+        .Anchor({0.0f, 0.0f})
+        .Pivot({0.0f, 0.0f})
+        .Size({400.0f, 400.0f})
+        .At({70.0f, 60.0f});
     auto* dpad = dpadObject->AddBehaviour<game::player::UI_DPad>();
     Object* panel = UiStyle::Node(dpadObject, "DPadPanel");
     UiStyle::Rect(panel).Stretch();
@@ -173,7 +180,10 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
     // The camera-distance button works with a mouse or a pad too, so it has a canvas of its own.
     Object* buttons = game::ui::UiPrefabs::Canvas(world, "UI_CameraButtons", 2);
     Object* distance = UiStyle::Node(buttons, "UI_ButtonCameraDistance");
-    UiStyle::Rect(distance).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).Size({UiStyle::kIconButton, UiStyle::kIconButton})
+    UiStyle::Rect(distance)
+        .Anchor({1.0f, 1.0f})
+        .Pivot({1.0f, 1.0f})
+        .Size({UiStyle::kIconButton, UiStyle::kIconButton})
         .At({-UiStyle::kMargin, -190.0f});
     auto* button = distance->AddBehaviour<game::player::UI_ButtonCameraDistance>();
     button->Cam = orbit;
@@ -184,8 +194,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
         if (auto* b = h.Get()) b->OnClick();
     };
     button->Panel = clickable;
-    // The phone's controls only in the phone scheme.
-    overlay->SetActive(controller.IsMobile());
+    overlay->SetActive(touch);
 }
 
 }  // namespace
@@ -194,7 +203,8 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     World::BuildScope scope(world);
     const glm::quat facing = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     const int playerLayer = game::player::Layers::Player;
-    const auto solidMask = ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::player::Layers::Item));
+    const auto solidMask =
+        ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::player::Layers::Item));
 
     world.CreateObject("PlayerCallback")->AddBehaviour<game::player::PlayerCallback>();
 
@@ -214,7 +224,11 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     tpsBody->SetLayer(playerLayer);
     auto* tpsCharacter = tpsBody->AddBehaviour<engine::kit::Character>();
     tpsCharacter->collisionMask = solidMask;
-    tpsCharacter->SetPitch(-15.0f);  // the orbit starts a little above, looking down the course
+    // The orbit starts a little above, looking down the course, and never goes under the feet
+    // or straight overhead.
+    tpsCharacter->minPitch = -60.0f;
+    tpsCharacter->maxPitch = 35.0f;
+    tpsCharacter->SetPitch(-15.0f);
     Object* model = world.CreateObject("Model", tpsBody);
     auto* turning = model->AddBehaviour<game::player::Steve_TPS>();
     turning->Character = tpsCharacter;

@@ -24,9 +24,13 @@ bool InArea(glm::vec4 area, glm::vec2 p, glm::vec2 size) {
 }
 }  // namespace
 
-TouchControl::TouchControl() : key_(gNextKey++) { Controls().push_back(this); }
+TouchControl::TouchControl() : key_(gNextKey++) {
+    Controls().push_back(this);
+}
 
-TouchControl::~TouchControl() { std::erase(Controls(), this); }
+TouchControl::~TouchControl() {
+    std::erase(Controls(), this);
+}
 
 void TouchControl::HandOutFingers(Input& input) {
     std::vector<TouchControl*> active;
@@ -82,7 +86,9 @@ void TouchControl::OnDisable() {
 
 // ---------------------------------------------------------------- stick
 
-bool TouchStick::Wants(glm::vec2 screen, glm::vec2 size) const { return InArea(area, screen, size); }
+bool TouchStick::Wants(glm::vec2 screen, glm::vec2 size) const {
+    return InArea(area, screen, size);
+}
 
 void TouchStick::Track(const Pointer* finger, Input& input) {
     if (!finger) return;
@@ -140,7 +146,9 @@ void TouchButton::Released(Input& input) {
 
 // ---------------------------------------------------------------- look
 
-bool TouchLook::Wants(glm::vec2 screen, glm::vec2 size) const { return InArea(area, screen, size); }
+bool TouchLook::Wants(glm::vec2 screen, glm::vec2 size) const {
+    return InArea(area, screen, size);
+}
 
 void TouchLook::Track(const Pointer* finger, Input& input) {
     if (!finger) return;

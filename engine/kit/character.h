@@ -24,7 +24,7 @@ namespace engine::kit {
 // any speed. Between steps it draws its object at the interpolated position, and it turns
 // with the look input every frame. Moving the object from outside is a teleport.
 class Character : public scene::Behaviour {
-public:
+  public:
     Character();
     ~Character() override;
 
@@ -86,7 +86,7 @@ public:
     void FixedUpdate() override;
     void Update() override;
 
-private:
+  private:
     struct Hit {
         bool hit = false;
         float fraction = 1.0f;

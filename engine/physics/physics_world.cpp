@@ -31,7 +31,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > btScalar(0)) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
         if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
         return 0;
     }
@@ -89,15 +90,20 @@ void ForEachBehaviour(scene::Id objectId, Fn&& hook) {
     }
 }
 
-scene::Object* Resolve(scene::Id id) { return static_cast<scene::Object*>(scene::Registry::Get().Lookup(id)); }
+scene::Object* Resolve(scene::Id id) {
+    return static_cast<scene::Object*>(scene::Registry::Get().Lookup(id));
+}
 }  // namespace
 
 scene::Object* ObjectOf(const btCollisionObject* object) {
     if (!object) return nullptr;
     switch (object->getUserIndex()) {
-        case kUserCollider: return &static_cast<Collider*>(object->getUserPointer())->object();
-        case kUserCharacter: return static_cast<scene::Object*>(object->getUserPointer());
-        default: return nullptr;
+        case kUserCollider:
+            return &static_cast<Collider*>(object->getUserPointer())->object();
+        case kUserCharacter:
+            return static_cast<scene::Object*>(object->getUserPointer());
+        default:
+            return nullptr;
     }
 }
 
@@ -126,13 +132,21 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *gPhysics;
 }
 
-bool PhysicsWorld::Exists() { return gPhysics != nullptr; }
+bool PhysicsWorld::Exists() {
+    return gPhysics != nullptr;
+}
 
-btCollisionWorld& PhysicsWorld::collisionWorld() { return impl_->world; }
+btCollisionWorld& PhysicsWorld::collisionWorld() {
+    return impl_->world;
+}
 
-void PhysicsWorld::SetGravity(const glm::vec3& g) { impl_->world.setGravity(ToBt(g)); }
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+    impl_->world.setGravity(ToBt(g));
+}
 
-glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl_->world.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return ToGlm(impl_->world.getGravity());
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
@@ -185,14 +199,18 @@ void PhysicsWorld::Promote(Collider& c) {
 }
 
 void PhysicsWorld::AddCharacterObject(btCollisionObject* object, int layer) {
-    impl_->world.addCollisionObject(object, static_cast<int>(LayerBit(layer)), static_cast<int>(CollisionMask(layer)));
+    impl_->world.addCollisionObject(object, static_cast<int>(LayerBit(layer)),
+                                    static_cast<int>(CollisionMask(layer)));
 }
 
-void PhysicsWorld::RemoveCharacterObject(btCollisionObject* object) { impl_->world.removeCollisionObject(object); }
+void PhysicsWorld::RemoveCharacterObject(btCollisionObject* object) {
+    impl_->world.removeCollisionObject(object);
+}
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
-    return object && object->getUserIndex() == kUserCollider ? static_cast<Collider*>(object->getUserPointer())
-                                                             : nullptr;
+    return object && object->getUserIndex() == kUserCollider
+               ? static_cast<Collider*>(object->getUserPointer())
+               : nullptr;
 }
 
 // ---------------------------------------------------------------- stepping
@@ -246,7 +264,8 @@ void PhysicsWorld::Step(float dt) {
 
 float PhysicsWorld::InterpolationAlpha() const {
     if (!core::Clock::Exists()) return 1.0f;
-    const double a = static_cast<double>(core::Clock::Get().Now() - simTicks_) / static_cast<double>(core::kFixedStepTicks);
+    const double a = static_cast<double>(core::Clock::Get().Now() - simTicks_) /
+                     static_cast<double>(core::kFixedStepTicks);
     return static_cast<float>(std::clamp(a, 0.0, 1.0));
 }
 
@@ -257,11 +276,14 @@ PhysicsWorld::PairKey PhysicsWorld::MakeKey(scene::Id a, scene::Id b, bool* swap
 }
 
 bool PhysicsWorld::Less(const PairKey& x, const PairKey& y) {
-    auto tie = [](const PairKey& k) { return std::tuple(k.a.index, k.a.generation, k.b.index, k.b.generation); };
+    auto tie = [](const PairKey& k) {
+        return std::tuple(k.a.index, k.a.generation, k.b.index, k.b.generation);
+    };
     return tie(x) < tie(y);
 }
 
-void PhysicsWorld::ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point, const glm::vec3& normalOnB) {
+void PhysicsWorld::ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point,
+                                 const glm::vec3& normalOnB) {
     bool swapped = false;
     Contact c{MakeKey(a.id(), b.id(), &swapped), point, swapped ? -normalOnB : normalOnB, glm::vec3(0.0f)};
     contacts_.push_back(c);
@@ -294,7 +316,8 @@ void PhysicsWorld::CollectContacts() {
         c.relativeVelocity = swapped ? vb - va : va - vb;
         contacts_.push_back(c);
     }
-    std::sort(contacts_.begin(), contacts_.end(), [](const Contact& x, const Contact& y) { return Less(x.key, y.key); });
+    std::sort(contacts_.begin(), contacts_.end(),
+              [](const Contact& x, const Contact& y) { return Less(x.key, y.key); });
     contacts_.erase(std::unique(contacts_.begin(), contacts_.end(),
                                 [](const Contact& x, const Contact& y) { return x.key == y.key; }),
                     contacts_.end());
@@ -320,7 +343,8 @@ void PhysicsWorld::DeliverCollisions() {
     current.swap(contacts_);
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < previousContacts_.size()) {
-        if (j == previousContacts_.size() || (i < current.size() && Less(current[i].key, previousContacts_[j].key))) {
+        if (j == previousContacts_.size() ||
+            (i < current.size() && Less(current[i].key, previousContacts_[j].key))) {
             deliver(current[i++], true);
         } else if (i == current.size() || Less(previousContacts_[j].key, current[i].key)) {
             deliver(previousContacts_[j++], false);
@@ -362,9 +386,15 @@ void PhysicsWorld::DeliverTriggers() {
         if (!trigger || !other) return;
         auto call = [phase](scene::Behaviour& bh, scene::Object& o) {
             switch (phase) {
-                case Phase::Enter: bh.OnTriggerEnter(o); break;
-                case Phase::Stay: bh.OnTriggerStay(o); break;
-                case Phase::Exit: bh.OnTriggerExit(o); break;
+                case Phase::Enter:
+                    bh.OnTriggerEnter(o);
+                    break;
+                case Phase::Stay:
+                    bh.OnTriggerStay(o);
+                    break;
+                case Phase::Exit:
+                    bh.OnTriggerExit(o);
+                    break;
             }
         };
         ForEachBehaviour(k.a, [&](scene::Behaviour& bh) {
@@ -377,7 +407,8 @@ void PhysicsWorld::DeliverTriggers() {
     std::vector<PairKey> current = triggerPairs_;
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < previousTriggerPairs_.size()) {
-        if (j == previousTriggerPairs_.size() || (i < current.size() && Less(current[i], previousTriggerPairs_[j]))) {
+        if (j == previousTriggerPairs_.size() ||
+            (i < current.size() && Less(current[i], previousTriggerPairs_[j]))) {
             deliver(current[i++], Phase::Enter);
         } else if (i == current.size() || Less(previousTriggerPairs_[j], current[i])) {
             deliver(previousTriggerPairs_[j++], Phase::Exit);
@@ -392,7 +423,8 @@ void PhysicsWorld::DeliverTriggers() {
 
 // ---------------------------------------------------------------- queries
 
-bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask mask, QueryTriggers triggers) const {
+bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
+                               QueryTriggers triggers) const {
     std::vector<Collider*> found;
     return OverlapSphere(center, radius, mask, found, triggers) > 0;
 }
@@ -418,8 +450,8 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     return added;
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
-                           RaycastHit* hit, QueryTriggers triggers) const {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           LayerMask mask, RaycastHit* hit, QueryTriggers triggers) const {
     const float len = glm::length(direction);
     if (len <= 0.0f || maxDistance <= 0.0f) return false;
     const glm::vec3 to = origin + direction / len * maxDistance;
@@ -438,8 +470,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     return true;
 }
 
-bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                              LayerMask mask, RaycastHit* hit, const scene::Object* ignore) const {
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                              float maxDistance, LayerMask mask, RaycastHit* hit,
+                              const scene::Object* ignore) const {
     const float len = glm::length(direction);
     if (len <= 0.0f || maxDistance <= 0.0f) return false;
     const glm::vec3 to = origin + direction / len * maxDistance;

@@ -32,7 +32,7 @@ struct RaycastHit {
 // poses back, then collision and trigger enter/stay/exit events reach the behaviours of both
 // objects. Queries go through the broadphase, so their cost does not grow with the course.
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -58,7 +58,8 @@ public:
     bool CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
                      QueryTriggers triggers = QueryTriggers::Ignore) const;
     // Every such collider, each once; returns how many were added to `out`.
-    std::size_t OverlapSphere(const glm::vec3& center, float radius, LayerMask mask, std::vector<Collider*>& out,
+    std::size_t OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
+                              std::vector<Collider*>& out,
                               QueryTriggers triggers = QueryTriggers::Ignore) const;
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
                  RaycastHit* hit = nullptr, QueryTriggers triggers = QueryTriggers::Ignore) const;
@@ -78,11 +79,12 @@ public:
     void RemoveCharacterObject(btCollisionObject* object);
     // Contacts found outside the simulation (the character's sweeps) this step; they become
     // collision enter/exit events like the simulation's own.
-    void ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point, const glm::vec3& normalOnB);
+    void ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point,
+                       const glm::vec3& normalOnB);
 
     static Collider* ColliderOf(const btCollisionObject* object);
 
-private:
+  private:
     friend class Collider;
     struct Impl;
     struct PairKey {

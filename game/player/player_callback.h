@@ -10,7 +10,7 @@ namespace game::player {
 // The hub of the player's two events, death and view change, with the game's default
 // reactions to them.
 class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
-public:
+  public:
     std::vector<std::function<void()>> PlayerDeathCallback;
     std::vector<std::function<void(frame::GameEnum::ViewType)>> PlayerCameraViewCallback;
 
@@ -22,7 +22,7 @@ public:
     void RaiseDeath();
     void RaiseCameraView(frame::GameEnum::ViewType type);
 
-private:
+  private:
     bool deathAdded_ = false;
     bool viewAdded_ = false;
 };

@@ -13,7 +13,7 @@ namespace game::player {
 // sphere of `Radius` around this object, told to every listener (every frame, not only on
 // changes).
 class SphereCast : public frame::MonoBase {
-public:
+  public:
     float Radius = 1.0f;
     engine::physics::LayerMask Mask = engine::physics::kAllLayers;
     bool IsDebug = false;
@@ -23,7 +23,7 @@ public:
     void Update() override;
     bool found() const { return found_; }
 
-private:
+  private:
     bool found_ = false;
 };
 

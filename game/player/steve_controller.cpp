@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
+#include "game/player/player_hooks.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {
@@ -29,12 +30,14 @@ void SteveController::Awake() {
     // The hub must be set up before the first view is raised, so the camera-distance button
     // agrees with the initial view whichever of the two woke first.
     PlayerCallback::Instance();
-    SetViewType(frame::ZarnSave::GetSettingCameraIndex() == 0 ? ViewTypeEnum::ThirdPerson : ViewTypeEnum::FirstPerson);
+    SetViewType(frame::ZarnSave::GetSettingCameraIndex() == 0 ? ViewTypeEnum::ThirdPerson
+                                                              : ViewTypeEnum::FirstPerson);
     currentPitch_ = PitchSensitive;
     currentYaw_ = YawSensitive;
     _currentCheckPoint = &object();
     SetSkin();
-    if (engine::input::Input::Exists()) engine::input::Input::Get().SetMouseActsAsFinger(IsMobile());
+    // The phone scheme on a desktop, and the emulator's, take the mouse for a finger.
+    if (engine::input::Input::Exists()) engine::input::Input::Get().SetMouseActsAsFinger(!IsKeyboard());
 }
 
 void SteveController::WireCharacter(engine::scene::Object* rig) {
@@ -45,7 +48,8 @@ void SteveController::WireCharacter(engine::scene::Object* rig) {
 }
 
 Character* SteveController::ActiveCharacter() const {
-    engine::scene::Object* rig = ViewType == ViewTypeEnum::FirstPerson ? FirstPerson.Get() : ThirdPersonBody.Get();
+    engine::scene::Object* rig =
+        ViewType == ViewTypeEnum::FirstPerson ? FirstPerson.Get() : ThirdPersonBody.Get();
     return rig && rig->activeInHierarchy() ? rig->GetBehaviour<Character>() : nullptr;
 }
 
@@ -84,9 +88,10 @@ void SteveController::Update() {
     engine::input::Input& in = engine::input::Input::Get();
     const engine::input::Pointer* mouse = in.FindPointer(0);
     const auto escape = engine::input::Input::KeyFromName("Escape");
-    if (_isDeath || (escape && in.GetKeyDown(*escape)))
+    const auto& popupShown = PlayerHooks::Get().anyPopupShown;
+    if (_isDeath || (escape && in.GetKeyDown(*escape)) || (popupShown && popupShown()))
         in.SetPointerCaptureWanted(false);
-    else if (mouse && mouse->pressedThisFrame)
+    else if (mouse && mouse->pressedThisFrame && in.PointerOwner(0) == 0)  // not a click on a button
         in.SetPointerCaptureWanted(true);
 }
 
@@ -148,11 +153,14 @@ void SteveController::SetBeginPosition(engine::scene::Object& t) {
         b->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
     if (engine::scene::Object* f = FirstPerson.Get()) f->transform().SetLocalPosition(glm::vec3(0.0f));
-    if (engine::scene::Object* f = FirstPersonBody.Get()) f->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    if (engine::scene::Object* f = FirstPersonBody.Get())
+        f->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     _currentCheckPoint = &t;
 }
 
-void SteveController::SetCheckPoint(engine::scene::Object& p) { _currentCheckPoint = &p; }
+void SteveController::SetCheckPoint(engine::scene::Object& p) {
+    _currentCheckPoint = &p;
+}
 
 void SteveController::Death() {
     if (_isDeath) return;

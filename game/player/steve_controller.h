@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/kit/character.h"
+#include "engine/render/material.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/handle.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/singleton_game.h"
-#include "engine/anim/animator.h"
-#include "engine/render/material.h"
-#include "engine/render/model_renderer.h"
 
 namespace game::player {
 
@@ -16,7 +16,7 @@ namespace game::player {
 // death and rebirth, holds the look sensitivities and names the input scheme, whose mapping
 // it gives to both rigs' characters.
 class SteveController : public frame::SingletonGame<SteveController> {
-public:
+  public:
     using ViewTypeEnum = frame::GameEnum::ViewType;
     using ControllerTypeEnum = frame::GameEnum::ControllerType;
 
@@ -70,7 +70,7 @@ public:
     engine::kit::MoveInput MoveStep(engine::kit::Character& character);
     engine::kit::LookInput LookStep(engine::kit::Character& character);
 
-private:
+  private:
     void WireCharacter(engine::scene::Object* rig);
 
     float currentPitch_ = 1.0f;

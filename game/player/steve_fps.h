@@ -13,7 +13,7 @@ namespace game::player {
 // On the first-person rig: bobs the visible hand and keeps a footstep rhythm while the
 // player moves (as the character's moving callback says), footsteps on landing and jumping.
 class Steve_FPS : public frame::MonoBase {
-public:
+  public:
     engine::scene::Handle<engine::kit::Character> Character;
     engine::scene::Handle<engine::kit::Character> Movement;
     engine::scene::ObjectHandle Hand;
@@ -31,7 +31,7 @@ public:
     bool isFootStep() const { return _isFootStep; }
     const engine::tween::Tween& handTween() const { return _tween; }
 
-private:
+  private:
     frame::Routine Rhythm();
 
     engine::tween::Tween _tween;

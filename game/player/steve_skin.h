@@ -1,16 +1,16 @@
 #pragma once
 #include <vector>
 
-#include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
 #include "engine/render/material.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/handle.h"
+#include "game/frame/mono_base.h"
 
 namespace game::player {
 
 // Dresses a character model outside the player object (a preview) in the equipped skin.
 class SteveSkin : public frame::MonoBase {
-public:
+  public:
     engine::scene::Handle<engine::render::ModelRenderer> BodyThirdPersonRenderer;
     std::vector<engine::render::MaterialPtr> SkinList;
 
@@ -20,7 +20,7 @@ public:
 
 // Marks a character model with the skin id it shows, for the skin preview to find.
 class SteveSlot : public frame::MonoBase {
-public:
+  public:
     int Id = 0;
 };
 

@@ -10,7 +10,7 @@ namespace game::player {
 // On the third-person rig's visible model: leans the model into forward and diagonal
 // steering (relative to the rig) and plays footsteps on landing and jumping.
 class Steve_TPS : public frame::SingletonGame<Steve_TPS> {
-public:
+  public:
     engine::scene::Handle<engine::kit::Character> Character;
     engine::scene::Handle<engine::kit::Character> Movement;  // the kit's movement (velocity)
     float turnSmoothVelocity = 0.0f;
@@ -23,7 +23,7 @@ public:
     // A footstep when moving (authored events call it).
     void FootStep();
 
-private:
+  private:
     float yaw_ = 0.0f;
 };
 

@@ -15,7 +15,7 @@ struct Layers {
     static constexpr int Default = 0;
     static constexpr int Player = 8;
     static constexpr int Enemy = 9;
-    static constexpr int Item = 10;   // coins, chests, pickups: triggers and loose bodies
+    static constexpr int Item = 10;  // coins, chests, pickups: triggers and loose bodies
 };
 
 }  // namespace game::player

@@ -20,7 +20,8 @@ void UI_ButtonCameraDistance::OnClick() {
 void UI_ButtonCameraDistance::Apply(int index) {
     // A stored index past the list (the list got shorter) keeps the camera's own distance.
     if (index < 0 || index >= static_cast<int>(CameraDistanceList.size())) return;
-    if (engine::kit::OrbitCamera* cam = Cam.Get()) cam->SetFollowDistance(CameraDistanceList[static_cast<std::size_t>(index)]);
+    if (engine::kit::OrbitCamera* cam = Cam.Get())
+        cam->SetFollowDistance(CameraDistanceList[static_cast<std::size_t>(index)]);
 }
 
 void UI_ButtonCameraDistance::Show() {

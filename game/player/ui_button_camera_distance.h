@@ -10,7 +10,7 @@ namespace game::player {
 // Cycles the third-person camera's follow distance through the authored list and keeps the
 // choice for the next course. Shown in third person only.
 class UI_ButtonCameraDistance : public frame::SingletonGame<UI_ButtonCameraDistance> {
-public:
+  public:
     engine::scene::ObjectHandle Panel;
     engine::scene::Handle<engine::kit::OrbitCamera> Cam;
     std::vector<float> CameraDistanceList;
@@ -21,7 +21,7 @@ public:
     void Hide();
     int index() const { return _index; }
 
-private:
+  private:
     void Apply(int index);
     int _index = 0;
 };

@@ -15,9 +15,15 @@ struct Row {
     Part lit[3];
     Part shown[2];
 };
-bool Left(float x) { return x >= -1.0f && x < 0.0f; }
-bool Right(float x) { return x > 0.0f && x <= 1.0f; }
-bool Middle(float y) { return y > -0.5f && y < 0.5f; }
+bool Left(float x) {
+    return x >= -1.0f && x < 0.0f;
+}
+bool Right(float x) {
+    return x > 0.0f && x <= 1.0f;
+}
+bool Middle(float y) {
+    return y > -0.5f && y < 0.5f;
+}
 
 const Row kRows[] = {
     {[](glm::vec2 s) { return Left(s.x) && Middle(s.y); },
@@ -77,6 +83,8 @@ void UI_DPad::Light(glm::vec2 stick) {
     }
 }
 
-void UI_DPad::Update() { Light(engine::input::Input::Get().leftStick()); }
+void UI_DPad::Update() {
+    Light(engine::input::Input::Get().leftStick());
+}
 
 }  // namespace game::player

@@ -10,7 +10,7 @@ namespace game::player {
 // The four-way pad on screen: lights its parts by where the stick points. The touch control
 // under it (JoyStickControl) feeds the stick.
 class UI_DPad : public frame::SingletonGame<UI_DPad> {
-public:
+  public:
     engine::scene::ObjectHandle Panel;
     engine::scene::ObjectHandle JoyStickControl;
     engine::scene::Handle<engine::ui::Image> PadLeft, PadRight, PadTop, PadBottom, PadTopLeft, PadTopRight;

@@ -7,7 +7,7 @@ namespace game::player {
 
 // The touch joystick, shown when the control setting says joystick.
 class UI_JoyStick : public frame::SingletonGame<UI_JoyStick> {
-public:
+  public:
     engine::scene::Handle<engine::input::TouchStick> JoyStickControl;
 
     void Awake() override;
@@ -17,7 +17,7 @@ public:
 
 // The joystick's drag option in the settings.
 class Setting_JoyStickConfig : public frame::MonoBase {
-public:
+  public:
     engine::scene::ObjectHandle Panel;
     engine::scene::ObjectHandle Tick;
 
@@ -26,7 +26,7 @@ public:
     void Hide();
     void OnClickCheckBox();
 
-private:
+  private:
     bool _isCallback = false;
 };
 

@@ -16,7 +16,7 @@ using engine::scene::Object;
 namespace env = engine::kit::envelope;
 
 class KitTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         course_ = content::courses::BuildTestCourse(world());
@@ -73,7 +73,8 @@ TEST_F(KitTest, GapsAreClearedExactlyAsTheEnvelopePromises) {
         bool jumped = false;
         int token = character_->Jumped.Add([&] { jumped = true; });
         RunUntil(4.0, [&] {
-            if (!jumped && !character_->isGrounded() && gc.takeoff == Takeoff::VeryEdge) character_->RequestJump();
+            if (!jumped && !character_->isGrounded() && gc.takeoff == Takeoff::VeryEdge)
+                character_->RequestJump();
             if (!jumped && gc.takeoff == Takeoff::BeforeEdge && feet().z >= gap.edgeZ - before)
                 character_->RequestJump();
             return jumped && character_->isGrounded();
@@ -202,7 +203,8 @@ TEST_F(KitTest, OrbitCameraIsPulledInFrontOfABlockBehindThePlayer) {
     for (float pitch : {-30.0f, 0.0f, 40.0f}) {
         character_->SetPitch(pitch);
         Frames(3);
-        EXPECT_FALSE(engine().physics().CheckSphere(cam->transform().position(), 0.15f, engine::physics::kAllLayers))
+        EXPECT_FALSE(
+            engine().physics().CheckSphere(cam->transform().position(), 0.15f, engine::physics::kAllLayers))
             << "pitch " << pitch;
         EXPECT_LT(orbit->currentDistance(), 1.6f);
     }

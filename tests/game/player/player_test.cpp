@@ -29,7 +29,7 @@ using game::player::SteveController;
 
 // The player on the test course, in the scheme the test asks for.
 class PlayerTest : public testing_support::FrameTest {
-protected:
+  protected:
     void SetUp() override {
         FrameTest::SetUp();
         game::player::PlayerHooks::Get() = {};
@@ -70,7 +70,8 @@ TEST_F(PlayerTest, StoredCameraIndexChoosesTheViewAtCreationAndTheButtonAgrees) 
         ZarnSave::SetCameraView(stored);
         Build();
         const bool first = stored == 1;
-        EXPECT_EQ(player_->ViewType, first ? GameEnum::ViewType::FirstPerson : GameEnum::ViewType::ThirdPerson);
+        EXPECT_EQ(player_->ViewType,
+                  first ? GameEnum::ViewType::FirstPerson : GameEnum::ViewType::ThirdPerson);
         EXPECT_EQ(player_->FirstPerson->activeSelf(), first);
         EXPECT_EQ(player_->ThirdPerson->activeSelf(), !first);
         EXPECT_EQ(player_->Cam(), first ? player_->CamFps.Get() : player_->CamTps.Get());
@@ -206,7 +207,8 @@ TEST_F(PlayerTest, FootstepRhythmKeepsItsTimingsAndRestartsWithItsFirstStep) {
         std::vector<engine::core::Ticks> out;
         engine::core::Ticks t = start;
         for (int i = 0; i < count; ++i) {
-            const engine::core::Ticks due = t + engine::core::SecondsToTicks(game::player::Steve_FPS::kStepWaits[i % 3]);
+            const engine::core::Ticks due =
+                t + engine::core::SecondsToTicks(game::player::Steve_FPS::kStepWaits[i % 3]);
             t = (due + frame - 1) / frame * frame;
             out.push_back(t);
         }
@@ -317,7 +319,8 @@ TEST_F(PlayerTest, ControlSettingShowsTheJoystickInsteadOfTheDPadDraggingByItsOp
     EXPECT_TRUE(joy->JoyStickControl->object().activeSelf());
     EXPECT_TRUE(joy->JoyStickControl->dragging);
     // The drag option's check box flips the stored flag; the joystick takes it when shown again.
-    auto& option = *world().CreateObject("Setting_JoyStickConfig")->AddBehaviour<game::player::Setting_JoyStickConfig>();
+    auto& option =
+        *world().CreateObject("Setting_JoyStickConfig")->AddBehaviour<game::player::Setting_JoyStickConfig>();
     int reapplied = 0;
     game::player::PlayerHooks::Get().settingControlCallback = [&] { ++reapplied; };
     option.Show(true);
