@@ -5,10 +5,12 @@
 #include <fstream>
 
 #include "app/ads_dump.h"
+#include "content/courses/autopilot.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
+#include "game/player/steve_controller.h"
 #include "game/ui/popup_base.h"
 #include "services/ads/ad_overlay.h"
 
@@ -78,7 +80,9 @@ Outcome Stick(DriverContext& c, const Args& a) {
 
 Outcome Screenshot(DriverContext& c, const Args& a) {
     if (std::string error = c.requestScreenshot(a[0]); !error.empty()) return Outcome::Fail(kExitRuntimeError, error);
-    return Outcome::Next();
+    // The picture is taken when the next frame is drawn; later commands wait for it, so a
+    // `tap` right after a screenshot is not in the picture.
+    return Outcome::Wait(0);
 }
 
 Outcome Dump(DriverContext& c, const Args& a) {
@@ -103,6 +107,34 @@ Outcome Expect(DriverContext& c, const Args& a) {
                              "popup " + a[1] + " is not shown (shown: " + (shown.empty() ? "none" : shown) + ")");
     }
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
+}
+
+Outcome Autoplay(DriverContext& c, const Args& a) {
+    if (a[0] == "off") {
+        content::courses::Autopilot::Disengage(c.engine);
+        return Outcome::Next();
+    }
+    if (std::string error = content::courses::Autopilot::Engage(c.engine); !error.empty())
+        return Outcome::Fail(kExitExpectationFailed, "autoplay: " + error);
+    return Outcome::Next();
+}
+
+std::string ValidateAutoplay(const Args& a) {
+    if (a[0] != "on" && a[0] != "off") return "autoplay is on or off, not '" + a[0] + "'";
+    return {};
+}
+
+Outcome Jump(DriverContext& c, const Args&) {
+    // The jump control, pressed and released within one frame.
+    c.engine.input().PressButton(engine::input::VirtualButton::Jump);
+    return Outcome::Next();
+}
+
+Outcome Die(DriverContext&, const Args&) {
+    game::player::SteveController* player = game::player::SteveController::Existing();
+    if (!player) return Outcome::Fail(kExitExpectationFailed, "no player in this scene");
+    player->Death();
+    return Outcome::Next();
 }
 
 // Closes the full-screen ad now, or waits until it can be closed and closes it then.
@@ -151,10 +183,13 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"key", "key KEY down|up", 2, -1, false, ValidateKey, Key},
         {"stick", "stick left|right X Y", 3, 3, false, ValidateStick, Stick},
         {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
+        {"autoplay", "autoplay on|off", 1, 1, false, ValidateAutoplay, Autoplay},
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},
         {"expect", "expect scene|popup NAME", 2, 2, false, ValidateExpect, Expect},
         {"close-ad", "close-ad", 0, 0, false, nullptr, CloseAd},
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
+        {"jump", "jump", 0, 0, false, nullptr, Jump},
+        {"die", "die", 0, 0, false, nullptr, Die},
     };
     return table;
 }

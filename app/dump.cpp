@@ -7,6 +7,7 @@
 #include "app/ads_dump.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
+#include "game/player/steve_controller.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
@@ -38,6 +39,21 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
         {"scene", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              out["scene"] = e.world().activeSceneName();
          }},
+        {"player", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+             const game::player::SteveController* p = game::player::SteveController::Existing();
+             if (!p) return;
+             const engine::kit::Character* c = p->ActiveCharacter();
+             const glm::vec3 pos = c ? c->simulatedPosition()
+                                     : (p->Body() ? p->Body()->transform().position() : glm::vec3(0.0f));
+             const glm::vec3 vel = c ? c->velocity() : glm::vec3(0.0f);
+             out["player"] = {
+                 {"position", {pos.x, pos.y, pos.z}},
+                 {"velocity", {vel.x, vel.y, vel.z}},
+                 {"grounded", c && c->isGrounded()},
+                 {"view", p->ViewType == game::frame::GameEnum::ViewType::FirstPerson ? "FirstPerson" : "ThirdPerson"},
+                 {"dead", p->IsDeath()},
+             };
+         }},
         {"save", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
              // The save document as the game holds it in memory (the stored text is in prefs).
              const auto& config = game::frame::ZarnSave::ZarnConfig;
@@ -61,10 +77,12 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              out["popups"] = shown;
          }},
         {"hud", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // The course-end and pause screens hide the HUD; its values stand all the same.
              nlohmann::ordered_json hud = nlohmann::ordered_json::object();
-             if (const auto* heart = e.world().FindObjectOfType<game::ui::UI_Heart>()) hud["hearts"] = heart->GetTotalHeart();
-             if (const auto* gold = e.world().FindObjectOfType<game::ui::UI_Gold>()) hud["gold"] = gold->TotalGoldClaim();
-             if (const auto* level = e.world().FindObjectOfType<game::ui::UI_Hud>()) hud["level"] = level->level();
+             const auto& w = e.world();
+             if (const auto* heart = w.FindObjectOfType<game::ui::UI_Heart>(true)) hud["hearts"] = heart->GetTotalHeart();
+             if (const auto* gold = w.FindObjectOfType<game::ui::UI_Gold>(true)) hud["gold"] = gold->TotalGoldClaim();
+             if (const auto* level = w.FindObjectOfType<game::ui::UI_Hud>(true)) hud["level"] = level->level();
              if (!hud.empty()) out["hud"] = hud;
          }},
         {"ads", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {

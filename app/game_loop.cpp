@@ -12,8 +12,11 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "content/courses/course_templates.h"
+#include "content/courses/level_wiring.h"
 #include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
+#include "content/scenes/test_course_scene.h"
 #include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
 #include "engine/core/log.h"
@@ -129,6 +132,11 @@ int RunGame(const Options& options) {
         if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
         uiRenderer = std::make_unique<engine::render::UiRenderer>();
         if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
+        renderer->overlay = [&engine, ui = uiRenderer.get()](int w, int h, engine::render::FrameStats& stats) {
+            engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
+            stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
+            stats.triangles += static_cast<std::uint64_t>(ui->stats().triangles);
+        };
     }
     // Pointers reach the interface straight from the shell; the game reads engine/input. A
     // finger that lands on the interface belongs to it, so the touch controls leave it alone.
@@ -148,7 +156,11 @@ int RunGame(const Options& options) {
     content::scenes::RegisterScenes(engine.world());
     std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
     if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
+    if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
+    content::courses::InstallLevelSeams();
+    // The build checked every course file; one that still fails to load is left out, logged.
+    for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
     engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
     engine.world().LoadSceneNow(firstScene);
 
@@ -164,15 +176,9 @@ int RunGame(const Options& options) {
     auto render = [&] {
         if (!renderer) return;
         const glm::ivec2 size = shell.drawableSize();
-        const auto started = std::chrono::steady_clock::now();
         renderer->Render(engine.world(), size.x, size.y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, size);
-        if (options.stats) {
-            // Wait for the GPU so the time is the frame's real cost, not just its submission.
-            engine::render::gl::Finish();
-            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
-                           renderer->stats());
-        }
+        // Wait for the GPU so the frame time is its real cost, not just its submission.
+        if (options.stats) engine::render::gl::Finish();
         if (!pendingScreenshot.empty()) {
             capture(pendingScreenshot);
             pendingScreenshot.clear();
@@ -211,9 +217,13 @@ int RunGame(const Options& options) {
         if (engine.clock().UnscaledNow() >= stopAt) break;
         engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
         const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
+        const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         render();
         shell.Present();
+        if (options.stats && renderer)
+            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
+                           renderer->stats());
         engine.EndFrame();
         if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
     }
@@ -222,7 +232,6 @@ int RunGame(const Options& options) {
     if (!pendingScreenshot.empty()) render();
     if (!options.screenshot.empty() && renderer) {
         renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
-        engine::ui::PaintCanvases(engine.world(), *uiRenderer, shell.drawableSize());
         capture(options.screenshot);
     }
     if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);

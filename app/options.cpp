@@ -82,6 +82,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
         {"--stats", {false, [](Options& o, std::string_view) { o.stats = true; return std::string(); }}},
         {"--dev-reset", {false, [](Options& o, std::string_view) { o.devReset = true; return std::string(); }}},
         {"--dev-full", {false, [](Options& o, std::string_view) { o.devFull = true; return std::string(); }}},
+        {"--test-course", {false, [](Options& o, std::string_view) { o.testCourse = true; return std::string(); }}},
         {"--dev-level",
          {true,
           [](Options& o, std::string_view v) {
@@ -178,6 +179,7 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --dev-reset         start from an empty preferences store
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with
+  --test-course       open the movement test course (stairs, gaps, moving and turning blocks)
   --ads-off           never start the ad network (as the IsOff setting of ads.json)
   --ad-fill-rate R    share of ad requests the desktop ad network fills, 0 to 1
   --ad-latency S      seconds the desktop ad network takes to load an ad
@@ -187,8 +189,8 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --help              show this text
 
 Driver scripts hold one command per line; '#' starts a comment:
-  wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y
-  screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | quit
+  wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y | autoplay on|off
+  screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }

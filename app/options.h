@@ -22,6 +22,7 @@ struct Options {
     bool devReset = false;
     bool devFull = false;
     int devLevel = 0;
+    bool testCourse = false;  // open the movement test course instead of the splash
     // Ads and analytics on desktop (override ads.json / analytics.json of the data folder).
     bool adsOff = false;
     std::optional<double> adFillRate;

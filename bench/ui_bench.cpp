@@ -70,4 +70,14 @@ void BM_LayoutMessage(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutMessage);
 
+// Baking the interface font's distance-field atlas, once at start-up.
+void BM_BakeFont(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::render::UiFont font;
+        std::string error;
+        benchmark::DoNotOptimize(font.Load(engine::render::UiFont::DefaultPath(), &error));
+    }
+}
+BENCHMARK(BM_BakeFont)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/box_visual.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -24,7 +25,8 @@ const glm::vec4 kGold{0.95f, 0.78f, 0.25f, 1.0f};
 const glm::vec4 kLava{0.92f, 0.30f, 0.10f, 0.85f};
 
 // A solid box from `min` to `max`.
-Object* Box(engine::scene::World& world, const std::string& name, glm::vec3 min, glm::vec3 max, glm::vec4 color) {
+Object* Box(engine::scene::World& world, const std::string& name, glm::vec3 min, glm::vec3 max,
+            glm::vec4 color) {
     Object* o = world.CreateObject(name);
     o->transform().SetPosition((min + max) * 0.5f);
     auto* visual = o->AddBehaviour<engine::render::BoxVisual>();
@@ -36,7 +38,9 @@ Object* Box(engine::scene::World& world, const std::string& name, glm::vec3 min,
 
 }  // namespace
 
-void TestCourseMover::Start() { origin_ = transform().position(); }
+void TestCourseMover::Start() {
+    origin_ = transform().position();
+}
 
 void TestCourseMover::FixedUpdate() {
     time_ += engine::core::kFixedDeltaTime;
@@ -46,7 +50,8 @@ void TestCourseMover::FixedUpdate() {
 }
 
 void TestCourseTurntable::FixedUpdate() {
-    const glm::quat step = glm::angleAxis(glm::radians(degreesPerSecond * engine::core::kFixedDeltaTime), glm::vec3(0, 1, 0));
+    const glm::quat step =
+        glm::angleAxis(glm::radians(degreesPerSecond * engine::core::kFixedDeltaTime), glm::vec3(0, 1, 0));
     transform().SetRotation(step * transform().rotation());
 }
 
@@ -71,7 +76,8 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
         g.edgeZ = 8.0f;
         g.landingZ = 8.0f + static_cast<float>(n);
         Box(world, "GapRunway" + std::to_string(n), {x - 1.5f, -1, 0}, {x + 1.5f, 0, g.edgeZ}, kStone);
-        Box(world, "GapLanding" + std::to_string(n), {x - 1.5f, -1, g.landingZ}, {x + 1.5f, 0, g.landingZ + 4}, kGold);
+        Box(world, "GapLanding" + std::to_string(n), {x - 1.5f, -1, g.landingZ},
+            {x + 1.5f, 0, g.landingZ + 4}, kGold);
         c.gaps.push_back(g);
     }
     // A bridge from the ground to the lanes' runways.
@@ -92,6 +98,7 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
     // A moving block between two fixed ones, further left.
     Box(world, "MoverFrom", {-18, -1, -2}, {-15, 0, 2}, kStone);
     c.mover = Box(world, "MovingBlock", {-18, -1, 2.5f}, {-15, 0, 5.5f}, kGold);
+    c.mover->AddBehaviour<engine::physics::Rigidbody>()->isKinematic = true;
     auto* mover = c.mover->AddBehaviour<TestCourseMover>();
     mover->travel = {0, 0, 5};
     mover->period = 5;
@@ -101,6 +108,7 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
 
     // A turntable beyond the ground, at the far end.
     c.turntable = Box(world, "Turntable", {-3, -1, 8}, {3, 0, 14}, kWood);
+    c.turntable->AddBehaviour<engine::physics::Rigidbody>()->isKinematic = true;
     c.turntable->AddBehaviour<TestCourseTurntable>()->degreesPerSecond = 45.0f;
     Box(world, "TurntableBridge", {-1, -1, 6}, {1, 0, 7.8f}, kGrass);
 
@@ -114,6 +122,10 @@ TestCourse BuildTestCourse(engine::scene::World& world) {
     trigger->size = {120, 1, 80};
     trigger->isTrigger = true;
     lava->AddBehaviour<TestCourseDeathArea>();
+    // A floor under the lava, so what falls in stays in sight instead of dropping forever.
+    Object* floor = world.CreateObject("LavaFloor");
+    floor->transform().SetPosition({0, c.deathY - 1.5f, 10});
+    floor->AddBehaviour<engine::physics::BoxCollider>()->size = {120, 1, 80};
     return c;
 }
 

@@ -24,10 +24,10 @@ struct TestCourse {
         float landingZ = 0.0f;  // the near edge of the landing
         float laneX = 0.0f;
     };
-    std::vector<Gap> gaps;    // 1 to 5 blocks
+    std::vector<Gap> gaps;  // 1 to 5 blocks
     glm::vec3 stairsFoot{0.0f};
     float stairsTopY = 0.0f;
-    glm::vec3 moverStart{0.0f};   // on the platform before the moving block
+    glm::vec3 moverStart{0.0f};  // on the platform before the moving block
     engine::scene::Object* mover = nullptr;
     engine::scene::Object* turntable = nullptr;
     float deathY = 0.0f;  // top of the death area
@@ -35,27 +35,27 @@ struct TestCourse {
 
 // Moves its object back and forth along `travel` over `period` seconds, one step per physics step.
 class TestCourseMover : public engine::scene::Behaviour {
-public:
+  public:
     glm::vec3 travel{0.0f, 0.0f, 4.0f};
     float period = 4.0f;
     void Start() override;
     void FixedUpdate() override;
 
-private:
+  private:
     glm::vec3 origin_{0.0f};
     float time_ = 0.0f;
 };
 
 // Turns its object about the vertical axis.
 class TestCourseTurntable : public engine::scene::Behaviour {
-public:
+  public:
     float degreesPerSecond = 45.0f;
     void FixedUpdate() override;
 };
 
 // A trigger volume that hands whatever tagged "Player" touches it to `onPlayer`.
 class TestCourseDeathArea : public engine::scene::Behaviour {
-public:
+  public:
     std::function<void(engine::scene::Object&)> onPlayer;
     void OnTriggerEnter(engine::scene::Object& other) override;
 };

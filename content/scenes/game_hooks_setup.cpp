@@ -6,7 +6,12 @@
 #include "game/analytics/game_analytic.h"
 #include "game/frame/game_hooks.h"
 #include "game/sound/sound_utils.h"
+#include "game/player/player_hooks.h"
+#include "game/player/steve_controller.h"
+#include "game/ui/popup_base.h"
 #include "game/ui/ui_heart.h"
+#include "engine/scene/world.h"
+#include "game/ui/ui_seams.h"
 
 namespace content::scenes {
 
@@ -14,6 +19,27 @@ void InstallGameHooks() {
     auto& hooks = game::frame::GameHooks::Get();
     hooks.soundMenu = &game::sound::SoundUtils::Menu;
     hooks.soundGamePlay = &game::sound::SoundUtils::GamePlay;
+
+    // The player's death reaches the hearts of the HUD; the death popups wire in with them.
+    auto& player = game::player::PlayerHooks::Get();
+    player.heartUpdate = [](int damage) {
+        if (auto* heart = game::ui::UI_Heart::Existing()) heart->UpdateHeart(damage);
+    };
+    // Without a HUD in the scene, lives never run out.
+    player.heartTotal = [] {
+        const auto* heart = game::ui::UI_Heart::Existing();
+        return heart ? heart->GetTotalHeart() : -1;
+    };
+    player.anyPopupShown = [] {
+        for (const auto* popup : engine::scene::World::Get().FindObjectsOfType<game::ui::PopupBase>())
+            if (popup->IsShow()) return true;
+        return false;
+    };
+    // Floating texts face the active rig's camera.
+    game::ui::UiSeams::PlayerCamera = []() -> engine::scene::Transform* {
+        const auto* p = game::player::SteveController::Existing();
+        return p && p->Cam() ? &p->Cam()->transform() : nullptr;
+    };
     hooks.adsShowOpenAds = [] { game::ads::AdsInterContent::Instance()->Show_OpenAds(); };
     hooks.adsShowButtonStart = [] { game::ads::AdsInterContent::Instance()->Show_ButtonStart(); };
     hooks.adsResetCapping = [] { game::ads::AdsInterContent::Instance()->ResetCapping(); };

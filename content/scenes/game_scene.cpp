@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "content/scenes/course_screens.h"
+#include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
@@ -13,8 +14,8 @@
 namespace content::scenes {
 
 void BuildGameScene(engine::scene::World& world) {
-    // The player's own camera comes with the player; this one frames the course until then.
-    AddCamera(world, {0.0f, 8.0f, -14.0f}, {0.0f, 0.0f, 0.0f}, {0.98f, 0.72f, 0.45f, 1.0f});
+    // The player brings its cameras; a course moves it to its start.
+    BuildPlayer(world, {0.0f, 0.0f, 0.0f}, 0.0f);
     AddPools(world);
     game::sound::AddSoundManager(world);
     world.CreateObject("GameHandle")->AddBehaviour<game::frame::GameHandle>();

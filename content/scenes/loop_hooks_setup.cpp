@@ -4,8 +4,19 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_reward_id.h"
 #include "game/analytics/game_analytic.h"
+#include "engine/scene/world.h"
 #include "game/frame/game_hooks.h"
+#include "game/frame/zarn_save.h"
+#include "game/level/level_seams.h"
+#include "game/player/player_hooks.h"
+#include "game/player/steve_controller.h"
+#include "game/player/ui_dpad.h"
+#include "game/player/ui_joystick.h"
 #include "game/ui/loop_seams.h"
+#include "game/ui/popup_died.h"
+#include "game/ui/popup_reborn.h"
+#include "game/ui/popup_win.h"
+#include "game/ui/setting_callback.h"
 #include "game/ui/popup_pause.h"
 #include "game/ui/popup_settings.h"
 #include "game/ui/ui_seams.h"
@@ -50,6 +61,43 @@ void InstallLoopHooks() {
     LoopSeams::PlayLevelLose = &GameAnalytic::PlayLevelLose;
     LoopSeams::Rate5 = &GameAnalytic::Rate5;
     LoopSeams::RateSmall = &GameAnalytic::RateSmall;
+
+    // The player and its on-screen controls.
+    using game::player::SteveController;
+    LoopSeams::Reborn = [] {
+        if (SteveController* p = SteveController::Existing()) p->Reborn();
+    };
+    LoopSeams::UpdateCameraView = [](int index) {
+        if (SteveController* p = SteveController::Existing()) p->UpdateCameraView(index);
+    };
+    LoopSeams::UpdateSensitivity = [](float ratio) {
+        if (SteveController* p = SteveController::Existing()) p->UpdateSensitivity(ratio);
+    };
+    // NOTE: the controls are hidden behind the pause popup when this runs: look for them
+    // among inactive objects too.
+    LoopSeams::ApplyMoveControl = [] {
+        const auto& world = engine::scene::World::Get();
+        auto* dpad = world.FindObjectOfType<game::player::UI_DPad>(true);
+        auto* joystick = world.FindObjectOfType<game::player::UI_JoyStick>(true);
+        if (dpad) dpad->Hide();
+        if (joystick) joystick->Hide();
+        if (game::frame::ZarnSave::GetSettingControlIndex() != 0) {
+            if (joystick) joystick->Show();
+        } else if (dpad) {
+            dpad->Show();
+        }
+    };
+    LoopSeams::ShowJoyStickConfig = [](engine::scene::Object& panel, bool isCallback) {
+        if (auto* config = panel.GetBehaviour<game::player::Setting_JoyStickConfig>()) config->Show(isCallback);
+    };
+    LoopSeams::HideJoyStickConfig = [](engine::scene::Object& panel) {
+        if (auto* config = panel.GetBehaviour<game::player::Setting_JoyStickConfig>()) config->Hide();
+    };
+    auto& player = game::player::PlayerHooks::Get();
+    player.showPopupDied = [] { game::ui::PopupDied::Instance()->Show(); };
+    player.showPopupReborn = [] { game::ui::PopupReborn::Instance()->Show(); };
+    player.settingControlCallback = [] { game::ui::SettingCallback::Instance()->RaiseControl(); };
+    game::level::LevelSeams::ShowPopupWin = [] { game::ui::PopupWin::Instance()->Show(); };
 
     game::ui::UiSeams::ShowPause = [] { game::ui::PopupPause::Instance()->Show(); };
     game::frame::GameHooks::Get().showPopupSettings = [] { game::ui::PopupSettings::Instance()->Show(); };

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/scenes/course_screens.h"
 #include "content/scenes/scene_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
@@ -145,7 +146,7 @@ void BuildMenuScene(engine::scene::World& world) {
     UiPrefabs::PanelGold(canvas);
 
     Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
-    game::ui::LoopPrefabs::Settings(popups, false);
+    AttachJoyStickConfig(*game::ui::LoopPrefabs::Settings(popups, false));
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());

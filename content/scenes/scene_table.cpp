@@ -9,6 +9,7 @@
 #include "content/scenes/showcase_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/scenes/ui_demo_scene.h"
+#include "content/scenes/test_course_scene.h"
 #include "game/frame/constants.h"
 #include "engine/scene/world.h"
 #include "game/ui/ui_prefabs.h"
@@ -24,6 +25,7 @@ void RegisterScenes(engine::scene::World& world) {
         {game::frame::Constants::GameScene, &BuildGameScene},
         {kShowcaseScene, &BuildShowcaseScene},
         {kUiDemoScene, &BuildUiDemoScene},
+        {kTestCourseScene, &BuildTestCourseScene},
     };
     for (const auto& [name, build] : table) world.RegisterScene(std::string(name), build);
     game::ui::UiPrefabs::RegisterTemplates();

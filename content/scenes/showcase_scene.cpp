@@ -156,13 +156,13 @@ void BuildBillboards(World& world) {
     texture->smooth = true;
     const float w = index.value("width", 512.0f), h = index.value("height", 512.0f);
     const char* names[] = {"heart_full", "coin", "lock", "star", "icon_settings", "mode_day", "mode_night", "button_green"};
-    float x = -4.4f;
+    float x = -13.6f;
     for (const char* name : names) {
         if (!index["sprites"].contains(name)) continue;
         const auto& s = index["sprites"][name];
         const float sx = s["x"], sy = s["y"], sw = s["w"], sh = s["h"];
         Object* o = world.CreateObject(std::string("Sprite ") + name);
-        o->transform().SetPosition({x, 8.6f, 21.0f});
+        o->transform().SetPosition({x, 8.9f, 21.0f});
         auto* b = o->AddBehaviour<engine::render::Billboard>();
         b->texture = texture;
         b->uv = {sx / w, (sy + sh) / h, (sx + sw) / w, sy / h};
@@ -195,6 +195,7 @@ void BuildShowcaseScene(World& world) {
         const int row = id / 10, col = id % 10;
         Object* o = Place(world, "Skin " + std::to_string(id), game::art::models::Character(), game::art::SkinMaterial(id),
                           {-6.3f + 1.4f * static_cast<float>(col), static_cast<float>(row), 0.6f + 3.0f * static_cast<float>(row)});
+        o->GetBehaviour<ModelRenderer>()->castShadow = true;
         auto* a = Animate(o, standard);
         a->SetFloat("Speed", id % 7 == 3 ? 1.0f : 0.0f);
         a->Advance(0.13f * static_cast<float>(id));
@@ -205,6 +206,8 @@ void BuildShowcaseScene(World& world) {
     for (int id = 0; id < game::art::kPetCount; ++id) {
         Object* o = Place(world, "Pet " + std::to_string(id), game::art::models::Pet(id), items,
                           {-10.8f + 1.7f * static_cast<float>(id), 3.0f, 10.5f}, 190.0f, 1.5f);
+        o->GetBehaviour<ModelRenderer>()->castShadow = true;
+        o->GetBehaviour<ModelRenderer>()->shadowRadius = 0.3f;
         auto* a = Animate(o, standard);
         a->SetFloat("Speed", id % 4 == 1 ? 0.8f : 0.0f);
         a->Advance(0.2f * static_cast<float>(id));
@@ -214,11 +217,11 @@ void BuildShowcaseScene(World& world) {
     Object* crawler = Place(world, "Crawler", game::art::models::Crawler(), items, {9.8f, 3.0f, 10.8f}, 195.0f);
     Animate(crawler, standard)->Play("Idle");
     Place(world, "Hand", game::art::models::Hand(), game::art::SkinMaterial(0), {12.2f, 4.2f, 10.5f}, 150.0f, 1.4f);
-    Label(world, "PETS & ENEMIES", {-8.0f, 5.0f, 10.5f}, 0.5f, {0.6f, 0.85f, 1.0f, 1.0f});
-    Label(world, "BLOCKS", {-15.3f, 4.4f, 7.0f}, 0.5f, {0.6f, 1.0f, 0.7f, 1.0f});
+    Label(world, "PETS & ENEMIES", {-12.6f, 4.7f, 10.5f}, 0.42f, {0.6f, 0.85f, 1.0f, 1.0f});
+    Label(world, "BLOCKS", {-12.2f, 3.6f, 5.2f}, 0.42f, {0.6f, 1.0f, 0.7f, 1.0f});
 
     // The top step: items and the dragon.
-    Object* dragon = Place(world, "Dragon", game::art::models::Dragon(), items, {0.0f, 4.0f, 19.0f}, 195.0f, 1.0f);
+    Object* dragon = Place(world, "Dragon", game::art::models::Dragon(), items, {0.0f, 4.0f, 19.5f}, 195.0f, 1.2f);
     Animate(dragon, standard)->Play("Idle");
     Place(world, "FinishGate", game::art::models::FinishGate(), items, {-11.0f, 4.0f, 18.0f}, 180.0f);
     Object* checkpoint = Place(world, "Checkpoint", game::art::models::Checkpoint(), items, {-7.0f, 4.0f, 15.0f});

@@ -24,22 +24,25 @@ Input::Input() {
     gInput = this;
 }
 
-Input::~Input() { gInput = nullptr; }
+Input::~Input() {
+    gInput = nullptr;
+}
 
 Input& Input::Get() {
     assert(gInput != nullptr);
     return *gInput;
 }
 
-bool Input::Exists() { return gInput != nullptr; }
+bool Input::Exists() {
+    return gInput != nullptr;
+}
 
 std::optional<Key> Input::KeyFromName(std::string_view name) {
     // Short aliases that scripts like to use.
     static const std::unordered_map<std::string, std::string> aliases = {
-        {"shift", "Left Shift"}, {"lshift", "Left Shift"}, {"rshift", "Right Shift"},
-        {"ctrl", "Left Ctrl"},   {"lctrl", "Left Ctrl"},   {"esc", "Escape"},
-        {"enter", "Return"},     {"up", "Up"},             {"down", "Down"},
-        {"left", "Left"},        {"right", "Right"},
+        {"shift", "Left Shift"}, {"lshift", "Left Shift"}, {"rshift", "Right Shift"}, {"ctrl", "Left Ctrl"},
+        {"lctrl", "Left Ctrl"},  {"esc", "Escape"},        {"enter", "Return"},       {"up", "Up"},
+        {"down", "Down"},        {"left", "Left"},         {"right", "Right"},
     };
     std::string key = Lower(name);
     if (auto it = aliases.find(key); it != aliases.end()) key = it->second;
@@ -53,9 +56,13 @@ bool Input::GetKey(Key key) const {
     return it != keys_.end() && it->second;
 }
 
-bool Input::GetKeyDown(Key key) const { return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end(); }
+bool Input::GetKeyDown(Key key) const {
+    return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+}
 
-bool Input::GetKeyUp(Key key) const { return std::find(released_.begin(), released_.end(), key) != released_.end(); }
+bool Input::GetKeyUp(Key key) const {
+    return std::find(released_.begin(), released_.end(), key) != released_.end();
+}
 
 void Input::SetKey(Key key, bool down) {
     bool& state = keys_[key];
@@ -77,7 +84,8 @@ void Input::PointerDown(int id, glm::vec2 position) {
     it->pressedThisFrame = true;
     // A finger brings the touch controls back; the mouse counts as a finger only for the
     // controls that read it, not as a touch device.
-    activeDevice_ = id == 0 ? (activeDevice_ == Device::Gamepad ? Device::KeyboardMouse : activeDevice_) : Device::Touch;
+    activeDevice_ =
+        id == 0 ? (activeDevice_ == Device::Gamepad ? Device::KeyboardMouse : activeDevice_) : Device::Touch;
 }
 
 void Input::PointerMove(int id, glm::vec2 position) {

@@ -21,8 +21,22 @@ enum class VirtualButton { Jump, Sprint, Crouch, Count };
 
 // Buttons of an SDL game controller, by position (South is A on most pads).
 enum class PadButton {
-    South, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight, Count
+    South,
+    East,
+    West,
+    North,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
 };
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
@@ -49,7 +63,7 @@ struct Pointer {
 // Input state of the current frame: fed by the platform's event pump, the scripted driver
 // and the on-screen controls, read by game code.
 class Input {
-public:
+  public:
     Input();
     ~Input();
     Input(const Input&) = delete;
@@ -134,7 +148,7 @@ public:
     // Clears this frame's edges (down/up this frame, deltas). Called at the end of each frame.
     void EndFrame();
 
-private:
+  private:
     std::unordered_map<Key, bool> keys_;
     std::vector<Key> pressed_;
     std::vector<Key> released_;

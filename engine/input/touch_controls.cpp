@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/object.h"
+
 namespace engine::input {
 
 namespace {
@@ -22,9 +24,13 @@ bool InArea(glm::vec4 area, glm::vec2 p, glm::vec2 size) {
 }
 }  // namespace
 
-TouchControl::TouchControl() : key_(gNextKey++) { Controls().push_back(this); }
+TouchControl::TouchControl() : key_(gNextKey++) {
+    Controls().push_back(this);
+}
 
-TouchControl::~TouchControl() { std::erase(Controls(), this); }
+TouchControl::~TouchControl() {
+    std::erase(Controls(), this);
+}
 
 void TouchControl::HandOutFingers(Input& input) {
     std::vector<TouchControl*> active;
@@ -80,14 +86,16 @@ void TouchControl::OnDisable() {
 
 // ---------------------------------------------------------------- stick
 
-bool TouchStick::Wants(glm::vec2 screen, glm::vec2 size) const { return InArea(area, screen, size); }
+bool TouchStick::Wants(glm::vec2 screen, glm::vec2 size) const {
+    return InArea(area, screen, size);
+}
 
 void TouchStick::Track(const Pointer* finger, Input& input) {
     if (!finger) return;
     const float r = std::max(1.0f, radius * input.screenSize().y);
     if (!held_) {
         held_ = true;
-        base_ = finger->position;
+        base_ = fixedBase ? fixedBasePixels : finger->position;
     }
     glm::vec2 d = finger->position - base_;
     const float len = glm::length(d);
@@ -138,7 +146,9 @@ void TouchButton::Released(Input& input) {
 
 // ---------------------------------------------------------------- look
 
-bool TouchLook::Wants(glm::vec2 screen, glm::vec2 size) const { return InArea(area, screen, size); }
+bool TouchLook::Wants(glm::vec2 screen, glm::vec2 size) const {
+    return InArea(area, screen, size);
+}
 
 void TouchLook::Track(const Pointer* finger, Input& input) {
     if (!finger) return;
@@ -151,6 +161,13 @@ void TouchLook::Track(const Pointer* finger, Input& input) {
 void TouchLook::Released(Input& input) {
     input.SetRightStick(glm::vec2(0.0f));
     input.SetRightStickIsDrag(false);
+}
+
+void TouchOverlay::Update() {
+    scene::Object* r = root.Get();
+    if (!r || !Input::Exists()) return;
+    const bool visible = Input::Get().touchOverlayVisible();
+    if (r->activeSelf() != visible) r->SetActive(visible);
 }
 
 }  // namespace engine::input

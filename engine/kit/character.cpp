@@ -23,7 +23,7 @@ constexpr float kSkin = envelope::kSkinWidth;
 constexpr int kSlideIterations = 4;
 // Look conversions into degrees.
 constexpr float kPointerDegreesPerPixel = 0.12f;
-constexpr float kTouchDragDegrees = 45.0f;     // per virtual-stick unit of drag
+constexpr float kTouchDragDegrees = 45.0f;  // per virtual-stick unit of drag
 constexpr float kStickDegreesPerSecond = 180.0f;
 
 // Closest solid hit that the motion runs into. Surfaces it is leaving (touching or slightly
@@ -78,7 +78,9 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxDelta
     return len <= maxDelta || len < 1e-6f ? to : from + d / len * maxDelta;
 }
 
-glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat Yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
 float YawOf(const glm::quat& q) {
     const glm::vec3 f = q * glm::vec3(0, 0, 1);
@@ -88,7 +90,9 @@ float YawOf(const glm::quat& q) {
 }  // namespace
 
 Character::Character() = default;
-Character::~Character() { OnDisable(); }
+Character::~Character() {
+    OnDisable();
+}
 
 void Character::Awake() {
     standing_ = std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
@@ -120,10 +124,13 @@ void Character::SetYaw(float degrees) {
     yaw_ = std::fmod(degrees, 360.0f);
 }
 
-void Character::SetPitch(float degrees) { pitch_ = std::clamp(degrees, minPitch, maxPitch); }
+void Character::SetPitch(float degrees) {
+    pitch_ = std::clamp(degrees, minPitch, maxPitch);
+}
 
 glm::vec3 Character::drawnPosition() const {
-    const float a = physics::PhysicsWorld::Exists() ? physics::PhysicsWorld::Get().InterpolationAlpha() : 1.0f;
+    const float a =
+        physics::PhysicsWorld::Exists() ? physics::PhysicsWorld::Get().InterpolationAlpha() : 1.0f;
     return glm::mix(previousPosition_, position_, a);
 }
 
@@ -141,7 +148,9 @@ void Character::Teleport(const glm::vec3& feet) {
     WriteTransform(feet);
 }
 
-void Character::RequestJump() { jumpBuffer_ = envelope::kJumpBufferTime; }
+void Character::RequestJump() {
+    jumpBuffer_ = envelope::kJumpBufferTime;
+}
 
 bool Character::IsGroundNormal(const glm::vec3& n) const {
     return n.y >= std::cos(glm::radians(slopeLimitDegrees));
@@ -202,8 +211,8 @@ void Character::MoveAndSlide(glm::vec3 delta, std::vector<Hit>* hits, bool groun
 void Character::Depenetrate() {
     btCollisionWorld& world = physics::PhysicsWorld::Get().collisionWorld();
     for (int i = 0; i < 4; ++i) {
-        body_->setWorldTransform(
-            btTransform(btQuaternion::getIdentity(), ToBt(position_ + glm::vec3(0, currentHeight() * 0.5f, 0))));
+        body_->setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                             ToBt(position_ + glm::vec3(0, currentHeight() * 0.5f, 0))));
         PenetrationCallback cb;
         cb.self = body_.get();
         cb.m_collisionFilterGroup = static_cast<int>(physics::LayerBit(object().layer()));
@@ -291,9 +300,15 @@ void Character::WriteTransform(const glm::vec3& feet) {
 void Character::ApplyLook(const LookInput& look, float dt) {
     glm::vec2 d(0.0f);
     switch (look.kind) {
-        case LookKind::PointerPixels: d = look.value * kPointerDegreesPerPixel; break;
-        case LookKind::TouchDrag: d = look.value * kTouchDragDegrees; break;
-        case LookKind::StickRate: d = look.value * kStickDegreesPerSecond * dt; break;
+        case LookKind::PointerPixels:
+            d = look.value * kPointerDegreesPerPixel;
+            break;
+        case LookKind::TouchDrag:
+            d = look.value * kTouchDragDegrees;
+            break;
+        case LookKind::StickRate:
+            d = look.value * kStickDegreesPerSecond * dt;
+            break;
     }
     if (d == glm::vec2(0.0f)) return;
     SetYaw(yaw_ + d.x);
@@ -323,6 +338,7 @@ void Character::FixedUpdate() {
         }
     }
 
+    moveValue_ = move.value;
     previousPosition_ = position_;
     if (crouch && !crouching_ && grounded_) {
         crouching_ = true;
@@ -339,10 +355,10 @@ void Character::FixedUpdate() {
     // --- horizontal velocity ---
     const glm::vec2 mv = move.value;
     const float mag = std::min(1.0f, glm::length(mv));
-    const bool sprinting =
-        !crouching_ && (sprint || (move.analog && mag >= envelope::kStickSprintThreshold));
+    const bool sprinting = !crouching_ && (sprint || (move.analog && mag >= envelope::kStickSprintThreshold));
     const float speed = crouching_ ? crouchSpeed : sprinting ? sprintSpeed : walkSpeed;
-    const float scale = move.analog && !sprinting ? std::min(1.0f, mag / envelope::kStickSprintThreshold) : std::min(1.0f, mag);
+    const float scale = move.analog && !sprinting ? std::min(1.0f, mag / envelope::kStickSprintThreshold)
+                                                  : std::min(1.0f, mag);
     const glm::vec3 dir = MoveDirection(mv);
     const float dirLength = glm::length(dir);
     const glm::vec3 target = dirLength > 1e-6f ? dir / dirLength * (speed * scale) : glm::vec3(0.0f);

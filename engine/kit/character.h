@@ -24,7 +24,7 @@ namespace engine::kit {
 // any speed. Between steps it draws its object at the interpolated position, and it turns
 // with the look input every frame. Moving the object from outside is a teleport.
 class Character : public scene::Behaviour {
-public:
+  public:
     Character();
     ~Character() override;
 
@@ -58,6 +58,8 @@ public:
     // --- state ---
     // Own velocity in units/s; what it stands on moving it adds nothing.
     glm::vec3 velocity() const { return velocity_; }
+    // The movement value the last input step took (x right, y forward).
+    glm::vec2 moveValue() const { return moveValue_; }
     bool isGrounded() const { return grounded_; }
     bool isCrouching() const { return crouching_; }
     float currentHeight() const { return crouching_ ? crouchHeight : height; }
@@ -84,7 +86,7 @@ public:
     void FixedUpdate() override;
     void Update() override;
 
-private:
+  private:
     struct Hit {
         bool hit = false;
         float fraction = 1.0f;
@@ -116,6 +118,7 @@ private:
     glm::vec3 horizontal_{0.0f};  // own horizontal velocity
     float vertical_ = 0.0f;
     glm::vec3 velocity_{0.0f};
+    glm::vec2 moveValue_{0.0f};
     float yaw_ = 0.0f, pitch_ = 0.0f;
     bool grounded_ = false;
     bool crouching_ = false;

@@ -8,14 +8,16 @@ namespace engine::kit {
 // the change takes effect from the next raise.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int Add(Handler handler) {
         handlers_.push_back({++lastId_, std::move(handler)});
         return lastId_;
     }
-    void Remove(int id) { std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; }); }
+    void Remove(int id) {
+        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+    }
     void Clear() { handlers_.clear(); }
     std::size_t size() const { return handlers_.size(); }
 
@@ -24,7 +26,7 @@ public:
         for (const Entry& e : copy) e.fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Handler fn;

@@ -35,6 +35,8 @@ MoveInput InputActions::ReadMove(const input::Input& in) const {
     if (v != glm::vec2(0.0f)) return {glm::length(v) > 1.0f ? glm::normalize(v) : v, false, false};
     if (gamepad && in.activeDevice() == input::Device::Gamepad)
         if (const input::Gamepad* pad = in.activeGamepad()) return {pad->leftStick(), true, false};
+    // The virtual stick too (the driver, a course bot), held like a pad's.
+    if (in.virtualLeftStick() != glm::vec2(0.0f)) return {in.virtualLeftStick(), true, false};
     return {};
 }
 

@@ -31,7 +31,7 @@ struct InputActions {
 
     static InputActions Defaults();
 
-    // Keys first; with no key held, the active gamepad's left stick.
+    // Keys first; with no key held, the active gamepad's left stick, then the virtual one.
     MoveInput ReadMove(const input::Input& in) const;
     // Pointer movement while the pointer is captured; with none, the active gamepad's right stick.
     LookInput ReadLook(const input::Input& in) const;

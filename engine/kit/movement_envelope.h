@@ -8,10 +8,10 @@ inline constexpr float kWalkSpeed = 4.3f;
 inline constexpr float kSprintSpeed = 5.6f;
 inline constexpr float kCrouchSpeed = 2.0f;
 
-inline constexpr float kGravity = 25.0f;          // units/s^2, while airborne
-inline constexpr float kJumpApex = 1.25f;         // feet above the take-off height
-inline constexpr float kJumpSpeed = 7.9056942f;   // sqrt(2 * kGravity * kJumpApex)
-inline constexpr float kMaxFallSpeed = 40.0f;     // terminal speed; sweeps keep it tunnel-free
+inline constexpr float kGravity = 25.0f;                         // units/s^2, while airborne
+inline constexpr float kJumpApex = 1.25f;                        // feet above the take-off height
+inline constexpr float kJumpSpeed = 7.9056942f;                  // sqrt(2 * kGravity * kJumpApex)
+inline constexpr float kMaxFallSpeed = 40.0f;                    // terminal speed; sweeps keep it tunnel-free
 inline constexpr float kAirTime = 2.0f * kJumpSpeed / kGravity;  // flat take-off to flat landing
 
 // Forgiveness: a jump shortly after running off an edge still counts, and a jump pressed
@@ -29,8 +29,8 @@ inline constexpr float kHeight = 1.8f;
 inline constexpr float kCrouchHeight = 1.2f;
 inline constexpr float kEyeHeight = 1.62f;
 inline constexpr float kCrouchEyeHeight = 1.05f;
-inline constexpr float kStepOffset = 0.3f;       // highest step walked up without jumping
-inline constexpr float kAirStepOffset = 0.15f;   // ledge lip forgiven when landing
+inline constexpr float kStepOffset = 0.3f;      // highest step walked up without jumping
+inline constexpr float kAirStepOffset = 0.15f;  // ledge lip forgiven when landing
 inline constexpr float kSlopeLimitDegrees = 50.0f;
 inline constexpr float kSkinWidth = 0.01f;
 

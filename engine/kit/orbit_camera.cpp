@@ -25,9 +25,13 @@ glm::vec3 OrbitCamera::pivot() const {
     return c->drawnPosition() + glm::vec3(0.0f, h, 0.0f);
 }
 
-void OrbitCamera::LateUpdate() { Place(false); }
+void OrbitCamera::LateUpdate() {
+    Place(false);
+}
 
-void OrbitCamera::Snap() { Place(true); }
+void OrbitCamera::Snap() {
+    Place(true);
+}
 
 void OrbitCamera::Place(bool snap) {
     Character* c = target.Get();
@@ -38,8 +42,8 @@ void OrbitCamera::Place(bool snap) {
     float allowed = followDistance;
     if (physics::PhysicsWorld::Exists()) {
         physics::RaycastHit hit;
-        if (physics::PhysicsWorld::Get().SphereCast(p, collisionRadius, back, followDistance, obstacleMask, &hit,
-                                                      &c->object()))
+        if (physics::PhysicsWorld::Get().SphereCast(p, collisionRadius, back, followDistance, obstacleMask,
+                                                    &hit, &c->object()))
             allowed = std::max(minDistance, hit.distance - 0.05f);
     }
     // Pull in at once (never show the inside of a block), ease back out.

@@ -10,7 +10,7 @@ namespace engine::kit {
 // behind a pivot above the feet. A sphere swept from the pivot pulls it in front of any
 // block in the way, so it never ends up inside one; it eases back out when the way clears.
 class OrbitCamera : public scene::Behaviour {
-public:
+  public:
     scene::Handle<Character> target;
     float followDistance = 4.0f;
     float pivotHeight = 1.5f;
@@ -27,14 +27,14 @@ public:
     // Puts the camera where it belongs at once (after a teleport or a view change).
     void Snap();
 
-private:
+  private:
     void Place(bool snap);
     float current_ = -1.0f;
 };
 
 // The first-person camera, a child of the facing node at eye height, pitched with the look.
 class FirstPersonCamera : public scene::Behaviour {
-public:
+  public:
     scene::Handle<Character> target;
     void LateUpdate() override;
 };

@@ -12,18 +12,26 @@ namespace engine::physics {
 
 Collider::Collider() = default;
 
-Collider::~Collider() { RemoveFromWorld(); }
+Collider::~Collider() {
+    RemoveFromWorld();
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     Rigidbody* rb = object().GetBehaviour<Rigidbody>();
     return rb && rb->enabled() ? rb : nullptr;
 }
 
-void Collider::OnEnable() { AddToWorld(); }
+void Collider::OnEnable() {
+    AddToWorld();
+}
 
-void Collider::OnDisable() { RemoveFromWorld(); }
+void Collider::OnDisable() {
+    RemoveFromWorld();
+}
 
-void Collider::OnDestroy() { RemoveFromWorld(); }
+void Collider::OnDestroy() {
+    RemoveFromWorld();
+}
 
 void Collider::Rebuild() {
     if (!inWorld_) return;
@@ -36,8 +44,8 @@ void Collider::AddToWorld() {
     PhysicsWorld& world = PhysicsWorld::Get();
     btDiscreteDynamicsWorld& bt = world.impl_->world;
     Rigidbody* rb = attachedRigidbody();
-    type_ = isTrigger ? BodyType::Trigger
-            : !rb     ? BodyType::Static
+    type_ = isTrigger         ? BodyType::Trigger
+            : !rb             ? BodyType::Static
             : rb->isKinematic ? BodyType::Kinematic
                               : BodyType::Dynamic;
     shape_ = MakeShape(transform().lossyScale());
@@ -77,12 +85,17 @@ void Collider::AddToWorld() {
     }
     object_->setUserPointer(this);
     object_->setUserIndex(kUserCollider);
+    // Fixed bodies never need their bounds refreshed by the step (we do it when they move),
+    // and a sleeping one is skipped by it; dynamic bodies still meet them.
+    if (type_ == BodyType::Static || type_ == BodyType::Trigger)
+        object_->forceActivationState(ISLAND_SLEEPING);
     syncedVersion_ = ~0u;
     SyncFromTransform();
 
     if (auto* body = btRigidBody::upcast(object_.get())) {
         bt.addRigidBody(body, group, mask);
-        if (type_ == BodyType::Dynamic) body->setGravity(rb->useGravity ? bt.getGravity() : btVector3(0, 0, 0));
+        if (type_ == BodyType::Dynamic)
+            body->setGravity(rb->useGravity ? bt.getGravity() : btVector3(0, 0, 0));
     } else {
         bt.addCollisionObject(object_.get(), group, mask);
     }

@@ -20,7 +20,7 @@ enum class BodyType { Static, Kinematic, Dynamic, Trigger };
 // reports what enters, stays in and leaves it; anything else is solid. The body appears in
 // the physics world while the collider is enabled and its object active.
 class Collider : public scene::Behaviour {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -39,11 +39,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     // The shape at the object's current scale.
     virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const = 0;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Rigidbody;
     void AddToWorld();
@@ -58,33 +58,34 @@ private:
     BodyType type_ = BodyType::Static;
     unsigned syncedVersion_ = ~0u;
     bool inWorld_ = false;
+    bool watched_ = false;  // in the world's every-sync list
     std::size_t worldIndex_ = 0;
 };
 
 // An axis-aligned box of `size` in the object's frame.
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec3 size{1.0f};
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const override;
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const override;
 };
 
 // Upright capsule: `height` is the total height, caps included.
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     float height = 2.0f;
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const override;
 };
 

@@ -13,7 +13,9 @@ inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 inline constexpr int kDefaultLayer = 0;
 inline constexpr int kIgnoreRaycastLayer = 2;
 
-constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u; }
+constexpr LayerMask LayerBit(int layer) {
+    return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u;
+}
 
 // Whether queries see trigger volumes.
 enum class QueryTriggers { Ignore, Collide };

@@ -31,7 +31,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > btScalar(0)) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
         if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
         return 0;
     }
@@ -89,15 +90,20 @@ void ForEachBehaviour(scene::Id objectId, Fn&& hook) {
     }
 }
 
-scene::Object* Resolve(scene::Id id) { return static_cast<scene::Object*>(scene::Registry::Get().Lookup(id)); }
+scene::Object* Resolve(scene::Id id) {
+    return static_cast<scene::Object*>(scene::Registry::Get().Lookup(id));
+}
 }  // namespace
 
 scene::Object* ObjectOf(const btCollisionObject* object) {
     if (!object) return nullptr;
     switch (object->getUserIndex()) {
-        case kUserCollider: return &static_cast<Collider*>(object->getUserPointer())->object();
-        case kUserCharacter: return static_cast<scene::Object*>(object->getUserPointer());
-        default: return nullptr;
+        case kUserCollider:
+            return &static_cast<Collider*>(object->getUserPointer())->object();
+        case kUserCharacter:
+            return static_cast<scene::Object*>(object->getUserPointer());
+        default:
+            return nullptr;
     }
 }
 
@@ -107,13 +113,17 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->world.setGravity(btVector3(0, -9.81f, 0));
     impl_->world.getPairCache()->setInternalGhostPairCallback(&impl_->ghostPairs);
     impl_->world.getPairCache()->setOverlapFilterCallback(&impl_->filter);
+    // Static bodies get their bounds updated when they move (SyncFromTransform), so the
+    // step need not refresh thousands of course blocks that never do.
+    impl_->world.setForceUpdateAllAabbs(false);
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), kAllLayers);
     if (core::Clock::Exists()) simTicks_ = core::Clock::Get().Now();
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // Colliders still alive lose their bodies now; they would otherwise point into a dead world.
-    for (Collider* c : std::vector<Collider*>(colliders_)) c->RemoveFromWorld();
+    for (Collider* c : std::vector<Collider*>(watched_)) c->RemoveFromWorld();
+    for (Collider* c : std::vector<Collider*>(statics_)) c->RemoveFromWorld();
     gPhysics = nullptr;
 }
 
@@ -122,13 +132,21 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *gPhysics;
 }
 
-bool PhysicsWorld::Exists() { return gPhysics != nullptr; }
+bool PhysicsWorld::Exists() {
+    return gPhysics != nullptr;
+}
 
-btCollisionWorld& PhysicsWorld::collisionWorld() { return impl_->world; }
+btCollisionWorld& PhysicsWorld::collisionWorld() {
+    return impl_->world;
+}
 
-void PhysicsWorld::SetGravity(const glm::vec3& g) { impl_->world.setGravity(ToBt(g)); }
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+    impl_->world.setGravity(ToBt(g));
+}
 
-glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl_->world.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return ToGlm(impl_->world.getGravity());
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
@@ -140,7 +158,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         layerMatrix_[b] |= LayerBit(a);
     }
     // Bodies already in the world keep their old masks until rebuilt.
-    for (Collider* c : std::vector<Collider*>(colliders_)) {
+    std::vector<Collider*> all = watched_;
+    all.insert(all.end(), statics_.begin(), statics_.end());
+    for (Collider* c : all) {
         const int layer = c->object().layer();
         if (layer == a || layer == b) c->Rebuild();
     }
@@ -151,48 +171,83 @@ LayerMask PhysicsWorld::CollisionMask(int layer) const {
 }
 
 void PhysicsWorld::Register(Collider& c) {
-    c.worldIndex_ = colliders_.size();
-    colliders_.push_back(&c);
+    ++addedSinceOptimize_;
+    c.watched_ = c.type_ != BodyType::Static;
+    auto& list = c.watched_ ? watched_ : statics_;
+    c.worldIndex_ = list.size();
+    list.push_back(&c);
     if (c.type_ == BodyType::Trigger) triggers_.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
+    auto& list = c.watched_ ? watched_ : statics_;
     const std::size_t i = c.worldIndex_;
-    assert(i < colliders_.size() && colliders_[i] == &c);
-    colliders_[i] = colliders_.back();
-    colliders_[i]->worldIndex_ = i;
-    colliders_.pop_back();
+    assert(i < list.size() && list[i] == &c);
+    list[i] = list.back();
+    list[i]->worldIndex_ = i;
+    list.pop_back();
     if (c.type_ == BodyType::Trigger) std::erase(triggers_, &c);
 }
 
-void PhysicsWorld::AddCharacterObject(btCollisionObject* object, int layer) {
-    impl_->world.addCollisionObject(object, static_cast<int>(LayerBit(layer)), static_cast<int>(CollisionMask(layer)));
+void PhysicsWorld::Promote(Collider& c) {
+    if (c.watched_) return;
+    Unregister(c);
+    c.watched_ = true;
+    c.worldIndex_ = watched_.size();
+    watched_.push_back(&c);
+    if (c.type_ == BodyType::Trigger) triggers_.push_back(&c);
 }
 
-void PhysicsWorld::RemoveCharacterObject(btCollisionObject* object) { impl_->world.removeCollisionObject(object); }
+void PhysicsWorld::AddCharacterObject(btCollisionObject* object, int layer) {
+    impl_->world.addCollisionObject(object, static_cast<int>(LayerBit(layer)),
+                                    static_cast<int>(CollisionMask(layer)));
+}
+
+void PhysicsWorld::RemoveCharacterObject(btCollisionObject* object) {
+    impl_->world.removeCollisionObject(object);
+}
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
-    return object && object->getUserIndex() == kUserCollider ? static_cast<Collider*>(object->getUserPointer())
-                                                             : nullptr;
+    return object && object->getUserIndex() == kUserCollider
+               ? static_cast<Collider*>(object->getUserPointer())
+               : nullptr;
 }
 
 // ---------------------------------------------------------------- stepping
 
 void PhysicsWorld::SyncTransforms() {
-    for (Collider* c : colliders_) {
-        if (c->type_ == BodyType::Dynamic) {
-            // A dynamic body follows its transform only when game code moved it (a teleport).
-            if (c->syncedVersion_ != c->transform().version()) c->SyncFromTransform();
-        } else if (c->syncedVersion_ != c->transform().version()) {
-            c->SyncFromTransform();
-        }
+    // A course built block by block leaves the broadphase tree lopsided; rebalance it once
+    // after a burst of additions so sweeps and rays cost the same on any course size.
+    if (addedSinceOptimize_ > 256) {
+        impl_->broadphase.optimize();
+        addedSinceOptimize_ = 0;
+    }
+    // A dynamic body follows its transform only when game code moved it (a teleport); the
+    // others follow it whenever it moved.
+    for (Collider* c : watched_)
+        if (c->syncedVersion_ != c->transform().version()) c->SyncFromTransform();
+}
+
+void PhysicsWorld::ScanStatics() {
+    if (statics_.empty()) return;
+    const std::size_t slice = (statics_.size() + kStaticSlices - 1) / kStaticSlices;
+    std::vector<Collider*> moved;
+    for (std::size_t n = 0; n < slice && !statics_.empty(); ++n) {
+        if (staticCursor_ >= statics_.size()) staticCursor_ = 0;
+        Collider* c = statics_[staticCursor_++];
+        if (c->syncedVersion_ != c->transform().version()) moved.push_back(c);
+    }
+    for (Collider* c : moved) {
+        c->SyncFromTransform();
+        Promote(*c);
     }
 }
 
 void PhysicsWorld::Step(float dt) {
+    ScanStatics();
     SyncTransforms();
     impl_->world.stepSimulation(dt, 0);
-    for (Collider* c : colliders_)
+    for (Collider* c : watched_)
         if (c->type_ == BodyType::Dynamic) c->SyncToTransform();
     ++stepCount_;
     simTicks_ += core::kFixedStepTicks;
@@ -209,7 +264,8 @@ void PhysicsWorld::Step(float dt) {
 
 float PhysicsWorld::InterpolationAlpha() const {
     if (!core::Clock::Exists()) return 1.0f;
-    const double a = static_cast<double>(core::Clock::Get().Now() - simTicks_) / static_cast<double>(core::kFixedStepTicks);
+    const double a = static_cast<double>(core::Clock::Get().Now() - simTicks_) /
+                     static_cast<double>(core::kFixedStepTicks);
     return static_cast<float>(std::clamp(a, 0.0, 1.0));
 }
 
@@ -220,11 +276,14 @@ PhysicsWorld::PairKey PhysicsWorld::MakeKey(scene::Id a, scene::Id b, bool* swap
 }
 
 bool PhysicsWorld::Less(const PairKey& x, const PairKey& y) {
-    auto tie = [](const PairKey& k) { return std::tuple(k.a.index, k.a.generation, k.b.index, k.b.generation); };
+    auto tie = [](const PairKey& k) {
+        return std::tuple(k.a.index, k.a.generation, k.b.index, k.b.generation);
+    };
     return tie(x) < tie(y);
 }
 
-void PhysicsWorld::ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point, const glm::vec3& normalOnB) {
+void PhysicsWorld::ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point,
+                                 const glm::vec3& normalOnB) {
     bool swapped = false;
     Contact c{MakeKey(a.id(), b.id(), &swapped), point, swapped ? -normalOnB : normalOnB, glm::vec3(0.0f)};
     contacts_.push_back(c);
@@ -257,7 +316,8 @@ void PhysicsWorld::CollectContacts() {
         c.relativeVelocity = swapped ? vb - va : va - vb;
         contacts_.push_back(c);
     }
-    std::sort(contacts_.begin(), contacts_.end(), [](const Contact& x, const Contact& y) { return Less(x.key, y.key); });
+    std::sort(contacts_.begin(), contacts_.end(),
+              [](const Contact& x, const Contact& y) { return Less(x.key, y.key); });
     contacts_.erase(std::unique(contacts_.begin(), contacts_.end(),
                                 [](const Contact& x, const Contact& y) { return x.key == y.key; }),
                     contacts_.end());
@@ -283,7 +343,8 @@ void PhysicsWorld::DeliverCollisions() {
     current.swap(contacts_);
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < previousContacts_.size()) {
-        if (j == previousContacts_.size() || (i < current.size() && Less(current[i].key, previousContacts_[j].key))) {
+        if (j == previousContacts_.size() ||
+            (i < current.size() && Less(current[i].key, previousContacts_[j].key))) {
             deliver(current[i++], true);
         } else if (i == current.size() || Less(previousContacts_[j].key, current[i].key)) {
             deliver(previousContacts_[j++], false);
@@ -325,9 +386,15 @@ void PhysicsWorld::DeliverTriggers() {
         if (!trigger || !other) return;
         auto call = [phase](scene::Behaviour& bh, scene::Object& o) {
             switch (phase) {
-                case Phase::Enter: bh.OnTriggerEnter(o); break;
-                case Phase::Stay: bh.OnTriggerStay(o); break;
-                case Phase::Exit: bh.OnTriggerExit(o); break;
+                case Phase::Enter:
+                    bh.OnTriggerEnter(o);
+                    break;
+                case Phase::Stay:
+                    bh.OnTriggerStay(o);
+                    break;
+                case Phase::Exit:
+                    bh.OnTriggerExit(o);
+                    break;
             }
         };
         ForEachBehaviour(k.a, [&](scene::Behaviour& bh) {
@@ -340,7 +407,8 @@ void PhysicsWorld::DeliverTriggers() {
     std::vector<PairKey> current = triggerPairs_;
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < previousTriggerPairs_.size()) {
-        if (j == previousTriggerPairs_.size() || (i < current.size() && Less(current[i], previousTriggerPairs_[j]))) {
+        if (j == previousTriggerPairs_.size() ||
+            (i < current.size() && Less(current[i], previousTriggerPairs_[j]))) {
             deliver(current[i++], Phase::Enter);
         } else if (i == current.size() || Less(previousTriggerPairs_[j], current[i])) {
             deliver(previousTriggerPairs_[j++], Phase::Exit);
@@ -355,7 +423,8 @@ void PhysicsWorld::DeliverTriggers() {
 
 // ---------------------------------------------------------------- queries
 
-bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask mask, QueryTriggers triggers) const {
+bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
+                               QueryTriggers triggers) const {
     std::vector<Collider*> found;
     return OverlapSphere(center, radius, mask, found, triggers) > 0;
 }
@@ -381,8 +450,8 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     return added;
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
-                           RaycastHit* hit, QueryTriggers triggers) const {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           LayerMask mask, RaycastHit* hit, QueryTriggers triggers) const {
     const float len = glm::length(direction);
     if (len <= 0.0f || maxDistance <= 0.0f) return false;
     const glm::vec3 to = origin + direction / len * maxDistance;
@@ -401,8 +470,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     return true;
 }
 
-bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                              LayerMask mask, RaycastHit* hit, const scene::Object* ignore) const {
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                              float maxDistance, LayerMask mask, RaycastHit* hit,
+                              const scene::Object* ignore) const {
     const float len = glm::length(direction);
     if (len <= 0.0f || maxDistance <= 0.0f) return false;
     const glm::vec3 to = origin + direction / len * maxDistance;

@@ -32,7 +32,7 @@ struct RaycastHit {
 // poses back, then collision and trigger enter/stay/exit events reach the behaviours of both
 // objects. Queries go through the broadphase, so their cost does not grow with the course.
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -58,7 +58,8 @@ public:
     bool CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
                      QueryTriggers triggers = QueryTriggers::Ignore) const;
     // Every such collider, each once; returns how many were added to `out`.
-    std::size_t OverlapSphere(const glm::vec3& center, float radius, LayerMask mask, std::vector<Collider*>& out,
+    std::size_t OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
+                              std::vector<Collider*>& out,
                               QueryTriggers triggers = QueryTriggers::Ignore) const;
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
                  RaycastHit* hit = nullptr, QueryTriggers triggers = QueryTriggers::Ignore) const;
@@ -70,7 +71,7 @@ public:
     // How far game time has moved past the last step, in steps (0..1), for drawing between steps.
     float InterpolationAlpha() const;
     std::uint64_t stepCount() const { return stepCount_; }
-    std::size_t bodyCount() const { return colliders_.size(); }
+    std::size_t bodyCount() const { return watched_.size() + statics_.size(); }
 
     // For the character kit, which moves its own capsule and reports what it touches.
     btCollisionWorld& collisionWorld();
@@ -78,11 +79,12 @@ public:
     void RemoveCharacterObject(btCollisionObject* object);
     // Contacts found outside the simulation (the character's sweeps) this step; they become
     // collision enter/exit events like the simulation's own.
-    void ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point, const glm::vec3& normalOnB);
+    void ReportContact(scene::Object& a, scene::Object& b, const glm::vec3& point,
+                       const glm::vec3& normalOnB);
 
     static Collider* ColliderOf(const btCollisionObject* object);
 
-private:
+  private:
     friend class Collider;
     struct Impl;
     struct PairKey {
@@ -97,6 +99,7 @@ private:
     };
     static PairKey MakeKey(scene::Id a, scene::Id b, bool* swapped);
     static bool Less(const PairKey& x, const PairKey& y);
+    static constexpr std::size_t kStaticSlices = 8;
 
     void Register(Collider& c);
     void Unregister(Collider& c);
@@ -106,13 +109,24 @@ private:
     void DeliverTriggers();
 
     std::unique_ptr<Impl> impl_;
-    std::vector<Collider*> colliders_;
+    void Promote(Collider& c);
+    void ScanStatics();
+
+    // Bodies whose pose is checked on every sync: kinematic, dynamic and trigger bodies, and
+    // static ones seen moving. Other static bodies (course blocks) are checked a slice per
+    // step, so a course of thousands costs next to nothing; one found moving is promoted.
+    // NOTE: blocks that move should carry a kinematic Rigidbody; a plain static one is
+    // followed only from the step its motion is noticed (within kStaticSlices steps).
+    std::vector<Collider*> watched_;
+    std::vector<Collider*> statics_;
+    std::size_t staticCursor_ = 0;
     std::vector<Collider*> triggers_;
     LayerMask layerMatrix_[kLayerCount];
     std::vector<Contact> contacts_, previousContacts_;
     std::vector<PairKey> triggerPairs_, previousTriggerPairs_;
     std::uint64_t stepCount_ = 0;
     std::int64_t simTicks_ = 0;
+    std::size_t addedSinceOptimize_ = 0;
 };
 
 }  // namespace engine::physics

@@ -9,10 +9,14 @@
 namespace engine::physics {
 
 namespace {
-btRigidBody* BodyOf(const Collider* c) { return c ? btRigidBody::upcast(c->bulletObject()) : nullptr; }
+btRigidBody* BodyOf(const Collider* c) {
+    return c ? btRigidBody::upcast(c->bulletObject()) : nullptr;
+}
 }  // namespace
 
-Collider* Rigidbody::collider() const { return object().GetBehaviour<Collider>(); }
+Collider* Rigidbody::collider() const {
+    return object().GetBehaviour<Collider>();
+}
 
 glm::vec3 Rigidbody::velocity() const {
     const btRigidBody* b = BodyOf(collider());
@@ -57,7 +61,9 @@ void Rigidbody::Refresh() {
 }
 
 // The collider may have woken first; it then built a static body, so rebuild it as a moving one.
-void Rigidbody::OnEnable() { Refresh(); }
+void Rigidbody::OnEnable() {
+    Refresh();
+}
 
 // NOTE: disabling a Rigidbody keeps its body as it is; remove the collider to stop it.
 void Rigidbody::OnDisable() {}

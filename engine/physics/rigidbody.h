@@ -12,11 +12,11 @@ class Collider;
 // drive the transform (coins that scatter). Without a Rigidbody a collider is static, but it
 // still follows its transform if something moves it.
 class Rigidbody : public scene::Behaviour {
-public:
+  public:
     bool isKinematic = false;
     float mass = 1.0f;
     bool useGravity = true;
-    float drag = 0.0f;         // linear damping, 0..1 per second
+    float drag = 0.0f;  // linear damping, 0..1 per second
     float angularDrag = 0.05f;
     bool freezeRotation = false;
 
@@ -32,7 +32,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Collider* collider() const;
 };
 

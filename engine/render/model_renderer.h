@@ -16,6 +16,9 @@ public:
     ModelPtr model;
     MaterialPtr material;
     glm::vec4 tint{1.0f};
+    // A soft round shadow on the blocks below, so players can judge where a jump lands.
+    bool castShadow = false;
+    float shadowRadius = 0.45f;
 
     // World matrix of every part this frame (pose applied), in part order.
     void PartMatrices(std::vector<glm::mat4>& out) const;

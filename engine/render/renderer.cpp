@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -121,44 +122,70 @@ Renderer::~Renderer() {
     Texture::ReleaseAllGpu();
     Mesh::ReleaseAllGpu();
     if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
-    for (GLuint p : {lit_, sky_, sprite_})
+    skyDome_.Release();
+    skySprites_.Release();
+    for (GLuint p : {opaque_.id, seeThrough_.id, sprite_, dome_})
         if (p) gl::DeleteProgram(p);
 }
 
 bool Renderer::Init(GlApi api, std::string* error) {
     std::string message;
-    auto build = [&](const shaders::Source& s) {
-        GLuint p = BuildProgram(api, s.vertex, s.fragment, &message);
-        if (!p && error) *error = std::string(s.name) + " shader: " + message;
+    auto build = [&](std::string_view name, std::string_view vertex, std::string_view fragment) {
+        GLuint p = BuildProgram(api, vertex, fragment, &message);
+        if (!p && error) *error = std::string(name) + " shader: " + message;
         return p;
     };
-    if (!(lit_ = build(shaders::kLit)) || !(sky_ = build(shaders::kSky)) || !(sprite_ = build(shaders::kSprite)))
-        return false;
+    const std::string seeThrough = std::string(shaders::kSeeThroughDefine) + std::string(shaders::kLit.fragment);
+    opaque_.id = build("lit", shaders::kLit.vertex, shaders::kLit.fragment);
+    seeThrough_.id = opaque_.id ? build("see-through lit", shaders::kLit.vertex, seeThrough) : 0;
+    sprite_ = seeThrough_.id ? build("sprite", shaders::kSprite.vertex, shaders::kSprite.fragment) : 0;
+    dome_ = sprite_ ? build("dome", shaders::kDome.vertex, shaders::kDome.fragment) : 0;
+    if (!dome_) return false;
+    domeViewProj_ = gl::GetUniformLocation(dome_, "uViewProj");
     auto loc = [](GLuint p, const char* n) { return gl::GetUniformLocation(p, n); };
-    u_ = {loc(lit_, "uViewProj"),  loc(lit_, "uTex"),          loc(lit_, "uUseTex"),       loc(lit_, "uTint"),
-          loc(lit_, "uGlow"),      loc(lit_, "uAlphaCut"),     loc(lit_, "uTowardSun"),    loc(lit_, "uLightColor"),
-          loc(lit_, "uAmbientSky"), loc(lit_, "uAmbientGround"), loc(lit_, "uFogColor"),   loc(lit_, "uCameraPos"),
-          loc(lit_, "uFog")};
-    skyBasis_ = loc(sky_, "uCameraBasis");
-    skyTanHalf_ = loc(sky_, "uTanHalf");
-    skyZenith_ = loc(sky_, "uZenith");
-    skyHorizon_ = loc(sky_, "uHorizon");
-    skyGround_ = loc(sky_, "uGround");
-    skyTowardSun_ = loc(sky_, "uTowardSun");
-    skySunColor_ = loc(sky_, "uSunColor");
-    skySunSize_ = loc(sky_, "uSunSize");
-    skyLooks_ = loc(sky_, "uLooks");
-    skyTime_ = loc(sky_, "uTime");
+    for (LitProgram* p : {&opaque_, &seeThrough_}) {
+        p->viewProj = loc(p->id, "uViewProj");
+        p->tex = loc(p->id, "uTex");
+        p->tint = loc(p->id, "uTint");
+        p->glow = loc(p->id, "uGlow");
+        p->towardSun = loc(p->id, "uTowardSun");
+        p->lightColor = loc(p->id, "uLightColor");
+        p->ambientSky = loc(p->id, "uAmbientSky");
+        p->ambientGround = loc(p->id, "uAmbientGround");
+        p->fogColor = loc(p->id, "uFogColor");
+        p->cameraPos = loc(p->id, "uCameraPos");
+        p->fog = loc(p->id, "uFog");
+    }
     spViewProj_ = loc(sprite_, "uViewProj");
     spTex_ = loc(sprite_, "uTex");
-    spUseTex_ = loc(sprite_, "uUseTex");
+    spAtFar_ = loc(sprite_, "uAtFarPlane");
     spFogColor_ = loc(sprite_, "uFogColor");
     spCameraPos_ = loc(sprite_, "uCameraPos");
     spFog_ = loc(sprite_, "uFog");
     gl::GenVertexArrays(1, &emptyVao_);
     particleSheet_ = Texture::FromImage(ParticleSheetImage(), "particles");
     particleSheet_->smooth = true;
+    Image white;
+    white.width = white.height = 1;
+    white.rgba = {255, 255, 255, 255};
+    white_ = Texture::FromImage(white, "white");
     return true;
+}
+
+void Renderer::BindTexture(const TexturePtr& texture) { (texture ? texture : white_)->Bind(); }
+
+void Renderer::UseLit(const LitProgram& p, const SkyLook& sky, const glm::mat4& viewProjection, const glm::vec3& eye) {
+    lit_ = &p;
+    gl::UseProgram(p.id);
+    gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::Uniform1i(p.tex, 0);
+    Set3(p.towardSun, glm::normalize(sky.towardSun));
+    Set3(p.lightColor, sky.lightColor);
+    Set3(p.ambientSky, sky.ambientSky);
+    Set3(p.ambientGround, sky.ambientGround);
+    Set3(p.fogColor, sky.fogColor);
+    Set3(p.cameraPos, eye);
+    gl::Uniform2f(p.fog, sky.fogStart, sky.fogEnd);
 }
 
 Renderer::Batch& Renderer::BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend) {
@@ -183,28 +210,31 @@ void Renderer::SetBlend(BlendMode mode) {
         gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::DrawSky(const SkyLook& sky, const glm::mat4& cameraWorld, glm::vec2 tanHalf, double time) {
-    gl::UseProgram(sky_);
-    const glm::mat3 basis(glm::normalize(glm::vec3(cameraWorld[0])), glm::normalize(glm::vec3(cameraWorld[1])),
-                          glm::normalize(glm::vec3(cameraWorld[2])));
-    gl::UniformMatrix3fv(skyBasis_, 1, GL_FALSE, glm::value_ptr(basis));
-    gl::Uniform2f(skyTanHalf_, tanHalf.x, tanHalf.y);
-    Set3(skyZenith_, sky.zenith);
-    Set3(skyHorizon_, sky.horizon);
-    Set3(skyGround_, sky.ground);
-    Set3(skyTowardSun_, glm::normalize(sky.towardSun));
-    Set3(skySunColor_, sky.sunColor);
-    gl::Uniform1f(skySunSize_, sky.sunSize);
-    Set3(skyLooks_, {sky.stars, sky.embers, sky.clouds});
-    gl::Uniform1f(skyTime_, static_cast<float>(std::fmod(time, 3600.0)));
-    // Drawn after the opaque geometry at the far plane, so the depth test skips every pixel
-    // a block already covers.
+void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time) {
+    // Drawn after the opaque geometry, at the far plane: the depth test skips every pixel a
+    // block already covers, which on a software rasteriser is most of the cost saved.
+    skyMesh_.Build(sky, eye, time, [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
-    gl::BindVertexArray(emptyVao_);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
-    stats_.triangles += 1;
+    SetBlend(BlendMode::Opaque);
+    gl::UseProgram(dome_);
+    gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    skyDome_.Upload(skyMesh_.dome, true);
+    skyDome_.Draw();
+    gl::UseProgram(sprite_);
+    gl::UniformMatrix4fv(spViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::Uniform1i(spTex_, 0);
+    gl::Uniform1f(spAtFar_, 1.0f);
+    // Fog never reaches the sky.
+    gl::Uniform2f(spFog_, 1e9f, 2e9f);
+    SetBlend(BlendMode::Alpha);
+    skySprites_.Upload(skyMesh_.sprites, true);
+    particleSheet_->Bind();
+    skySprites_.Draw();
+    stats_.drawCalls += 2;
+    stats_.triangles += skyMesh_.dome.triangleCount() + skyMesh_.sprites.triangleCount();
+    gl::Uniform1f(spAtFar_, 0.0f);
+    SetBlend(BlendMode::Opaque);
     gl::DepthMask(GL_TRUE);
 }
 
@@ -274,6 +304,23 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
             AddSprite(batch.data, p.position, right, up, glm::vec2(size), uv, ToBytes(color));
         }
     }
+    const auto statics = world.FindObjectsOfType<StaticGeometry>();
+    for (ModelRenderer* r : world.FindObjectsOfType<ModelRenderer>()) {
+        if (!r->castShadow || !r->isActiveAndEnabled()) continue;
+        const glm::vec3 feet = r->transform().position();
+        std::optional<float> ground;
+        for (const StaticGeometry* g : statics)
+            if (auto h = g->GroundBelow(feet + glm::vec3(0, 0.1f, 0)); h && (!ground || *h > *ground)) ground = h;
+        if (!ground) continue;
+        // Fades and shrinks with height above the ground.
+        const float height = feet.y - *ground;
+        const float fade = std::clamp(1.0f - height / 12.0f, 0.0f, 1.0f);
+        if (fade <= 0.0f) continue;
+        Batch& batch = BatchFor(spriteBatches_, particleSheet_, BlendMode::Alpha);
+        const float radius = r->shadowRadius * r->transform().lossyScale().x * (0.6f + 0.4f * fade);
+        AddSprite(batch.data, {feet.x, *ground + 0.02f, feet.z}, {1, 0, 0}, {0, 0, 1}, glm::vec2(radius * 1.25f),
+                  SheetUv(ParticleShape::Puff), ToBytes({0.06f, 0.05f, 0.12f, 0.42f * fade}));
+    }
     for (Billboard* b : world.FindObjectsOfType<Billboard>()) {
         if (!b->isActiveAndEnabled()) continue;
         Batch& batch = BatchFor(spriteBatches_, b->texture, b->blend == BlendMode::Opaque ? BlendMode::Alpha : b->blend);
@@ -310,11 +357,9 @@ void Renderer::DrawLitBatches(std::vector<Batch>& batches, bool transparent) {
     for (Batch& b : batches) {
         if (b.data.empty() || (b.blend != BlendMode::Opaque) != transparent) continue;
         b.mesh->Upload(b.data, true);
-        gl::Uniform1f(u_.useTex, b.texture ? 1.0f : 0.0f);
-        if (b.texture) b.texture->Bind();
-        gl::Uniform4f(u_.tint, 1, 1, 1, 1);
-        gl::Uniform1f(u_.glow, 0.0f);
-        gl::Uniform1f(u_.alphaCut, transparent ? 0.01f : 0.5f);
+        BindTexture(b.texture);
+        gl::Uniform4f(lit_->tint, 1, 1, 1, 1);
+        gl::Uniform1f(lit_->glow, 0.0f);
         SetBlend(b.blend);
         b.mesh->Draw();
         ++stats_.drawCalls;
@@ -341,9 +386,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
 
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     glm::mat4 view, projection, cameraWorld;
-    float fov = 60.0f;
     if (camera) {
-        fov = camera->fieldOfView;
         view = camera->View();
         projection = camera->Projection(aspect);
         cameraWorld = camera->transform().localToWorld();
@@ -367,17 +410,8 @@ void Renderer::Render(scene::World& world, int width, int height) {
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CCW);
-    gl::UseProgram(lit_);
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    gl::Uniform1i(u_.tex, 0);
-    Set3(u_.towardSun, glm::normalize(sky->towardSun));
-    Set3(u_.lightColor, sky->lightColor);
-    Set3(u_.ambientSky, sky->ambientSky);
-    Set3(u_.ambientGround, sky->ambientGround);
-    Set3(u_.fogColor, sky->fogColor);
-    Set3(u_.cameraPos, eye);
-    gl::Uniform2f(u_.fog, sky->fogStart, sky->fogEnd);
+    UseLit(opaque_, *sky, viewProjection, eye);
 
     const auto statics = world.FindObjectsOfType<StaticGeometry>();
     auto drawStatics = [&](bool transparent) {
@@ -386,12 +420,10 @@ void Renderer::Render(scene::World& world, int width, int height) {
             for (StaticGeometry::GpuBucket& bucket : g->GpuBuckets()) {
                 const Material* m = bucket.material.get();
                 if ((m && m->transparent()) != transparent || !bucket.mesh || bucket.mesh->triangleCount() == 0) continue;
-                gl::Uniform1f(u_.useTex, m && m->texture ? 1.0f : 0.0f);
-                if (m && m->texture) m->texture->Bind();
+                BindTexture(m ? m->texture : nullptr);
                 const glm::vec4 tint = m ? m->color : glm::vec4(1.0f);
-                gl::Uniform4f(u_.tint, tint.r, tint.g, tint.b, tint.a);
-                gl::Uniform1f(u_.glow, m ? m->glow : 0.0f);
-                gl::Uniform1f(u_.alphaCut, transparent ? 0.01f : 0.5f);
+                gl::Uniform4f(lit_->tint, tint.r, tint.g, tint.b, tint.a);
+                gl::Uniform1f(lit_->glow, m ? m->glow : 0.0f);
                 SetBlend(transparent ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend) : BlendMode::Opaque);
                 bucket.mesh->Draw();
                 ++stats_.drawCalls;
@@ -401,10 +433,9 @@ void Renderer::Render(scene::World& world, int width, int height) {
     };
     drawStatics(false);
     DrawLitBatches(litBatches_, false);
-    const float tanY = std::tan(glm::radians(fov) * 0.5f);
-    DrawSky(*sky, cameraWorld, {tanY * aspect, tanY}, time);
+    DrawSky(*sky, eye, viewProjection, time);
     gl::Enable(GL_CULL_FACE);
-    gl::UseProgram(lit_);
+    UseLit(seeThrough_, *sky, viewProjection, eye);
     gl::DepthMask(GL_FALSE);
     drawStatics(true);
     DrawLitBatches(litBatches_, true);
@@ -422,8 +453,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
     for (Batch& b : spriteBatches_) {
         if (b.data.empty()) continue;
         b.mesh->Upload(b.data, true);
-        gl::Uniform1f(spUseTex_, b.texture ? 1.0f : 0.0f);
-        if (b.texture) b.texture->Bind();
+        BindTexture(b.texture);
         SetBlend(b.blend);
         b.mesh->Draw();
         ++stats_.drawCalls;

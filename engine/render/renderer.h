@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
+#include "engine/render/sky_mesh.h"
 
 namespace engine::scene {
 class World;
@@ -53,24 +54,30 @@ private:
         MeshData data;
         std::unique_ptr<Mesh> mesh;
     };
-    struct LitUniforms {
-        GLint viewProj, tex, useTex, tint, glow, alphaCut, towardSun, lightColor, ambientSky, ambientGround, fogColor,
-            cameraPos, fog;
+    struct LitProgram {
+        GLuint id = 0;
+        GLint viewProj = -1, tex = -1, tint = -1, glow = -1, towardSun = -1, lightColor = -1, ambientSky = -1,
+              ambientGround = -1, fogColor = -1, cameraPos = -1, fog = -1;
     };
 
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
-    void DrawSky(const SkyLook& sky, const glm::mat4& cameraWorld, glm::vec2 tanHalf, double time);
+    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time);
     void CollectModels(scene::World& world);
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
     void DrawLitBatches(std::vector<Batch>& batches, bool transparent);
+    void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection, const glm::vec3& eye);
+    void BindTexture(const TexturePtr& texture);
     void SetBlend(BlendMode mode);
 
-    GLuint lit_ = 0, sky_ = 0, sprite_ = 0;
+    LitProgram opaque_, seeThrough_;
+    const LitProgram* lit_ = &opaque_;  // the one in use
+    GLuint sprite_ = 0, dome_ = 0;
+    GLint domeViewProj_ = -1;
     GLuint emptyVao_ = 0;
-    LitUniforms u_{};
-    GLint skyBasis_ = -1, skyTanHalf_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyGround_ = -1, skyTowardSun_ = -1,
-          skySunColor_ = -1, skySunSize_ = -1, skyLooks_ = -1, skyTime_ = -1;
-    GLint spViewProj_ = -1, spTex_ = -1, spUseTex_ = -1, spFogColor_ = -1, spCameraPos_ = -1, spFog_ = -1;
+    TexturePtr white_;  // stands in for "no texture", so no shader branches on it
+    SkyMesh skyMesh_;
+    Mesh skyDome_, skySprites_;
+    GLint spViewProj_ = -1, spTex_ = -1, spAtFar_ = -1, spFogColor_ = -1, spCameraPos_ = -1, spFog_ = -1;
     std::vector<Batch> litBatches_;
     std::vector<Batch> spriteBatches_;
     std::vector<glm::mat4> partMatrices_;

@@ -13,9 +13,11 @@ struct Source {
 
 // Lit world geometry (blocks, models): sun, hemisphere ambient, self-glow, distance fog.
 extern const Source kLit;
-// The sky gradient with sun, clouds, stars or embers, drawn behind everything.
-extern const Source kSky;
-// Unlit camera-facing quads: particles, billboards, world text.
+// Put before the lit fragment body for the see-through pass (glass, water, ghosts).
+extern const std::string_view kSeeThroughDefine;
+// The sky dome, in its vertex colours.
+extern const Source kDome;
+// Unlit quads: the sky dome and its sun, stars and clouds, particles, billboards, world text.
 extern const Source kSprite;
 
 }  // namespace engine::render::shaders

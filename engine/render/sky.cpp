@@ -10,7 +10,9 @@ SkyLook SkyLook::Sunrise() {
     s.zenith = {0.30f, 0.58f, 0.96f};
     s.horizon = {1.0f, 0.80f, 0.62f};
     s.ground = {0.74f, 0.78f, 0.92f};
-    s.towardSun = glm::normalize(glm::vec3(0.55f, 0.32f, 0.75f));
+    // The sun stands behind the player's usual view (courses run along +Z), so the faces the
+    // camera sees are the lit ones.
+    s.towardSun = glm::normalize(glm::vec3(0.5f, 0.55f, -0.65f));
     s.sunColor = {1.0f, 0.93f, 0.70f};
     s.sunSize = 0.06f;
     s.lightColor = {0.62f, 0.55f, 0.45f};
@@ -29,7 +31,7 @@ SkyLook SkyLook::Night() {
     s.zenith = {0.03f, 0.05f, 0.16f};
     s.horizon = {0.16f, 0.22f, 0.42f};
     s.ground = {0.05f, 0.07f, 0.16f};
-    s.towardSun = glm::normalize(glm::vec3(-0.45f, 0.55f, 0.7f));
+    s.towardSun = glm::normalize(glm::vec3(-0.45f, 0.6f, -0.6f));
     s.sunColor = {0.88f, 0.92f, 1.0f};
     s.sunSize = 0.05f;
     // Moonlight stays bright enough that blocks read clearly on a phone.
@@ -49,12 +51,12 @@ SkyLook SkyLook::Lava() {
     s.zenith = {0.20f, 0.05f, 0.06f};
     s.horizon = {0.95f, 0.38f, 0.12f};
     s.ground = {0.55f, 0.12f, 0.04f};
-    s.towardSun = glm::normalize(glm::vec3(0.3f, 0.25f, 0.9f));
+    s.towardSun = glm::normalize(glm::vec3(0.35f, 0.45f, -0.8f));
     s.sunColor = {1.0f, 0.55f, 0.2f};
     s.sunSize = 0.09f;
-    s.lightColor = {0.62f, 0.40f, 0.28f};
-    s.ambientSky = {0.56f, 0.42f, 0.40f};
-    s.ambientGround = {0.58f, 0.30f, 0.18f};
+    s.lightColor = {0.58f, 0.44f, 0.34f};
+    s.ambientSky = {0.58f, 0.50f, 0.50f};
+    s.ambientGround = {0.56f, 0.36f, 0.26f};
     s.fogColor = {0.62f, 0.22f, 0.10f};
     s.fogStart = 35.0f;
     s.fogEnd = 130.0f;

@@ -54,8 +54,14 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
 
     // Index every face by the unit cells of its plane it overlaps. A face can only be hidden
     // by a face on the same plane that faces the other way and contains its centre.
-    std::unordered_map<CellKey, std::vector<FaceRef>, CellHash> cells;
+    // Each cell heads a singly linked list through `refs` (no allocation per cell).
+    std::vector<FaceRef> refs;
+    std::vector<std::uint32_t> next;
+    refs.reserve(blocks.size() * 6);
+    next.reserve(blocks.size() * 6);
+    std::unordered_map<CellKey, std::uint32_t, CellHash> cells;
     cells.reserve(blocks.size() * 8);
+    constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
         for (int face = 0; face < kBoxFaces; ++face) {
@@ -69,10 +75,19 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             const int b0 = static_cast<int>(std::floor(ref.min.y)), b1 = static_cast<int>(std::ceil(ref.max.y));
             const auto axisSide = static_cast<std::uint8_t>(face);
             for (int ca = a0; ca < std::max(a1, a0 + 1); ++ca)
-                for (int cb = b0; cb < std::max(b1, b0 + 1); ++cb) cells[{Q(plane), ca, cb, axisSide}].push_back(ref);
+                for (int cb = b0; cb < std::max(b1, b0 + 1); ++cb) {
+                    auto [it, fresh] = cells.try_emplace(CellKey{Q(plane), ca, cb, axisSide}, kEnd);
+                    refs.push_back(ref);
+                    next.push_back(it->second);
+                    it->second = static_cast<std::uint32_t>(refs.size() - 1);
+                }
         }
     }
 
+    for (MeshData& m : result.buckets) {
+        m.vertices.reserve(blocks.size() * 12);
+        m.indices.reserve(blocks.size() * 18);
+    }
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
         const BlockLook& look = lookOf(block);
@@ -93,7 +108,8 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             bool hidden = false;
             if (auto it = cells.find(key); it != cells.end()) {
                 constexpr float eps = 1.0f / kQuantum;
-                for (const FaceRef& other : it->second) {
+                for (std::uint32_t k = it->second; k != kEnd; k = next[k]) {
+                    const FaceRef& other = refs[k];
                     if (other.block == i) continue;
                     const StaticBlock& ob = blocks[other.block];
                     const BlockLook& olook = lookOf(ob);
@@ -146,9 +162,43 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
     return result;
 }
 
+namespace {
+std::int64_t ColumnKey(int x, int z) {
+    return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::int64_t>(static_cast<std::uint32_t>(z));
+}
+}  // namespace
+
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
     result_ = StaticGeometryBuilder::Build(blocks, looks, static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
+    blocks_ = blocks;
+    columns_.clear();
+    wide_.clear();
+    for (std::uint32_t i = 0; i < blocks_.size(); ++i) {
+        const StaticBlock& b = blocks_[i];
+        const int x0 = static_cast<int>(std::floor(b.min.x)), x1 = static_cast<int>(std::ceil(b.max.x));
+        const int z0 = static_cast<int>(std::floor(b.min.z)), z1 = static_cast<int>(std::ceil(b.max.z));
+        if (static_cast<std::int64_t>(x1 - x0) * (z1 - z0) > 256) {
+            wide_.push_back(i);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x)
+            for (int z = z0; z < z1; ++z) columns_[ColumnKey(x, z)].push_back(i);
+    }
     dirty_ = true;
+}
+
+std::optional<float> StaticGeometry::GroundBelow(const glm::vec3& p) const {
+    std::optional<float> best;
+    auto consider = [&](std::uint32_t i) {
+        const StaticBlock& b = blocks_[i];
+        if (p.x < b.min.x || p.x > b.max.x || p.z < b.min.z || p.z > b.max.z || b.max.y > p.y + 0.05f) return;
+        if (!best || b.max.y > *best) best = b.max.y;
+    };
+    if (auto it = columns_.find(ColumnKey(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.z))));
+        it != columns_.end())
+        for (std::uint32_t i : it->second) consider(i);
+    for (std::uint32_t i : wide_) consider(i);
+    return best;
 }
 
 std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,6 +56,11 @@ public:
 
     void SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks);
     const StaticGeometryBuilder::Result& result() const { return result_; }
+    const std::vector<StaticBlock>& blocks() const { return blocks_; }
+
+    // The top of the highest block under `point` (its x and z inside the block, its top no
+    // higher than the point), for the shadows under characters.
+    std::optional<float> GroundBelow(const glm::vec3& point) const;
 
     // For the renderer: GPU meshes, uploaded on first use after a change.
     struct GpuBucket {
@@ -64,6 +71,9 @@ public:
 
 private:
     StaticGeometryBuilder::Result result_;
+    std::vector<StaticBlock> blocks_;
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> columns_;  // unit (x, z) cell -> blocks
+    std::vector<std::uint32_t> wide_;  // blocks too wide to list per cell
     std::vector<GpuBucket> gpu_;
     bool dirty_ = false;
 };

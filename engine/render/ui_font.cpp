@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/assets.h"
+
 // NOTE: compiled private to this file (STBTT_STATIC) so another user of stb_truetype in the
 // engine cannot clash with these symbols.
 #define STBTT_STATIC
@@ -23,24 +25,25 @@
 namespace engine::render {
 
 namespace {
-// Printable ASCII, Latin-1 and the few symbols interface texts use.
+// Printable ASCII and the few symbols interface texts use. The game's texts are English; every
+// glyph more costs start-up time (the bake is about 1 ms per glyph on a desktop core).
 std::vector<std::uint32_t> Charset() {
     std::vector<std::uint32_t> cps;
     for (std::uint32_t c = 32; c < 127; ++c) cps.push_back(c);
-    for (std::uint32_t c = 160; c < 256; ++c) cps.push_back(c);
-    for (std::uint32_t c : {0x2022u, 0x2026u, 0x2013u, 0x2014u, 0x2019u, 0x201Cu, 0x201Du, 0x20ACu, 0xFFFDu})
+    for (std::uint32_t c : {0xA9u, 0xB0u, 0xD7u, 0x2022u, 0x2026u, 0x2013u, 0x2014u, 0x2019u, 0x201Cu, 0x201Du,
+                            0x20ACu, 0xFFFDu})
         cps.push_back(c);
     return cps;
 }
 }  // namespace
 
 std::string UiFont::DefaultPath() {
-    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                          "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf", "assets/fonts/DejaVuSans-Bold.ttf"}) {
+    const std::string shipped = core::AssetPath("fonts/DejaVuSans-Bold.ttf").string();
+    for (const std::string& p : {shipped, std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")}) {
         std::error_code ec;
         if (std::filesystem::exists(p, ec)) return p;
     }
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return shipped;
 }
 
 bool UiFont::Load(const std::string& ttfPath, std::string* error) {
@@ -121,7 +124,7 @@ bool UiFont::Load(const std::string& ttfPath, std::string* error) {
     }
     for (std::uint32_t a : charset)
         for (std::uint32_t b : charset) {
-            if (a > 127 || b > 127) continue;  // kerning matters for the Latin letters of titles
+            if (a > 127 || b > 127) continue;  // pairs of letters are what kerning is for
             const int k = stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b));
             if (k != 0) kerning_[(std::uint64_t{a} << 32) | b] = static_cast<float>(k) * scale;
         }
@@ -138,27 +141,6 @@ const UiGlyph* UiFont::Find(std::uint32_t codepoint) const {
 float UiFont::Kern(std::uint32_t a, std::uint32_t b) const {
     auto it = kerning_.find((std::uint64_t{a} << 32) | b);
     return it == kerning_.end() ? 0.0f : it->second;
-}
-
-std::uint32_t NextCodepoint(const std::string& text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
-        ++i;
-        return extra == 0 ? c : 0xFFFD;
-    }
-    std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char cc = byte(i + static_cast<std::size_t>(k));
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
 }
 
 }  // namespace engine::render

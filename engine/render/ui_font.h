@@ -28,7 +28,8 @@ public:
     static constexpr int kOnEdge = 180;
     static constexpr float kPixelDistScale = 30.0f;
 
-    // The bold sans-serif the game uses, from the font package the setup script installs.
+    // The bold sans-serif the game uses: the copy shipped in the game's assets, else the one
+    // of the font package the setup script installs.
     static std::string DefaultPath();
     bool Load(const std::string& ttfPath, std::string* error);
 
@@ -46,8 +47,5 @@ private:
     Image atlas_;  // single channel stored in the red byte of RGBA
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };
-
-// Next code point of UTF-8 text at `i` (advanced); U+FFFD for a malformed sequence.
-std::uint32_t NextCodepoint(const std::string& text, std::size_t& i);
 
 }  // namespace engine::render

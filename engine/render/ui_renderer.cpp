@@ -1,6 +1,14 @@
 #include "engine/render/ui_renderer.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include <glm/gtc/type_ptr.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
 
 namespace engine::render {
 
@@ -82,10 +90,51 @@ UiRenderer::~UiRenderer() {
     if (program_) gl::DeleteProgram(program_);
 }
 
+namespace {
+// The generated interface sheet of the game's art (buttons, panels, hearts, locks, stars,
+// stick parts) and its index: {"sprites": {name: {x, y, w, h, border}}}. Absent in builds
+// without the art; the toolkit's own shapes still cover every basic need.
+void AppendGeneratedSheet(UiShapeAtlas& atlas) {
+    const std::filesystem::path png = core::AssetPath("textures/ui.png");
+    const std::filesystem::path index = core::AssetPath("textures/ui.json");
+    std::error_code ec;
+    if (!std::filesystem::exists(png, ec) || !std::filesystem::exists(index, ec)) return;
+    Image sheet;
+    std::string error;
+    if (!ReadImageFile(png.string(), sheet, &error)) {
+        core::Log("[UiRenderer] - " + error);
+        return;
+    }
+    std::ifstream in(index);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
+        core::Log("[UiRenderer] - unreadable sprite index " + index.string());
+        return;
+    }
+    std::vector<UiSprite> sprites;
+    for (const auto& [name, s] : doc["sprites"].items()) {
+        if (!s.is_object()) continue;
+        const float x = s.value("x", 0.0f), y = s.value("y", 0.0f), w = s.value("w", 0.0f), h = s.value("h", 0.0f);
+        if (w <= 0.0f || h <= 0.0f || x < 0.0f || y < 0.0f || x + w > static_cast<float>(sheet.width) ||
+            y + h > static_cast<float>(sheet.height))
+            continue;
+        UiSprite sprite;
+        sprite.name = name;
+        sprite.uv0 = {x, y};
+        sprite.uv1 = {x + w, y + h};
+        sprite.size = {w, h};
+        sprite.border = glm::vec4(std::clamp(s.value("border", 0.0f), 0.0f, std::min(w, h) * 0.5f));
+        sprites.push_back(std::move(sprite));
+    }
+    atlas.Append(sheet, sprites);
+}
+}  // namespace
+
 bool UiRenderer::LoadAssets(std::string* error) {
     if (white_) return true;
     if (!font_.Load(UiFont::DefaultPath(), error)) return false;
     shapes_ = BuildUiShapes();
+    AppendGeneratedSheet(shapes_);
     white_ = shapes_.Find("white");
     return true;
 }

@@ -45,6 +45,8 @@ public:
     // (benchmarks, tests); End then draws nothing.
     bool LoadAssets(std::string* error);
     std::size_t vertexCount() const { return vertices_.size(); }
+    // The triangles of the frame being built (three vertices each).
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
 
     void Begin(int width, int height);
     void SetView(const glm::mat4& viewProjection, bool depthTest);

@@ -42,17 +42,17 @@ glm::vec4 Over(glm::vec4 dst, glm::vec3 color, float a) {
     return {(color * a + glm::vec3(dst) * dst.a * (1.0f - a)) / out, out};
 }
 
-struct Spec {
+struct Recipe {
     std::string name;
     glm::ivec2 size;
     glm::vec4 border;
     Shader shade;
 };
 
-std::vector<Spec> Specs() {
-    std::vector<Spec> specs;
-    specs.push_back({"white", {8, 8}, {}, [](glm::vec2, glm::vec2) { return glm::vec4(1.0f); }});
-    specs.push_back({"panel", {128, 128}, {48, 52, 48, 48}, [](glm::vec2 p, glm::vec2 s) {
+std::vector<Recipe> Recipes() {
+    std::vector<Recipe> recipes;
+    recipes.push_back({"white", {8, 8}, {}, [](glm::vec2, glm::vec2) { return glm::vec4(1.0f); }});
+    recipes.push_back({"panel", {128, 128}, {48, 52, 48, 48}, [](glm::vec2 p, glm::vec2 s) {
         // Body, then a lower lip 8 px deep that reads as the block's side.
         const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 40.0f);
         const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 5), s * 0.5f - glm::vec2(1.0f, 6.0f), 38.0f);
@@ -61,7 +61,7 @@ std::vector<Spec> Specs() {
         c = Over(c, glm::vec3(1.0f), Coverage(face));
         return c;
     }});
-    specs.push_back({"button", {128, 128}, {44, 52, 44, 44}, [](glm::vec2 p, glm::vec2 s) {
+    recipes.push_back({"button", {128, 128}, {44, 52, 44, 44}, [](glm::vec2 p, glm::vec2 s) {
         const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 34.0f);
         const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 7), s * 0.5f - glm::vec2(1.0f, 8.0f), 32.0f);
         glm::vec4 c(0.0f);
@@ -71,16 +71,16 @@ std::vector<Spec> Specs() {
         c = Over(c, glm::vec3(p.y > s.y - 36.0f ? 1.0f : 0.88f), Coverage(face));
         return c;
     }});
-    specs.push_back({"round", {64, 64}, {24, 24, 24, 24}, [](glm::vec2 p, glm::vec2 s) {
+    recipes.push_back({"round", {64, 64}, {24, 24, 24, 24}, [](glm::vec2 p, glm::vec2 s) {
         return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 22.0f)));
     }});
-    specs.push_back({"circle", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+    recipes.push_back({"circle", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
         return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(Circle(p, s * 0.5f, s.x * 0.5f - 1.0f)));
     }});
-    specs.push_back({"ring", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+    recipes.push_back({"ring", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
         return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(std::abs(Circle(p, s * 0.5f, s.x * 0.5f - 8.0f)) - 6.0f));
     }});
-    specs.push_back({"heart", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+    recipes.push_back({"heart", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
         const glm::vec2 u = (p - s * 0.5f) / s.x;
         const float d = Heart(u) * s.x;
         glm::vec4 c(0.0f);
@@ -89,7 +89,7 @@ std::vector<Spec> Specs() {
         c = Over(c, glm::vec3(1.0f, 0.62f, 0.66f), Coverage(Circle(u * s.x, glm::vec2(-0.22f, 0.2f) * s.x, 10.0f)));
         return c;
     }});
-    specs.push_back({"coin", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+    recipes.push_back({"coin", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
         const glm::vec2 c0 = s * 0.5f;
         glm::vec4 c(0.0f);
         c = Over(c, glm::vec3(0.62f, 0.38f, 0.04f), Coverage(Circle(p, c0, 62.0f)));
@@ -98,7 +98,7 @@ std::vector<Spec> Specs() {
         c = Over(c, glm::vec3(1.0f, 0.95f, 0.7f), Coverage(Segment(p, c0 + glm::vec2(-22, 14), c0 + glm::vec2(-10, 30), 5.0f)));
         return c;
     }});
-    specs.push_back({"hand", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
+    recipes.push_back({"hand", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
         // A fingertip pressing a ripple: the drag-here hint.
         glm::vec4 c(0.0f);
         c = Over(c, glm::vec3(1.0f), 0.6f * Coverage(std::abs(Circle(p, {50, 50}, 40.0f)) - 4.0f));
@@ -108,74 +108,15 @@ std::vector<Spec> Specs() {
         (void)s;
         return c;
     }});
-    specs.push_back({"icon_pause", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+    recipes.push_back({"icon_pause", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
         const float d = std::min(RoundedBox(p, {34, 48}, {9, 30}, 5.0f), RoundedBox(p, {62, 48}, {9, 30}, 5.0f));
         return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
     }});
-    specs.push_back({"icon_close", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
+    recipes.push_back({"icon_close", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
         const float d = std::min(Segment(p, {24, 24}, {72, 72}, 9.0f), Segment(p, {24, 72}, {72, 24}, 9.0f));
         return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
     }});
-    specs.push_back({"star", {96, 96}, {}, [](glm::vec2 p, glm::vec2 s) {
-        // Five points; the inner radius gives a chunky, friendly star.
-        glm::vec2 v[10];
-        for (int i = 0; i < 10; ++i) {
-            const float a = 3.14159265f * 0.5f + static_cast<float>(i) * 3.14159265f / 5.0f;
-            const float r = i % 2 == 0 ? 45.0f : 22.0f;
-            v[i] = s * 0.5f + glm::vec2(0.0f, -3.0f) + r * glm::vec2(std::cos(a), std::sin(a));
-        }
-        float d = 1e9f;
-        bool inside = false;
-        for (int i = 0, j = 9; i < 10; j = i++) {
-            d = std::min(d, Segment(p, v[j], v[i], 0.0f));
-            if ((v[i].y > p.y) != (v[j].y > p.y) &&
-                p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-                inside = !inside;
-        }
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(inside ? -d : d));
-    }});
-    specs.push_back({"icon_settings", {96, 96}, {}, [](glm::vec2 p, glm::vec2 s) {
-        // A gear: a disc with eight teeth and a hole.
-        const glm::vec2 q = p - s * 0.5f;
-        const float angle = std::atan2(q.y, q.x);
-        const float teeth = std::cos(angle * 8.0f) > 0.3f ? 40.0f : 31.0f;
-        const float d = std::max(glm::length(q) - teeth, 13.0f - glm::length(q));
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
-    }});
-    specs.push_back({"icon_play", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        const float d = std::max({Segment(p, {32, 20}, {32, 76}, 0.0f) * (p.x < 32 ? 1.0f : -1.0f),
-                                  (p.y - 48.0f) * 0.4472f * 2.0f + (p.x - 76.0f) * 0.8944f,
-                                  -(p.y - 48.0f) * 0.4472f * 2.0f + (p.x - 76.0f) * 0.8944f});
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d - 2.0f));
-    }});
-    specs.push_back({"icon_home", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        const float roof = std::max(Segment(p, {48, 82}, {14, 50}, 8.0f), -1.0f);
-        const float roof2 = Segment(p, {48, 82}, {82, 50}, 8.0f);
-        const float house = RoundedBox(p, {48, 36}, {24, 22}, 4.0f);
-        const float door = RoundedBox(p, {48, 26}, {8, 12}, 2.0f);
-        const float d = std::max(std::min({roof, roof2, house}), -door);
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
-    }});
-    specs.push_back({"icon_check", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        const float d = std::min(Segment(p, {20, 50}, {40, 28}, 9.0f), Segment(p, {40, 28}, {78, 70}, 9.0f));
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
-    }});
-    specs.push_back({"icon_arrow_left", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        const float d = std::min(Segment(p, {58, 78}, {30, 48}, 9.0f), Segment(p, {30, 48}, {58, 18}, 9.0f));
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
-    }});
-    specs.push_back({"icon_arrow_right", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        const float d = std::min(Segment(p, {38, 78}, {66, 48}, 9.0f), Segment(p, {66, 48}, {38, 18}, 9.0f));
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
-    }});
-    specs.push_back({"icon_ad", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        // A screen with a play mark: "watch a video".
-        const float frame = std::abs(RoundedBox(p, {48, 50}, {36, 26}, 8.0f)) - 5.0f;
-        const float play = std::max({-(p.x - 40.0f), (p.y - 50.0f) * 0.8f + (p.x - 60.0f) * 0.6f,
-                                     -(p.y - 50.0f) * 0.8f + (p.x - 60.0f) * 0.6f});
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(std::min(frame, play)));
-    }});
-    return specs;
+    return recipes;
 }
 
 }  // namespace
@@ -186,43 +127,73 @@ const UiSprite* UiShapeAtlas::Find(std::string_view name) const {
     return nullptr;
 }
 
+void UiShapeAtlas::Append(const Image& sheet, const std::vector<UiSprite>& sheetSprites) {
+    if (sheet.width <= 0 || sheet.height <= 0) return;
+    const int oldW = image.width, oldH = image.height;
+    const int w = oldW + sheet.width, h = std::max(oldH, sheet.height);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    auto copy = [&](const Image& from, int ox) {
+        for (int y = 0; y < from.height; ++y)
+            std::copy_n(from.rgba.begin() + static_cast<std::ptrdiff_t>(y) * from.width * 4, from.width * 4,
+                        rgba.begin() + (static_cast<std::ptrdiff_t>(y) * w + ox) * 4);
+    };
+    copy(image, 0);
+    copy(sheet, oldW);
+    // Our sprites keep their pixels; only their uvs move with the wider atlas.
+    const glm::vec2 scale(static_cast<float>(oldW) / static_cast<float>(w), static_cast<float>(oldH) / static_cast<float>(h));
+    for (UiSprite& s : sprites) {
+        s.uv0 *= scale;
+        s.uv1 *= scale;
+    }
+    for (UiSprite s : sheetSprites) {
+        if (Find(s.name)) continue;
+        // Sheet sprites come in pixels of the sheet: uv0 = (x, y), uv1 = (x + w, y + h).
+        s.uv0 = (s.uv0 + glm::vec2(static_cast<float>(oldW), 0.0f)) / glm::vec2(static_cast<float>(w), static_cast<float>(h));
+        s.uv1 = (s.uv1 + glm::vec2(static_cast<float>(oldW), 0.0f)) / glm::vec2(static_cast<float>(w), static_cast<float>(h));
+        sprites.push_back(std::move(s));
+    }
+    image.width = w;
+    image.height = h;
+    image.rgba = std::move(rgba);
+}
+
 UiShapeAtlas BuildUiShapes() {
     UiShapeAtlas atlas;
-    const int width = 512, height = 1024;
+    const int width = 512, height = 512;
     atlas.image.width = width;
     atlas.image.height = height;
     atlas.image.rgba.assign(static_cast<std::size_t>(width * height * 4), 0);
     int x = 2, y = 2, shelf = 0;
-    for (const Spec& spec : Specs()) {
-        if (x + spec.size.x + 2 > width) {
+    for (const Recipe& recipe : Recipes()) {
+        if (x + recipe.size.x + 2 > width) {
             x = 2;
             y += shelf + 2;
             shelf = 0;
         }
-        for (int row = 0; row < spec.size.y; ++row)
-            for (int col = 0; col < spec.size.x; ++col) {
+        for (int row = 0; row < recipe.size.y; ++row)
+            for (int col = 0; col < recipe.size.x; ++col) {
                 // Rows of the image go top-down; shapes are drawn y-up.
-                const glm::vec2 p(static_cast<float>(col) + 0.5f, static_cast<float>(spec.size.y - 1 - row) + 0.5f);
-                const glm::vec4 c = glm::clamp(spec.shade(p, glm::vec2(spec.size)), 0.0f, 1.0f);
+                const glm::vec2 p(static_cast<float>(col) + 0.5f, static_cast<float>(recipe.size.y - 1 - row) + 0.5f);
+                const glm::vec4 c = glm::clamp(recipe.shade(p, glm::vec2(recipe.size)), 0.0f, 1.0f);
                 const std::size_t i = (static_cast<std::size_t>(y + row) * width + static_cast<std::size_t>(x + col)) * 4;
                 for (int k = 0; k < 4; ++k) atlas.image.rgba[i + static_cast<std::size_t>(k)] =
                     static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
             }
         UiSprite sprite;
-        sprite.name = spec.name;
-        sprite.size = glm::vec2(spec.size);
-        sprite.border = spec.border;
+        sprite.name = recipe.name;
+        sprite.size = glm::vec2(recipe.size);
+        sprite.border = recipe.border;
         // uv v grows downwards in the image; the painter maps uv0 to the top-left.
         sprite.uv0 = glm::vec2(x, y) / glm::vec2(width, height);
-        sprite.uv1 = glm::vec2(x + spec.size.x, y + spec.size.y) / glm::vec2(width, height);
-        if (spec.name == "white") {
+        sprite.uv1 = glm::vec2(x + recipe.size.x, y + recipe.size.y) / glm::vec2(width, height);
+        if (recipe.name == "white") {
             // Sample the middle only, so filtering never reaches the neighbours.
             sprite.uv0 = (glm::vec2(x, y) + glm::vec2(3.0f)) / glm::vec2(width, height);
             sprite.uv1 = (glm::vec2(x, y) + glm::vec2(5.0f)) / glm::vec2(width, height);
         }
         atlas.sprites.push_back(sprite);
-        x += spec.size.x + 2;
-        shelf = std::max(shelf, spec.size.y);
+        x += recipe.size.x + 2;
+        shelf = std::max(shelf, recipe.size.y);
     }
     return atlas;
 }

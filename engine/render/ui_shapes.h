@@ -24,13 +24,16 @@ struct UiSprite {
 //   "button"  rounded button with a light top band and a thick shaded base (nine-slice)
 //   "round"   small rounded rectangle for bars and tabs (nine-slice)
 //   "circle"  disc;  "ring": circle outline
-//   "heart", "coin", "hand" full-colour icons; "icon_pause", "icon_close", "icon_gold" white glyphs
-//   "star", "icon_settings", "icon_play", "icon_home", "icon_check", "icon_arrow_left",
-//   "icon_arrow_right", "icon_ad" white glyphs
+//   "heart", "coin", "hand" full-colour icons; "icon_pause", "icon_close" white glyphs
+// The renderer adds the game's generated interface sheet beside them when the build has it
+// ("heart_full", "heart_empty", "lock", "star", "button_green", "panel_dark", ...).
 struct UiShapeAtlas {
     Image image;
     std::vector<UiSprite> sprites;
     const UiSprite* Find(std::string_view name) const;
+    // Places another sheet to the right of this atlas (taller sheets grow it) and adds its
+    // sprites, given in the sheet's pixels; names already present keep the atlas's own.
+    void Append(const Image& sheet, const std::vector<UiSprite>& sheetSprites);
 };
 
 UiShapeAtlas BuildUiShapes();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -62,25 +65,95 @@ struct Style {
     bool font = false;
 };
 
+// Text layout is the costly part of a frame and texts rarely change: each element keeps its
+// last layout until one of its inputs does.
+class LayoutCache {
+public:
+    const TextLayoutResult& Get(const Text& text, const Rect& rect, const render::UiFont& font) {
+        const scene::Id id = text.id();
+        Entry& e = entries_[(std::uint64_t{id.generation} << 32) | id.index];
+        e.used = true;
+        if (!e.valid || e.text != text.text || e.color != text.color || e.fontSize != text.fontSize ||
+            e.alignment != text.alignment || e.wrap != text.wrap || e.shrink != text.shrinkToFit ||
+            e.minFontSize != text.minFontSize || e.lineSpacing != text.lineSpacing || e.min != rect.min ||
+            e.max != rect.max || e.font != &font) {
+            e.valid = true;
+            e.text = text.text;
+            e.color = text.color;
+            e.fontSize = text.fontSize;
+            e.alignment = text.alignment;
+            e.wrap = text.wrap;
+            e.shrink = text.shrinkToFit;
+            e.minFontSize = text.minFontSize;
+            e.lineSpacing = text.lineSpacing;
+            e.min = rect.min;
+            e.max = rect.max;
+            e.font = &font;
+            e.result = LayoutText(text, rect, font);
+        }
+        return e.result;
+    }
+    // Forgets the texts that were not drawn this frame (hidden or dead).
+    void Sweep() {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (!std::exchange(it->second.used, false)) {
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        bool valid = false, used = false;
+        std::string text;
+        glm::vec4 color{0.0f};
+        float fontSize = 0, minFontSize = 0, lineSpacing = 0;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+        bool wrap = false, shrink = false;
+        glm::vec2 min{0.0f}, max{0.0f};
+        const render::UiFont* font = nullptr;
+        TextLayoutResult result;
+    };
+    std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+LayoutCache& Layouts() {
+    static LayoutCache cache;
+    return cache;
+}
+
 class Painter {
 public:
     explicit Painter(render::UiRenderer& r) : r_(r) {}
 
-    void Node(scene::Object& o, std::optional<Rect> clip) {
+    // Walks down with the parent's matrix and rectangle, so each element costs one matrix.
+    void Node(scene::Object& o, const glm::mat4* parentMatrix, const Rect* parentRect, std::optional<Rect> clip) {
         if (!o.activeInHierarchy()) return;
-        const RectTransform* rt = o.GetBehaviour<RectTransform>();
+        const RectTransform* rt = nullptr;
+        const Image* image = nullptr;
+        const Text* text = nullptr;
+        const Mask* mask = nullptr;
+        for (const auto& b : o.behaviours()) {
+            if (!rt) rt = dynamic_cast<const RectTransform*>(b.get());
+            if (!image) image = dynamic_cast<const Image*>(b.get());
+            if (!text) text = dynamic_cast<const Text*>(b.get());
+            if (!mask) mask = dynamic_cast<const Mask*>(b.get());
+        }
         if (!rt) return;
-        const glm::mat4 m = rt->localToCanvas();
-        const Rect rect = rt->rect();
-        if (const auto* image = o.GetBehaviour<Image>(); image && image->enabled()) DrawImage(*image, m, rect, clip);
-        if (const auto* text = o.GetBehaviour<Text>(); text && text->enabled()) DrawText(*text, m, rect, clip);
-        if (const auto* mask = o.GetBehaviour<Mask>(); mask && mask->enabled()) {
+        const bool root = !parentMatrix || o.GetBehaviour<Canvas>();
+        const glm::mat4 m = root ? rt->localToCanvas() : *parentMatrix * rt->LocalMatrixIn(*parentRect);
+        const Rect rect = root ? rt->rect() : rt->RectIn(parentRect);
+        if (image && image->enabled()) DrawImage(*image, m, rect, clip);
+        if (text && text->enabled()) DrawText(*text, m, rect, clip);
+        if (mask && mask->enabled()) {
             Rect box{glm::vec2(m * glm::vec4(rect.min, 0, 1)), glm::vec2(m * glm::vec4(rect.max, 0, 1))};
             box = {glm::min(box.min, box.max), glm::max(box.min, box.max)};
             if (clip) box = {glm::max(box.min, clip->min), glm::min(box.max, clip->max)};
             clip = box;
         }
-        for (scene::Transform* c : o.transform().children()) Node(c->object(), clip);
+        for (scene::Transform* c : o.transform().children()) Node(c->object(), &m, &rect, clip);
     }
 
 private:
@@ -219,7 +292,7 @@ private:
 
     void DrawText(const Text& text, const glm::mat4& m, const Rect& rect, std::optional<Rect> clip) {
         if (text.text.empty() || text.color.a <= 0.0f) return;
-        const TextLayoutResult layout = LayoutText(text, rect, r_.font());
+        const TextLayoutResult& layout = Layouts().Get(text, rect, r_.font());
         Style style;
         style.font = true;
         style.outline = text.outlineColor;
@@ -262,9 +335,10 @@ void PaintCanvases(scene::World& world, render::UiRenderer& renderer, glm::ivec2
             const glm::vec2 size = c->size();
             renderer.SetView(glm::ortho(0.0f, size.x, 0.0f, size.y, -1000.0f, 1000.0f), false);
         }
-        painter.Node(c->object(), std::nullopt);
+        painter.Node(c->object(), nullptr, nullptr, std::nullopt);
     }
     renderer.End();
+    Layouts().Sweep();
 }
 
 }  // namespace engine::ui

@@ -41,20 +41,36 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    const RectTransform* parent = parentRectTransform();
+    if (!parent) return RectIn(nullptr);
+    const Rect p = parent->rect();
+    return RectIn(&p);
+}
+
+Rect RectTransform::RectIn(const Rect* parent) const {
     glm::vec2 size = sizeDelta;
     if (const Canvas* c = object().GetBehaviour<Canvas>(); c && c->mode == Canvas::Mode::Screen) {
         size = c->size();
-    } else if (parentRectTransform()) {
-        size += (anchorMax - anchorMin) * parentRect().size();
+    } else if (parent) {
+        size += (anchorMax - anchorMin) * parent->size();
     }
     return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
 }
 
-glm::vec2 RectTransform::anchorReference() const {
-    const Rect p = parentRect();
-    const glm::vec2 boxMin = p.min + anchorMin * p.size();
-    const glm::vec2 boxMax = p.min + anchorMax * p.size();
-    return boxMin + pivot * (boxMax - boxMin);
+namespace {
+glm::vec2 AnchorReferenceIn(const RectTransform& rt, const Rect& p) {
+    const glm::vec2 boxMin = p.min + rt.anchorMin * p.size();
+    const glm::vec2 boxMax = p.min + rt.anchorMax * p.size();
+    return boxMin + rt.pivot * (boxMax - boxMin);
+}
+}  // namespace
+
+glm::vec2 RectTransform::anchorReference() const { return AnchorReferenceIn(*this, parentRect()); }
+
+glm::mat4 RectTransform::LocalMatrixIn(const Rect& parent) const {
+    const scene::Transform& t = transform();
+    return glm::translate(glm::mat4(1.0f), glm::vec3(AnchorReferenceIn(*this, parent), 0.0f) + t.localPosition()) *
+           glm::toMat4(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
 }
 
 glm::mat4 RectTransform::localToCanvas() const {
@@ -66,9 +82,8 @@ glm::mat4 RectTransform::localToCanvas() const {
         return glm::translate(glm::mat4(1.0f), glm::vec3(s * 0.5f, 0.0f));
     }
     const RectTransform* parent = parentRectTransform();
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(anchorReference(), 0.0f) + t.localPosition()) *
-                            glm::toMat4(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
-    return parent ? parent->localToCanvas() * local : local;
+    if (!parent) return LocalMatrixIn(Rect{});
+    return parent->localToCanvas() * LocalMatrixIn(parent->rect());
 }
 
 glm::vec3 RectTransform::CanvasToLocalPoint(glm::vec3 canvas) const {

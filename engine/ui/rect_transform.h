@@ -64,6 +64,11 @@ public:
     // Where the pivot sits in the parent's space when the anchored position is zero.
     glm::vec2 anchorReference() const;
 
+    // The same layout given the parent's rectangle (null at a root), for walks down the tree
+    // that already know it: the element's rectangle, and its matrix into the parent's space.
+    Rect RectIn(const Rect* parent) const;
+    glm::mat4 LocalMatrixIn(const Rect& parent) const;
+
 private:
     RectTransform* parentRectTransform() const;
 };

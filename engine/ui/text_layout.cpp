@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/font.h"
 #include "engine/render/ui_font.h"
 
 namespace engine::ui {

@@ -1,25 +1,18 @@
 #include "game/level/ui_button_mode.h"
 
-#include "engine/prefs/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/frame/zarn_save.h"
+#include "game/sound/sound_utils.h"
 
 namespace game::level {
 
-int UI_ButtonMode::StoredMode() {
-    return engine::prefs::Store::Exists() ? engine::prefs::Store::Get().GetInt(kModeKey, 0) : 0;
-}
-
-void UI_ButtonMode::StoreMode(int mode) {
-    if (engine::prefs::Store::Exists()) engine::prefs::Store::Get().SetInt(kModeKey, mode);
-}
-
-void UI_ButtonMode::Awake() { Change(StoredMode()); }
+void UI_ButtonMode::Awake() { Change(frame::ZarnSave::GetMode()); }
 
 void UI_ButtonMode::OnPointerDown() {
-    if (ClickSound) ClickSound();
-    StoreMode(StoredMode() == 0 ? 1 : 0);
-    Change(StoredMode());
+    sound::SoundUtils::Click();
+    frame::ZarnSave::SetMode(frame::ZarnSave::GetMode() == 0 ? 1 : 0);
+    Change(frame::ZarnSave::GetMode());
 }
 
 void UI_ButtonMode::Change(int mode) {

@@ -1,7 +1,5 @@
 #pragma once
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/render/sky.h"
@@ -10,8 +8,8 @@
 
 namespace game::level {
 
-// A button that switches the sky between the two stored modes ("env_mode", 0 or 1) and
-// shows the pictures of the mode in use.
+// A button that switches the sky between the two stored modes (ZarnSave's mode, 0 or 1)
+// and shows the pictures of the mode in use.
 class UI_ButtonMode : public engine::ui::Button {
 public:
     engine::ui::Image* ButtonImage = nullptr;
@@ -19,13 +17,6 @@ public:
     std::vector<engine::render::SkyPtr> ModeMatList;  // one sky per mode
     std::vector<std::string> SpriteList;              // button picture per mode
     std::vector<std::string> IconList;                // icon per mode
-    // The click sound; the sound layer plugs in here.
-    static inline std::function<void()> ClickSound;
-
-    static constexpr std::string_view kModeKey = "env_mode";
-    static int StoredMode();
-    static void StoreMode(int mode);
-
     void Awake() override;
     void OnPointerDown() override;
     // Applies a mode's sky and pictures; lists without an entry for it leave that part as is.

@@ -7,7 +7,12 @@
 
 namespace game::ui {
 
-void TabManager::Start() { ActiveTab(0); }
+// NOTE: runs before the tab buttons below wake; ActiveTab hides every pane itself, so a button
+// that does not know its manager yet still opens its pane correctly.
+void TabManager::Awake() {
+    MonoBase::Awake();
+    ActiveTab(0);
+}
 
 void TabManager::HideContent() {
     for (const auto& pane : ContentList)

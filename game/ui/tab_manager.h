@@ -15,7 +15,7 @@ public:
     std::vector<engine::scene::ObjectHandle> ContentList;
     std::vector<engine::scene::Handle<TabButton>> TabButtonList;
 
-    void Start() override;
+    void Awake() override;
     void ActiveTab(int index);
     void HideContent();
 };

@@ -44,7 +44,7 @@ grep -q '"kind": "interstitial"' "$work/ad_on.json" && grep -q '"on_screen": nul
     { echo "FAIL the interstitial was not shown, closed and reported twice"; failures=$((failures + 1)); }
 check "bad ad option" 2 "--ad-fill-rate needs a number from 0 to 1" -- --headless --ad-fill-rate 2
 
-printf 'wait 1\njump over\n' >"$work/bad.txt"
+printf 'wait 1\nfly over\n' >"$work/bad.txt"
 check "bad script" 2 "bad.txt:2: unknown command" -- --headless --data-dir "$work/fresh" --drive "$work/bad.txt"
 [ ! -e "$work/fresh" ] || { echo "FAIL a bad script wrote to the data folder"; failures=$((failures + 1)); }
 check "missing script" 2 "cannot read script" -- --headless --data-dir "$work/fresh" --drive "$work/none.txt"
@@ -54,5 +54,11 @@ check "missing value" 2 "--seconds needs a value" -- --headless --seconds
 check "help" 0 "--drive FILE" -- --help
 check "dump-prefs on empty folder" 0 "{}" -- --dump-prefs --data-dir "$work/empty"
 
-echo "$((16 - failures)) passed, $failures failed"
+# The player on the test course: stick, jump and die drive it, the dump describes it.
+printf 'wait 0.5\nstick left 0 1\nwait 1\njump\nwait 0.2\ndump %s/air.json\nstick left 0 0\nwait 1\ndie\ndump %s/dead.json\n' "$work" "$work" >"$work/player.txt"
+check "player driven" 0 "" -- --headless --test-course --data-dir "$work/data" --drive "$work/player.txt"
+grep -q '"grounded": false' "$work/air.json" || { echo "FAIL jump left no player in the air"; failures=$((failures + 1)); }
+grep -q '"dead": true' "$work/dead.json" || { echo "FAIL die left the player alive"; failures=$((failures + 1)); }
+
+echo "$((17 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

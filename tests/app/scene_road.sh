@@ -19,6 +19,10 @@ has() {  # has FILE TEXT: FILE contains TEXT
     checks=$((checks + 1))
     grep -qF -- "$2" "$1" || fail "$1 lacks $2"
 }
+lacks() {  # lacks FILE TEXT: FILE does not contain TEXT
+    checks=$((checks + 1))
+    ! grep -qF -- "$2" "$1" || fail "$1 has $2"
+}
 
 # A fresh install: the splash fills its bar for 3.1 s, then the menu.
 printf 'wait 3\nexpect scene SplashScene\nwait 1\nexpect scene MenuScene\ndump %s/menu.json\n' "$work" >"$work/first.txt"
@@ -54,7 +58,7 @@ run "menu to loading to game" --headless --data-dir "$work/data" --drive "$work/
 has "$work/game.json" '"scene": "GameScene"'
 has "$work/game.json" '"totalTime": 3'
 has "$work/game.json" '"gameType": 0'
-has "$work/err" "no course template Level_1"
+lacks "$work/err" "no course template"  # the course files are templates now
 
 # Development switches.
 printf 'wait 0.5\ndump %s/dev.json\n' "$work" >"$work/dev.txt"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/courses/materials.h"
+#include "game/art/block_catalog.h"
+
 #include <filesystem>
 #include <string>
 
@@ -62,6 +65,17 @@ TEST(CourseFileTest, EveryShippedCourseLoads) {
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+// A course's material is drawn with the atlas block of the same index and name.
+TEST(CourseFileTest, MaterialsNameTheBlockAtlasInItsOrder) {
+    const auto& blocks = game::art::Blocks();
+    ASSERT_EQ(content::courses::kMaterials.size(), blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        std::string name(blocks[i].name);
+        std::erase(name, ' ');
+        EXPECT_EQ(content::courses::kMaterials[i], name) << "material " << i;
+    }
 }
 
 }  // namespace

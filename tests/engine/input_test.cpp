@@ -11,7 +11,7 @@ using engine::input::PadButton;
 using engine::input::VirtualButton;
 
 class InputTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         input().SetScreenSize({1000, 500});

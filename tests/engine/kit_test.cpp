@@ -16,7 +16,7 @@ using engine::scene::Object;
 namespace env = engine::kit::envelope;
 
 class KitTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         course_ = content::courses::BuildTestCourse(world());
@@ -73,7 +73,8 @@ TEST_F(KitTest, GapsAreClearedExactlyAsTheEnvelopePromises) {
         bool jumped = false;
         int token = character_->Jumped.Add([&] { jumped = true; });
         RunUntil(4.0, [&] {
-            if (!jumped && !character_->isGrounded() && gc.takeoff == Takeoff::VeryEdge) character_->RequestJump();
+            if (!jumped && !character_->isGrounded() && gc.takeoff == Takeoff::VeryEdge)
+                character_->RequestJump();
             if (!jumped && gc.takeoff == Takeoff::BeforeEdge && feet().z >= gap.edgeZ - before)
                 character_->RequestJump();
             return jumped && character_->isGrounded();
@@ -122,10 +123,10 @@ TEST_F(KitTest, FallingAtMaximumSpeedNeverTunnelsThroughAThinSlab) {
     {
         engine::scene::World::BuildScope scope(world());
         Object* slab = world().CreateObject("Slab");
-        slab->transform().SetPosition({0, -20.05f, 40});
+        slab->transform().SetPosition({200, -20.05f, 40});
         slab->AddBehaviour<engine::physics::BoxCollider>()->size = {3, 0.1f, 3};
     }
-    Place({0, 200, 40});
+    Place({200, 200, 40});
     float fastest = 0;
     RunUntil(12.0, [&] {
         fastest = std::max(fastest, -character_->velocity().y);
@@ -202,7 +203,8 @@ TEST_F(KitTest, OrbitCameraIsPulledInFrontOfABlockBehindThePlayer) {
     for (float pitch : {-30.0f, 0.0f, 40.0f}) {
         character_->SetPitch(pitch);
         Frames(3);
-        EXPECT_FALSE(engine().physics().CheckSphere(cam->transform().position(), 0.15f, engine::physics::kAllLayers))
+        EXPECT_FALSE(
+            engine().physics().CheckSphere(cam->transform().position(), 0.15f, engine::physics::kAllLayers))
             << "pitch " << pitch;
         EXPECT_LT(orbit->currentDistance(), 1.6f);
     }

@@ -19,16 +19,22 @@ using engine::scene::Object;
 // Writes down every physics event its object receives.
 struct Recorder : engine::scene::Behaviour {
     std::vector<std::string> events;
-    void OnCollisionEnter(const engine::scene::Collision& c) override { events.push_back("enter " + c.other->name()); }
-    void OnCollisionExit(const engine::scene::Collision& c) override { events.push_back("exit " + c.other->name()); }
+    void OnCollisionEnter(const engine::scene::Collision& c) override {
+        events.push_back("enter " + c.other->name());
+    }
+    void OnCollisionExit(const engine::scene::Collision& c) override {
+        events.push_back("exit " + c.other->name());
+    }
     void OnTriggerEnter(Object& o) override { events.push_back("tenter " + o.name()); }
     void OnTriggerStay(Object& o) override { events.push_back("tstay " + o.name()); }
     void OnTriggerExit(Object& o) override { events.push_back("texit " + o.name()); }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 };
 
 class PhysicsTest : public testing_support::EngineTest {
-protected:
+  protected:
     Object* Block(const char* name, glm::vec3 pos, glm::vec3 size, int layer = 0) {
         Object* o = world().CreateObject(name);
         o->SetLayer(layer);

@@ -90,6 +90,18 @@ void Canvas::Disc(float cx, float cy, float radius, Rgba c) {
         }
 }
 
+void Canvas::EraseDisc(float cx, float cy, float radius) {
+    for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y)
+        for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float cover = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            Rgba c = Get(x, y);
+            c.a *= 1.0f - cover;
+            Set(x, y, c);
+        }
+}
+
 void Canvas::RoundRect(float x, float y, float w, float h, float r, Rgba c) {
     for (int j = static_cast<int>(y); j < static_cast<int>(std::ceil(y + h)); ++j)
         for (int i = static_cast<int>(x); i < static_cast<int>(std::ceil(x + w)); ++i) {

@@ -36,6 +36,8 @@ public:
     // Filled disc / rounded rectangle with soft (anti-aliased) edges, for interface sprites.
     void Disc(float cx, float cy, float radius, Rgba c);
     void RoundRect(float x, float y, float w, float h, float radius, Rgba c);
+    // Cuts a soft-edged round hole (alpha to zero).
+    void EraseDisc(float cx, float cy, float radius);
     // Repeats the 1-texel edge of [x, y, w, h] outward by `border` texels.
     void Extrude(int x, int y, int w, int h, int border);
 

@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
               Write(root, game::art::kItemsAtlas, tools::artgen::PaintItems()) &&
               Write(root, game::art::kSkinsAtlas, tools::artgen::PaintSkins()) &&
               Write(root, game::art::kUiAtlas, tools::artgen::PaintUi(uiIndex));
+    if (ok && uiIndex.empty()) {
+        std::fprintf(stderr, "zarn_artgen: the interface sprites do not fit their sheet\n");
+        ok = false;
+    }
     if (ok) {
         std::ofstream out(root / game::art::kUiIndex, std::ios::trunc);
         out << uiIndex << '\n';

@@ -16,7 +16,8 @@ namespace tools::artgen {
 
 namespace {
 
-constexpr int kSheet = 512;
+constexpr int kSheet = 512;        // width
+constexpr int kSheetHeight = 1024;
 constexpr float kPi = 3.14159265f;
 
 struct Pen {
@@ -93,6 +94,8 @@ public:
             y_ += rowH_ + 2;
             rowH_ = 0;
         }
+        // WARNING: a sprite past the bottom would be lost; the generator refuses to write it.
+        if (y_ + h > kSheetHeight) overflow_ = true;
         index_[name] = {{"x", x_}, {"y", y_}, {"w", w}, {"h", h}, {"border", border}};
         Pen pen{canvas_, static_cast<float>(x_), static_cast<float>(y_)};
         x_ += w + 2;
@@ -100,8 +103,10 @@ public:
         return pen;
     }
     nlohmann::ordered_json& index() { return index_; }
+    bool overflow() const { return overflow_; }
 
 private:
+    bool overflow_ = false;
     Canvas& canvas_;
     int x_ = 0, y_ = 0, rowH_ = 0;
     nlohmann::ordered_json index_ = nlohmann::ordered_json::object();
@@ -124,7 +129,7 @@ void Icon(Sheet& sheet, const std::string& name, const std::function<void(const 
 }  // namespace
 
 Canvas PaintUi(std::string& indexJson) {
-    Canvas canvas(kSheet, kSheet);
+    Canvas canvas(kSheet, kSheetHeight);
     Sheet sheet(canvas);
     const Rgba white = Hex(0xFFFFFF);
 
@@ -231,8 +236,7 @@ Canvas PaintUi(std::string& indexJson) {
             p.Line({32 + std::cos(a) * 14, 32 + std::sin(a) * 14}, {32 + std::cos(a) * 27, 32 + std::sin(a) * 27}, 10, white);
         }
         p.Disc(32, 32, 19, white);
-        p.Disc(32, 32, 8, Rgba{0, 0, 0, 0});
-        p.c.FillBlend(0, 0, 0, 0, white);
+        p.c.EraseDisc(p.ox + 32, p.oy + 32, 8);
     });
     Icon(sheet, "icon_music", [&](const Pen& p) {
         p.Disc(20, 48, 9, white);
@@ -260,7 +264,7 @@ Canvas PaintUi(std::string& indexJson) {
     Icon(sheet, "icon_home", [&](const Pen& p) {
         p.Poly({{32, 8}, {58, 32}, {6, 32}}, white);
         p.Round(14, 30, 36, 26, 3, white);
-        p.Round(27, 40, 10, 16, 2, Hex(0x000000, 0.0f));
+        p.c.EraseDisc(p.ox + 32, p.oy + 47, 5);
     });
     Icon(sheet, "icon_sun", [&](const Pen& p) {
         p.Disc(32, 32, 13, white);
@@ -363,7 +367,8 @@ Canvas PaintUi(std::string& indexJson) {
         p.Line({54, 22}, {52, 42}, 4, white);
     });
 
-    indexJson = nlohmann::ordered_json{{"width", kSheet}, {"height", kSheet}, {"sprites", sheet.index()}}.dump(1);
+    indexJson = sheet.overflow() ? std::string()
+                                 : nlohmann::ordered_json{{"width", kSheet}, {"height", kSheetHeight}, {"sprites", sheet.index()}}.dump(1);
     return canvas;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "tools/artgen/canvas.h"
 
 namespace tools::artgen {
@@ -6,7 +8,8 @@ namespace tools::artgen {
 Canvas PaintBlocks();
 Canvas PaintItems();
 Canvas PaintSkins();
-// The interface sheet and its index (JSON: sprite name -> x, y, w, h and 9-slice border).
+// The interface sheet and its index (JSON: sprite name -> x, y, w, h and 9-slice border);
+// an empty index when the sprites overflow the sheet.
 Canvas PaintUi(std::string& indexJson);
 
 // A 16x16 tile being painted at an origin of a tile atlas.

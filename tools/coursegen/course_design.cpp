@@ -13,16 +13,23 @@ struct Theme {
     Sky sky;
     const char* ground;
     const char* accent;
+    const char* under;
+    const char* leaves;
 };
 
 // Blocks of four share a theme and a new idea (courses 5, 10, ... are fight courses).
 const Theme kThemes[] = {
-    {"Green Hills", Sky::Sunrise, "grass", "dirt"},     {"Timber Works", Sky::Sunrise, "planks", "stone"},
-    {"Dune Paths", Sky::Sunrise, "sand", "quartz"},     {"Stone Towers", Sky::Sunrise, "stone", "cobble"},
-    {"Frost Run", Sky::Sunrise, "snow", "ice"},         {"Night Lights", Sky::Night, "darkstone", "quartz"},
-    {"Magma Falls", Sky::Lava, "obsidian", "magma"},    {"Glass Heights", Sky::Sunrise, "glass", "gold"},
-    {"Mixed Trials", Sky::Sunrise, "brick", "planks"},  {"Dark Expert", Sky::Night, "darkstone", "obsidian"},
-    {"Grand Finale", Sky::Lava, "gold", "quartz"},
+    {"Green Hills", Sky::Sunrise, "grass", "dirt", "dirt", "leaves"},
+    {"Timber Works", Sky::Sunrise, "planks", "stone", "wood", "leaves"},
+    {"Dune Paths", Sky::Sunrise, "sand", "sandstone", "sandstone", ""},
+    {"Stone Towers", Sky::Sunrise, "stone", "cobble", "cobble", "leaves"},
+    {"Frost Run", Sky::Sunrise, "snow", "ice", "dirt", "snow"},
+    {"Night Lights", Sky::Night, "darkstone", "crystal", "darkstone", ""},
+    {"Magma Falls", Sky::Lava, "metal", "magma", "darkstone", ""},
+    {"Glass Heights", Sky::Sunrise, "glass", "gold", "glass", ""},
+    {"Mixed Trials", Sky::Sunrise, "brick", "planks", "stone", "leaves"},
+    {"Dark Expert", Sky::Night, "darkstone", "metal", "darkstone", ""},
+    {"Grand Finale", Sky::Lava, "gold", "crystal", "metal", ""},
 };
 
 int Lerp(int a, int b, float t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
@@ -42,9 +49,11 @@ std::vector<CourseDesign> DesignTable() {
         d.sky = theme.sky;
         d.ground = theme.ground;
         d.accent = theme.accent;
+        d.under = theme.under;
+        d.leaves = theme.leaves;
         d.seed = 7919u * static_cast<unsigned>(n) + 13u;
         // A competent player covers ~6 blocks a second with jumps; 45 s at course 1, 120 s at 54.
-        d.segments = Lerp(26, 60, t) + 2 * step;
+        d.segments = Lerp(26, 70, t) + 3 * step + 2 * block;
         d.gapMin = 1;
         d.gapMax = std::clamp(1 + (n >= 2) + (n >= 16) , 1, 3);
         d.landingMax = std::max(2, Lerp(5, 2, t));

@@ -13,6 +13,8 @@ struct CourseDesign {
     content::courses::Sky sky = content::courses::Sky::Sunrise;
     std::string ground = "grass";  // main platform material
     std::string accent = "dirt";   // second material, for variety
+    std::string under = "dirt";    // the layer under the ground
+    std::string leaves = "leaves"; // tree tops on the scenery; empty: no trees
     int segments = 20;             // platforms between start and finish
     int gapMin = 1, gapMax = 1;
     int landingMin = 3, landingMax = 5;  // platform width/depth

@@ -40,6 +40,8 @@ private:
     bool Reachable(const Pad& from, const Pad& to, Heading h, bool sprint) const;
     void AddPad(const Pad& p, const std::string& material);
     void AddLavaUnder(const Pad& from, const Pad& to);
+    void AddTree(int x, int top, int z);
+    void AddScenery();
 
     const CourseDesign& d_;
     Envelope e_;
@@ -79,10 +81,51 @@ bool Builder::Reachable(const Pad& from, const Pad& to, Heading h, bool sprint) 
 }
 
 void Builder::AddPad(const Pad& p, const std::string& material) {
-    // Platforms are two blocks thick so they read as solid from below.
-    c_.blocks.push_back(Block{{static_cast<float>(p.x), static_cast<float>(p.top - 2), static_cast<float>(p.z)},
-                              {static_cast<float>(p.w), 2.0f, static_cast<float>(p.d)},
-                              material});
+    // Platforms are two blocks thick so they read as solid from below: the ground on top,
+    // the theme's under-layer beneath.
+    const glm::vec3 at(static_cast<float>(p.x), static_cast<float>(p.top - 1), static_cast<float>(p.z));
+    const glm::vec3 size(static_cast<float>(p.w), 1.0f, static_cast<float>(p.d));
+    c_.blocks.push_back(Block{at, size, material});
+    c_.blocks.push_back(Block{at - glm::vec3(0, 1, 0), size, material == "gold" ? material : d_.under});
+}
+
+void Builder::AddTree(int x, int top, int z) {
+    const glm::vec3 base(static_cast<float>(x), static_cast<float>(top), static_cast<float>(z));
+    c_.blocks.push_back(Block{base, {1, 3, 1}, "wood"});
+    c_.blocks.push_back(Block{base + glm::vec3(-1, 3, -1), {3, 1, 3}, d_.leaves});
+    c_.blocks.push_back(Block{base + glm::vec3(0, 4, 0), {1, 1, 1}, d_.leaves});
+}
+
+void Builder::AddScenery() {
+    // Islands floating off the route, out of reach, so the course sits in a world rather
+    // than in a void. They never overlap the route's pads.
+    std::vector<Pad> placed;
+    const int count = static_cast<int>(pads_.size()) / 5;
+    for (int k = 0; k < count; ++k) {
+        const Pad& anchor = pads_[static_cast<std::size_t>(Roll(0, static_cast<int>(pads_.size()) - 1))];
+        const int side = Chance(0.5f) ? 1 : -1;
+        Pad island{};
+        island.w = Roll(3, 6);
+        island.d = Roll(3, 6);
+        island.x = side > 0 ? anchor.x + anchor.w + Roll(7, 14) : anchor.x - island.w - Roll(7, 14);
+        island.z = anchor.z + Roll(-4, 4);
+        island.top = anchor.top + Roll(-6, 5);
+        bool clear = true;
+        for (const Pad& p : pads_)
+            if (p.Overlaps(island, 6)) clear = false;
+        for (const Pad& p : placed)
+            if (p.Overlaps(island, 2)) clear = false;
+        if (!clear) continue;
+        placed.push_back(island);
+        AddPad(island, d_.ground);
+        // A third block hangs under the bigger ones, like the root of a floating island.
+        if (island.w >= 4 && island.d >= 4)
+            c_.blocks.push_back(Block{{static_cast<float>(island.x + 1), static_cast<float>(island.top - 3),
+                                       static_cast<float>(island.z + 1)},
+                                      {static_cast<float>(island.w - 2), 1.0f, static_cast<float>(island.d - 2)},
+                                      d_.under});
+        if (!d_.leaves.empty() && island.w >= 3 && island.d >= 3) AddTree(island.x + island.w / 2, island.top, island.z + island.d / 2);
+    }
 }
 
 void Builder::AddLavaUnder(const Pad& from, const Pad& to) {
@@ -133,6 +176,7 @@ CourseDef Builder::Build() {
     bool easyNext = false;  // the jump after a checkpoint is a warm-up
     Pad current = start;
     int cp = 0;
+    int boardedMoving = -1;  // the moving block the route stands on, if any
     for (int seg = 1; seg <= d_.segments; ++seg) {
         const bool last = seg == d_.segments;
         const bool isCheckpoint = std::find(checkpointAt.begin(), checkpointAt.end(), seg) != checkpointAt.end();
@@ -197,6 +241,13 @@ CourseDef Builder::Build() {
         step.sprint = sprint;
         step.takeoff = Takeoff(current, next, nextHeading);
         if (current.w > 3 || current.d > 3) step.takeoff.reset();  // a wide pad: the bot may run straight
+        if (boardedMoving >= 0) {
+            // Leave a moving block when it is back in its lane, lined up with the next pad.
+            step.waitForMoving = boardedMoving;
+            step.near = current.Centre();
+            step.takeoff = Takeoff(current, next, nextHeading);
+            boardedMoving = -1;
+        }
 
         const std::string material = (seg % 3 == 0) ? d_.accent : d_.ground;
         if (kind == 0) {
@@ -224,6 +275,9 @@ CourseDef Builder::Build() {
             c_.moving.push_back(m);
             step.waitForMoving = static_cast<int>(c_.moving.size()) - 1;
             step.near = next.Centre();
+            // The bot waits for the block at the edge, whatever the pad's size.
+            step.takeoff = Takeoff(current, next, nextHeading);
+            boardedMoving = step.waitForMoving;
         } else {
             AddPad(next, last ? d_.ground : material);
         }
@@ -276,20 +330,30 @@ CourseDef Builder::Build() {
         heading = nextHeading;
     }
 
-    c_.finish = Finish{current.Centre(), 0.0f};
+    // The gate faces the way the route arrives, so its posts stand beside the path.
+    c_.finish = Finish{current.Centre(), heading == Heading::North ? 0.0f : 90.0f};
     // Make sure the finish pad is a proper one (a special pad may have ended the course).
     if (c_.blocks.empty() || c_.route.empty()) c_.finish = Finish{start.Centre() + glm::vec3(0, 0, 2), 0.0f};
 
     if (d_.tutorial && c_.route.size() > 3) {
-        // Moving, looking, jumping, checkpoint, coins, finish: each where the idea first matters.
-        auto at = [](glm::vec3 p) { return p - glm::vec3(1.5f, 0.0f, 1.5f); };
-        c_.tutorials.push_back(TutorialTrigger{at(c_.start), {3, 2, 3}, 0});
-        c_.tutorials.push_back(TutorialTrigger{at(c_.start + glm::vec3(0, 0, 1.5f)), {3, 2, 1}, 1});
-        if (c_.route[0].takeoff) c_.tutorials.push_back(TutorialTrigger{at(*c_.route[0].takeoff), {3, 2, 1}, 2});
-        if (!c_.checkpoints.empty()) c_.tutorials.push_back(TutorialTrigger{at(c_.checkpoints[0].at), {3, 2, 3}, 3});
-        if (!c_.coins.empty()) c_.tutorials.push_back(TutorialTrigger{at(c_.coins[0].at - glm::vec3(0, 0.9f, 0)), {3, 2, 3}, 4});
-        c_.tutorials.push_back(TutorialTrigger{at(c_.finish->at), {3, 2, 3}, 5});
+        // Each idea where it first matters: moving at the start, jumping at the start pad's
+        // edge, looking around on the first landing, coins on the second, the checkpoint on
+        // it, the finish on the pad before the gate. Panel ids follow the HUD's tips.
+        auto around = [](glm::vec3 p) { return p - glm::vec3(1.5f, 0.0f, 1.5f); };
+        const glm::vec3 size(3, 2, 3);
+        c_.tutorials.push_back(TutorialTrigger{around(c_.start), size, 0});
+        if (c_.route[0].to.z > static_cast<float>(start.z + start.d))  // the first jump goes forward
+            c_.tutorials.push_back(TutorialTrigger{{static_cast<float>(start.x), 0.0f, static_cast<float>(start.z + start.d) - 0.7f},
+                                                   {static_cast<float>(start.w), 2.0f, 0.7f}, 2});
+        c_.tutorials.push_back(TutorialTrigger{around(c_.route[0].to), size, 1});
+        c_.tutorials.push_back(TutorialTrigger{around(c_.route[1].to), size, 4});
+        if (!c_.checkpoints.empty()) c_.tutorials.push_back(TutorialTrigger{around(c_.checkpoints[0].at), size, 3});
+        c_.tutorials.push_back(TutorialTrigger{around(c_.route[c_.route.size() - 2].to), size, 5});
     }
+
+    AddScenery();
+    // The course's name hangs over the first gap, in view from the start.
+    c_.messages.push_back(Message{c_.start + glm::vec3(0.0f, 3.0f, 4.5f), d_.title, 0.5f});
 
     // Falling off anywhere ends in one death plane under the whole course.
     glm::vec3 lo(1e9f), hi(-1e9f);

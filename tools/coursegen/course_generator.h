@@ -1,17 +1,22 @@
 #pragma once
 #include "content/courses/course_def.h"
+#include "engine/kit/movement_envelope.h"
 #include "tools/coursegen/course_design.h"
 
 namespace tools::coursegen {
 
 // Reach of the player's jumps, in units from take-off to landing point, for the course
-// layouts. Kept a little inside what the character can do, so no jump needs perfection.
+// layouts, derived from the kit's movement envelope with margins so no jump needs
+// perfection. Flat: a walking jump flies 4.3 u/s x 0.632 s = 2.72 units, a sprinting one
+// 5.6 x 0.632 = 3.54; we ask for 85% of that. One block up the flight ends at 0.457 s
+// (1.97 / 2.56 units) and the feet must clear the edge first, so 80%. Each block of drop
+// adds at least 0.11 s of flight (0.47 / 0.6 units); we count 0.35.
 struct Envelope {
-    float walkFlat = 2.7f;    // walking jump, landing level
-    float sprintFlat = 3.7f;  // sprint jump, landing level
-    float walkUp = 1.9f;      // walking jump onto a block one higher
-    float sprintUp = 2.6f;
-    float dropBonus = 0.6f;   // extra reach per block of drop
+    float walkFlat = 0.85f * engine::kit::envelope::kWalkSpeed * engine::kit::envelope::kAirTime;
+    float sprintFlat = 0.85f * engine::kit::envelope::kSprintSpeed * engine::kit::envelope::kAirTime;
+    float walkUp = 0.8f * engine::kit::envelope::kWalkSpeed * 0.457f;
+    float sprintUp = 0.8f * engine::kit::envelope::kSprintSpeed * 0.457f;
+    float dropBonus = 0.35f;
 };
 
 // Lays out a course from its design, deterministically (same design, same course).

@@ -165,7 +165,8 @@ TEST_F(RenderImageTest, FixedSceneMatchesItsReference) {
     e->Play();
     for (int i = 0; i < 20; ++i) e->Simulate(1.0f / 60.0f);
     const Image image = Draw();
-    EXPECT_EQ(renderer_->stats().drawCalls, 6u);  // sky, opaque course, see-through course, models, boxes, particles
+    // Sky dome and its sprites, opaque course, see-through course, models, boxes, particles.
+    EXPECT_EQ(renderer_->stats().drawCalls, 7u);
 
     // Not blank: many colours and no flat frame.
     std::set<std::uint32_t> colours;

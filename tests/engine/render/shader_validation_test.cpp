@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/shader.h"
 #include "engine/render/shaders.h"
@@ -15,17 +17,25 @@ namespace {
 TEST(Shaders, ValidateAsOpenGlEs30) {
     testing_support::TempDir dir;
     const std::string version = engine::render::ShaderVersionLine(engine::render::GlApi::Es30);
-    for (const auto* source : {&engine::render::shaders::kLit, &engine::render::shaders::kSky, &engine::render::shaders::kSprite}) {
-        for (const auto& [stage, body] : {std::pair{"vert", source->vertex}, std::pair{"frag", source->fragment}}) {
-            const auto path = dir.path() / (std::string(source->name) + "." + stage);
-            std::ofstream(path) << version << body;
-            const auto log = dir.path() / "log.txt";
-            const std::string command = "glslangValidator " + path.string() + " > " + log.string() + " 2>&1";
-            const int rc = std::system(command.c_str());
-            std::ifstream in(log);
-            const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(rc, 0) << source->name << "." << stage << ":\n" << output;
-        }
+    using engine::render::shaders::kLit;
+    using engine::render::shaders::kSprite;
+    const std::string seeThrough = std::string(engine::render::shaders::kSeeThroughDefine) + std::string(kLit.fragment);
+    const std::vector<std::tuple<std::string, std::string, std::string>> shaders = {
+        {"lit", "vert", std::string(kLit.vertex)},       {"lit", "frag", std::string(kLit.fragment)},
+        {"see_through", "frag", seeThrough},             {"sprite", "vert", std::string(kSprite.vertex)},
+        {"sprite", "frag", std::string(kSprite.fragment)},
+        {"dome", "vert", std::string(engine::render::shaders::kDome.vertex)},
+        {"dome", "frag", std::string(engine::render::shaders::kDome.fragment)},
+    };
+    for (const auto& [name, stage, body] : shaders) {
+        const auto path = dir.path() / (name + "." + stage);
+        std::ofstream(path) << version << body;
+        const auto log = dir.path() / "log.txt";
+        const std::string command = "glslangValidator " + path.string() + " > " + log.string() + " 2>&1";
+        const int rc = std::system(command.c_str());
+        std::ifstream in(log);
+        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(rc, 0) << name << "." << stage << ":\n" << output;
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/engine.h"
 #include "engine/render/static_geometry.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -86,6 +89,33 @@ TEST(StaticGeometry, FacesFaceOutwardWithTheirTiles) {
         const auto& b = mesh.vertices[q * 4 + 1].position;
         const auto& c = mesh.vertices[q * 4 + 2].position;
         EXPECT_LT(glm::dot(glm::cross(b - a, c - a), v.normal), 0.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StaticGeometry, GroundBelowFindsTheHighestTopUnderAPoint) {
+    engine::platform::Engine engine;
+    engine.world().RegisterScene("S", [](engine::scene::World&) {});
+    engine.world().LoadSceneNow("S");
+    auto* g = engine.world().CreateObject("course")->AddBehaviour<engine::render::StaticGeometry>();
+    g->SetBlocks({Unit({0, 0, 0}, kStone), Unit({0, 3, 0}, kStone), {{-100, -5, -100}, {100, -4, 100}, kStone}}, Looks());
+    const std::pair<glm::vec3, std::optional<float>> cases[] = {
+        {{0.5f, 10.0f, 0.5f}, 4.0f},   // above the upper block
+        {{0.5f, 2.5f, 0.5f}, 1.0f},    // between the two: the lower one
+        {{0.5f, 1.0f, 0.5f}, 1.0f},    // standing on it
+        {{5.5f, 2.0f, 5.5f}, -4.0f},   // only the wide floor
+        {{500.0f, 2.0f, 0.0f}, std::nullopt},  // over the void
+        {{0.5f, -4.5f, 0.5f}, std::nullopt},   // below everything
+    };
+    for (const auto& [point, expected] : cases) {
+        const auto got = g->GroundBelow(point);
+        EXPECT_EQ(got.has_value(), expected.has_value()) << point.x << "," << point.y;
+        if (got && expected) {
+            EXPECT_FLOAT_EQ(*got, *expected);
+        }
     }
 }
 

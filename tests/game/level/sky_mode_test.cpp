@@ -71,8 +71,6 @@ TEST_F(SkyTest, ModeButtonTogglesTheStoredModeAndItsPictures) {
     auto* button = MakeButton();
     EXPECT_EQ(SceneSky(world())->name, "Sunrise");  // absent key reads 0
     EXPECT_EQ(button->ButtonImage->sprite, "mode_day");
-    int clicks = 0;
-    game::level::UI_ButtonMode::ClickSound = [&] { ++clicks; };
 
     button->Tap();
     EXPECT_EQ(engine().prefs().GetInt("env_mode"), 1);
@@ -84,8 +82,6 @@ TEST_F(SkyTest, ModeButtonTogglesTheStoredModeAndItsPictures) {
     EXPECT_EQ(engine().prefs().GetInt("env_mode"), 0);
     EXPECT_EQ(SceneSky(world())->name, "Sunrise");
     EXPECT_EQ(button->Icon->sprite, "icon_sun");
-    EXPECT_EQ(clicks, 2);
-    game::level::UI_ButtonMode::ClickSound = nullptr;
 
     // The stored mode is read again when the next scene's button is created.
     engine().prefs().SetInt("env_mode", 1);

@@ -107,7 +107,7 @@ TEST_F(ButtonFeedbackTest, TabsShowOnePaneAndSwapPictures) {
             manager->TabButtonList.emplace_back(button);
         }
     }
-    Frames(1);  // the manager opens the first tab when it first runs
+    // The manager opened the first tab when it first became active.
     auto sprite = [&](int i) { return buttons[static_cast<std::size_t>(i)]->TabImage->sprite; };
     EXPECT_TRUE(panes[0]->object().activeSelf());
     EXPECT_FALSE(panes[1]->object().activeSelf());

@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/render/ui_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/frame/game_models.h"
 #include "game/ui/popup_confirm.h"
 #include "game/ui/ui_tutorial_trigger.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/ui_style.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -136,6 +140,40 @@ TEST_P(LayoutTest, MessageBoxFitsTheScreenAndItsButtonsNeverTouch) {
     Frames(1);
     const Box lone = BoxOf(confirm->ButtonYes.Get());
     EXPECT_NEAR((lone.min.x + lone.max.x) * 0.5f, (window.min.x + window.max.x) * 0.5f, 0.5f);
+}
+
+TEST_P(LayoutTest, EveryTextFitsAtAReadableSize) {
+    ui::Canvas::SetScreenSize(GetParam());
+    static engine::render::UiRenderer fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.LoadAssets(&error)) << error;
+    game::ui::PopupConfirm* confirm;
+    {
+        engine::scene::World::BuildScope scope(world());
+        Object* canvas = game::ui::UiPrefabs::Canvas(world(), "Canvas", 0);
+        game::ui::UiPrefabs::Hud(canvas);
+        game::ui::UiPrefabs::TutorialTrigger(canvas, game::ui::UiPrefabs::FirstCourseTips());
+        game::ui::UiPrefabs::FadeTutorialBegin(canvas);
+        game::ui::UiPrefabs::PanelGold(canvas);
+        Object* popups = game::ui::UiPrefabs::Canvas(world(), "Popups", 10);
+        game::ui::UiPrefabs::Tutorial(popups);
+        confirm = game::ui::UiPrefabs::Confirm(popups);
+    }
+    // The longest message box the game shows, and the largest numbers the counters hold.
+    confirm->Show("OUT OF HEARTS", "Every heart is gone. Watch a short video to refill them all and keep going?");
+    world().Find("UI_Gold/TxtGold")->GetBehaviour<ui::Text>()->text = "99999";
+    world().Find("UI_PanelGold/TxtGold")->GetBehaviour<ui::Text>()->text = "9999999";
+    world().Find("UI_Hud/Level/TxtLevel")->GetBehaviour<ui::Text>()->text = "LEVEL 55";
+    int checked = 0;
+    for (const ui::Text* text : world().FindObjectsOfType<ui::Text>(true)) {
+        if (text->text.empty()) continue;
+        const auto* rt = text->object().GetBehaviour<ui::RectTransform>();
+        const auto layout = ui::LayoutText(*text, rt->rect(), fonts.font());
+        EXPECT_TRUE(layout.fits) << text->object().name() << ": " << text->text;
+        EXPECT_GE(layout.fontSize, game::ui::UiStyle::kSmall) << text->text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 15);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "content/courses/autopilot.h"
+
+#include "content/courses/course_info.h"
+#include "engine/kit/character.h"
+#include "engine/platform/engine.h"
+#include "engine/scene/object.h"
+#include "game/player/steve_controller.h"
+
+namespace content::courses {
+
+namespace {
+engine::scene::Handle<Autopilot> gActive;
+// Lives as long as the engine whose frame carries the pilot's hook; a new engine (a test,
+// a tool) gets its own hook.
+engine::scene::ObjectHandle gHookMarker;
+}  // namespace
+
+std::string Autopilot::Engage(engine::platform::Engine& engine) {
+    engine::scene::World& world = engine.world();
+    auto* info = world.FindObjectOfType<CourseInfo>();
+    if (!info || !info->def) return "no course in this scene";
+    engine::kit::Character* player = nullptr;
+    if (auto* steve = game::player::SteveController::Existing()) {
+        // The pilot feeds the on-screen controls, which only the mobile scheme reads.
+        if (!steve->IsMobile()) return "the bot steers the on-screen controls: run with --controls mobile";
+        player = steve->ActiveCharacter();
+    } else {
+        for (engine::kit::Character* c : world.FindObjectsOfType<engine::kit::Character>())
+            if (c->object().CompareTag("Player")) player = c;
+    }
+    if (!player) return "no player in this scene";
+    Autopilot* pilot = player->object().GetBehaviour<Autopilot>();
+    if (!pilot) pilot = player->object().AddBehaviour<Autopilot>();
+    pilot->SetEnabled(true);
+    pilot->character = player;
+    pilot->pilot = std::make_unique<CoursePilot>(info->def, info->moving);
+    pilot->pilot->Resync(player->simulatedPosition());
+    gActive = pilot;
+    if (!gHookMarker) {
+        engine::scene::Object* marker = world.CreateObject("(autopilot hook)");
+        world.DontDestroyOnLoad(marker);
+        gHookMarker = marker;
+        // After the frame's physics steps and before Update, as the on-screen controls feed
+        // the input; the character reads jump in Update and the stick in the next steps.
+        engine.AddPreUpdateHook([] {
+            Autopilot* a = gActive.Get();
+            if (!a || !a->pilot || !a->isActiveAndEnabled()) return;
+            engine::kit::Character* c = a->character.Get();
+            if (!c || !engine::input::Input::Exists()) return;
+            a->pilot->Drive(*c, engine::input::Input::Get(), engine::platform::Engine::Get().clock().DeltaTime());
+        });
+    }
+    return {};
+}
+
+void Autopilot::Disengage(engine::platform::Engine& engine) {
+    if (Autopilot* a = gActive.Get()) a->SetEnabled(false);
+    gActive.Reset();
+    engine.input().SetLeftStick(glm::vec2(0.0f));
+}
+
+bool Autopilot::Engaged() { return gActive.alive(); }
+
+void Autopilot::OnDestroy() {
+    if (gActive.Get() == this) gActive.Reset();
+}
+
+}  // namespace content::courses

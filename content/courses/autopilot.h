@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "content/courses/course_pilot.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+namespace engine::kit {
+class Character;
+}
+namespace engine::platform {
+class Engine;
+}
+
+namespace content::courses {
+
+// Hands the player to the course bot inside the running game: once engaged, every frame
+// the pilot writes the virtual stick and taps jump just as the on-screen controls do, in
+// time for the character to read them.
+class Autopilot : public engine::scene::Behaviour {
+public:
+    engine::scene::Handle<engine::kit::Character> character;
+    std::unique_ptr<CoursePilot> pilot;
+
+    // Puts an autopilot on the player (the object tagged "Player" carrying the character)
+    // for the course in the scene. Returns an error message, or empty.
+    static std::string Engage(engine::platform::Engine& engine);
+    static void Disengage(engine::platform::Engine& engine);
+    static bool Engaged();
+
+    void OnDestroy() override;
+};
+
+}  // namespace content::courses

@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/courses/course_file.h"
+
+namespace content::courses {
+
+// Reads every course file of `folder` and registers each as the template of its name
+// ("Level_7"), together with the pooled templates the items spawn. A file that does not
+// load is left out and its problems are returned, one "FILE: FIELD: REASON" each.
+std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& folder = CourseFolder());
+
+// The definition registered under `name`, or null.
+std::shared_ptr<const CourseDef> RegisteredCourse(const std::string& name);
+std::vector<std::string> RegisteredCourseNames();
+
+// The pooled templates of the items: "vfx_coin", "Coin_Claim", "vfx_tnt_explosion",
+// "vfx_claim_skin".
+void RegisterItemTemplates();
+
+}  // namespace content::courses

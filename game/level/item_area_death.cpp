@@ -1,0 +1,17 @@
+#include "game/level/item_area_death.h"
+
+#include "game/level/level_seams.h"
+#include "game/level/tags.h"
+
+namespace game::level {
+
+void Item_AreaDeath::Awake() {
+    MonoBase::Awake();
+    if (auto* mesh = Mesh.Get()) mesh->SetEnabled(false);
+}
+
+void Item_AreaDeath::OnCollisionEnter(const engine::scene::Collision& collision) {
+    if (collision.other && collision.other->CompareTag(Tags::Player)) LevelSeams::Call(LevelSeams::PlayerDeath);
+}
+
+}  // namespace game::level

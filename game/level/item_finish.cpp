@@ -1,0 +1,20 @@
+#include "game/level/item_finish.h"
+
+#include "game/level/level_seams.h"
+#include "game/level/tags.h"
+
+namespace game::level {
+
+void Item_Finish::OnCollisionEnter(const engine::scene::Collision& collision) {
+    if (collision.other) Reach(*collision.other);
+}
+
+void Item_Finish::OnTriggerEnter(engine::scene::Object& other) { Reach(other); }
+
+void Item_Finish::Reach(engine::scene::Object& other) {
+    if (_isReached || !other.CompareTag(Tags::Player)) return;
+    _isReached = true;
+    LevelSeams::Call(LevelSeams::ShowPopupWin);
+}
+
+}  // namespace game::level

@@ -1,0 +1,27 @@
+#include "game/level/item_skin.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/frame/game_manager.h"
+#include "game/frame/game_models.h"
+#include "game/frame/pool_utils.h"
+#include "game/level/tags.h"
+#include "game/sound/sound_utils.h"
+
+namespace game::level {
+
+void Item_Skin::Awake() {
+    MonoBase::Awake();
+    if (CurrentLevel < frame::GameModels::GetData().MaxLevel) SetActive(false);
+}
+
+void Item_Skin::OnTriggerEnter(engine::scene::Object& other) {
+    if (!other.CompareTag(Tags::Player) || !object().activeSelf()) return;
+    frame::GameManager::Instance()->SkinClaimId = SkinId;
+    const glm::vec3 at = transform().position();
+    SetActive(false);
+    sound::SoundUtils::Equip();
+    frame::PoolUtils::Spawn("vfx_claim_skin", at, glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+}
+
+}  // namespace game::level

@@ -1,0 +1,17 @@
+#include "game/level/item_tnt.h"
+
+#include "game/frame/pool_utils.h"
+#include "game/level/tags.h"
+#include "game/sound/sound_utils.h"
+
+namespace game::level {
+
+void Item_Tnt::OnTriggerEnter(engine::scene::Object& other) {
+    if (!other.CompareTag(Tags::Player) || !object().activeSelf()) return;
+    if (ClaimCallback) ClaimCallback();
+    frame::PoolUtils::Spawn("vfx_coin", transform().position(), glm::quat(1, 0, 0, 0));
+    SetActive(false);
+    sound::SoundUtils::CoinCollect();
+}
+
+}  // namespace game::level

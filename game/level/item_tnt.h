@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+#include "game/frame/mono_base.h"
+
+namespace game::level {
+
+// A TNT block of a fight course: the player picks it up; the fight course counts it
+// through `ClaimCallback`.
+class Item_Tnt : public frame::MonoBase {
+public:
+    std::function<void()> ClaimCallback;
+
+    void OnTriggerEnter(engine::scene::Object& other) override;
+};
+
+}  // namespace game::level

@@ -1,0 +1,56 @@
+#include "game/player/player_callback.h"
+
+#include "game/frame/game_manager.h"
+#include "game/player/player_hooks.h"
+#include "game/player/ui_button_camera_distance.h"
+
+namespace game::player {
+
+void PlayerCallback::Awake() {
+    MonoBase::Awake();
+    PlayerDeath();
+    PlayerCameraView();
+}
+
+void PlayerCallback::PlayerDeath() {
+    // The controller may raise before this hub woke; the handlers go in exactly once.
+    if (deathAdded_) return;
+    deathAdded_ = true;
+    PlayerDeathCallback.push_back([] {
+        const PlayerHooks& hooks = PlayerHooks::Get();
+        if (hooks.heartUpdate) hooks.heartUpdate(-1);
+        const bool livesRemain = !hooks.heartTotal || hooks.heartTotal() != 0;
+        const auto& show = livesRemain ? hooks.showPopupDied : hooks.showPopupReborn;
+        if (show) show();
+        if (frame::GameManager* manager = frame::GameManager::Existing()) manager->NumberDie += 1;
+    });
+}
+
+void PlayerCallback::PlayerCameraView() {
+    if (viewAdded_) return;
+    viewAdded_ = true;
+    PlayerCameraViewCallback.push_back([](frame::GameEnum::ViewType type) {
+        UI_ButtonCameraDistance* button = UI_ButtonCameraDistance::Existing();
+        if (!button) return;
+        if (type == frame::GameEnum::ViewType::FirstPerson) button->Hide();
+        if (type == frame::GameEnum::ViewType::ThirdPerson) button->Show();
+    });
+}
+
+void PlayerCallback::RaiseDeath() {
+    PlayerDeath();
+    PlayerCameraView();
+    const auto handlers = PlayerDeathCallback;
+    for (const auto& h : handlers)
+        if (h) h();
+}
+
+void PlayerCallback::RaiseCameraView(frame::GameEnum::ViewType type) {
+    PlayerDeath();
+    PlayerCameraView();
+    const auto handlers = PlayerCameraViewCallback;
+    for (const auto& h : handlers)
+        if (h) h(type);
+}
+
+}  // namespace game::player

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "game/frame/game_enum.h"
+#include "game/frame/singleton_game.h"
+
+namespace game::player {
+
+// The hub of the player's two events, death and view change, with the game's default
+// reactions to them.
+class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
+  public:
+    std::vector<std::function<void()>> PlayerDeathCallback;
+    std::vector<std::function<void(frame::GameEnum::ViewType)>> PlayerCameraViewCallback;
+
+    void Awake() override;
+    // Add the default death and view handlers (once; creation calls both, in this order).
+    void PlayerDeath();
+    void PlayerCameraView();
+
+    void RaiseDeath();
+    void RaiseCameraView(frame::GameEnum::ViewType type);
+
+  private:
+    bool deathAdded_ = false;
+    bool viewAdded_ = false;
+};
+
+}  // namespace game::player

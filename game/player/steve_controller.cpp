@@ -1,0 +1,192 @@
+#include "game/player/steve_controller.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/frame/zarn_save.h"
+#include "game/player/player_callback.h"
+#include "game/player/player_hooks.h"
+#include "game/sound/sound_utils.h"
+
+namespace game::player {
+
+using engine::kit::Character;
+using engine::kit::LookInput;
+using engine::kit::LookKind;
+using engine::kit::MoveInput;
+
+namespace {
+// The equipped skin id; 0 before the save document exists.
+int EquippedSkin() {
+    const auto& skins = frame::ZarnSave::ZarnConfig.SkinData;
+    return skins ? skins->EquipId : 0;
+}
+}  // namespace
+
+void SteveController::Awake() {
+    MonoBase::Awake();
+    WireCharacter(ThirdPersonBody.Get());
+    WireCharacter(FirstPerson.Get());
+    // The hub must be set up before the first view is raised, so the camera-distance button
+    // agrees with the initial view whichever of the two woke first.
+    PlayerCallback::Instance();
+    SetViewType(frame::ZarnSave::GetSettingCameraIndex() == 0 ? ViewTypeEnum::ThirdPerson
+                                                              : ViewTypeEnum::FirstPerson);
+    currentPitch_ = PitchSensitive;
+    currentYaw_ = YawSensitive;
+    _currentCheckPoint = &object();
+    SetSkin();
+    // The phone scheme on a desktop, and the emulator's, take the mouse for a finger.
+    if (engine::input::Input::Exists()) engine::input::Input::Get().SetMouseActsAsFinger(!IsKeyboard());
+}
+
+void SteveController::WireCharacter(engine::scene::Object* rig) {
+    Character* c = rig ? rig->GetBehaviour<Character>() : nullptr;
+    if (!c) return;
+    c->moveInputStep = [this](Character& ch) { return MoveStep(ch); };
+    c->lookInputStep = [this](Character& ch) { return LookStep(ch); };
+}
+
+Character* SteveController::ActiveCharacter() const {
+    engine::scene::Object* rig =
+        ViewType == ViewTypeEnum::FirstPerson ? FirstPerson.Get() : ThirdPersonBody.Get();
+    return rig && rig->activeInHierarchy() ? rig->GetBehaviour<Character>() : nullptr;
+}
+
+MoveInput SteveController::MoveStep(Character& character) {
+    const engine::input::Input& in = engine::input::Input::Get();
+    if (IsKeyboard() || IsBlueStack()) {
+        // NOTE: a dead player stands still; the popups cover the screen until rebirth.
+        if (_isDeath) return {};
+        return character.inputActions->ReadMove(in);
+    }
+    const glm::vec2 stick = _isDeath ? glm::vec2(0.0f) : in.leftStick();
+    // Every input step, not only on changes: the first-person rhythm relies on it.
+    character.MovingCallback.Raise(stick.x != 0.0f || stick.y != 0.0f);
+    return {stick, true, false};
+}
+
+LookInput SteveController::LookStep(Character& character) {
+    const engine::input::Input& in = engine::input::Input::Get();
+    if (IsKeyboard()) return character.inputActions->ReadLook(in);
+    glm::vec2 look = in.rightStick();
+    look.x *= currentPitch_;
+    look.y *= currentYaw_;
+    return {look, in.rightStickIsDrag() ? LookKind::TouchDrag : LookKind::StickRate};
+}
+
+void SteveController::Update() {
+    // The run blends in with the speed (the animation's "Speed", 0 standing to 1 sprinting).
+    if (engine::anim::Animator* anim = Anim.Get())
+        if (const Character* c = ActiveCharacter()) {
+            const glm::vec3 v = c->velocity();
+            anim->SetFloat("Speed", glm::length(glm::vec2(v.x, v.z)) / c->sprintSpeed);
+        }
+    if (!IsKeyboard() || !engine::input::Input::Exists()) return;
+    // The pointer looks around once the player clicks into the game; Escape or a death
+    // (the popups need it) gives it back.
+    engine::input::Input& in = engine::input::Input::Get();
+    const engine::input::Pointer* mouse = in.FindPointer(0);
+    const auto escape = engine::input::Input::KeyFromName("Escape");
+    const auto& popupShown = PlayerHooks::Get().anyPopupShown;
+    if (_isDeath || (escape && in.GetKeyDown(*escape)) || (popupShown && popupShown()))
+        in.SetPointerCaptureWanted(false);
+    else if (mouse && mouse->pressedThisFrame && in.PointerOwner(0) == 0)  // not a click on a button
+        in.SetPointerCaptureWanted(true);
+}
+
+void SteveController::SetViewType(ViewTypeEnum type) {
+    ViewType = type;
+    engine::scene::Object* tps = ThirdPerson.Get();
+    engine::scene::Object* fps = FirstPerson.Get();
+    engine::scene::Object* tpsBody = ThirdPersonBody.Get();
+    engine::scene::Object* fpsBody = FirstPersonBody.Get();
+    if (tps) tps->SetActive(false);
+    if (fps) fps->SetActive(false);
+    if (type == ViewTypeEnum::FirstPerson) {
+        if (fps) fps->SetActive(true);
+        if (fps && tpsBody) fps->transform().SetPosition(tpsBody->transform().position());
+        if (fpsBody && tpsBody) fpsBody->transform().SetRotation(tpsBody->transform().rotation());
+        cam_ = CamFps.Get();
+        body_ = fpsBody;
+        targetBody_ = TargetBodyFps.Get();
+    } else if (type == ViewTypeEnum::ThirdPerson) {
+        if (tps) tps->SetActive(true);
+        if (tpsBody && fps) tpsBody->transform().SetPosition(fps->transform().position());
+        if (tpsBody && fpsBody) tpsBody->transform().SetRotation(fpsBody->transform().rotation());
+        cam_ = CamTps.Get();
+        body_ = tpsBody;
+        targetBody_ = TargetBodyTps.Get();
+    }
+    PlayerCallback::Instance()->RaiseCameraView(type);
+}
+
+void SteveController::UpdateCameraView(int index) {
+    SetViewType(static_cast<ViewTypeEnum>(index));
+    Reborn();
+}
+
+void SteveController::UpdateSensitivity(float ratio) {
+    if (ratio == 0.0f) return;
+    currentPitch_ = PitchSensitive + PitchSensitive * ratio;
+    currentYaw_ = YawSensitive + YawSensitive * ratio;
+    if (currentPitch_ <= 0.0f) currentPitch_ = 5.0f;
+    if (currentYaw_ <= 0.0f) currentYaw_ = 5.0f;
+}
+
+void SteveController::SetSkin() {
+    const int id = EquippedSkin();
+    // An id without a material leaves the bodies as authored.
+    if (id < 0 || id >= static_cast<int>(SkinList.size())) return;
+    const engine::render::MaterialPtr& m = SkinList[static_cast<std::size_t>(id)];
+    if (!m) return;
+    if (auto* r = BodyThirdPersonRenderer.Get()) r->material = m;
+    if (auto* r = BodyFirstPersonRenderer.Get()) r->material = m;
+}
+
+void SteveController::SetBeginPosition(engine::scene::Object& t) {
+    transform().SetPosition(t.transform().position());
+    transform().SetRotation(t.transform().rotation());
+    // The rigs move with the player object; their own offsets from it start afresh.
+    if (engine::scene::Object* b = ThirdPersonBody.Get()) {
+        b->transform().SetLocalPosition(glm::vec3(0.0f));
+        b->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    }
+    if (engine::scene::Object* f = FirstPerson.Get()) f->transform().SetLocalPosition(glm::vec3(0.0f));
+    if (engine::scene::Object* f = FirstPersonBody.Get())
+        f->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    _currentCheckPoint = &t;
+}
+
+void SteveController::SetCheckPoint(engine::scene::Object& p) {
+    _currentCheckPoint = &p;
+}
+
+void SteveController::Death() {
+    if (_isDeath) return;
+    _isDeath = true;
+    if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
+    PlayerCallback::Instance()->RaiseDeath();
+    sound::SoundUtils::Death();
+}
+
+void SteveController::Reborn() {
+    _isDeath = false;
+    // The rebirth point may have died with a course reload; the player object stands in.
+    engine::scene::Object* point = _currentCheckPoint.Get();
+    if (!point) point = &object();
+    const glm::vec3 p = point->transform().position();
+    const glm::quat r = point->transform().rotation();
+    if (ViewType == ViewTypeEnum::FirstPerson) {
+        if (engine::scene::Object* f = FirstPerson.Get()) f->transform().SetPosition(p);
+        if (engine::scene::Object* f = FirstPersonBody.Get()) f->transform().SetRotation(r);
+    } else if (ViewType == ViewTypeEnum::ThirdPerson) {
+        if (engine::scene::Object* b = ThirdPersonBody.Get()) {
+            b->transform().SetPosition(p);
+            b->transform().SetRotation(r);
+        }
+    }
+    if (engine::anim::Animator* anim = Anim.Get()) anim->Play("Grounded");
+}
+
+}  // namespace game::player

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/kit/orbit_camera.h"
+#include "engine/scene/handle.h"
+#include "game/frame/singleton_game.h"
+
+namespace game::player {
+
+// Cycles the third-person camera's follow distance through the authored list and keeps the
+// choice for the next course. Shown in third person only.
+class UI_ButtonCameraDistance : public frame::SingletonGame<UI_ButtonCameraDistance> {
+  public:
+    engine::scene::ObjectHandle Panel;
+    engine::scene::Handle<engine::kit::OrbitCamera> Cam;
+    std::vector<float> CameraDistanceList;
+
+    void Awake() override;
+    void OnClick();
+    void Show();
+    void Hide();
+    int index() const { return _index; }
+
+  private:
+    void Apply(int index);
+    int _index = 0;
+};
+
+}  // namespace game::player

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/ui_renderer.h"
+#include "engine/render/ui_shapes.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::scene::Object;
+namespace ui = engine::ui;
+
+// Paints without a GL context: the renderer's CPU half collects the triangles.
+class UiPaintTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(renderer.LoadAssets(&error)) << error;
+        canvas = world().CreateObject("Canvas");
+        canvas->AddBehaviour<ui::RectTransform>();
+        canvas->AddBehaviour<ui::Canvas>();
+    }
+    ui::Image* AddImage(Object* parent, glm::vec2 size, glm::vec2 at = {0, 0}) {
+        Object* o = world().CreateObject("Image", parent);
+        o->AddBehaviour<ui::RectTransform>()->Size(size).At(at);
+        return o->AddBehaviour<ui::Image>();
+    }
+    // Area covered by this frame's triangles, in canvas units.
+    float Area() {
+        ui::PaintCanvases(world(), renderer, {1920, 1080});
+        const auto& v = renderer.vertices();
+        float area = 0.0f;
+        for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+            const glm::vec2 a(v[i].position), b(v[i + 1].position), c(v[i + 2].position);
+            area += 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+        }
+        return area;
+    }
+    engine::render::UiRenderer renderer;
+    Object* canvas = nullptr;
+};
+
+TEST_F(UiPaintTest, FillAmountsCoverTheirShareOfTheRectangle) {
+    ui::Image* image = AddImage(canvas, {200, 100});
+    EXPECT_NEAR(Area(), 20000.0f, 1.0f);
+    struct Case {
+        ui::FillMethod method;
+        float amount;
+        float area;
+    };
+    // The radial sweep from twelve o'clock: a quarter of a 200x100 box is a quarter of its area.
+    for (const Case& c : {Case{ui::FillMethod::Horizontal, 0.3f, 6000.0f}, Case{ui::FillMethod::Vertical, 0.5f, 10000.0f},
+                          Case{ui::FillMethod::Radial360, 0.25f, 5000.0f}, Case{ui::FillMethod::Radial360, 0.5f, 10000.0f},
+                          Case{ui::FillMethod::Radial360, 0.9f, 0.0f}, Case{ui::FillMethod::Horizontal, 0.0f, 0.0f}}) {
+        image->type = ui::Image::Type::Filled;
+        image->fillMethod = c.method;
+        image->fillAmount = c.amount;
+        const float area = Area();
+        if (c.amount == 0.9f) {
+            EXPECT_GT(area, 15000.0f);
+            EXPECT_LT(area, 20000.0f);
+        } else {
+            EXPECT_NEAR(area, c.area, 2.0f) << static_cast<int>(c.method) << " " << c.amount;
+        }
+    }
+}
+
+TEST_F(UiPaintTest, NineSliceCoversTheRectangleAndKeepsItsCorners) {
+    ui::Image* image = AddImage(canvas, {600, 300});
+    image->sprite = "panel";
+    image->type = ui::Image::Type::Sliced;
+    EXPECT_NEAR(Area(), 180000.0f, 1.0f);
+    // Nine quads: two triangles each.
+    EXPECT_EQ(renderer.vertices().size(), 9u * 2u * 3u);
+    // Smaller than its corners: shrunk, still covering exactly the rectangle.
+    image->object().GetBehaviour<ui::RectTransform>()->Size({40, 30});
+    EXPECT_NEAR(Area(), 1200.0f, 0.5f);
+}
+
+TEST_F(UiPaintTest, MasksClipChildrenAndHiddenThingsDrawNothing) {
+    Object* view = world().CreateObject("View", canvas);
+    view->AddBehaviour<ui::RectTransform>()->Size({100, 100});
+    view->AddBehaviour<ui::Mask>();
+    AddImage(view, {300, 50}, {100, 0});  // spans x -50..250 about the view's centre; -50..50 shows
+    EXPECT_NEAR(Area(), 100.0f * 50.0f, 1.0f);
+    view->SetActive(false);
+    EXPECT_NEAR(Area(), 0.0f, 1e-3f);
+    view->SetActive(true);
+    view->GetBehaviour<ui::Mask>()->SetEnabled(false);
+    EXPECT_NEAR(Area(), 300.0f * 50.0f, 1.0f);
+}
+
+TEST_F(UiPaintTest, TextWrapsShrinksAndStaysInsideItsRectangle) {
+    Object* o = world().CreateObject("Text", canvas);
+    o->AddBehaviour<ui::RectTransform>()->Size({400, 120});
+    auto* text = o->AddBehaviour<ui::Text>();
+    text->text = "KEEP PLAYING TO <color=yellow>UNLOCK</color> THE NEXT COURSE!";
+    text->fontSize = 48;
+    text->minFontSize = 20;
+    const ui::Rect rect{{-200, -60}, {200, 60}};
+    const auto layout = ui::LayoutText(*text, rect, renderer.font());
+    EXPECT_TRUE(layout.fits);
+    EXPECT_LT(layout.fontSize, 48.0f);  // had to shrink to fit two lines in 120 units
+    EXPECT_GE(layout.fontSize, 20.0f);
+    bool sawYellow = false;
+    for (const auto& g : layout.glyphs) {
+        EXPECT_GE(g.min.x, rect.min.x - 8.0f);  // distance-field padding may reach past the ink
+        EXPECT_LE(g.max.x, rect.max.x + 8.0f);
+        if (g.color.b < 0.1f) sawYellow = true;
+    }
+    EXPECT_TRUE(sawYellow);
+    // Without shrinking it overflows and says so.
+    text->shrinkToFit = false;
+    EXPECT_FALSE(ui::LayoutText(*text, rect, renderer.font()).fits);
+}
+
+TEST(UiShapesTest, AnAppendedSheetAddsItsSpritesAndKeepsOurs) {
+    engine::render::UiShapeAtlas atlas = engine::render::BuildUiShapes();
+    const glm::vec2 panelSize = atlas.Find("panel")->size;
+    const float panelU = atlas.Find("panel")->uv1.x;
+    engine::render::Image sheet;
+    sheet.width = 256;
+    sheet.height = 1024;
+    sheet.rgba.assign(256u * 1024u * 4u, 255);
+    engine::render::UiSprite lock{"lock", {0, 512}, {64, 576}, {64, 64}, {}};
+    engine::render::UiSprite panel{"panel", {0, 0}, {32, 32}, {32, 32}, glm::vec4(8.0f)};
+    atlas.Append(sheet, {lock, panel});
+    EXPECT_EQ(atlas.image.width, 512 + 256);
+    EXPECT_EQ(atlas.image.height, 1024);
+    const auto* l = atlas.Find("lock");
+    ASSERT_NE(l, nullptr);
+    EXPECT_FLOAT_EQ(l->uv0.x, 512.0f / 768.0f);
+    EXPECT_FLOAT_EQ(l->uv1.y, 576.0f / 1024.0f);
+    // Our panel stays ours, its uvs squeezed into the left part of the wider atlas.
+    EXPECT_EQ(atlas.Find("panel")->size, panelSize);
+    EXPECT_FLOAT_EQ(atlas.Find("panel")->uv1.x, panelU * 512.0f / 768.0f);
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/courses/test_course.h"
+#include "content/scenes/player_rig.h"
+#include "engine/input/input.h"
+#include "engine/kit/character.h"
+#include "engine/kit/orbit_camera.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/launch_options.h"
+#include "game/frame/zarn_save.h"
+#include "game/player/player_callback.h"
+#include "game/player/player_hooks.h"
+#include "game/player/steve_controller.h"
+#include "game/player/steve_fps.h"
+#include "game/player/steve_tps.h"
+#include "game/player/ui_button_camera_distance.h"
+#include "game/player/ui_dpad.h"
+#include "game/player/ui_joystick.h"
+#include "tests/game/frame/frame_fixture.h"
+
+namespace {
+
+using engine::scene::Object;
+using game::frame::GameEnum;
+using game::frame::ZarnSave;
+using game::player::SteveController;
+
+// The player on the test course, in the scheme the test asks for.
+class PlayerTest : public testing_support::FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        game::player::PlayerHooks::Get() = {};
+        auto& hooks = game::player::PlayerHooks::Get();
+        hooks.heartUpdate = [this](int d) {
+            hearts += d;
+            heartCalls.push_back(d);
+        };
+        hooks.heartTotal = [this] { return hearts; };
+        hooks.showPopupDied = [this] { ++died; };
+        hooks.showPopupReborn = [this] { ++reborn; };
+    }
+    void TearDown() override {
+        game::player::PlayerHooks::Get() = {};
+        FrameTest::TearDown();
+    }
+    void Build(const char* scheme = "keyboard") {
+        game::frame::LaunchOptions::Get().controls = scheme;
+        course_ = content::courses::BuildTestCourse(world());
+        root_ = content::scenes::BuildPlayer(world(), course_.start, 0.0f);
+        player_ = SteveController::Existing();
+        ASSERT_NE(player_, nullptr);
+        Frames(2);
+    }
+    glm::vec3 feet() const { return player_->ActiveCharacter()->simulatedPosition(); }
+
+    content::courses::TestCourse course_;
+    Object* root_ = nullptr;
+    SteveController* player_ = nullptr;
+    int hearts = 10, died = 0, reborn = 0;
+    std::vector<int> heartCalls;
+};
+
+TEST_F(PlayerTest, StoredCameraIndexChoosesTheViewAtCreationAndTheButtonAgrees) {
+    for (int stored : {0, 1}) {
+        SCOPED_TRACE("setting_camera " + std::to_string(stored));
+        world().LoadSceneNow("Test");
+        ZarnSave::SetCameraView(stored);
+        Build();
+        const bool first = stored == 1;
+        EXPECT_EQ(player_->ViewType,
+                  first ? GameEnum::ViewType::FirstPerson : GameEnum::ViewType::ThirdPerson);
+        EXPECT_EQ(player_->FirstPerson->activeSelf(), first);
+        EXPECT_EQ(player_->ThirdPerson->activeSelf(), !first);
+        EXPECT_EQ(player_->Cam(), first ? player_->CamFps.Get() : player_->CamTps.Get());
+        EXPECT_EQ(player_->Body(), first ? player_->FirstPersonBody.Get() : player_->ThirdPersonBody.Get());
+        EXPECT_EQ(player_->TargetBody(), first ? player_->TargetBodyFps.Get() : player_->TargetBodyTps.Get());
+        EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Panel->activeSelf(), !first);
+    }
+}
+
+TEST_F(PlayerTest, TwoDeathsBeforeRebirthCostOneLifeOpenOnePopupAndCountOnce) {
+    auto* manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+    Build();
+    int deathEvents = 0;
+    game::player::PlayerCallback::Instance()->PlayerDeathCallback.push_back([&] { ++deathEvents; });
+    player_->Death();
+    player_->Death();
+    EXPECT_TRUE(player_->IsDeath());
+    EXPECT_EQ(heartCalls, std::vector<int>{-1});
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(reborn, 0);
+    EXPECT_EQ(manager->NumberDie, 1);
+    EXPECT_EQ(deathEvents, 1);
+    // The last life opens the rebirth offer instead.
+    player_->Reborn();
+    hearts = 1;
+    player_->Death();
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(reborn, 1);
+    EXPECT_EQ(manager->NumberDie, 2);
+}
+
+TEST_F(PlayerTest, ViewSwitchFromTheSettingsReturnsAliveToTheCheckpointFacingIt) {
+    Build();
+    Object* checkpoint = world().CreateObject("CheckPoint");
+    checkpoint->transform().SetPosition({2, 0, 3});
+    checkpoint->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    player_->SetCheckPoint(*checkpoint);
+    engine().input().SetLeftStick({0, 1});
+    Run(0.5);
+    engine().input().SetLeftStick({0, 0});
+    player_->Death();
+    player_->UpdateCameraView(1);
+    Frames(2);
+    EXPECT_FALSE(player_->IsDeath());
+    EXPECT_EQ(player_->ViewType, GameEnum::ViewType::FirstPerson);
+    EXPECT_NEAR(glm::distance(feet(), glm::vec3(2, 0.01f, 3)), 0.0f, 0.02f);
+    const glm::vec3 facing = player_->FirstPersonBody->transform().forward();
+    EXPECT_NEAR(facing.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(player_->ActiveCharacter()->yaw(), 90.0f, 0.1f);
+    // And back: the third-person body takes over where the first-person rig stands.
+    player_->UpdateCameraView(0);
+    Frames(2);
+    EXPECT_EQ(player_->ViewType, GameEnum::ViewType::ThirdPerson);
+    EXPECT_NEAR(glm::distance(feet(), glm::vec3(2, 0.01f, 3)), 0.0f, 0.02f);
+}
+
+TEST_F(PlayerTest, SensitivityFollowsTheSettingRatio) {
+    Build();
+    player_->PitchSensitive = 2.0f;
+    player_->YawSensitive = 4.0f;
+    struct Case {
+        float ratio, pitch, yaw;
+    } cases[] = {
+        {-0.5f, 1.0f, 2.0f},  // setting 0.0: half
+        {0.0f, 1.0f, 2.0f},   // setting 0.5 after another value: unchanged
+        {0.5f, 3.0f, 6.0f},   // setting 1.0: one and a half times
+        {-1.0f, 5.0f, 5.0f},  // a result of 0 or below becomes 5
+    };
+    for (const Case& c : cases) {
+        player_->UpdateSensitivity(c.ratio);
+        EXPECT_FLOAT_EQ(player_->CurrentPitch(), c.pitch) << "ratio " << c.ratio;
+        EXPECT_FLOAT_EQ(player_->CurrentYaw(), c.yaw) << "ratio " << c.ratio;
+    }
+}
+
+TEST_F(PlayerTest, MovingCallbackEveryInputStepInMobileAndNeverInKeyboard) {
+    for (const char* scheme : {"mobile", "keyboard"}) {
+        SCOPED_TRACE(scheme);
+        world().LoadSceneNow("Test");
+        Build(scheme);
+        engine::kit::Character* c = player_->ActiveCharacter();
+        std::vector<bool> calls;
+        c->MovingCallback.Add([&](bool moving) { calls.push_back(moving); });
+        const std::uint64_t before = c->steps();
+        Run(0.5);  // at rest
+        engine().input().SetLeftStick({0.3f, 0.0f});
+        Run(0.5);
+        engine().input().SetLeftStick({0.0f, 0.0f});
+        const auto steps = static_cast<std::size_t>(c->steps() - before);
+        if (std::string(scheme) == "mobile") {
+            ASSERT_EQ(calls.size(), steps);
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), false), 25);
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), true), 25);
+        } else {
+            EXPECT_TRUE(calls.empty());
+        }
+    }
+}
+
+TEST_F(PlayerTest, ThirdPersonModelTurnsToDiagonalSteeringButNotStraightSideways) {
+    Build("mobile");
+    auto* tps = game::player::Steve_TPS::Existing();
+    ASSERT_NE(tps, nullptr);
+    auto modelYaw = [&] {
+        const glm::vec3 f = tps->transform().localRotation() * glm::vec3(0, 0, 1);
+        return glm::degrees(std::atan2(f.x, f.z));
+    };
+    engine().input().SetLeftStick({1.0f, 0.0f});
+    Run(0.3);
+    EXPECT_NEAR(modelYaw(), 0.0f, 1e-3f);
+    engine().input().SetLeftStick({0.7071f, 0.7071f});
+    Run(0.3);
+    EXPECT_NEAR(modelYaw(), 45.0f, 0.1f);
+    // Backing up or letting go keeps the last angle.
+    engine().input().SetLeftStick({0.0f, -1.0f});
+    Run(0.2);
+    engine().input().SetLeftStick({0.0f, 0.0f});
+    Run(0.2);
+    EXPECT_NEAR(modelYaw(), 45.0f, 0.1f);
+}
+
+TEST_F(PlayerTest, FootstepRhythmKeepsItsTimingsAndRestartsWithItsFirstStep) {
+    ZarnSave::SetCameraView(1);
+    Build("mobile");
+    auto* bob = root_->GetBehaviourInChildren<game::player::Steve_FPS>();
+    ASSERT_NE(bob, nullptr);
+    std::vector<engine::core::Ticks> steps;
+    bob->FootStepSound = [&] { steps.push_back(engine().clock().Now()); };
+    const engine::core::Ticks frame = engine::core::kHeadlessFrameTicks;
+    // Each wait ends on the first frame at or past its deadline, counted from the frame the
+    // previous one ended on.
+    auto expected = [&](engine::core::Ticks start, int count) {
+        std::vector<engine::core::Ticks> out;
+        engine::core::Ticks t = start;
+        for (int i = 0; i < count; ++i) {
+            const engine::core::Ticks due =
+                t + engine::core::SecondsToTicks(game::player::Steve_FPS::kStepWaits[i % 3]);
+            t = (due + frame - 1) / frame * frame;
+            out.push_back(t);
+        }
+        return out;
+    };
+    // The stick starts and stops the rhythm through the character's moving callback; note
+    // the time of the input step that first says "moving".
+    engine::core::Ticks movedAt = -1;
+    player_->ActiveCharacter()->MovingCallback.Add([&](bool moving) {
+        if (moving && movedAt < 0) movedAt = engine().clock().Now();
+        if (!moving) movedAt = -1;
+    });
+    engine().input().SetLeftStick({0.0f, 0.3f});
+    Run(1.8);
+    EXPECT_TRUE(bob->handTween().IsPlaying());
+    ASSERT_GE(movedAt, 0);
+    std::vector<engine::core::Ticks> want = expected(movedAt, 12);
+    std::erase_if(want, [&](engine::core::Ticks t) { return t > engine().clock().Now(); });
+    ASSERT_GE(want.size(), 6u);  // two whole periods and more
+    EXPECT_EQ(steps, want);
+    // Letting go pauses the hand where it is and stops the rhythm.
+    engine().input().SetLeftStick({0.0f, 0.0f});
+    Frames(2);
+    EXPECT_FALSE(bob->handTween().IsPlaying());
+    EXPECT_FALSE(bob->isFootStep());
+    const glm::vec3 handAt = bob->Hand->transform().localPosition();
+    steps.clear();
+    Run(1.0);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(bob->Hand->transform().localPosition(), handAt);
+    // Moving again resumes both, the rhythm from its 0.01-second step.
+    engine().input().SetLeftStick({0.0f, 0.3f});
+    Run(0.1);
+    ASSERT_GE(movedAt, 0);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0], expected(movedAt, 1)[0]);
+    EXPECT_TRUE(bob->handTween().IsPlaying());
+}
+
+TEST_F(PlayerTest, CameraDistanceButtonCyclesAndKeepsTheChoice) {
+    Build();
+    auto* button = game::player::UI_ButtonCameraDistance::Existing();
+    ASSERT_NE(button, nullptr);
+    button->CameraDistanceList = {3.0f, 5.0f, 7.0f};
+    std::vector<int> seen;
+    std::vector<float> distances;
+    for (int i = 0; i < 4; ++i) {
+        seen.push_back(ZarnSave::GetSettingCameraDistanceIndex());
+        distances.push_back(button->Cam->followDistance);
+        button->OnClick();
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0}));
+    EXPECT_EQ(distances[1], 5.0f);
+    EXPECT_EQ(distances[2], 7.0f);
+    EXPECT_EQ(distances[3], 3.0f);
+    // The next course starts with the stored choice.
+    world().LoadSceneNow("Test");
+    Build();
+    EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->index(), 1);
+    EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Cam->followDistance, 6.0f);
+}
+
+TEST_F(PlayerTest, DPadLightsItsPartsByTheTable) {
+    Build("mobile");
+    auto* pad = game::player::UI_DPad::Existing();
+    ASSERT_NE(pad, nullptr);
+    using P = engine::scene::Handle<engine::ui::Image> game::player::UI_DPad::*;
+    const P parts[] = {&game::player::UI_DPad::PadLeft,    &game::player::UI_DPad::PadRight,
+                       &game::player::UI_DPad::PadTop,     &game::player::UI_DPad::PadBottom,
+                       &game::player::UI_DPad::PadTopLeft, &game::player::UI_DPad::PadTopRight};
+    // Lit parts as a string of L R T B l r (l/r: the top corners), then the shown corners.
+    struct Case {
+        glm::vec2 stick;
+        const char* lit;
+        const char* shown;
+    } cases[] = {
+        {{-0.3f, 0.2f}, "Ll", "l"},  {{-1.0f, 0.6f}, "Tlr", "lr"}, {{0.4f, -0.2f}, "Rr", "r"},
+        {{0.5f, 0.7f}, "Tlr", "lr"}, {{0.2f, -0.8f}, "B", ""},     {{0.0f, 1.0f}, "", ""},
+        {{0.0f, -0.5f}, "B", ""},    {{-0.5f, -0.5f}, "B", ""},    {{0.0f, 0.0f}, "", ""},
+    };
+    const char names[] = {'L', 'R', 'T', 'B', 'l', 'r'};
+    for (const Case& c : cases) {
+        pad->Light(c.stick);
+        std::string lit, shown;
+        for (int i = 0; i < 6; ++i) {
+            const engine::ui::Image* img = (pad->*parts[i]).Get();
+            if (img->color == pad->ColorValuePress) lit += names[i];
+            if (i >= 4 && img->object().activeSelf()) shown += names[i];
+        }
+        std::sort(lit.begin(), lit.end());
+        std::string want = c.lit;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(lit, want) << "stick " << c.stick.x << ", " << c.stick.y;
+        EXPECT_EQ(shown, c.shown) << "stick " << c.stick.x << ", " << c.stick.y;
+    }
+}
+
+TEST_F(PlayerTest, ControlSettingShowsTheJoystickInsteadOfTheDPadDraggingByItsOption) {
+    ZarnSave::SetControl(1);
+    ZarnSave::SetJoyStickDrag(1);
+    Build("mobile");
+    auto* pad = game::player::UI_DPad::Existing();
+    auto* joy = game::player::UI_JoyStick::Existing();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(joy, nullptr);
+    EXPECT_FALSE(pad->Panel->activeSelf());
+    EXPECT_FALSE(pad->JoyStickControl->activeSelf());
+    EXPECT_TRUE(joy->JoyStickControl->object().activeSelf());
+    EXPECT_TRUE(joy->JoyStickControl->dragging);
+    // The drag option's check box flips the stored flag; the joystick takes it when shown again.
+    auto& option =
+        *world().CreateObject("Setting_JoyStickConfig")->AddBehaviour<game::player::Setting_JoyStickConfig>();
+    int reapplied = 0;
+    game::player::PlayerHooks::Get().settingControlCallback = [&] { ++reapplied; };
+    option.Show(true);
+    option.OnClickCheckBox();
+    EXPECT_FALSE(ZarnSave::IsDragJoyStick());
+    EXPECT_EQ(reapplied, 1);
+    joy->Show();
+    EXPECT_FALSE(joy->JoyStickControl->dragging);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "tools/coursebot/course_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/courses/course_info.h"
+#include "content/courses/course_pilot.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/kit/character.h"
+#include "engine/platform/engine.h"
+#include "engine/pool/pool.h"
+#include "engine/scene/object.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "game/frame/pool_utils.h"
+#include "game/level/item_check_point.h"
+#include "game/level/level_seams.h"
+
+namespace tools::coursebot {
+
+namespace {
+
+using game::level::LevelSeams;
+
+// The mobile scheme's input step: the left stick of the active device (the virtual stick
+// the on-screen controls feed), analog, so a stick at the edge sprints.
+engine::kit::MoveInput MobileMoveStep(engine::kit::Character& c) {
+    const glm::vec2 v = engine::input::Input::Get().leftStick();
+    c.MovingCallback.Raise(v != glm::vec2(0.0f));
+    return {v, true, false};
+}
+
+}  // namespace
+
+RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed) {
+    RunResult result;
+    result.name = name;
+    engine::core::Random::Seed(seed);
+    engine::platform::Engine engine;
+    engine.world().RegisterScene("CourseBot", [](engine::scene::World& world) {
+        for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
+            world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
+    });
+    engine.world().LoadSceneNow("CourseBot");
+
+    // What the player's controller does for the items: rebirth point, death, the body.
+    engine::scene::ObjectHandle rebirth;
+    engine::scene::Handle<engine::kit::Character> player;
+    bool dead = false, won = false;
+    std::set<const engine::scene::Transform*> touched;
+    LevelSeams::Reset();
+    LevelSeams::SetBeginPosition = [&](engine::scene::Transform& t) {
+        rebirth = &t.object();
+        if (auto* c = player.Get()) {
+            c->Teleport(t.position());
+            c->SetYaw(glm::degrees(glm::eulerAngles(t.rotation()).y));
+        }
+    };
+    LevelSeams::SetCheckPoint = [&](engine::scene::Transform& t) {
+        rebirth = &t.object();
+        touched.insert(&t);
+    };
+    LevelSeams::PlayerDeath = [&] { dead = true; };
+    LevelSeams::PlayerBody = [&]() -> engine::scene::Transform* { return player ? &player->transform() : nullptr; };
+    LevelSeams::UpdateGold = [&](int gold) {
+        ++result.coins;
+        result.gold += gold;
+    };
+    LevelSeams::ShowPopupWin = [&] { won = true; };
+    std::set<int> tutorials;
+    LevelSeams::ShowTutorial = [&](int id) { tutorials.insert(id); };
+
+    engine::scene::Object* course = nullptr;
+    {
+        engine::scene::World::BuildScope scope(engine.world());
+        course = engine::scene::Templates::Instantiate(name);
+        if (!course) {
+            result.reason = "no course template";
+            LevelSeams::Reset();
+            return result;
+        }
+        engine::scene::Object* body = engine.world().CreateObject("Player");
+        body->SetTag("Player");
+        auto* character = body->AddBehaviour<engine::kit::Character>();
+        character->moveInputStep = MobileMoveStep;
+        player = character;
+        body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
+    }
+    auto* info = course->GetBehaviour<content::courses::CourseInfo>();
+    result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
+    std::set<int> tutorialIds;
+    for (const auto& t : info->def->tutorials) tutorialIds.insert(t.id);
+    result.tutorialsInCourse = static_cast<int>(tutorialIds.size());
+    content::courses::CoursePilot pilot(info->def, info->moving);
+    engine::input::Input& input = engine.input();
+    input.SetActiveDevice(engine::input::Device::Touch);
+
+    const double dt = engine::core::TicksToSeconds(engine::core::kHeadlessFrameTicks);
+    double time = 0.0;
+    while (time < timeLimitSeconds && !won) {
+        if (dead) {
+            // Reborn at once where the last checkpoint (or the start) puts it.
+            ++result.deaths;
+            dead = false;
+            if (std::getenv("ZARN_BOT_TRACE"))
+                if (auto* c = player.Get())
+                    std::fprintf(stderr, "%s: death %d at step %zu, feet %.2f %.2f %.2f, t %.1f\n", name.c_str(),
+                                 result.deaths, pilot.stepIndex(), c->simulatedPosition().x, c->simulatedPosition().y,
+                                 c->simulatedPosition().z, time);
+            if (auto* c = player.Get(); c && rebirth) {
+                c->Teleport(rebirth->transform().position());
+                pilot.Resync(rebirth->transform().position());
+            }
+            if (result.deaths > 30) {
+                result.reason = "too many deaths";
+                break;
+            }
+        }
+        if (auto* c = player.Get()) {
+            pilot.Drive(*c, input, static_cast<float>(dt));
+            if (const char* trace = std::getenv("ZARN_BOT_TRACE"); trace && std::atoi(trace) == static_cast<int>(pilot.stepIndex()))
+                std::fprintf(stderr, "t %.2f step %zu feet %.2f %.2f %.2f grounded %d ground %s stick %.2f %.2f\n", time,
+                             pilot.stepIndex(), c->simulatedPosition().x, c->simulatedPosition().y, c->simulatedPosition().z,
+                             c->isGrounded(), c->ground() ? c->ground()->name().c_str() : "-", input.virtualLeftStick().x,
+                             input.virtualLeftStick().y);
+        }
+        if (pilot.stuck()) {
+            result.reason = "stuck on route step " + std::to_string(pilot.stepIndex());
+            break;
+        }
+        engine.Frame();
+        time += dt;
+    }
+    result.seconds = time;
+    result.checkpoints = static_cast<int>(touched.size());
+    result.tutorials = static_cast<int>(tutorials.size());
+    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse;
+    if (!won && result.reason.empty()) result.reason = "time limit";
+    if (won && !result.completed) result.reason = "finished without every checkpoint and tutorial panel";
+    LevelSeams::Reset();
+    return result;
+}
+
+}  // namespace tools::coursebot

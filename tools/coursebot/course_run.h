@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace tools::coursebot {
+
+// The outcome of one course played by the bot.
+struct RunResult {
+    std::string name;
+    bool completed = false;
+    double seconds = 0.0;  // game time from the start to the finish (or to giving up)
+    int deaths = 0;
+    int coins = 0;  // coins and chests taken
+    int gold = 0;
+    int checkpoints = 0;    // checkpoints touched
+    int checkpointsInCourse = 0;
+    int tutorials = 0;  // tutorial panels raised (distinct ids)
+    int tutorialsInCourse = 0;
+    std::string reason;     // why it was not completed
+};
+
+// Plays the registered course `name` in a fresh engine: a player character stands at the
+// start and the pilot steers it with the virtual stick and the jump button, through the
+// character kit and the physics world, until the finish opens the win flow.
+RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed);
+
+}  // namespace tools::coursebot

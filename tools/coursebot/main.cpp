@@ -1,0 +1,66 @@
+// Plays courses headless with the game's own physics and input:
+//   zarn-coursebot --all | NAME... [--folder DIR] [--time-limit S]
+// One line per course; the exit code is 1 when any course cannot be completed.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/courses/course_templates.h"
+#include "tools/coursebot/course_run.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> names;
+    bool all = false;
+    std::filesystem::path folder = content::courses::CourseFolder();
+    double limit = 300.0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--all") {
+            all = true;
+        } else if (a == "--folder" && i + 1 < argc) {
+            folder = argv[++i];
+        } else if (a == "--time-limit" && i + 1 < argc) {
+            limit = std::atof(argv[++i]);
+        } else if (a == "--help" || a.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "usage: zarn-coursebot --all | NAME... [--folder DIR] [--time-limit SECONDS]\n");
+            return a == "--help" ? 0 : 2;
+        } else {
+            names.push_back(a);
+        }
+    }
+    const auto problems = content::courses::RegisterCourseTemplates(folder);
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (all) {
+        for (const auto& n : content::courses::RegisteredCourseNames())
+            if (content::courses::RegisteredCourse(n)->finish) names.push_back(n);
+    }
+    // Course order, not text order: Level_2 before Level_11.
+    auto number = [](const std::string& n) {
+        const auto at = n.find_last_of('_');
+        return at == std::string::npos ? 0 : std::atoi(n.c_str() + at + 1);
+    };
+    std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return number(a) < number(b); });
+    if (names.empty()) {
+        std::fprintf(stderr, "zarn-coursebot: no course to play\n");
+        return 2;
+    }
+    int failed = problems.empty() ? 0 : 1;
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (const auto& name : names) {
+        const auto r = tools::coursebot::PlayCourse(name, limit, 1);
+        std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d  gold %4d  checkpoints %d/%d%s%s%s\n", r.name.c_str(),
+                    r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins, r.gold, r.checkpoints,
+                    r.checkpointsInCourse,
+                    r.tutorialsInCourse ? ("  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse)).c_str() : "",
+                    r.reason.empty() ? "" : "  ", r.reason.c_str());
+        std::fflush(stdout);
+        if (!r.completed) failed = 1;
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("%zu courses in %.1f s of wall time\n", names.size(), wall);
+    return failed;
+}
