@@ -8,6 +8,8 @@
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
 #include "game/player/steve_controller.h"
+#include "game/player/ui_dpad.h"
+#include "game/player/ui_joystick.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
@@ -84,6 +86,16 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              if (const auto* gold = w.FindObjectOfType<game::ui::UI_Gold>(true)) hud["gold"] = gold->TotalGoldClaim();
              if (const auto* level = w.FindObjectOfType<game::ui::UI_Hud>(true)) hud["level"] = level->level();
              if (!hud.empty()) out["hud"] = hud;
+         }},
+        {"controls", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // Which on-screen movement control is up (the settings switch them).
+             const auto& w = e.world();
+             const auto* dpad = w.FindObjectOfType<game::player::UI_DPad>(true);
+             const auto* joystick = w.FindObjectOfType<game::player::UI_JoyStick>(true);
+             if (!dpad && !joystick) return;
+             const auto* pad = dpad ? dpad->Panel.Get() : nullptr;
+             const auto* stick = joystick ? joystick->JoyStickControl.Get() : nullptr;
+             out["controls"] = {{"dpad", pad && pad->activeSelf()}, {"joystick", stick && stick->object().activeSelf()}};
          }},
         {"ads", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              if (auto ads = AdsDump(e.world())) out["ads"] = std::move(*ads);

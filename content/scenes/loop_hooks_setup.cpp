@@ -54,6 +54,10 @@ void InstallLoopHooks() {
         game::ads::AdsManager::Instance()->ShowRewardVideo(id, std::move(granted));
     };
     LoopSeams::ShowInter = &ShowInter;
+    LoopSeams::IsAdShowing = [] {
+        const auto* ads = game::ads::AdsManager::Existing();
+        return ads && ads->isAdsShowing();
+    };
     LoopSeams::SetRate5Star = [](bool on) { game::ads::AdsInterContent::Instance()->IsRate5Star = on; };
     LoopSeams::WinWithLives = &GameAnalytic::WinWithLives;
     LoopSeams::NumberDie = &GameAnalytic::NumberDie;

@@ -36,6 +36,8 @@ struct LoopSeams {
     static inline std::function<void(int id, std::function<void(int)> granted)> ShowRewardVideo;
     // AdsInterContent.Show_<placement>.
     static inline std::function<void(InterPlacement)> ShowInter;
+    // A full-screen ad is on screen (AdsManager's showing flag).
+    static inline std::function<bool()> IsAdShowing;
     // AdsInterContent.IsRate5Star.
     static inline std::function<void(bool)> SetRate5Star;
 
@@ -66,6 +68,7 @@ struct LoopSeams {
     static void Inter(InterPlacement p) {
         if (ShowInter) ShowInter(p);
     }
+    static bool AdOnScreen() { return IsAdShowing && IsAdShowing(); }
     static void Call(const std::function<void()>& f) {
         if (f) f();
     }
@@ -74,6 +77,7 @@ struct LoopSeams {
         ShowRewardVideo = {};
         ShowInter = {};
         SetRate5Star = {};
+        IsAdShowing = {};
         WinWithLives = {};
         NumberDie = {};
         PlayLoseLevelFunnel = {};

@@ -25,6 +25,7 @@ void PopupReborn::Init() {
     if (engine::ui::Text* t = TxtTime.Get()) t->text = std::to_string(MAX_TIME);
     if (ButtonNoThanks) ButtonNoThanks->SetActive(false);
     _isRun = true;
+    _adSeen = false;
     StopCoroutine(kCountdown);
     StartCoroutine(Countdown(), kCountdown);
 }
@@ -32,6 +33,14 @@ void PopupReborn::Init() {
 frame::Routine PopupReborn::Countdown() {
     for (;;) {
         co_await engine::routine::WaitSeconds(1.0);
+        // A phone stops the game while a full-screen ad covers it; the desktop's ads do not,
+        // so the offer holds its seconds while one plays (else the ad would outlast it), and
+        // the second an ad broke into starts afresh once it is closed.
+        if (_adSeen || LoopSeams::AdOnScreen()) {
+            while (LoopSeams::AdOnScreen()) co_await engine::routine::NextFrame{};
+            _adSeen = false;
+            continue;
+        }
         --_maxTime;
         if (engine::ui::Text* t = TxtTime.Get()) t->text = std::to_string(_maxTime);
         if (_maxTime == kNoThanksFrom && ButtonNoThanks) ButtonNoThanks->SetActive(true);
@@ -44,6 +53,10 @@ frame::Routine PopupReborn::Countdown() {
 
 void PopupReborn::Update() {
     if (!_isRun) return;
+    if (LoopSeams::AdOnScreen()) {
+        _adSeen = true;
+        return;
+    }
     _fillTime -= engine::core::Clock::Get().DeltaTime();
     if (engine::ui::Image* c = Circle.Get()) c->fillAmount = std::max(0.0f, _fillTime / static_cast<float>(MAX_TIME));
 }

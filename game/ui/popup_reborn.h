@@ -35,6 +35,7 @@ private:
     int _maxTime = MAX_TIME;
     float _fillTime = static_cast<float>(MAX_TIME);
     bool _isRun = false;
+    bool _adSeen = false;  // a full-screen ad came up during the current second
 };
 
 }  // namespace game::ui

@@ -308,6 +308,25 @@ TEST_F(DeathTest, ARewardedRebirthRefillsTheHeartsAndStopsTheCountdown) {
     EXPECT_EQ(Scene(), "LoadingScene");
 }
 
+TEST_F(DeathTest, TheCountdownHoldsWhileAnAdPlays) {
+    bool adOnScreen = false;
+    gui::LoopSeams::IsAdShowing = [&adOnScreen] { return adOnScreen; };
+    auto* reborn = gui::PopupReborn::Instance();
+    reborn->Show();
+    Run(2.0);
+    TapAt("PopupReborn", "PanelMain/Buttons/OnClickAddMoreHearts");
+    adOnScreen = true;
+    Run(10.0);
+    EXPECT_EQ(reborn->secondsLeft(), 4);
+    EXPECT_EQ(Scene(), "Test");
+    // Closed early: no reward, and the offer runs out its last four seconds.
+    adOnScreen = false;
+    Run(3.5);
+    EXPECT_EQ(Scene(), "Test");
+    Run(1.0);
+    EXPECT_EQ(Scene(), "LoadingScene");
+}
+
 TEST_F(DeathTest, PauseHidesTheHudAndItsShopReturnsToTheMenuSkins) {
     Object* hud = &world().Find("Popups")->transform().Find("UI_Hud")->object();
     Build([hud](Object* canvas) { gui::LoopPrefabs::Pause(canvas)->HideList = {engine::scene::ObjectHandle(hud)}; });
