@@ -8,6 +8,7 @@
 #include "services/dispatch/provider.h"
 #include "services/messaging/desktop_messaging.h"
 #include "services/remote_config/desktop_remote_config.h"
+#include "services/review/desktop_review.h"
 
 namespace app {
 
@@ -46,6 +47,10 @@ DesktopServices::DesktopServices(const Options& options, const std::filesystem::
     if (options.adFail == "load") ads_.failLoads = true;
     if (options.adFail == "display") ads_.failDisplays = true;
     if (!options.remoteConfig.empty()) analytics_.remoteConfig.source = options.remoteConfig;
+    using services::review::DesktopReview;
+    DesktopReview::Shared().SetFailure(options.reviewFail == "request"  ? DesktopReview::Failure::Request
+                                       : options.reviewFail == "launch" ? DesktopReview::Failure::Launch
+                                                                        : DesktopReview::Failure::None);
 }
 
 DesktopServices::~DesktopServices() = default;

@@ -116,6 +116,14 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
               o.adFail = std::string(v);
               return std::string();
           }}},
+        {"--review-fail",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (v != "request" && v != "launch")
+                  return "--review-fail takes request or launch, not '" + std::string(v) + "'";
+              o.reviewFail = std::string(v);
+              return std::string();
+          }}},
         {"--remote-config",
          {true,
           [](Options& o, std::string_view v) {
@@ -184,6 +192,7 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --ad-fill-rate R    share of ad requests the desktop ad network fills, 0 to 1
   --ad-latency S      seconds the desktop ad network takes to load an ad
   --ad-fail load|display  make every ad load, or every ad display, fail
+  --review-fail request|launch  make the in-app review's ticket request, or its flow, fail
   --remote-config SRC remote configuration from a JSON file or an http(s) URL
   --dev-scene NAME    start in that scene (UiDemoScene shows the interface kit)
   --help              show this text

@@ -28,6 +28,7 @@ struct Options {
     std::optional<double> adFillRate;
     std::optional<double> adLatency;
     std::string adFail;        // "", "load" or "display"
+    std::string reviewFail;    // "", "request" or "launch": the desktop review service fails there
     std::string remoteConfig;  // file or http(s) URL
     bool showcase = false;  // open the art showcase instead of the game
     bool stats = false;     // print frame statistics at exit

@@ -236,10 +236,10 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
 }
 
 PopupDied* LoopPrefabs::Died(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 680.0f}, "OOPS!");
+    Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
     auto* died = f.root->AddBehaviour<PopupDied>();
     died->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 80.0f, 960.0f);
+    Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
     Object* row = ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
     Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange, {330.0f, S::kButtonSize.y});

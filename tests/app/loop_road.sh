@@ -153,10 +153,19 @@ dump $work/after.json
 SCRIPT
 run "course 4 asks for a rating before the win screen" "${game[@]}" --dev-reset --dev-level 4 \
     --data-dir "$work/rate" --drive "$work/rate.txt"
+checks=$((checks + 1))
+grep -qF "[Review] - review flow shown for desktop-review-1" "$work/err" || fail "five stars did not show the review"
 check "$work/prompt.json" 'd["popups"] == ["PopupRate"] and g["MaxLevel"] == 5 and "rating" not in d["prefs"]'
 check "$work/prompt.json" 'g["Leaderboards"] == [] and not d["ads"]["showing"]'
 check "$work/after.json" 'd["popups"] == ["PopupWin"] and d["prefs"]["rating"] == 1 and not d["ads"]["showing"]'
 check "$work/after.json" '[r["Level"] for r in g["Leaderboards"]] == [4] and g["MaxLevel"] == 5'
+
+# A review service that cannot answer: the prompt still closes into the win screen.
+run "a failing review still opens the win screen" "${game[@]}" --dev-reset --dev-level 4 --review-fail request \
+    --data-dir "$work/rate-fail" --drive "$work/rate.txt"
+check "$work/after.json" 'd["popups"] == ["PopupWin"] and d["prefs"]["rating"] == 1'
+checks=$((checks + 1))
+grep -qF "review ticket error" "$work/err" || fail "the failed ticket was not logged"
 
 echo "$checks checks, $failures failures"
 [ "$failures" -eq 0 ]

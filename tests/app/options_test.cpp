@@ -38,6 +38,9 @@ TEST(OptionsTest, ParsesTheAdAndAnalyticsOptions) {
     EXPECT_DOUBLE_EQ(*o.adLatency, 3.0);
     EXPECT_EQ(o.adFail, "display");
     EXPECT_EQ(o.remoteConfig, "https://example.invalid/config.json");
+    auto review = Parse({"--review-fail", "launch"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(review));
+    EXPECT_EQ(std::get<app::Options>(review).reviewFail, "launch");
 }
 
 TEST(OptionsTest, BadOptionsNameTheProblem) {
@@ -52,6 +55,7 @@ TEST(OptionsTest, BadOptionsNameTheProblem) {
         {{"--ad-fill-rate", "1.5"}, "--ad-fill-rate needs a number from 0 to 1"},
         {{"--ad-latency", "-1"}, "--ad-latency needs a number of seconds"},
         {{"--ad-fail", "all"}, "--ad-fail takes load or display"},
+        {{"--review-fail", "always"}, "--review-fail takes request or launch"},
         {{"--remote-config="}, "--remote-config needs a file or an http(s) URL"},
     };
     for (const auto& [args, expected] : cases) {
