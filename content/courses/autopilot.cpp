@@ -57,6 +57,7 @@ void Autopilot::Disengage(engine::platform::Engine& engine) {
     if (Autopilot* a = gActive.Get()) a->SetEnabled(false);
     gActive.Reset();
     engine.input().SetLeftStick(glm::vec2(0.0f));
+    engine.input().SetRightStick(glm::vec2(0.0f));
 }
 
 bool Autopilot::Engaged() { return gActive.alive(); }
