@@ -23,8 +23,8 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     engine::scene::Object* host = nullptr;  // stays active whichever rig is
     if (auto* steve = game::player::SteveController::Existing()) {
         host = &steve->object();
-        // The pilot feeds the on-screen controls, which only the mobile scheme reads.
-        if (!steve->IsMobile()) return "the bot steers the on-screen controls: run with --controls mobile";
+        // The pilot writes the virtual sticks and the virtual jump button, which every scheme
+        // reads (the keyboard one takes the virtual stick as a held pad's).
         player = steve->ActiveCharacter();
     } else {
         for (engine::kit::Character* c : world.FindObjectsOfType<engine::kit::Character>())
