@@ -77,10 +77,12 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              out["popups"] = shown;
          }},
         {"hud", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // The course-end and pause screens hide the HUD; its values stand all the same.
              nlohmann::ordered_json hud = nlohmann::ordered_json::object();
-             if (const auto* heart = e.world().FindObjectOfType<game::ui::UI_Heart>()) hud["hearts"] = heart->GetTotalHeart();
-             if (const auto* gold = e.world().FindObjectOfType<game::ui::UI_Gold>()) hud["gold"] = gold->TotalGoldClaim();
-             if (const auto* level = e.world().FindObjectOfType<game::ui::UI_Hud>()) hud["level"] = level->level();
+             const auto& w = e.world();
+             if (const auto* heart = w.FindObjectOfType<game::ui::UI_Heart>(true)) hud["hearts"] = heart->GetTotalHeart();
+             if (const auto* gold = w.FindObjectOfType<game::ui::UI_Gold>(true)) hud["gold"] = gold->TotalGoldClaim();
+             if (const auto* level = w.FindObjectOfType<game::ui::UI_Hud>(true)) hud["level"] = level->level();
              if (!hud.empty()) out["hud"] = hud;
          }},
         {"ads", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {

@@ -1,5 +1,6 @@
 #include "content/scenes/game_hooks_setup.h"
 
+#include "content/scenes/loop_hooks_setup.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/ads/placement_facts.h"
 #include "game/analytics/game_analytic.h"
@@ -53,6 +54,7 @@ void InstallGameHooks() {
         const auto* heart = game::ui::UI_Heart::Existing();
         return heart && heart->IsFirstLives();
     };
+    InstallLoopHooks();
 }
 
 }  // namespace content::scenes

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/scenes/course_screens.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "engine/scene/world.h"
@@ -28,6 +29,7 @@ void BuildGameScene(engine::scene::World& world) {
     UiPrefabs::FadeTutorialBegin(canvas);
     engine::scene::Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     UiPrefabs::Tutorial(popups);
+    AddCourseScreens(world, canvas, popups);
     UiPrefabs::CollectEffect(popups, nullptr);
     UiPrefabs::Confirm(popups);
 }

@@ -144,9 +144,17 @@ TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "adsShowOpenAds"}));
     calls.clear();
-    for (const char* button : {"OnClickSetting", "OnClickSkin", "OnClickMap", "OnClickLeaderboard",
-                               "OnClickDailyReward", "OnClickAnimal", "OnClickChallenges"})
+    Tap("OnClickSetting");
+    // The buttons of screens still to come wait hidden, already bound to their operations.
+    for (const char* button : {"OnClickSkin", "OnClickMap", "OnClickLeaderboard", "OnClickDailyReward",
+                               "OnClickAnimal", "OnClickChallenges"}) {
+        engine::scene::Transform* t = world().Find("Canvas")->transform().Find(button);
+        ASSERT_NE(t, nullptr) << button;
+        engine::scene::Object* o = &t->object();
+        EXPECT_FALSE(o->activeSelf()) << button;
+        o->SetActive(true);
         Tap(button);
+    }
     EXPECT_EQ(calls, (std::vector<std::string>{"showPopupSettings", "showPopupSkin", "showPopupMap",
                                                "showPopupLeaderboard", "showPopupDailyReward", "showPopupAnimal",
                                                "showPopupChallenges"}));

@@ -1,0 +1,52 @@
+#include "content/scenes/course_screens.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "game/player/ui_joystick.h"
+#include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_settings.h"
+#include "game/ui/popup_pause.h"
+#include "game/ui/popup_rate.h"
+#include "game/ui/popup_win.h"
+#include "game/ui/setting_callback.h"
+
+namespace content::scenes {
+
+void AttachJoyStickConfig(game::ui::PopupSettings& settings) {
+    using game::ui::LoopPrefabs;
+    engine::scene::Transform* panel =
+        settings.object().transform().Find(std::string("PanelMain/List/") + LoopPrefabs::kJoyStickConfig);
+    if (!panel) return;
+    auto* config = panel->object().AddBehaviour<game::player::Setting_JoyStickConfig>();
+    config->Panel = &panel->object();
+    engine::scene::Transform* box = panel->Find(LoopPrefabs::kJoyStickCheckBox);
+    if (!box) return;
+    if (engine::scene::Transform* tick = box->Find(LoopPrefabs::kJoyStickTick)) config->Tick = &tick->object();
+    const engine::scene::Handle<game::player::Setting_JoyStickConfig> h(config);
+    box->object().GetBehaviour<engine::ui::Button>()->onClick = [h] {
+        if (auto* c = h.Get()) c->OnClickCheckBox();
+    };
+}
+
+void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud, engine::scene::Object* popups) {
+    using game::ui::LoopPrefabs;
+    world.CreateObject("SettingCallback")->AddBehaviour<game::ui::SettingCallback>();
+
+    // What a screen over the course hides: the HUD and the on-screen controls.
+    std::vector<engine::scene::ObjectHandle> overCourse;
+    if (engine::scene::Transform* t = hud->transform().Find("UI_Hud")) overCourse.emplace_back(&t->object());
+    if (engine::scene::Object* controls = world.Find("UI_Controls")) overCourse.emplace_back(controls);
+
+    LoopPrefabs::Died(popups);
+    LoopPrefabs::Reborn(popups);
+    LoopPrefabs::Win(popups)->HideList = overCourse;
+    LoopPrefabs::Rate(popups)->HideList = overCourse;
+    LoopPrefabs::Pause(popups)->HideList = overCourse;
+    AttachJoyStickConfig(*LoopPrefabs::Settings(popups, true));
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,81 @@
+#include "game/ui/popup_rate.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/frame/game_models.h"
+#include "game/frame/game_save.h"
+#include "game/ui/loop_seams.h"
+#include "game/ui/popup_win.h"
+
+namespace game::ui {
+
+void PopupRate::Show() {
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
+    for (const auto& o : HideList)
+        if (o) o->SetActive(false);
+    // The win screen that normally unlocks the next course is skipped for now.
+    frame::GameModels::SetMaxLevel();
+}
+
+void PopupRate::OnClickStar(int star) {
+    for (const auto& o : StarList)
+        if (o) o->SetActive(false);
+    for (int i = 0; i < star && i < static_cast<int>(StarList.size()); ++i)
+        if (const auto& o = StarList[static_cast<std::size_t>(i)]) o->SetActive(true);
+    engine::core::Log("STAR : " + std::to_string(star));
+    if (star == 5) {
+        if (LoopSeams::SetRate5Star) LoopSeams::SetRate5Star(true);
+        StartRequestReview();
+        StartCoroutine(HideRoutine(), kHideRoutine);
+        LoopSeams::Call(LoopSeams::Rate5);
+    } else {
+        StartCoroutine(HideRoutine(), kHideRoutine);
+        LoopSeams::Call(LoopSeams::RateSmall);
+    }
+    frame::GameSave::Rate();
+}
+
+void PopupRate::OnClickExit() {
+    frame::GameSave::Rate();
+    Hide();
+}
+
+// NOTE: the win screen opens before this one closes, while the five-star flag still holds
+// back its interstitial.
+void PopupRate::Hide() {
+    PopupWin::Instance()->Show();
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
+    if (LoopSeams::SetRate5Star) LoopSeams::SetRate5Star(false);
+}
+
+frame::Routine PopupRate::HideRoutine() {
+    co_await engine::routine::WaitSeconds(static_cast<double>(kHideDelay));
+    Hide();
+}
+
+void PopupRate::StartRequestReview() { StartCoroutine(RequestReview(), kReviewRoutine); }
+
+namespace {
+// NOTE: built outside the coroutine: GCC 12 destroys a lambda made inside a co_await
+// expression twice.
+engine::routine::WaitUntil Finished(std::shared_ptr<services::review::ReviewTask> task) {
+    return engine::routine::WaitUntil{[task = std::move(task)] { return task->IsDone(); }};
+}
+}  // namespace
+
+frame::Routine PopupRate::RequestReview() {
+    if (!reviewManager) reviewManager = &services::review::ReviewSdk::Get();
+    auto request = reviewManager->RequestReviewFlow();
+    co_await Finished(request);
+    if (request->error != services::review::ReviewSdk::kNoError) {
+        engine::core::Log("[PopupRate] - review ticket error " + std::to_string(request->error));
+        co_return;
+    }
+    playReviewInfo = request->info;
+    auto flow = reviewManager->LaunchReviewFlow(*playReviewInfo);
+    co_await Finished(flow);
+    playReviewInfo.reset();
+}
+
+}  // namespace game::ui

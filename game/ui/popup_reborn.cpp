@@ -1,0 +1,79 @@
+#include "game/ui/popup_reborn.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "game/frame/constants.h"
+#include "game/ui/loop_seams.h"
+#include "game/ui/ui_heart.h"
+
+namespace game::ui {
+
+void PopupReborn::Show() {
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
+    Init();
+    LoopSeams::Call(LoopSeams::PlayLoseLevelFunnel);
+    LoopSeams::Call(LoopSeams::PlayLevelLose);
+}
+
+void PopupReborn::Init() {
+    _maxTime = MAX_TIME;
+    _fillTime = static_cast<float>(MAX_TIME);
+    if (engine::ui::Image* c = Circle.Get()) c->fillAmount = 1.0f;
+    if (engine::ui::Text* t = TxtTime.Get()) t->text = std::to_string(MAX_TIME);
+    if (ButtonNoThanks) ButtonNoThanks->SetActive(false);
+    _isRun = true;
+    StopCoroutine(kCountdown);
+    StartCoroutine(Countdown(), kCountdown);
+}
+
+frame::Routine PopupReborn::Countdown() {
+    for (;;) {
+        co_await engine::routine::WaitSeconds(1.0);
+        --_maxTime;
+        if (engine::ui::Text* t = TxtTime.Get()) t->text = std::to_string(_maxTime);
+        if (_maxTime == kNoThanksFrom && ButtonNoThanks) ButtonNoThanks->SetActive(true);
+        if (_maxTime <= 0) {
+            Restart();
+            co_return;
+        }
+    }
+}
+
+void PopupReborn::Update() {
+    if (!_isRun) return;
+    _fillTime -= engine::core::Clock::Get().DeltaTime();
+    if (engine::ui::Image* c = Circle.Get()) c->fillAmount = std::max(0.0f, _fillTime / static_cast<float>(MAX_TIME));
+}
+
+void PopupReborn::OnClickAddMoreHearts() {
+    if (!LoopSeams::ShowRewardVideo) return;
+    const engine::scene::Handle<PopupReborn> self(this);
+    LoopSeams::ShowRewardVideo(RewardIds::Reborn, [self](int id) {
+        PopupReborn* popup = self.Get();
+        if (!popup || id != RewardIds::Reborn) return;
+        UI_Heart::Instance()->RefillHeart();
+        LoopSeams::Call(LoopSeams::Reborn);
+        if (::game::ui::PopupBase* base = popup->PopupBase.Get()) base->Hide();
+        popup->StopCoroutine(kCountdown);
+        // The circle stops with its countdown.
+        popup->_isRun = false;
+    });
+}
+
+// NOTE: the countdown is stopped so that it cannot restart the course a second time in the
+// frame before the load takes effect.
+void PopupReborn::OnClickNoThank() {
+    StopCoroutine(kCountdown);
+    Restart();
+}
+
+void PopupReborn::Restart() {
+    _isRun = false;
+    LoopSeams::Inter(InterPlacement::PopupReborn);
+    engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
+}
+
+}  // namespace game::ui

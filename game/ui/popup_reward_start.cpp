@@ -1,0 +1,28 @@
+#include "game/ui/popup_reward_start.h"
+
+#include <string>
+
+#include "game/frame/string_utils.h"
+#include "game/ui/loop_seams.h"
+#include "game/ui/ui_collect_effect.h"
+#include "game/ui/ui_panel_gold.h"
+
+namespace game::ui {
+
+void PopupRewardStart::Show() {
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
+    if (engine::ui::Text* t = TxtGold.Get()) t->text = frame::StringUtils::FormatCurrency(GoldClaim);
+}
+
+void PopupRewardStart::OnClickClaim() {
+    LoopSeams::Inter(InterPlacement::PopupStartReward);
+    if (UI_CollectEffect* effect = UI_CollectEffect::Existing()) effect->Show();
+    UI_PanelGold::Instance()->UpdateGold(GoldClaim);
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Exit();
+}
+
+void PopupRewardStart::Hide() {
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Exit();
+}
+
+}  // namespace game::ui

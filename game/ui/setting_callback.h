@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "game/frame/singleton_game.h"
+
+namespace game::ui {
+
+// The game scene's hub of settings changes: the course's settings widgets raise these, and
+// the listeners added when the hub first becomes active apply each change to the running
+// course (the player's look sensitivity and camera view, the on-screen controls).
+class SettingCallback : public frame::SingletonGame<SettingCallback> {
+public:
+    using Event = std::vector<std::function<void()>>;
+    Event SettingSensitiveCallback;
+    Event SettingCameraViewCallback;
+    Event SettingControlCallback;
+
+    void Awake() override;
+
+    // Register the game's listeners, each once.
+    void Sensitive();
+    void CameraView();
+    void Control();
+
+    void RaiseSensitive();
+    void RaiseCameraView();
+    void RaiseControl();
+
+private:
+    static void Raise(const Event& event);
+    bool _sensitive = false;
+    bool _cameraView = false;
+    bool _control = false;
+};
+
+}  // namespace game::ui

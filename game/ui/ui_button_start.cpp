@@ -1,0 +1,29 @@
+#include "game/ui/ui_button_start.h"
+
+#include <string>
+
+#include "engine/scene/world.h"
+#include "game/frame/constants.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/game_models.h"
+#include "game/frame/game_hooks.h"
+
+namespace game::ui {
+
+using frame::GameModels;
+
+void UI_ButtonStart::Awake() {
+    MonoBase::Awake();
+    if (engine::ui::Text* t = TxtLevel.Get()) t->text = "LEVEL " + std::to_string(GameModels::GetData().MaxLevel);
+}
+
+void UI_ButtonStart::HandlePointerDown(const engine::ui::PointerEvent&) { OnPointerDown(); }
+
+void UI_ButtonStart::OnPointerDown() {
+    frame::GameHooks::Call(frame::GameHooks::Get().adsShowButtonStart);
+    frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;
+    GameModels::SetCurrentLevel(GameModels::GetData().MaxLevel);
+    engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
+}
+
+}  // namespace game::ui
