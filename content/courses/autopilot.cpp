@@ -20,17 +20,20 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     auto* info = world.FindObjectOfType<CourseInfo>();
     if (!info || !info->def) return "no course in this scene";
     engine::kit::Character* player = nullptr;
+    engine::scene::Object* host = nullptr;  // stays active whichever rig is
     if (auto* steve = game::player::SteveController::Existing()) {
-        // The pilot feeds the on-screen controls, which only the mobile scheme reads.
-        if (!steve->IsMobile()) return "the bot steers the on-screen controls: run with --controls mobile";
+        host = &steve->object();
+        // The pilot writes the virtual sticks and the virtual jump button, which every scheme
+        // reads (the keyboard one takes the virtual stick as a held pad's).
         player = steve->ActiveCharacter();
     } else {
         for (engine::kit::Character* c : world.FindObjectsOfType<engine::kit::Character>())
             if (c->object().CompareTag("Player")) player = c;
     }
     if (!player) return "no player in this scene";
-    Autopilot* pilot = player->object().GetBehaviour<Autopilot>();
-    if (!pilot) pilot = player->object().AddBehaviour<Autopilot>();
+    if (!host) host = &player->object();
+    Autopilot* pilot = host->GetBehaviour<Autopilot>();
+    if (!pilot) pilot = host->AddBehaviour<Autopilot>();
     pilot->SetEnabled(true);
     pilot->character = player;
     pilot->pilot = std::make_unique<CoursePilot>(info->def, info->moving);
@@ -45,6 +48,9 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
         engine.AddPreUpdateHook([] {
             Autopilot* a = gActive.Get();
             if (!a || !a->pilot || !a->isActiveAndEnabled()) return;
+            // A view change hands the player to the other rig's character.
+            if (auto* steve = game::player::SteveController::Existing())
+                if (engine::kit::Character* active = steve->ActiveCharacter()) a->character = active;
             engine::kit::Character* c = a->character.Get();
             if (!c || !engine::input::Input::Exists()) return;
             a->pilot->Drive(*c, engine::input::Input::Get(), engine::platform::Engine::Get().clock().DeltaTime());
@@ -57,6 +63,7 @@ void Autopilot::Disengage(engine::platform::Engine& engine) {
     if (Autopilot* a = gActive.Get()) a->SetEnabled(false);
     gActive.Reset();
     engine.input().SetLeftStick(glm::vec2(0.0f));
+    engine.input().SetRightStick(glm::vec2(0.0f));
 }
 
 bool Autopilot::Engaged() { return gActive.alive(); }

@@ -11,6 +11,7 @@
 #include "engine/render/billboard.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/render/sky.h"
 #include "engine/render/static_geometry.h"
 #include "engine/scene/object.h"
@@ -169,7 +170,9 @@ void BuildCheckpoints(Object* root, const CourseDef& def, const Looks& looks) {
         Object* point = Child(o, "Point", c.point - c.at);
         point->transform().SetRotation(YawRotation(c.yaw));
         Object* effect = Child(o, "Effect", {0, 0.0f, 0});
-        AddVisual(effect, {0.35f, 1.2f, 0.35f}, {0.55f, 0.95f, 1.0f, 0.75f});
+        // Lights rising from the marker while the effect climbs.
+        effect->AddBehaviour<engine::render::ParticleEmitter>()->settings =
+            engine::render::ParticleSettings::RisingGlow({0.45f, 1.0f, 0.85f, 1.0f});
         effect->SetActive(false);
         auto* item = o->AddBehaviour<game::level::Item_CheckPoint>();
         item->Point = point;

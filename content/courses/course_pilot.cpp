@@ -1,6 +1,7 @@
 #include "content/courses/course_pilot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/input/input.h"
@@ -91,6 +92,15 @@ void CoursePilot::Steer(const engine::kit::Character& c, engine::input::Input& i
     const glm::vec3 right(forward.z, 0.0f, -forward.x);
     const glm::vec2 stick(glm::dot(dir, right), glm::dot(dir, forward));
     in.SetLeftStick(stick * magnitude);
+    // With a camera, the other thumb turns it towards where the character runs, as a
+    // player keeps the way ahead in view. Held like a stick, not dragged.
+    if (c.camera.Get() && magnitude > 0.0f && glm::length(stick) > 1e-3f) {
+        const float angle = std::atan2(stick.x, stick.y);  // radians, positive to the right
+        in.SetRightStickIsDrag(false);
+        in.SetRightStick({std::clamp(angle, -1.0f, 1.0f) * 0.6f, 0.0f});
+    } else {
+        in.SetRightStick(glm::vec2(0.0f));
+    }
 }
 
 void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& in, float dt) {

@@ -8,7 +8,7 @@
 #include "content/courses/course_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/box_visual.h"
+#include "engine/render/particles.h"
 #include "engine/render/model_renderer.h"
 #include "game/art/model_catalog.h"
 #include "engine/scene/object.h"
@@ -28,21 +28,11 @@ std::map<std::string, std::shared_ptr<const CourseDef>>& Registry() {
     return courses;
 }
 
-void AddCube(Object* parent, const std::string& name, const glm::vec3& at, float size, const glm::vec4& color) {
-    Object* o = engine::scene::World::Get().CreateObject(name, parent);
-    o->transform().SetLocalPosition(at);
-    auto* v = o->AddBehaviour<engine::render::BoxVisual>();
-    v->size = glm::vec3(size);
-    v->color = color;
-}
-
-// A burst of small cubes that goes back to its pool after `seconds`.
-Object* Burst(const std::string& name, const glm::vec4& color, float spread, float seconds) {
+// A one-shot particle effect that goes back to its pool after `seconds`.
+Object* Effect(const std::string& name, const engine::render::ParticleSettings& settings, float seconds) {
     Object* o = engine::scene::World::Get().CreateObject(name);
+    o->AddBehaviour<engine::render::ParticleEmitter>()->settings = settings;
     o->AddBehaviour<game::level::Explosion>()->TimeDestroy = seconds;
-    const glm::vec3 offsets[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -1}, {0.6f, 0.6f, 0.6f}};
-    int i = 0;
-    for (const glm::vec3& d : offsets) AddCube(o, "Piece_" + std::to_string(i++), d * spread, 0.18f + 0.1f * spread, color);
     return o;
 }
 
@@ -71,9 +61,11 @@ Object* CoinClaim() {
 
 void RegisterItemTemplates() {
     using engine::scene::Templates;
-    Templates::Register("vfx_coin", [] { return Burst("vfx_coin", {1.0f, 0.9f, 0.4f, 1.0f}, 0.35f, 0.6f); });
-    Templates::Register("vfx_tnt_explosion", [] { return Burst("vfx_tnt_explosion", {1.0f, 0.5f, 0.15f, 1.0f}, 1.0f, 1.0f); });
-    Templates::Register("vfx_claim_skin", [] { return Burst("vfx_claim_skin", {0.75f, 0.5f, 1.0f, 1.0f}, 0.6f, 1.0f); });
+    using engine::render::ParticleSettings;
+    Templates::Register("vfx_coin", [] { return Effect("vfx_coin", ParticleSettings::Burst({1.0f, 0.85f, 0.3f, 1.0f}), 1.0f); });
+    Templates::Register("vfx_tnt_explosion", [] { return Effect("vfx_tnt_explosion", ParticleSettings::Explosion(), 1.5f); });
+    Templates::Register("vfx_claim_skin",
+                        [] { return Effect("vfx_claim_skin", ParticleSettings::Sparkle({0.8f, 0.55f, 1.0f, 1.0f}), 1.5f); });
     Templates::Register("Coin_Claim", [] { return CoinClaim(); });
 }
 

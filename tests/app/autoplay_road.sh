@@ -1,6 +1,6 @@
 #!/bin/bash
-# The course bot inside the real game: `autoplay on` in course 1 with the mobile scheme
-# carries the player from the start to the finish gate, taking every coin on the way.
+# The course bot inside the real game: `autoplay on` in course 1 carries the player from the
+# start to the finish gate, taking every coin on the way, whatever the control scheme.
 zarn="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,13 +15,9 @@ wait 50
 dump $work/auto.json
 autoplay off
 SCRIPT
-"$zarn" --headless --dev-reset --controls mobile --data-dir "$work/data" --drive "$work/auto.txt" \
-    >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "autoplay run: exit $?"; }
-
-# The keyboard scheme never reads the on-screen controls, so the bot says so.
-printf 'wait 4\ntap UI_ButtonStart\nwait 3\nautoplay on\n' >"$work/keys.txt"
-"$zarn" --headless --dev-reset --data-dir "$work/data2" --drive "$work/keys.txt" >/dev/null 2>"$work/err2" && fail "keyboard autoplay passed"
-grep -qF -- "--controls mobile" "$work/err2" || fail "keyboard autoplay does not name --controls mobile"
+for scheme in keyboard mobile; do
+"$zarn" --headless --dev-reset --controls $scheme --data-dir "$work/data-$scheme" --drive "$work/auto.txt" \
+    >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "autoplay run ($scheme): exit $?"; }
 
 python3 - "$work/auto.json" <<'PY' || exit 1
 import json, sys
@@ -35,3 +31,4 @@ if d["hud"]["gold"] < 140:
     sys.exit(f"FAIL only {d['hud']['gold']} gold taken")
 print("ok   autoplay reaches the finish of course 1 with", d["hud"]["gold"], "gold")
 PY
+done

@@ -92,6 +92,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     }
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
+    result.coinsInCourse = static_cast<int>(info->def->coins.size() + info->def->chests.size());
     std::set<int> tutorialIds;
     for (const auto& t : info->def->tutorials) tutorialIds.insert(t.id);
     result.tutorialsInCourse = static_cast<int>(tutorialIds.size());

@@ -10,6 +10,7 @@ struct RunResult {
     double seconds = 0.0;  // game time from the start to the finish (or to giving up)
     int deaths = 0;
     int coins = 0;  // coins and chests taken
+    int coinsInCourse = 0;
     int gold = 0;
     int checkpoints = 0;    // checkpoints touched
     int checkpointsInCourse = 0;
