@@ -39,7 +39,10 @@ void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud, e
     // What a screen over the course hides: the HUD and the on-screen controls.
     std::vector<engine::scene::ObjectHandle> overCourse;
     if (engine::scene::Transform* t = hud->transform().Find("UI_Hud")) overCourse.emplace_back(&t->object());
-    if (engine::scene::Object* controls = world.Find("UI_Controls")) overCourse.emplace_back(controls);
+    // NOTE: the touch overlay keeps the controls' canvas itself shown; its pieces are hidden.
+    if (engine::scene::Object* controls = world.Find("UI_Controls"))
+        for (engine::scene::Transform* piece : controls->transform().children()) overCourse.emplace_back(&piece->object());
+    if (engine::scene::Object* distance = world.Find("UI_ButtonCameraDistance")) overCourse.emplace_back(distance);
 
     LoopPrefabs::Died(popups);
     LoopPrefabs::Reborn(popups);

@@ -126,7 +126,7 @@ Object* Burst(Object* parent, const std::string& name, glm::vec2 at, glm::vec4 c
         Object* piece = S::Node(burst, "Piece");
         const float size = i % 2 == 0 ? 64.0f : 44.0f;
         S::Rect(piece).Size({size, size}).At({std::cos(a) * r, std::sin(a) * r});
-        S::AddImage(piece, i % 3 == 2 ? "coin" : "star", i % 3 == 2 ? S::kWhite : color)->raycastTarget = false;
+        S::AddImage(piece, i % 3 == 2 ? "coin" : "star", color)->raycastTarget = false;
     }
     burst->AddBehaviour<UI_StarBurst>();
     burst->SetActive(false);
@@ -229,9 +229,9 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
     Bind(x3, win, &PopupWin::OnClickX3Gold);
     Bind(next, win, &PopupWin::OnClickNext);
 
-    win->EffectList = {Burst(f.window, "Effect_0", {-470.0f, 330.0f}, S::kGold),
-                       Burst(f.window, "Effect_1", {470.0f, 330.0f}, S::kGold),
-                       Burst(f.window, "Effect_2", {0.0f, 440.0f}, glm::vec4(1.0f, 0.62f, 0.3f, 1.0f))};
+    win->EffectList = {Burst(f.window, "Effect_0", {-470.0f, 330.0f}, S::kWhite),
+                       Burst(f.window, "Effect_1", {470.0f, 330.0f}, S::kWhite),
+                       Burst(f.window, "Effect_2", {0.0f, 440.0f}, S::kWhite)};
     return win;
 }
 
@@ -416,21 +416,21 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
 }
 
 PopupRate* LoopPrefabs::Rate(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupRate", {1100.0f, 700.0f}, "ENJOYING THE GAME?");
+    Frame f = MakeFrame(canvas, "PopupRate", {1100.0f, 600.0f}, "ENJOYING THE GAME?");
     auto* rate = f.root->AddBehaviour<PopupRate>();
     rate->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "Tap a star to rate us!", S::kBody, S::kInk, 150.0f, 900.0f);
+    Line(f.window, "TxtMessage", "Tap a star to rate us!", S::kBody, S::kInk, 110.0f, 900.0f);
     Object* row = S::Node(f.window, "Stars");
-    S::Rect(row).Size({900.0f, 170.0f}).At({0.0f, -40.0f});
+    S::Rect(row).Size({900.0f, 170.0f}).At({0.0f, -70.0f});
     row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 20.0f;
     for (int star = 1; star <= 5; ++star) {
         Object* button = S::Node(row, "OnClickStar_" + std::to_string(star));
         S::Rect(button).Size({160.0f, 160.0f});
-        S::AddImage(button, "star", glm::vec4(0.80f, 0.76f, 0.70f, 1.0f));
+        S::AddImage(button, "star_empty", S::kWhite);
         button->AddBehaviour<engine::ui::Button>();
         Object* lit = S::Node(button, "Star");
         S::Rect(lit).Stretch();
-        S::AddImage(lit, "star", S::kGold)->raycastTarget = false;
+        S::AddImage(lit, "star", S::kWhite)->raycastTarget = false;
         lit->SetActive(false);
         rate->StarList.emplace_back(lit);
         Handle<PopupRate> h(rate);
