@@ -288,7 +288,7 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
 }
 
 PopupPause* LoopPrefabs::Pause(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 820.0f}, "PAUSED");
+    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 680.0f}, "PAUSED");
     auto* pause = f.root->AddBehaviour<PopupPause>();
     pause->PopupBase = f.popup;
     struct Entry {
@@ -304,7 +304,7 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
         {"OnClickMarketPlace", "SKINS", "icon_play", S::kOrange, &PopupPause::OnClickMarketPlace},
         {"OnClickMenu", "MENU", "icon_home", S::kRed, &PopupPause::OnClickMenu},
     };
-    float y = 170.0f;
+    float y = 110.0f;
     for (const Entry& e : entries) {
         Object* b = IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
         S::Rect(b).At({0.0f, y});
