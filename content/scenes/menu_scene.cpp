@@ -154,7 +154,7 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
     Object* giftButton = S::IconButton(canvas, "OnClickGift", "coin", S::kGreen);
-    S::Rect(giftButton).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, -140.0f});
+    S::Rect(giftButton).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner - 112.0f});
     const engine::scene::Handle<game::ui::PopupRewardStart> giftPopup(gift);
     Bind(giftButton, [giftPopup] {
         if (game::ui::PopupRewardStart* g = giftPopup.Get()) g->Show();

@@ -184,7 +184,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
         .Anchor({1.0f, 1.0f})
         .Pivot({1.0f, 1.0f})
         .Size({UiStyle::kIconButton, UiStyle::kIconButton})
-        .At({-UiStyle::kMargin, -190.0f});
+        .At({-UiStyle::kMargin, UiStyle::kBelowBanner - 162.0f});
     auto* button = distance->AddBehaviour<game::player::UI_ButtonCameraDistance>();
     button->Cam = orbit;
     button->CameraDistanceList = {4.0f, 6.0f, 2.5f};

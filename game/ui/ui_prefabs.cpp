@@ -99,7 +99,7 @@ UI_Hud* UiPrefabs::Hud(Object* canvas) {
 
     // Pause, top-right.
     Object* pause = S::IconButton(root, "OnClickPause", "icon_pause", S::kBlue);
-    S::Rect(pause).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, -28.0f});
+    S::Rect(pause).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner});
     Bind(pause, hud, &UI_Hud::OnClickPause);
     return hud;
 }
@@ -170,7 +170,7 @@ UI_CollectEffect* UiPrefabs::CollectEffect(Object* canvas, Object* pointFly) {
     }
     if (!pointFly) {
         pointFly = S::Node(root, "PointFly");
-        S::Rect(pointFly).Anchor({1.0f, 1.0f}).At({-200.0f, -70.0f}).Size({10.0f, 10.0f});
+        S::Rect(pointFly).Anchor({1.0f, 1.0f}).At({-200.0f, S::kBelowBanner - 42.0f}).Size({10.0f, 10.0f});
     }
     effect->Panel = panel;
     effect->Fade = fade;
@@ -181,7 +181,7 @@ UI_CollectEffect* UiPrefabs::CollectEffect(Object* canvas, Object* pointFly) {
 
 UI_PanelGold* UiPrefabs::PanelGold(Object* canvas) {
     Object* pill = S::Pill(canvas, "UI_PanelGold", {300.0f, 84.0f});
-    S::Rect(pill).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, -28.0f});
+    S::Rect(pill).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner});
     Object* coin = S::Node(pill, "Coin");
     S::Rect(coin).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({68.0f, 68.0f}).At({8.0f, 0.0f});
     S::AddImage(coin, "coin", S::kWhite)->raycastTarget = false;

@@ -43,6 +43,9 @@ struct UiStyle {
 
     // Sizes.
     static constexpr float kMargin = 40.0f;           // from the screen's edges
+    // The ad banner stays up in the top-right corner for the whole run (75 units high), so
+    // the right-hand column of every screen starts below it.
+    static constexpr float kBelowBanner = -118.0f;
     static constexpr glm::vec2 kButtonSize{340.0f, 128.0f};
     static constexpr float kIconButton = 112.0f;
 
