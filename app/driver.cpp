@@ -12,8 +12,8 @@ bool Driver::Advance() {
     if (now < resumeAt_) return true;
     while (next_ < script_.lines.size()) {
         const ScriptLine& line = script_.lines[next_++];
-        const CommandSpec* spec = FindCommand(line.command);
-        const Outcome outcome = spec->run(context_, line.args);
+        const CommandSpec* row = FindCommand(line.command);
+        const Outcome outcome = row->run(context_, line.args);
         switch (outcome.kind) {
             case Outcome::Kind::Next: continue;
             case Outcome::Kind::Wait: resumeAt_ = now + outcome.wait; return true;

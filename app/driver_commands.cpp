@@ -195,8 +195,8 @@ const std::vector<CommandSpec>& DriverCommands() {
 }
 
 const CommandSpec* FindCommand(std::string_view name) {
-    for (const CommandSpec& spec : DriverCommands())
-        if (spec.name == name) return &spec;
+    for (const CommandSpec& row : DriverCommands())
+        if (row.name == name) return &row;
     return nullptr;
 }
 

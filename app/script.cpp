@@ -22,15 +22,15 @@ std::variant<Script, std::string> ParseScript(std::string_view text, std::string
         if (!(words >> line.command)) continue;
         for (std::string w; words >> w;) line.args.push_back(w);
         const std::string where = script.path + ":" + std::to_string(number) + ": ";
-        const CommandSpec* spec = FindCommand(line.command);
-        if (!spec) return where + "unknown command '" + line.command + "'";
+        const CommandSpec* row = FindCommand(line.command);
+        if (!row) return where + "unknown command '" + line.command + "'";
         const int n = static_cast<int>(line.args.size());
-        if (n < spec->minArgs || (spec->maxArgs >= 0 && n > spec->maxArgs))
-            return where + "wrong number of arguments; usage: " + std::string(spec->usage);
-        if (spec->validate)
-            if (std::string error = spec->validate(line.args); !error.empty())
-                return where + error + "; usage: " + std::string(spec->usage);
-        script.needsGl = script.needsGl || spec->needsGl;
+        if (n < row->minArgs || (row->maxArgs >= 0 && n > row->maxArgs))
+            return where + "wrong number of arguments; usage: " + std::string(row->usage);
+        if (row->validate)
+            if (std::string error = row->validate(line.args); !error.empty())
+                return where + error + "; usage: " + std::string(row->usage);
+        script.needsGl = script.needsGl || row->needsGl;
         script.lines.push_back(std::move(line));
     }
     return script;
