@@ -43,7 +43,11 @@ void Pool::Preload(std::string_view templateName, int count) {
 
 scene::Object* Pool::Spawn(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation) {
     auto& list = instances_[std::string(templateName)];
-    std::erase_if(list, [](const scene::ObjectHandle& h) { return !h; });
+    std::erase_if(list, [this](const scene::ObjectHandle& h) {
+        if (h) return false;
+        lives_.erase(Key(h.id()));
+        return true;
+    });
     scene::Object* chosen = nullptr;
     for (const auto& h : list)
         if (!h->activeSelf()) {
@@ -63,6 +67,7 @@ scene::Object* Pool::Spawn(std::string_view templateName, const glm::vec3& posit
     }
     chosen->transform().SetPosition(position);
     chosen->transform().SetRotation(rotation);
+    ++lives_[Key(chosen->id())];
     chosen->SetActive(true);
     return chosen;
 }
@@ -79,12 +84,14 @@ void Pool::Despawn(scene::Object& instance, float seconds) {
         Despawn(instance);
         return;
     }
-    routine::Scheduler::Get().Start(*this, DespawnLater(scene::ObjectHandle(&instance), seconds));
+    routine::Scheduler::Get().Start(*this,
+                                    DespawnLater(scene::ObjectHandle(&instance), lives_[Key(instance.id())], seconds));
 }
 
-routine::Routine Pool::DespawnLater(scene::ObjectHandle instance, float seconds) {
+routine::Routine Pool::DespawnLater(scene::ObjectHandle instance, std::uint64_t life, float seconds) {
     co_await routine::WaitSeconds(seconds);
-    if (scene::Object* o = instance.Get()) Despawn(*o);
+    scene::Object* o = instance.Get();
+    if (o && lives_[Key(o->id())] == life) Despawn(*o);
 }
 
 bool Pool::Owns(const scene::Object& instance) const {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -42,10 +44,13 @@ public:
     void OnDestroy() override;
 
 private:
-    routine::Routine DespawnLater(scene::ObjectHandle instance, float seconds);
+    routine::Routine DespawnLater(scene::ObjectHandle instance, std::uint64_t life, float seconds);
+    static std::uint64_t Key(scene::Id id) { return (std::uint64_t{id.generation} << 32) | id.index; }
 
     std::string poolName_;
     std::map<std::string, std::vector<scene::ObjectHandle>, std::less<>> instances_;
+    // Spawns of each instance so far: a timed return ends only the life it was asked for.
+    std::unordered_map<std::uint64_t, std::uint64_t> lives_;
 };
 
 }  // namespace engine::pool

@@ -129,6 +129,8 @@ void Scheduler::OnObjectDeactivated(scene::Object& object) {
 void Scheduler::OnObjectDestroyed(scene::Object& object) { OnObjectDeactivated(object); }
 
 void Scheduler::WaitTicks(std::uint64_t entry, core::Ticks ticks, bool unscaled) {
+    // A zero wait is a frame wait: due "now", it would otherwise resume in this frame's tick.
+    if (ticks <= 0) return WaitFrame(entry);
     const core::Clock& clock = core::Clock::Get();
     const core::Ticks now = unscaled ? clock.UnscaledNow() : clock.Now();
     Timed t{now + std::max<core::Ticks>(ticks, 0), nextSeq_++, entry};
@@ -139,7 +141,9 @@ void Scheduler::WaitTicks(std::uint64_t entry, core::Ticks ticks, bool unscaled)
     }
 }
 
-void Scheduler::WaitFrame(std::uint64_t entry) { frameWaiters_.push_back(entry); }
+void Scheduler::WaitFrame(std::uint64_t entry) {
+    frameWaiters_.push_back(FrameWait{entry, core::Clock::Get().FrameCount()});
+}
 
 void Scheduler::WaitCondition(std::uint64_t entry, std::function<bool()> condition) {
     auto it = entries_.find(entry);
@@ -161,14 +165,20 @@ void Scheduler::Tick() {
     ticking_ = true;
     // Waits registered during this tick go to next frame at the earliest: a zero wait in
     // a loop must not spin forever inside one frame.
-    std::vector<std::uint64_t> frame;
+    std::vector<FrameWait> frame;
     frame.swap(frameWaiters_);
     std::vector<std::uint64_t> conditions;
     conditions.swap(conditionWaiters_);
 
     DrainQueue(scaled_, clock.Now());
     DrainQueue(unscaled_, clock.UnscaledNow());
-    for (std::uint64_t id : frame) Resume(id);
+    for (const FrameWait& w : frame) {
+        // Began waiting earlier in this frame (from Update, say): that is next frame's turn.
+        if (w.frame >= clock.FrameCount())
+            frameWaiters_.push_back(w);
+        else
+            Resume(w.entry);
+    }
     for (std::uint64_t id : conditions) {
         auto it = entries_.find(id);
         if (it == entries_.end()) continue;

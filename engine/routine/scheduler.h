@@ -75,7 +75,11 @@ private:
     std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> byObject_;  // object key -> entries
     TimedQueue scaled_;
     TimedQueue unscaled_;
-    std::vector<std::uint64_t> frameWaiters_;
+    struct FrameWait {
+        std::uint64_t entry;
+        std::int64_t frame;  // frame it began waiting in; it resumes in a later one
+    };
+    std::vector<FrameWait> frameWaiters_;
     std::vector<std::uint64_t> conditionWaiters_;
     std::vector<Timed> deferred_[2];  // waits registered while ticking: [scaled, unscaled]
     bool ticking_ = false;

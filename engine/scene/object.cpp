@@ -26,10 +26,13 @@ void Object::SetActive(bool active) {
 void Object::PropagateActive(bool active) {
     if (activeInHierarchy_ == active) return;
     activeInHierarchy_ = active;
+    // Index loop over the behaviours there now: a hook may add more (they wake as they
+    // attach), which can move the list.
+    const std::size_t n = behaviours_.size();
     if (active) {
-        for (auto& b : behaviours_) world_.WakeIfReady(*b);
+        for (std::size_t i = 0; i < n; ++i) world_.WakeIfReady(*behaviours_[i]);
     } else {
-        for (auto& b : behaviours_) world_.DisableHook(*b);
+        for (std::size_t i = 0; i < n; ++i) world_.DisableHook(*behaviours_[i]);
         world_.NotifyDeactivated(*this);
     }
     for (Transform* c : std::vector<Transform*>(transform_.children()))

@@ -109,10 +109,14 @@ void World::Destroy(Object* object) {
 }
 
 void World::DestroyTree(Object& object) {
+    // An OnDestroy may destroy another object of the same sweep (a sibling, a later root)
+    // before the sweep reaches it; that one is already gone.
+    if (object.destroyed_) return;
     if (object.activeInHierarchy_) {
         object.activeInHierarchy_ = false;
         for (auto& b : object.behaviours_) DisableHook(*b);
         NotifyDeactivated(object);
+        if (object.destroyed_) return;  // an OnDisable destroyed it
     }
     object.destroyed_ = true;
     for (Transform* c : std::vector<Transform*>(object.transform_.children())) DestroyTree(c->object());

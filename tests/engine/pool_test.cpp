@@ -47,4 +47,15 @@ TEST_F(PoolTest, TimedReturnCountsGameTimeAndIgnoresInactiveObjects) {
     EXPECT_TRUE(a->activeSelf());
 }
 
+TEST_F(PoolTest, TimedReturnEndsWithTheLifeItWasAskedFor) {
+    auto* a = pool_->Spawn("Spark", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    pool_->Despawn(*a, 2.0f);
+    Run(1.0);
+    pool_->Despawn(*a);  // returned early (collected, say) ...
+    auto* again = pool_->Spawn("Spark", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_EQ(again, a);  // ... and handed out again for a new life
+    Run(1.5);
+    EXPECT_TRUE(a->activeSelf()) << "the old timer must not cut the new life short";
+}
+
 }  // namespace

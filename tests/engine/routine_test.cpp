@@ -127,4 +127,30 @@ TEST_F(RoutineTest, RoutineMayStopItselfByDeactivatingItsObject) {
     EXPECT_EQ(Scheduler::Get().Count(), 0u);
 }
 
+TEST_F(RoutineTest, NextFrameAndZeroWaitsStartedDuringAFrameResumeInTheNextOne) {
+    // Started from Update, as a press handler or a state change does.
+    struct Starter : engine::scene::Behaviour {
+        std::int64_t startedIn = -1, afterNextFrame = -1, afterZeroWait = -1;
+        Routine NextFrameThenNote() {
+            co_await engine::routine::NextFrame{};
+            afterNextFrame = engine::core::Clock::Get().FrameCount();
+        }
+        Routine ZeroWaitThenNote() {
+            co_await engine::routine::WaitSeconds(0.0);
+            afterZeroWait = engine::core::Clock::Get().FrameCount();
+        }
+        void Update() override {
+            if (startedIn >= 0) return;
+            startedIn = engine::core::Clock::Get().FrameCount();
+            Scheduler::Get().Start(*this, NextFrameThenNote());
+            Scheduler::Get().Start(*this, ZeroWaitThenNote());
+        }
+    };
+    auto* s = world().CreateObject("s")->AddBehaviour<Starter>();
+    Frames(4);
+    ASSERT_GE(s->startedIn, 0);
+    EXPECT_EQ(s->afterNextFrame, s->startedIn + 1);
+    EXPECT_EQ(s->afterZeroWait, s->startedIn + 1);
+}
+
 }  // namespace

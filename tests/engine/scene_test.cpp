@@ -138,4 +138,72 @@ TEST_F(SceneTest, TemplatesBuildByName) {
     EXPECT_EQ(engine::scene::Templates::Instantiate("Nothing"), nullptr);
 }
 
+// Destroys another object from its own OnDestroy, as an owner tearing down what it made does.
+struct DestroysOther : engine::scene::Behaviour {
+    engine::scene::ObjectHandle other;
+    int* destroyed = nullptr;
+    void OnDestroy() override {
+        ++*destroyed;
+        if (Object* o = other.Get()) engine::scene::World::Get().Destroy(o);
+    }
+};
+
+struct CountsDestroy : engine::scene::Behaviour {
+    int* destroyed = nullptr;
+    void OnDestroy() override { ++*destroyed; }
+};
+
+TEST_F(SceneTest, OnDestroyMayDestroyAnObjectThatIsAlsoDyingInTheSameSweep) {
+    int owners = 0, others = 0;
+    // A root that owns a later root (dies in the same scene unload) ...
+    Object* owner = world().CreateObject("owner");
+    Object* made = world().CreateObject("made");
+    made->AddBehaviour<CountsDestroy>()->destroyed = &others;
+    auto* d = owner->AddBehaviour<DestroysOther>();
+    d->other = made;
+    d->destroyed = &owners;
+    // ... and a child that owns its later sibling (dies in the same parent teardown).
+    Object* parent = world().CreateObject("parent");
+    Object* first = world().CreateObject("first", parent);
+    Object* second = world().CreateObject("second", parent);
+    second->AddBehaviour<CountsDestroy>()->destroyed = &others;
+    auto* s = first->AddBehaviour<DestroysOther>();
+    s->other = second;
+    s->destroyed = &owners;
+    const std::size_t before = world().behaviourCount();
+
+    world().Destroy(parent);
+    EXPECT_EQ(owners, 1);
+    EXPECT_EQ(others, 1);
+    EXPECT_EQ(world().behaviourCount(), before - 2);
+
+    ASSERT_TRUE(world().LoadSceneNow("Other"));
+    EXPECT_EQ(owners, 2);
+    EXPECT_EQ(others, 2);
+    EXPECT_EQ(world().behaviourCount(), 0u);
+}
+
+TEST_F(SceneTest, AwakeMayAddBehavioursWhenAnInactiveObjectIsActivated) {
+    struct Companion : engine::scene::Behaviour {
+        int* enables;
+        explicit Companion(int* e) : enables(e) {}
+        void OnEnable() override { ++*enables; }
+    };
+    struct AddsCompanion : engine::scene::Behaviour {
+        int* enables = nullptr;
+        void Awake() override {
+            for (int i = 0; i < 8; ++i) object().AddBehaviour<Companion>(enables);
+        }
+    };
+    int enables = 0;
+    Object* o = world().CreateObject("late");
+    o->SetActive(false);
+    o->AddBehaviour<AddsCompanion>()->enables = &enables;
+    o->AddBehaviour<Recorder>(&log);  // woken after the list has grown
+    o->SetActive(true);
+    EXPECT_EQ(o->behaviours().size(), 10u);
+    EXPECT_EQ(enables, 8) << "each companion is enabled exactly once";
+    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable"}));
+}
+
 }  // namespace
