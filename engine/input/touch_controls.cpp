@@ -66,6 +66,9 @@ void TouchControl::Update() {
     if (finger && input.PointerOwner(finger->id) != key_ && !finger->releasedThisFrame) finger = nullptr;
     if (!finger || !finger->down) {
         if (finger_ >= 0) {
+            // A tap quicker than a frame lands and lifts between two frames: it still counts
+            // (the jump button's press shows this frame; the button is up again after it).
+            if (finger && finger->pressedThisFrame) Track(finger, input);
             input.SetPointerOwner(finger_, 0);
             finger_ = -1;
             Released(input);

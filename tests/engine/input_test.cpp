@@ -56,6 +56,23 @@ TEST_F(InputTest, SeveralFingersGoToStickJumpButtonAndLookArea) {
     EXPECT_EQ(input().rightStick(), glm::vec2(0.0f));
 }
 
+TEST_F(InputTest, ATapQuickerThanAFrameStillPressesTheJumpButton) {
+    // Made after the controls, so it updates after them, as the player's character does.
+    struct JumpProbe : engine::scene::Behaviour {
+        int presses = 0;
+        void Update() override { presses += engine::input::Input::Get().GetButtonDown(VirtualButton::Jump); }
+    };
+    auto* probe = world().CreateObject("probe")->AddBehaviour<JumpProbe>();
+    Frames(1);
+    input().PointerDown(2, {880, 390});
+    input().PointerUp(2, {880, 390});
+    Frames(1);
+    EXPECT_EQ(probe->presses, 1);
+    EXPECT_FALSE(input().GetButton(VirtualButton::Jump));
+    Frames(2);
+    EXPECT_EQ(probe->presses, 1);
+}
+
 TEST_F(InputTest, GamepadTakesOverSticksAndHidesTouchUntilTheScreenIsTouched) {
     input().GamepadAdded(7, "pad");
     EXPECT_TRUE(input().touchOverlayVisible());
