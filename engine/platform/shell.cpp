@@ -117,7 +117,12 @@ void Shell::PumpController(const SDL_Event& e, input::Input& input) {
             }
             const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
             for (void* c : controllers_)
-                if (c == pad) return;
+                if (c == pad) {
+                    // Already open (SDL reports pads present at start-up twice): drop the
+                    // extra reference this open took.
+                    SDL_GameControllerClose(pad);
+                    return;
+                }
             controllers_.push_back(pad);
             const char* name = SDL_GameControllerName(pad);
             input.GamepadAdded(id, name ? name : "gamepad");
