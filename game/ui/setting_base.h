@@ -1,4 +1,9 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "engine/ui/text.h"
 #include "game/frame/mono_base.h"
 
 namespace game::ui {
@@ -11,6 +16,13 @@ public:
 
     // Refreshes the widget from the stored value.
     virtual void Show() = 0;
+
+protected:
+    // Shows entry `index` of a selector's list; an index outside it leaves the text as it is.
+    static void ShowEntry(const engine::scene::Handle<engine::ui::Text>& txt, const std::vector<std::string>& list,
+                          int index);
+    // The selector index one step (+1 or -1) from `index`, wrapping round a list of `count`.
+    static int Cycle(int index, int count, int step);
 };
 
 }  // namespace game::ui

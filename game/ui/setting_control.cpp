@@ -6,13 +6,6 @@
 
 namespace game::ui {
 
-namespace {
-void ShowEntry(const engine::scene::Handle<engine::ui::Text>& txt, const std::vector<std::string>& list, int index) {
-    engine::ui::Text* t = txt.Get();
-    if (t && index >= 0 && index < static_cast<int>(list.size())) t->text = list[static_cast<std::size_t>(index)];
-}
-}  // namespace
-
 void SettingControl::Show() {
     _index = frame::ZarnSave::GetSettingControlIndex();
     ShowEntry(TxtControl, ControlList, _index);
@@ -22,14 +15,14 @@ void SettingControl::Show() {
 void SettingControl::OnClickNext() {
     const int count = static_cast<int>(ControlList.size());
     if (count == 0) return;
-    _index = _index + 1 >= count ? 0 : _index + 1;
+    _index = Cycle(_index, count, +1);
     Apply();
 }
 
 void SettingControl::OnClickPrev() {
     const int count = static_cast<int>(ControlList.size());
     if (count == 0) return;
-    _index = _index - 1 < 0 ? count - 1 : _index - 1;
+    _index = Cycle(_index, count, -1);
     Apply();
 }
 
