@@ -1,21 +1,16 @@
 #include <system_error>
 
-#include <unistd.h>
-
 #include "content/courses/course_file.h"
+#include "engine/core/assets.h"
 
 namespace content::courses {
 
 std::filesystem::path CourseFolder() {
-    // Installed beside the game (the build copies the files there), else the source tree.
+    // The build copies the course files among the game's assets; a tree without them (a
+    // tool run before the copy step) reads the source folder.
+    const std::filesystem::path installed = engine::core::AssetPath("courses");
     std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            const auto candidate = dir / "assets" / "courses";
-            if (std::filesystem::is_directory(candidate, ec)) return candidate;
-        }
-    }
+    if (std::filesystem::is_directory(installed, ec)) return installed;
     return ZARN_SOURCE_COURSES;
 }
 
