@@ -16,6 +16,10 @@ void InstallLevelSeams() {
     LevelSeams::PlayerDeath = [] {
         if (auto* p = SteveController::Existing()) p->Death();
     };
+    LevelSeams::PlayerIsDead = [] {
+        auto* p = SteveController::Existing();
+        return p && p->IsDeath();
+    };
     LevelSeams::SetCheckPoint = [](engine::scene::Transform& t) {
         if (auto* p = SteveController::Existing()) p->SetCheckPoint(t.object());
     };

@@ -203,8 +203,9 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     World::BuildScope scope(world);
     const glm::quat facing = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     const int playerLayer = game::player::Layers::Player;
-    const auto solidMask =
-        ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::player::Layers::Item));
+    // Enemies are left out too: they reach and kill, they do not shove or carry the player.
+    const auto solidMask = ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::player::Layers::Item) |
+                             engine::physics::LayerBit(game::player::Layers::Enemy));
 
     world.CreateObject("PlayerCallback")->AddBehaviour<game::player::PlayerCallback>();
 

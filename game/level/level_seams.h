@@ -16,8 +16,9 @@ namespace game::level {
 // slot is named after the operation it stands for. An unwired slot does nothing (a read
 // gives null), so items run the same in tests and in scenes without those parts.
 struct LevelSeams {
-    // The player: SteveController.Death, SetCheckPoint, SetBeginPosition and Body.
+    // The player: SteveController.Death, SetCheckPoint, SetBeginPosition, Body and IsDeath.
     static inline std::function<void()> PlayerDeath;
+    static inline std::function<bool()> PlayerIsDead;
     static inline std::function<void(engine::scene::Transform&)> SetCheckPoint;
     static inline std::function<void(engine::scene::Transform&)> SetBeginPosition;
     static inline std::function<engine::scene::Transform*()> PlayerBody;
@@ -36,6 +37,7 @@ struct LevelSeams {
 
     static void Reset() {
         PlayerDeath = {};
+        PlayerIsDead = {};
         SetCheckPoint = {};
         SetBeginPosition = {};
         PlayerBody = {};
