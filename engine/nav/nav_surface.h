@@ -14,6 +14,7 @@ public:
     // Sets the mesh; the crowd is made anew (agents already on an old mesh are dropped).
     void SetMesh(NavMeshPtr mesh);
     const NavMesh* mesh() const { return mesh_.get(); }
+    NavMeshPtr sharedMesh() const { return mesh_; }
     NavCrowd* crowd() const { return crowd_.get(); }
 
     void LateUpdate() override;

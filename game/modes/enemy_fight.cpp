@@ -90,6 +90,9 @@ void EnemyFight::Death() {
 frame::Routine EnemyFight::Die() {
     co_await engine::routine::WaitSeconds(kDieDelay);
     if (engine::anim::Animator* anim = _anim.Get()) anim->Play("Die", 0.05f);
+    // The body lies where it fell; the living walk over it rather than round it, and a
+    // crowd blocked by its dead would never reach the player.
+    if (engine::nav::NavAgent* a = _agent.Get()) a->SetEnabled(false);
     if (DeathCallback) DeathCallback();
 }
 

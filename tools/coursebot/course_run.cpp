@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/courses/course_info.h"
-#include "content/courses/course_pilot.h"
+#include "content/courses/pilot.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/kit/character.h"
@@ -18,7 +18,11 @@
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
+#include "game/level/item_tnt.h"
 #include "game/level/level_seams.h"
+#include "game/modes/enemy_fight.h"
+#include "engine/physics/layers.h"
+#include "game/player/tags.h"
 
 namespace tools::coursebot {
 
@@ -65,6 +69,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         touched.insert(&t);
     };
     LevelSeams::PlayerDeath = [&] { dead = true; };
+    LevelSeams::PlayerIsDead = [&] { return dead; };
     LevelSeams::PlayerBody = [&]() -> engine::scene::Transform* { return player ? &player->transform() : nullptr; };
     LevelSeams::UpdateGold = [&](int gold) {
         ++result.coins;
@@ -85,8 +90,14 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         }
         engine::scene::Object* body = engine.world().CreateObject("Player");
         body->SetTag("Player");
+        // On the player's layer, where enemies reach for it; like the game's rigs, it does
+        // not collide with enemies or items.
+        using game::player::Layers;
+        body->SetLayer(Layers::Player);
         auto* character = body->AddBehaviour<engine::kit::Character>();
         character->moveInputStep = MobileMoveStep;
+        character->collisionMask = ~(engine::physics::LayerBit(Layers::Player) | engine::physics::LayerBit(Layers::Item) |
+                                     engine::physics::LayerBit(Layers::Enemy));
         player = character;
         body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
     }
@@ -96,7 +107,12 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     std::set<int> tutorialIds;
     for (const auto& t : info->def->tutorials) tutorialIds.insert(t.id);
     result.tutorialsInCourse = static_cast<int>(tutorialIds.size());
-    content::courses::CoursePilot pilot(info->def, info->moving);
+    std::unique_ptr<content::courses::Pilot> pilotOwner = content::courses::MakePilot(*info);
+    content::courses::Pilot& pilot = *pilotOwner;
+    if (info->def->fight) {
+        result.tntInCourse = static_cast<int>(info->def->fight->tnt.size());
+        result.enemiesInCourse = static_cast<int>(info->def->fight->enemies.size());
+    }
     engine::input::Input& input = engine.input();
     input.SetActiveDevice(engine::input::Device::Touch);
 
@@ -131,6 +147,16 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         }
         if (pilot.stuck()) {
             result.reason = "stuck on route step " + std::to_string(pilot.stepIndex());
+            if (std::getenv("ZARN_BOT_TRACE")) {
+                std::vector<game::modes::EnemyFight*> left;
+                course->GetBehavioursInChildren(left, true);
+                for (auto* e : left)
+                    if (!e->isDeath())
+                        std::fprintf(stderr, "%s: enemy %s at %.2f %.2f %.2f, %s, target %d\n", name.c_str(),
+                                     e->object().name().c_str(), e->transform().position().x, e->transform().position().y,
+                                     e->transform().position().z, e->agent() && e->agent()->onMesh() ? "on the mesh" : "off the mesh",
+                                     e->hasTarget());
+            }
             break;
         }
         engine.Frame();
@@ -139,9 +165,16 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     result.seconds = time;
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());
-    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse;
+    std::vector<game::level::Item_Tnt*> tnt;
+    course->GetBehavioursInChildren(tnt, true);
+    for (auto* t : tnt) result.tnt += t->object().activeSelf() ? 0 : 1;
+    std::vector<game::modes::EnemyFight*> enemies;
+    course->GetBehavioursInChildren(enemies, true);
+    for (auto* e : enemies) result.enemies += e->isDeath() ? 1 : 0;
+    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse &&
+                       result.tnt == result.tntInCourse && result.enemies == result.enemiesInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint and tutorial panel";
+    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel, TNT block and enemy";
     LevelSeams::Reset();
     return result;
 }
