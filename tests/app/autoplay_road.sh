@@ -32,3 +32,24 @@ if d["hud"]["gold"] < 140:
 print("ok   autoplay reaches the finish of course 1 with", d["hud"]["gold"], "gold")
 PY
 done
+
+# A fight course: the bot finds every TNT block, leads the enemies into the safe zone and the
+# win popup opens.
+cat >"$work/fight.txt" <<SCRIPT
+wait 4
+tap UI_ButtonStart
+wait 3
+autoplay on
+wait 45
+dump $work/fight.json
+expect popup PopupWin
+SCRIPT
+"$zarn" --headless --dev-reset --dev-level 5 --controls mobile --data-dir "$work/data-fight" --drive "$work/fight.txt" \
+    >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "autoplay in the first fight: exit $?"; }
+python3 - "$work/fight.json" <<'PY' || exit 1
+import json, sys
+d = json.load(open(sys.argv[1]))
+if d["hud"]["level"] != 5:
+    sys.exit(f"FAIL course {d['hud']['level']} was played, not the first fight")
+print("ok   autoplay wins the first fight course with", d["hud"]["gold"], "gold")
+PY
