@@ -60,8 +60,9 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
         std::printf("{}\n");
         return 0;
     }
+    // Read-only: a look at the store must never create, repair or move anything.
     engine::prefs::Store store;
-    store.Open(file);
+    if (!store.OpenReadOnly(file, {})) return Fail(kExitRuntimeError, "cannot read " + file.string() + ": " + store.saveProblem());
     std::printf("%s\n", PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
