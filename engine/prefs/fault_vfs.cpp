@@ -29,7 +29,7 @@ int Close(sqlite3_file* f) {
 int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) { return Real(f)->pMethods->xRead(Real(f), buf, n, off); }
 int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
     const int limit = FaultVfs::exitOnWrite.load();
-    if (limit > 0 && ++FaultVfs::writes >= limit) _exit(0);
+    if (limit > 0 && ++FaultVfs::writes >= limit) _exit(FaultVfs::kExitCode);
     switch (FaultVfs::fault.load()) {
         case FaultVfs::Fault::FullDisk: return SQLITE_FULL;
         case FaultVfs::Fault::IoError: return SQLITE_IOERR_WRITE;

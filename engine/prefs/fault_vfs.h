@@ -25,6 +25,7 @@ struct FaultVfs {
     // When above zero: the process ends (_exit) on that many-th write from now, as a kill
     // would, leaving whatever SQLite had written so far.
     static inline std::atomic<int> exitOnWrite{0};
+    static constexpr int kExitCode = 86;  // what a process ended by exitOnWrite returns
     static inline std::atomic<int> writes{0};
 
     static void Reset() {
