@@ -71,7 +71,9 @@ void DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
             });
             return;
         }
-        client->Send(web::Request::Get(settings_.source),
+        web::Request request = web::Request::Get(settings_.source);
+        request.maxBodyBytes = kMaxBytes;
+        client->Send(std::move(request),
                      [this, alive = std::weak_ptr<bool>(alive_)](web::Response response) {
                          if (!alive.expired()) Finish(FromResponse(response));
                      });
