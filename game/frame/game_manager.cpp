@@ -45,7 +45,7 @@ bool GameManager::LoadMap() {
     // NOTE: without a course the player would fall for ever with no death and no way out.
     const std::string reason = name.empty() ? "no course for this game type" : engine::scene::Templates::Problem(name);
     engine::core::Log("[GameManager] - course " + name + " cannot be loaded: " + reason + "; back to the menu");
-    CourseNotice = "This course could not be loaded. Please try another one.";
+    CourseNotice = "THIS COURSE COULD NOT BE LOADED. PLEASE TRY ANOTHER ONE.";
     engine::scene::World::Get().LoadScene(Constants::MenuScene);
     return false;
 }

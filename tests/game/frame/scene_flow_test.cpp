@@ -247,7 +247,7 @@ TEST_F(SceneFlowTest, AMissingOrUnreadableCourseSendsThePlayerBackToTheMenuWithA
         auto* box = game::ui::PopupConfirm::Existing();
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->PopupBase->IsShow());
-        EXPECT_EQ(box->TxtMessage->text, "This course could not be loaded. Please try another one.");
+        EXPECT_EQ(box->TxtMessage->text, "THIS COURSE COULD NOT BE LOADED. PLEASE TRY ANOTHER ONE.");
         EXPECT_FALSE(box->ButtonNo->activeSelf());
         EXPECT_TRUE(box->ButtonYes->activeSelf());
         box->OnClickYes();
