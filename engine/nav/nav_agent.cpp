@@ -23,12 +23,16 @@ void NavAgent::Join() {
     surface_ = s;
     id_ = s->crowd()->Add(transform().position(), settings);
     if (id_ < 0) return;
+    s->Attach(id_, this);
     s->crowd()->SetStopped(id_, stopped_);
     if (hasDestination_) s->crowd()->SetDestination(id_, destination_);
 }
 
 void NavAgent::Leave() {
-    if (NavCrowd* c = crowd(); c && id_ >= 0) c->Remove(id_);
+    if (NavCrowd* c = crowd(); c && id_ >= 0) {
+        c->Remove(id_);
+        surface_->Detach(id_);
+    }
     id_ = -1;
 }
 

@@ -10,13 +10,22 @@ namespace engine::nav {
 void NavSurface::SetMesh(NavMeshPtr mesh) {
     mesh_ = std::move(mesh);
     crowd_ = mesh_ ? std::make_unique<NavCrowd>(mesh_) : nullptr;
+    agents_.assign(NavCrowd::kMaxAgents, {});
+}
+
+void NavSurface::Attach(int id, NavAgent* agent) {
+    if (id >= 0 && static_cast<std::size_t>(id) < agents_.size()) agents_[static_cast<std::size_t>(id)] = agent;
+}
+
+void NavSurface::Detach(int id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < agents_.size()) agents_[static_cast<std::size_t>(id)].Reset();
 }
 
 void NavSurface::LateUpdate() {
     if (!crowd_) return;
     crowd_->Update(core::Clock::Get().DeltaTime());
-    for (NavAgent* agent : scene::World::Get().FindObjectsOfType<NavAgent>())
-        if (agent->agentId() >= 0) agent->Follow(*crowd_);
+    for (const auto& handle : agents_)
+        if (NavAgent* agent = handle.Get()) agent->Follow(*crowd_);
 }
 
 NavSurface* NavSurface::Find() { return scene::World::Get().FindObjectOfType<NavSurface>(); }
