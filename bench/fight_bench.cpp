@@ -109,7 +109,7 @@ struct Chase : Scene {
         angle += 0.05;
         player->transform().SetPosition(centre + glm::vec3(std::cos(angle) * 2.0f, 0.0f, std::sin(angle) * 2.0f));
     }
-    int chasing() const {
+    int chasing() {
         int n = 0;
         for (auto* e : engine.world().FindObjectsOfType<game::modes::EnemyFight>()) n += e->hasTarget() ? 1 : 0;
         return n;

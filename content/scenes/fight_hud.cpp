@@ -35,9 +35,9 @@ game::modes::UI_Tutorial_Fight* BuildFightHud(Object* canvas) {
         fight->TutorialList.emplace_back(panel);
     }
 
-    // Points up at the counter: what the first fight is about.
+    // Beside the counter, pointing at it: what the first fight is about.
     Object* hand = S::Node(root, "HandTutorial");
-    S::Rect(hand).Anchor({0.5f, 1.0f}).Size({150.0f, 150.0f}).At({330.0f, -300.0f});
+    S::Rect(hand).Anchor({0.5f, 1.0f}).Size({150.0f, 150.0f}).At({-345.0f, -140.0f});
     S::AddImage(hand, "hand", S::kWhite)->raycastTarget = false;
     hand->SetActive(false);
     fight->HandTutorial = hand;
