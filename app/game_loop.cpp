@@ -13,8 +13,6 @@
 #include "app/dump.h"
 #include "app/script.h"
 #include "content/courses/course_templates.h"
-#include "content/courses/level_wiring.h"
-#include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/test_course_scene.h"
 #include "content/scenes/service_object.h"
@@ -152,13 +150,11 @@ int RunGame(const Options& options) {
     desktopServices.Start(engine);
     content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
     content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
-    content::scenes::InstallGameHooks();
     content::scenes::RegisterScenes(engine.world());
     std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
     if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
     if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
-    content::courses::InstallLevelSeams();
     // The build checked every course file; one that still fails to load is left out, logged.
     for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
     engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));

@@ -8,6 +8,7 @@
 
 #include "content/scenes/course_screens.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "engine/render/camera.h"
@@ -167,6 +168,7 @@ void BuildMenuScene(engine::scene::World& world) {
     });
     const auto& data = game::frame::GameModels::GetData();
     giftButton->SetActive(data.MaxLevel <= 1 && data.Money == 0);
+    WireMenuScene(world);
 }
 
 }  // namespace content::scenes

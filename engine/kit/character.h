@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/kit/event.h"
+#include "engine/core/signal.h"
 #include "engine/kit/input_actions.h"
 #include "engine/kit/movement_envelope.h"
 #include "engine/physics/layers.h"
@@ -51,9 +51,9 @@ class Character : public scene::Behaviour {
     std::function<LookInput(Character&)> lookInputStep;
 
     // --- events ---
-    Event<bool> MovingCallback;  // raised by the game's input step (see moveInputStep)
-    Event<> Landed;
-    Event<> Jumped;
+    core::Signal<bool> MovingCallback;  // raised by the game's input step (see moveInputStep)
+    core::Signal<> Landed;
+    core::Signal<> Jumped;
 
     // --- state ---
     // Own velocity in units/s; what it stands on moving it adds nothing.

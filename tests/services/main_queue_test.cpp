@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 
 #include "services/dispatch/main_queue.h"
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace {
 
@@ -65,10 +65,10 @@ TEST(MainQueueTest, TasksPostedFromOtherThreadsRunOnTheDrainingThread) {
 }
 
 TEST(SignalTest, ListenersMayLeaveOrJoinWhileRaised) {
-    services::dispatch::Signal<int> signal;
+    engine::core::Signal<int> signal;
     std::vector<std::string> calls;
-    services::dispatch::Connection second;
-    services::dispatch::Connection late;
+    engine::core::Connection second;
+    engine::core::Connection late;
     auto first = signal.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
         second.Disconnect();
@@ -81,7 +81,7 @@ TEST(SignalTest, ListenersMayLeaveOrJoinWhileRaised) {
     signal.Raise(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "late 2"}));
     {
-        services::dispatch::Signal<int> gone;
+        engine::core::Signal<int> gone;
         late = gone.Subscribe([](int) {});
     }
     late.Disconnect();  // outliving its signal is safe
