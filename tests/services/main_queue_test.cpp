@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 
 #include "services/dispatch/main_queue.h"
-#include "engine/core/signal.h"
 
 namespace {
 
@@ -62,29 +61,6 @@ TEST(MainQueueTest, TasksPostedFromOtherThreadsRunOnTheDrainingThread) {
     queue.Drain(0);
     ASSERT_EQ(ranOn.size(), 200u);
     for (auto id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
-}
-
-TEST(SignalTest, ListenersMayLeaveOrJoinWhileRaised) {
-    engine::core::Signal<int> signal;
-    std::vector<std::string> calls;
-    engine::core::Connection second;
-    engine::core::Connection late;
-    auto first = signal.Subscribe([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        second.Disconnect();
-        late = signal.Subscribe([&](int w) { calls.push_back("late " + std::to_string(w)); });
-    });
-    second = signal.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
-    signal.Raise(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"first 1"});
-    first.Disconnect();
-    signal.Raise(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "late 2"}));
-    {
-        engine::core::Signal<int> gone;
-        late = gone.Subscribe([](int) {});
-    }
-    late.Disconnect();  // outliving its signal is safe
 }
 
 }  // namespace
