@@ -94,6 +94,23 @@ class Character : public scene::Behaviour {
         glm::vec3 point{0.0f};
         const btCollisionObject* object = nullptr;
     };
+    // What one input step asks for.
+    struct StepInput {
+        MoveInput move;
+        bool sprint = false;
+        bool crouch = false;
+    };
+    // The sections of one physics step, in their order.
+    StepInput ReadStepInput();
+    void ApplyCrouch(bool crouch);
+    void Accelerate(const StepInput& input, float dt);
+    bool TryJump(float dt);
+    float LiftForStep(float lift);  // returns the height lifted
+    // Falls, rises or snaps down; returns the ground found under the feet, if any.
+    scene::Object* MoveVertically(bool wasGrounded, float lift, float lifted, std::vector<Hit>* hits, float dt);
+    void StopAgainstWalls(const std::vector<Hit>& hits);
+    void Settle(scene::Object* newGround, const glm::vec3& start, float dt);
+
     Hit Sweep(const glm::vec3& from, const glm::vec3& to) const;
     // Moves by `delta`, sliding along what it meets; returns the hits.
     void MoveAndSlide(glm::vec3 delta, std::vector<Hit>* hits, bool grounded);

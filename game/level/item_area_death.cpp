@@ -1,9 +1,11 @@
 #include "game/level/item_area_death.h"
 
 #include "game/level/level_events.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_AreaDeath::Awake() {
     MonoBase::Awake();

@@ -3,10 +3,12 @@
 #include "engine/tween/tweener.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/level_events.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_CheckPoint::OnCollisionEnter(const engine::scene::Collision& collision) {
     if (!collision.other || !collision.other->CompareTag(Tags::Player)) return;

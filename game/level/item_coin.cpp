@@ -3,10 +3,12 @@
 #include "game/frame/pool_utils.h"
 #include "game/level/item_coin_claim.h"
 #include "game/level/level_events.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Coin::OnTriggerEnter(engine::scene::Object& other) {
     // A trigger may report several entries in one step; the first one takes the item.

@@ -5,10 +5,12 @@
 #include "engine/physics/collider.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/level_events.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Coin_Claim::OnEnable() {
     _isMagnet = false;

@@ -1,9 +1,11 @@
 #include "game/level/item_finish.h"
 
 #include "game/level/level_events.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Finish::OnCollisionEnter(const engine::scene::Collision& collision) {
     if (collision.other) Reach(*collision.other);

@@ -1,9 +1,11 @@
 #include "game/level/item_tutorial_trigger.h"
 
 #include "game/level/level_events.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Tutorial_Trigger::OnTriggerEnter(engine::scene::Object& other) {
     if (!other.CompareTag(Tags::Player)) return;

@@ -18,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
+#include "game/frame/tags.h"
 #include "game/level/level_events.h"
 
 namespace tools::coursebot {
@@ -86,7 +87,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
             return result;
         }
         engine::scene::Object* body = engine.world().CreateObject("Player");
-        body->SetTag("Player");
+        body->SetTag(std::string(game::frame::Tags::Player));
         auto* character = body->AddBehaviour<engine::kit::Character>();
         character->moveInputStep = MobileMoveStep;
         player = character;
