@@ -27,6 +27,7 @@
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/ui_style.h"
 
 namespace content::scenes {
@@ -87,10 +88,7 @@ void PlaceCharacter(engine::scene::World& world) {
     o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
 }
 
-template <class F>
-void Bind(Object* button, F f) {
-    button->GetBehaviour<engine::ui::Button>()->onClick = std::move(f);
-}
+using game::ui::Bind;
 
 }  // namespace
 

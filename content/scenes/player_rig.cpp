@@ -30,6 +30,7 @@
 #include "game/player/steve_fps.h"
 #include "game/player/steve_tps.h"
 #include "game/frame/tags.h"
+#include "game/ui/button_binding.h"
 #include "game/player/ui_button_camera_distance.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
@@ -190,9 +191,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
     button->CameraDistanceList = {4.0f, 6.0f, 2.5f};
     Object* clickable = UiStyle::IconButton(distance, "OnClick", "icon_camera", UiStyle::kBlue);
     UiStyle::Rect(clickable).Stretch();
-    clickable->GetBehaviour<engine::ui::Button>()->onClick = [h = engine::scene::Handle(button)] {
-        if (auto* b = h.Get()) b->OnClick();
-    };
+    game::ui::Bind(clickable, button, &game::player::UI_ButtonCameraDistance::OnClick);
     button->Panel = clickable;
     overlay->SetActive(touch);
 }
