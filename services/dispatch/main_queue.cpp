@@ -46,6 +46,15 @@ void MainQueue::Drain(engine::core::Ticks now) {
     }
 }
 
+void MainQueue::RunPosted() {
+    std::vector<Task> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(posted_);
+    }
+    for (Task& task : batch) RunGuarded(task);
+}
+
 std::size_t MainQueue::Pending() const {
     std::lock_guard lock(mutex_);
     return posted_.size() + timed_.size();

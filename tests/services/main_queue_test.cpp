@@ -32,6 +32,21 @@ TEST(MainQueueTest, TimedTasksRunInDueOrderAndOnlyWhenDue) {
     EXPECT_EQ(queue.Pending(), 1u);
 }
 
+TEST(MainQueueTest, RunPostedLeavesWhatItsTasksPostForTheNextCall) {
+    MainQueue queue;
+    std::vector<int> ran;
+    queue.Post([&] {
+        ran.push_back(1);
+        queue.Post([&] { ran.push_back(2); });
+    });
+    queue.PostAt(0, [&] { ran.push_back(9); });  // timed tasks are Drain's alone
+    queue.RunPosted();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    queue.RunPosted();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(queue.Pending(), 1u);
+}
+
 TEST(MainQueueTest, AThrowingTaskIsLoggedAndTheOthersStillRun) {
     MainQueue queue;
     std::vector<std::string> log;
