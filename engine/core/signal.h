@@ -75,11 +75,13 @@ class Signal {
   public:
     using Listener = std::function<void(Args...)>;
 
-    Signal() : state_(std::make_shared<State>()) {}
+    // Nothing is allocated until the first subscription: most objects' events have none.
+    Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
     [[nodiscard]] Connection Subscribe(Listener listener) {
+        if (!state_) state_ = std::make_shared<State>();
         const std::uint64_t id = state_->nextId++;
         state_->slots.push_back(Slot{id, std::make_shared<Listener>(std::move(listener))});
         std::weak_ptr<State> weak = state_;
@@ -91,7 +93,7 @@ class Signal {
     // Walks the list in place (raised every frame by some, it must not allocate); a removal
     // during the walk only empties the slot, and the list is compacted once the walk is over.
     void Raise(Args... args) const {
-        if (state_->slots.empty()) return;
+        if (!state_ || state_->slots.empty()) return;
         const std::shared_ptr<State> keep = state_;  // a listener may destroy the signal's owner
         ++keep->raising;
         const std::size_t count = keep->slots.size();
@@ -105,6 +107,7 @@ class Signal {
 
     std::size_t listenerCount() const {
         std::size_t n = 0;
+        if (!state_) return n;
         for (const Slot& s : state_->slots) n += s.listener ? 1 : 0;
         return n;
     }

@@ -2,7 +2,6 @@
 #include "game/ui/ui_prefabs.h"
 
 #include "engine/scene/object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/button_binding.h"

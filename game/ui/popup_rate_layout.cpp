@@ -1,14 +1,11 @@
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_rate.h"
 
-#include <string>
-
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"

@@ -1,14 +1,9 @@
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reborn.h"
 
-#include <string>
-
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
@@ -16,7 +11,6 @@
 // The layout of PopupReborn, beside the class.
 namespace game::ui {
 
-using engine::scene::Handle;
 using engine::scene::Object;
 using namespace popup_layout;
 using S = UiStyle;

@@ -6,7 +6,6 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/ui/button_binding.h"
