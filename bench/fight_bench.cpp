@@ -16,13 +16,12 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "game/modes/enemy_fight.h"
-#include "game/player/tags.h"
+#include "game/frame/tags.h"
 
 namespace {
 
-using game::level::LevelSeams;
 
 // The fight course with the most blocks and enemies.
 std::string LargestFight() {
@@ -88,6 +87,7 @@ struct Chase : Scene {
     engine::nav::NavSurface* surface = nullptr;
     double angle = 0.0;
     glm::vec3 centre{0.0f};
+    engine::core::Connections wiring;
     Chase() {
         const auto def = content::courses::RegisteredCourse(name);
         {
@@ -96,15 +96,14 @@ struct Chase : Scene {
             surface = course->GetBehaviour<engine::nav::NavSurface>();
             player = engine.world().CreateObject("Player");
             player->SetTag("Player");
-            player->SetLayer(game::player::Layers::Player);
+            player->SetLayer(game::frame::Layers::Player);
         }
         centre = def->fight->tnt.back();
-        LevelSeams::PlayerBody = [this] { return &player->transform(); };
-        LevelSeams::PlayerIsDead = [] { return false; };
+        auto* events = engine.world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+        wiring += events->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player->transform(); });
         Step();
         engine.RunFor(1.2);  // every enemy has taken its target
     }
-    ~Chase() { LevelSeams::Reset(); }
     void Step() {
         angle += 0.05;
         player->transform().SetPosition(centre + glm::vec3(std::cos(angle) * 2.0f, 0.0f, std::sin(angle) * 2.0f));

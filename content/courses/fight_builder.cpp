@@ -25,15 +25,15 @@
 #include "game/modes/enemy.h"
 #include "game/modes/enemy_fight.h"
 #include "game/modes/level_fight.h"
-#include "game/player/tags.h"
+#include "game/frame/tags.h"
 
 namespace content::courses {
 
 namespace {
 
 using engine::scene::Object;
-using game::player::Layers;
-using game::player::Tags;
+using game::frame::Layers;
+using game::frame::Tags;
 
 // How the enemies are set: a reach a little over an arm's length, one swing a second.
 constexpr float kReach = 0.55f;

@@ -6,6 +6,7 @@
 #include "content/scenes/fight_hud.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/frame/game_handle.h"
@@ -34,6 +35,7 @@ void BuildGameScene(engine::scene::World& world) {
     AddCourseScreens(world, canvas, popups);
     UiPrefabs::CollectEffect(popups, nullptr);
     UiPrefabs::Confirm(popups);
+    WireGameScene(world);
 }
 
 }  // namespace content::scenes

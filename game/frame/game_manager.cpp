@@ -6,7 +6,6 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
-#include "game/frame/game_hooks.h"
 #include "game/frame/game_models.h"
 #include "game/frame/prefap_utils.h"
 #include "game/frame/zarn_save.h"
@@ -22,12 +21,8 @@ void GameManager::Awake() {
         return;  // on the way back to the menu: no run starts
     }
     engine::core::Clock::Get().SetTargetFrameRate(60);
-    auto& hooks = GameHooks::Get();
-    GameHooks::Call(hooks.soundGamePlay);
     StartCoroutine(RunTimer(), kRunTimer);
-    GameHooks::Call(hooks.analyticsPlayLevelFunnel);
-    GameHooks::Call(hooks.analyticsPlayLevel);
-    GameHooks::Call(hooks.adsResetCapping);
+    CourseStarted.Raise();
 }
 
 std::string GameManager::MapName() {

@@ -1,7 +1,7 @@
 #include "game/modes/enemy.h"
 
-#include "game/level/level_seams.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
+#include "game/level/level_events.h"
 
 namespace game::modes {
 
@@ -27,8 +27,8 @@ void Enemy::Start() {
 }
 
 void Enemy::OnCollisionEnter(const engine::scene::Collision& collision) {
-    if (collision.other && collision.other->CompareTag(level::Tags::Player))
-        level::LevelSeams::Call(level::LevelSeams::PlayerDeath);
+    if (!collision.other || !collision.other->CompareTag(frame::Tags::Player)) return;
+    if (auto* events = level::LevelEvents::Existing()) events->PlayerKilled.Raise();
 }
 
 }  // namespace game::modes

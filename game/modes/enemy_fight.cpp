@@ -5,14 +5,18 @@
 #include "engine/core/clock.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_coin_claim.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 
 namespace game::modes {
 
 namespace {
-using level::LevelSeams;
+using level::LevelEvents;
 
-bool PlayerDead() { return LevelSeams::PlayerIsDead && LevelSeams::PlayerIsDead(); }
+bool PlayerDead() {
+    bool dead = false;
+    if (LevelEvents* events = LevelEvents::Existing()) events->AskPlayerDead.Raise(dead);
+    return dead;
+}
 }  // namespace
 
 void EnemyFight::Awake() {
@@ -34,7 +38,8 @@ frame::Routine EnemyFight::Targeting() {
     for (;;) {
         co_await engine::routine::WaitSeconds(kRetarget);
         if (PlayerDead()) continue;
-        engine::scene::Transform* body = LevelSeams::PlayerBody ? LevelSeams::PlayerBody() : nullptr;
+        engine::scene::Transform* body = nullptr;
+        if (LevelEvents* events = LevelEvents::Existing()) events->AskPlayerBody.Raise(body);
         _targetPlayer = body ? &body->object() : nullptr;
     }
 }
@@ -68,7 +73,7 @@ void EnemyFight::OnReach(bool found) {
     if (now < _nextAttack) return;
     _nextAttack = now + AttackTime;
     if (engine::anim::Animator* anim = _anim.Get()) anim->Play("Attack", 0.05f);
-    LevelSeams::Call(LevelSeams::PlayerDeath);
+    if (LevelEvents* events = LevelEvents::Existing()) events->PlayerKilled.Raise();
 }
 
 void EnemyFight::Death() {
@@ -80,7 +85,7 @@ void EnemyFight::Death() {
     }
     StopCoroutine("Targeting");
     StartCoroutine(Die(), "Die");
-    LevelSeams::Call(LevelSeams::UpdateGold, CoinReward);
+    if (LevelEvents* events = LevelEvents::Existing()) events->GoldCollected.Raise(CoinReward);
     const glm::vec3 at = transform().position();
     for (int i = 0; i < kDeathCoins; ++i)
         if (auto* coin = frame::PoolUtils::Spawn<level::Item_Coin_Claim>("Coin_Claim", at, glm::quat(1, 0, 0, 0)))

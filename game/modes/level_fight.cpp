@@ -1,17 +1,18 @@
 #include "game/modes/level_fight.h"
 
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "game/modes/ui_tutorial_fight.h"
 
 namespace game::modes {
 
-using level::LevelSeams;
+using level::LevelEvents;
 
 // Start, not Awake: the course's items and enemies are all built (and awake) by then.
 void LevelFight::Start() {
     _totalTnt = static_cast<int>(TntList.size());
     _totalEnemy = static_cast<int>(EnemyList.size());
-    if (engine::scene::Object* start = StevePosition.Get()) LevelSeams::Call(LevelSeams::SetBeginPosition, start->transform());
+    if (engine::scene::Object* start = StevePosition.Get())
+        if (LevelEvents* events = LevelEvents::Existing()) events->StartPlaced.Raise(start->transform());
     UI_Tutorial_Fight::Instance()->UpdateTnt(0, static_cast<int>(TntList.size()));
     engine::scene::Handle<LevelFight> self(this);
     for (const auto& tnt : TntList)
@@ -45,7 +46,8 @@ void LevelFight::OnEnemyDeath() {
 // The player dying in this second changes nothing: the course is won.
 frame::Routine LevelFight::Win() {
     co_await engine::routine::WaitSeconds(kWinDelay);
-    LevelSeams::Call(LevelSeams::ShowPopupWin);
+    // The same win flow as a finish gate's.
+    if (LevelEvents* events = LevelEvents::Existing()) events->Finished.Raise();
 }
 
 void LevelFight::ChangeSpeedEnemies(float speed) {

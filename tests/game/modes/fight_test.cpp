@@ -13,12 +13,12 @@
 #include "game/frame/game_models.h"
 #include "game/level/item_safe_zone.h"
 #include "game/level/item_tnt.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "game/modes/enemy.h"
 #include "game/modes/enemy_fight.h"
 #include "game/modes/level_fight.h"
 #include "game/modes/ui_tutorial_fight.h"
-#include "game/player/tags.h"
+#include "game/frame/tags.h"
 #include "game/ui/ui_prefabs.h"
 #include "tests/support/engine_fixture.h"
 
@@ -26,7 +26,6 @@ namespace {
 
 using content::courses::CourseDef;
 using engine::scene::Object;
-using game::level::LevelSeams;
 using game::modes::EnemyFight;
 using game::modes::LevelFight;
 using game::modes::UI_Tutorial_Fight;
@@ -37,27 +36,28 @@ class FightTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LevelSeams::Reset();
         content::courses::RegisterItemTemplates();
         world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>("Pools");
         content::scenes::BuildFightHud(game::ui::UiPrefabs::Canvas(world(), "Canvas", 0));
         player_ = world().CreateObject("Player");
-        player_->SetTag(std::string(game::player::Tags::Player));
-        player_->SetLayer(game::player::Layers::Player);
+        player_->SetTag(std::string(game::frame::Tags::Player));
+        player_->SetLayer(game::frame::Layers::Player);
         player_->transform().SetPosition({2, 1, 2});
         auto* box = player_->AddBehaviour<engine::physics::BoxCollider>();
         box->size = {0.6f, 1.8f, 0.6f};
         box->center = {0, 0.9f, 0};
         player_->AddBehaviour<engine::physics::Rigidbody>()->isKinematic = true;
-        LevelSeams::PlayerDeath = [this] { ++deaths_; };
-        LevelSeams::PlayerIsDead = [this] { return dead_; };
-        LevelSeams::PlayerBody = [this] { return &player_->transform(); };
-        LevelSeams::UpdateGold = [this](int g) { gold_ += g; };
-        LevelSeams::ShowPopupWin = [this] { ++wins_; };
-        LevelSeams::SetBeginPosition = [this](engine::scene::Transform& t) { begin_ = &t.object(); };
+        // The scene's wiring, recorded.
+        auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+        wiring_ += level->PlayerKilled.Subscribe([this] { ++deaths_; });
+        wiring_ += level->AskPlayerDead.Subscribe([this](bool& dead) { dead = dead_; });
+        wiring_ += level->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player_->transform(); });
+        wiring_ += level->GoldCollected.Subscribe([this](int g) { gold_ += g; });
+        wiring_ += level->Finished.Subscribe([this] { ++wins_; });
+        wiring_ += level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin_ = &t.object(); });
     }
     void TearDown() override {
-        LevelSeams::Reset();
+        wiring_.Clear();
         EngineTest::TearDown();
     }
 
@@ -91,6 +91,7 @@ protected:
     Object* course_ = nullptr;
     Object* begin_ = nullptr;
     LevelFight* fight_ = nullptr;
+    engine::core::Connections wiring_;
     int deaths_ = 0, wins_ = 0, gold_ = 0;
     bool dead_ = false;
 };
