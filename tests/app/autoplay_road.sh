@@ -1,6 +1,7 @@
 #!/bin/bash
 # The course bot inside the real game: `autoplay on` in course 1 carries the player from the
-# start to the finish gate, taking every coin on the way, whatever the control scheme.
+# start to the finish gate, taking every coin on the way, whatever the control scheme, and wins
+# the first fight course; a broken course file sends the player back to the menu.
 zarn="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,3 +54,21 @@ if d["hud"]["level"] != 5:
     sys.exit(f"FAIL course {d['hud']['level']} was played, not the first fight")
 print("ok   autoplay wins the first fight course with", d["hud"]["gold"], "gold")
 PY
+
+# A course file that cannot be read: the player lands back in the menu with a one-button
+# notice instead of falling for ever in an empty course.
+cp -r "$(dirname "$zarn")/../assets" "$work/assets"
+echo "{ not a course" >"$work/assets/courses/Level_5.json"
+cat >"$work/broken.txt" <<SCRIPT
+wait 4
+tap UI_ButtonStart
+wait 3.5
+expect scene MenuScene
+expect popup PopupConfirm
+tap PopupConfirm/OnClickYes
+SCRIPT
+ZARN_ASSETS="$work/assets" "$zarn" --headless --dev-reset --dev-level 5 --data-dir "$work/data-broken" --drive "$work/broken.txt" \
+    >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "a broken course: exit $?"; }
+grep -q "course Level_5 cannot be loaded: .*not valid course text" "$work/out" "$work/err" ||
+    fail "the broken course's reason is not logged"
+echo "ok   a broken course sends the player back to the menu with a notice"
