@@ -1,5 +1,6 @@
 #include "tools/coursebot/course_run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -60,9 +61,10 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
             c->SetYaw(glm::degrees(glm::eulerAngles(t.rotation()).y));
         }
     };
+    double time = 0.0;
     LevelSeams::SetCheckPoint = [&](engine::scene::Transform& t) {
         rebirth = &t.object();
-        touched.insert(&t);
+        if (touched.insert(&t).second) result.checkpointSeconds.push_back(time);
     };
     LevelSeams::PlayerDeath = [&] { dead = true; };
     LevelSeams::PlayerBody = [&]() -> engine::scene::Transform* { return player ? &player->transform() : nullptr; };
@@ -75,6 +77,8 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     LevelSeams::ShowTutorial = [&](int id) { tutorials.insert(id); };
 
     engine::scene::Object* course = nullptr;
+    // The load: the template built and activated (its bodies, merged meshes and items).
+    const auto loadStart = std::chrono::steady_clock::now();
     {
         engine::scene::World::BuildScope scope(engine.world());
         course = engine::scene::Templates::Instantiate(name);
@@ -90,6 +94,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         player = character;
         body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
     }
+    result.loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
     result.coinsInCourse = static_cast<int>(info->def->coins.size() + info->def->chests.size());
@@ -101,7 +106,6 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     input.SetActiveDevice(engine::input::Device::Touch);
 
     const double dt = engine::core::TicksToSeconds(engine::core::kHeadlessFrameTicks);
-    double time = 0.0;
     while (time < timeLimitSeconds && !won) {
         if (dead) {
             // Reborn at once where the last checkpoint (or the start) puts it.

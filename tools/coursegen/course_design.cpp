@@ -188,7 +188,8 @@ std::vector<CourseDesign> DesignTable() {
                 d.movingChance = 0.04f;
                 d.stairChance = 0.05f;
                 d.longGap = 4;
-                d.longGapChance = 0.15f + 0.02f * static_cast<float>(step);
+                d.longGapChance = 0.2f + 0.03f * static_cast<float>(step);
+                d.longRun = 2;
                 break;
         }
         // Skins that are otherwise won only by watching ads, one on the route of each of these

@@ -161,16 +161,43 @@ void Builder::AddClouds(float belowY) {
 }
 
 void Builder::AddLavaSea() {
-    // One sea of lava under the whole course: every miss ends in it.
-    glm::vec3 lo(1e9f), hi(-1e9f);
+    // Lava under the whole route, two blocks past every pad and gap, so every miss ends in
+    // it. Laid as one box per run of a grid row: the block faces are cut into unit tiles, so
+    // a sea over the course's whole bounding box would cost tens of thousands of quads.
+    glm::ivec2 lo(1 << 20), hi(-(1 << 20));
+    int bottom = 1 << 20;
     for (const Pad& p : pads_) {
-        lo = glm::min(lo, glm::vec3(p.x, p.top, p.z));
-        hi = glm::max(hi, glm::vec3(p.x + p.w, p.top, p.z + p.d));
+        lo = glm::min(lo, glm::ivec2(p.x, p.z) - 3);
+        hi = glm::max(hi, glm::ivec2(p.x + p.w, p.z + p.d) + 3);
+        bottom = std::min(bottom, p.top);
     }
-    const float y = lo.y - 7.0f;
-    const glm::vec3 at(lo.x - 20, y, lo.z - 20), size(hi.x - lo.x + 40, 1.0f, hi.z - lo.z + 40);
-    c_.blocks.push_back(Block{at, size, "lava"});
-    c_.deathAreas.push_back(DeathArea{at + glm::vec3(0, 1, 0), {size.x, 0.5f, size.z}});
+    const int w = hi.x - lo.x, d = hi.y - lo.y;
+    std::vector<char> lava(static_cast<std::size_t>(w * d), 0);
+    auto mark = [&](int x0, int z0, int x1, int z1) {
+        for (int z = std::max(z0, lo.y); z < std::min(z1, hi.y); ++z)
+            for (int x = std::max(x0, lo.x); x < std::min(x1, hi.x); ++x) lava[static_cast<std::size_t>((z - lo.y) * w + x - lo.x)] = 1;
+    };
+    for (std::size_t i = 0; i < pads_.size(); ++i) {
+        const Pad& a = pads_[i];
+        const Pad& b = pads_[std::min(i + 1, pads_.size() - 1)];
+        mark(std::min(a.x, b.x) - 2, std::min(a.z, b.z) - 2, std::max(a.x + a.w, b.x + b.w) + 2, std::max(a.z + a.d, b.z + b.d) + 2);
+    }
+    const float y = static_cast<float>(bottom - 7);
+    for (int z = 0; z < d; ++z)
+        for (int x = 0; x < w;) {
+            if (!lava[static_cast<std::size_t>(z * w + x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < w && lava[static_cast<std::size_t>(z * w + end)]) ++end;
+            c_.blocks.push_back(Block{{static_cast<float>(lo.x + x), y, static_cast<float>(lo.y + z)},
+                                      {static_cast<float>(end - x), 1.0f, 1.0f}, "lava"});
+            x = end;
+        }
+    // One invisible killing slab on the lava's surface.
+    c_.deathAreas.push_back(DeathArea{{static_cast<float>(lo.x), y + 1.0f, static_cast<float>(lo.y)},
+                                      {static_cast<float>(w), 0.5f, static_cast<float>(d)}});
 }
 
 void Builder::AddTitleSign() {
