@@ -83,6 +83,19 @@ void Paste(engine::render::Image& sheet, const engine::render::Image& picture, i
             }
 }
 
+// Lifts the eye out of any block it would sit inside (a tower beside the route).
+View Clear(const CourseDef& c, View v) {
+    auto inside = [&](const glm::vec3& p) {
+        for (const auto& b : c.blocks) {
+            const glm::vec3 lo = b.at - glm::vec3(0.3f), hi = b.at + b.size + glm::vec3(0.3f);
+            if (glm::all(glm::greaterThan(p, lo)) && glm::all(glm::lessThan(p, hi))) return true;
+        }
+        return false;
+    };
+    for (int k = 0; k < 12 && inside(v.eye); ++k) v.eye.y += 1.0f;
+    return v;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,7 +158,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zarn-contactsheet: no course %s\n", name.c_str());
             continue;
         }
-        for (const auto& [suffix, view] : {std::pair{"start", StartView(*def)}, std::pair{"mid", MidView(*def)}}) {
+        for (const auto& [suffix, view] : {std::pair{"start", Clear(*def, StartView(*def))}, std::pair{"mid", Clear(*def, MidView(*def))}}) {
             engine.world().RegisterScene("Sheet", [&, view = view](engine::scene::World& world) {
                 for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
                     world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
