@@ -17,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/frame/game_manager.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
 #include "game/level/level_seams.h"
@@ -141,11 +142,15 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         time += dt;
     }
     result.seconds = time;
+    // A skin pickup stands on the route: the run takes it on the way.
+    if (const auto* manager = game::frame::GameManager::Existing()) result.skinTaken = manager->SkinClaimId;
+    result.skinsInCourse = static_cast<int>(info->def->skins.size());
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());
-    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse;
+    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse &&
+                       (result.skinsInCourse == 0 || result.skinTaken > 0);
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint and tutorial panel";
+    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel and skin";
     LevelSeams::Reset();
     return result;
 }

@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
         std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d/%-3d  gold %4d  checkpoints %d/%d%s%s%s\n", r.name.c_str(),
                     r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins, r.coinsInCourse, r.gold, r.checkpoints,
                     r.checkpointsInCourse,
-                    r.tutorialsInCourse ? ("  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse)).c_str() : "",
+                    (std::string(r.tutorialsInCourse ? "  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse) : "") +
+                     (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : ""))
+                        .c_str(),
                     r.reason.empty() ? "" : "  ", r.reason.c_str());
         std::fflush(stdout);
     }

@@ -351,7 +351,8 @@ CourseDef Builder::Build() {
                 stairStep = true;
             } else if (dropNext) {
                 dropStep = true;
-            } else if (!easyNext && d_.stairChance > 0.0f && Chance(d_.stairChance)) {
+            } else if (!easyNext && seg > 3 && d_.stairChance > 0.0f && Chance(d_.stairChance)) {
+                // (Not straight from the start: the title sign hangs there.)
                 stairLeft = Roll(3, 5);
                 stairStep = true;
             }
@@ -387,9 +388,13 @@ CourseDef Builder::Build() {
             nextHeading = heading;
             if (!last && attempt < 40 && Chance(d_.turnChance))
                 nextHeading = heading == Heading::North ? (Chance(0.5f) ? Heading::East : Heading::West) : Heading::North;
-            if (attempt >= 40) nextHeading = Heading::North;
+            // Straight on as a fallback; the last resort keeps the heading (the chest's pad may
+            // stand in the way ahead).
+            if (attempt >= 40 && attempt < 90) nextHeading = Heading::North;
             int w = Roll(d_.landingMin, d_.landingMax), dd = Roll(d_.landingMin, d_.landingMax);
             if (isCheckpoint || last || kind >= 0) w = dd = (last || (isCheckpoint && d_.checkpointIslands) ? 5 : 3);
+            // Last resort against an older pad close by: the narrowest landing.
+            if (attempt >= 90) w = dd = 1;
             // Leaving a moving block the jump may drift: a landing wide enough for that.
             if (afterSpecial) {
                 w = std::max(w, 3);
@@ -532,7 +537,7 @@ CourseDef Builder::Build() {
         if (skinHere) {
             // On the pad's centre, where the route runs; its coin hovers over the figure.
             c_.skins.push_back(SkinPickup{next.Centre(), d_.number, d_.skinId});
-            c_.coins.push_back(Coin{next.Centre() + glm::vec3(0, 2.4f, 0), coinGold});
+            c_.coins.push_back(Coin{next.Centre() + glm::vec3(0, 1.9f, 0), coinGold});
             skinPending = false;
         } else if (kind != 1 && kind != 0 && kind != 2) {
             // Coins show the way: one above each ordinary pad.
