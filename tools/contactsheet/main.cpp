@@ -1,7 +1,9 @@
 // Writes two pictures of every course, so all of them can be seen at once:
 //   zarn-contactsheet OUT_DIR [--folder DIR] [--size WxH] [NAME...]
 // OUT_DIR/Level_N_start.png is the view from behind the start; OUT_DIR/Level_N_mid.png looks
-// along the route from its middle (over the whole arena for courses without a route).
+// along the route from its middle (over the whole arena for courses without a route);
+// OUT_DIR/Level_N_finish.png looks at the finish from the last legs. contact_sheet.png holds
+// them all, a row per course.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +85,14 @@ void Paste(engine::render::Image& sheet, const engine::render::Image& picture, i
             }
 }
 
+View FinishView(const CourseDef& c) {
+    if (!c.finish || c.route.size() < 3) return MidView(c);
+    const glm::vec3 from = c.route[c.route.size() - 3].to;
+    View v = Behind(from, Flat(c.finish->at - from));
+    v.target = c.finish->at + glm::vec3(0, 1.5f, 0);
+    return v;
+}
+
 // Lifts the eye out of any block it would sit inside (a tower beside the route).
 View Clear(const CourseDef& c, View v) {
     auto inside = [&](const glm::vec3& p) {
@@ -144,12 +154,12 @@ int main(int argc, char** argv) {
     for (const auto& p : content::courses::RegisterCourseTemplates(folder)) std::fprintf(stderr, "%s\n", p.c_str());
     if (names.empty()) names = content::courses::RegisteredCourseNames();
 
-    // All of them on one sheet too: a row per course, start and middle side by side.
+    // All of them on one sheet too: a row per course, its three pictures side by side.
     constexpr int kScale = 4;
     const int thumbW = width / kScale, thumbH = height / kScale;
     engine::render::Image sheet;
-    sheet.width = thumbW * 4;
-    sheet.height = thumbH * static_cast<int>((names.size() + 1) / 2);
+    sheet.width = thumbW * 3;
+    sheet.height = thumbH * static_cast<int>(names.size());
     sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height) * 4, 255);
     int written = 0;
     for (const std::string& name : names) {
@@ -158,7 +168,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zarn-contactsheet: no course %s\n", name.c_str());
             continue;
         }
-        for (const auto& [suffix, view] : {std::pair{"start", Clear(*def, StartView(*def))}, std::pair{"mid", Clear(*def, MidView(*def))}}) {
+        for (const auto& [suffix, view] : {std::pair{"start", Clear(*def, StartView(*def))}, std::pair{"mid", Clear(*def, MidView(*def))},
+                                   std::pair{"finish", Clear(*def, FinishView(*def))}}) {
             engine.world().RegisterScene("Sheet", [&, view = view](engine::scene::World& world) {
                 for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
                     world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
@@ -181,7 +192,7 @@ int main(int argc, char** argv) {
             }
             const std::filesystem::path file = out / (name + "_" + suffix + ".png");
             const engine::render::Image picture = renderer.ReadPixels(width, height);
-            Paste(sheet, picture, thumbW * (written % 4), thumbH * (written / 4), kScale);
+            Paste(sheet, picture, thumbW * (written % 3), thumbH * (written / 3), kScale);
             if (!engine::render::WritePng(file.string(), picture, &error)) {
                 std::fprintf(stderr, "zarn-contactsheet: %s\n", error.c_str());
                 return 1;
