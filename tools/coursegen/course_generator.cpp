@@ -189,8 +189,9 @@ void Builder::AddLavaSea() {
                 ++x;
                 continue;
             }
+            // Runs end at 64 blocks, the course files' longest side.
             int end = x;
-            while (end < w && lava[static_cast<std::size_t>(z * w + end)]) ++end;
+            while (end < w && end - x < 64 && lava[static_cast<std::size_t>(z * w + end)]) ++end;
             c_.blocks.push_back(Block{{static_cast<float>(lo.x + x), y, static_cast<float>(lo.y + z)},
                                       {static_cast<float>(end - x), 1.0f, 1.0f}, "lava"});
             x = end;
