@@ -47,9 +47,8 @@ View Behind(const glm::vec3& feet, const glm::vec3& dir) {
 
 View StartView(const CourseDef& c) {
     const float yaw = glm::radians(c.startYaw);
-    glm::vec3 dir(std::sin(yaw), 0.0f, std::cos(yaw));
-    if (!c.route.empty()) dir = Flat(c.route.front().to - c.start);
-    return Behind(c.start, dir);
+    // Facing where the player faces at the start.
+    return Behind(c.start, glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw)));
 }
 
 View MidView(const CourseDef& c) {

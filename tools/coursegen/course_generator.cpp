@@ -202,17 +202,21 @@ void Builder::AddLavaSea() {
 }
 
 void Builder::AddTitleSign() {
-    // The course's name on a board hung high over the first gap, in view from the start
-    // and above the head of a player jumping under it (a jump's head reaches 3.05 over a
-    // pad at most one block up).
+    // The course's name on a board hung over the far half of the start pad, across the way
+    // the first jump goes, in view from the start and above the head of a player jumping
+    // from under it (a jump's head reaches 3.05 over its take-off; the board's lower edge
+    // is at 3.3).
+    glm::vec3 dir(0, 0, 1);
+    if (!c_.route.empty()) {
+        const glm::vec3 d = c_.route.front().to - c_.start;
+        dir = std::abs(d.x) > std::abs(d.z) ? glm::vec3(d.x > 0 ? 1.0f : -1.0f, 0, 0) : glm::vec3(0, 0, 1);
+    }
     const float width = std::max(5.0f, 0.34f * static_cast<float>(d_.title.size()) + 2.0f);
-    glm::vec3 centre = c_.start + glm::vec3(0.0f, 4.85f, 4.6f);
-    // Raised over any pad that climbs beneath it (a staircase at the start).
-    const float x0 = centre.x - width * 0.5f - 1.0f, x1 = centre.x + width * 0.5f + 1.0f;
-    for (const Pad& p : pads_)
-        if (p.x < x1 && p.x + p.w > x0 && p.z < centre.z + 2.0f && p.z + p.d > centre.z - 2.0f)
-            centre.y = std::max(centre.y, static_cast<float>(p.top) + 4.85f);
-    c_.blocks.push_back(Block{centre + glm::vec3(-width * 0.5f, -0.65f, 0.1f), {width, 1.3f, 0.3f}, d_.sign});
+    const glm::vec3 across(dir.z, 0.0f, dir.x);  // the board's long side
+    const glm::vec3 centre = c_.start + glm::vec3(0.0f, 3.95f, 0.0f) + dir * 2.0f;
+    const glm::vec3 a = centre - across * (width * 0.5f) + dir * 0.1f - glm::vec3(0, 0.65f, 0);
+    const glm::vec3 b = centre + across * (width * 0.5f) + dir * 0.4f + glm::vec3(0, 0.65f, 0);
+    c_.blocks.push_back(Block{glm::min(a, b), glm::abs(b - a), d_.sign});
     c_.messages.push_back(Message{centre, d_.title, 0.55f});
 }
 
@@ -602,6 +606,11 @@ CourseDef Builder::Build() {
         c_.tutorials.push_back(TutorialTrigger{around(c_.route[c_.route.size() - 2].to), size, 5});
     }
 
+    // The player starts facing the first jump.
+    if (!c_.route.empty() && !d_.tutorial) {
+        const glm::vec3 d = c_.route.front().to - c_.start;
+        if (std::abs(d.x) > std::abs(d.z)) c_.startYaw = d.x > 0 ? 90.0f : -90.0f;
+    }
     if (d_.grandGate && current.w >= 3 && current.d >= 3) AddGrandGate(current, heading);
     AddScenery();
     AddTitleSign();
