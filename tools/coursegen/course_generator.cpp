@@ -57,6 +57,7 @@ private:
     std::mt19937 rng_;
     CourseDef c_;
     std::vector<Pad> pads_;
+    std::vector<Pad> keepClear_;  // not route, but no scenery here either (the title sign)
 };
 
 glm::vec3 Builder::Takeoff(const Pad& from, const Pad& to, Heading h) const {
@@ -202,10 +203,11 @@ void Builder::AddLavaSea() {
 }
 
 void Builder::AddTitleSign() {
-    // The course's name on a board hung over the far half of the start pad, across the way
-    // the first jump goes, in view from the start and above the head of a player jumping
-    // from under it (a jump's head reaches 3.05 over its take-off; the board's lower edge
-    // is at 3.3).
+    // The course's name on a board standing on its own little island beside the way the
+    // first jump goes, low in the view from the start so the HUD along the top never hides
+    // it, and out of the route's way. Where the route crowds both sides, it hangs over the
+    // way instead, high enough for a jumping head (a jump's head reaches 3.05 over its
+    // take-off; the board's lower edge stays 3.3 over every pad within three blocks).
     glm::vec3 dir(0, 0, 1);
     if (!c_.route.empty()) {
         const glm::vec3 d = c_.route.front().to - c_.start;
@@ -213,10 +215,48 @@ void Builder::AddTitleSign() {
     }
     const float width = std::max(5.0f, 0.34f * static_cast<float>(d_.title.size()) + 2.0f);
     const glm::vec3 across(dir.z, 0.0f, dir.x);  // the board's long side
-    const glm::vec3 centre = c_.start + glm::vec3(0.0f, 3.95f, 0.0f) + dir * 2.0f;
-    const glm::vec3 a = centre - across * (width * 0.5f) + dir * 0.1f - glm::vec3(0, 0.65f, 0);
-    const glm::vec3 b = centre + across * (width * 0.5f) + dir * 0.4f + glm::vec3(0, 0.65f, 0);
-    c_.blocks.push_back(Block{glm::min(a, b), glm::abs(b - a), d_.sign});
+    auto box = [](const glm::vec3& a, const glm::vec3& b) { return Block{glm::min(a, b), glm::abs(b - a), ""}; };
+    for (float along : {12.0f, 9.0f})
+        for (float side : {-1.0f, 1.0f}) {
+            const float offset = side * (5.5f + width * 0.5f);
+            const glm::vec3 foot = c_.start + dir * along + across * offset;
+            // The island: one slab under the board, clear of every pad by two blocks.
+            Block slab = box(foot - across * (width * 0.5f + 0.5f) - dir * 1.0f - glm::vec3(0, 1, 0),
+                             foot + across * (width * 0.5f + 0.5f) + dir * 1.0f);
+            slab.at = glm::floor(slab.at);
+            slab.size = glm::ceil(slab.size);
+            const Pad footprint{static_cast<int>(slab.at.x), static_cast<int>(slab.at.z), static_cast<int>(slab.size.x),
+                                static_cast<int>(slab.size.z), static_cast<int>(slab.at.y + 1)};
+            bool clear = true;
+            for (const Pad& p : pads_)
+                if (p.Overlaps(footprint, 2)) clear = false;
+            if (!clear) continue;
+            slab.material = d_.ground;
+            c_.blocks.push_back(slab);
+            keepClear_.push_back(footprint);
+            const glm::vec3 top = foot + glm::vec3(0, slab.at.y + 1.0f - foot.y, 0);
+            for (float post : {-1.0f, 1.0f}) {
+                const glm::vec3 p = top + across * (post * (width * 0.5f - 0.8f));
+                Block b = box(p - glm::vec3(0.2f, 0, 0.2f), p + glm::vec3(0.2f, 1.0f, 0.2f));
+                b.material = "wood";
+                c_.blocks.push_back(b);
+            }
+            Block board = box(top + glm::vec3(0, 1.0f, 0) - across * (width * 0.5f), top + glm::vec3(0, 2.4f, 0) + across * (width * 0.5f) + dir * 0.3f);
+            board.material = d_.sign;
+            c_.blocks.push_back(board);
+            c_.messages.push_back(Message{top + glm::vec3(0, 1.7f, 0) - dir * 0.15f, d_.title, 0.55f});
+            return;
+        }
+    glm::vec3 centre = c_.start + glm::vec3(0.0f, 3.95f, 0.0f) + dir * 6.5f;
+    const glm::vec3 reach = glm::abs(across) * (width * 0.5f + 1.0f) + glm::abs(dir) * 3.0f;
+    const glm::vec3 lo = centre - reach, hi = centre + reach;
+    for (const Pad& p : pads_)
+        if (p.x < hi.x && p.x + p.w > lo.x && p.z < hi.z && p.z + p.d > lo.z)
+            centre.y = std::max(centre.y, static_cast<float>(p.top) + 3.95f);
+    Block board = box(centre - across * (width * 0.5f) + dir * 0.1f - glm::vec3(0, 0.65f, 0),
+                      centre + across * (width * 0.5f) + dir * 0.4f + glm::vec3(0, 0.65f, 0));
+    board.material = d_.sign;
+    c_.blocks.push_back(board);
     c_.messages.push_back(Message{centre, d_.title, 0.55f});
 }
 
@@ -270,6 +310,8 @@ void Builder::AddScenery() {
         bool clear = true;
         for (const Pad& p : pads_)
             if (p.Overlaps(island, 6)) clear = false;
+        for (const Pad& p : keepClear_)
+            if (p.Overlaps(island, 2)) clear = false;
         for (const Pad& p : placed)
             if (p.Overlaps(island, 2)) clear = false;
         if (!clear) continue;
@@ -612,8 +654,8 @@ CourseDef Builder::Build() {
         if (std::abs(d.x) > std::abs(d.z)) c_.startYaw = d.x > 0 ? 90.0f : -90.0f;
     }
     if (d_.grandGate && current.w >= 3 && current.d >= 3) AddGrandGate(current, heading);
-    AddScenery();
     AddTitleSign();
+    AddScenery();
     if (d_.lavaSea) AddLavaSea();
 
     // Falling off anywhere ends in one death plane under the whole course.
