@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "game/frame/mono_base.h"
@@ -14,6 +16,8 @@ public:
     bool IsTestFull = false;  // the development first run: every skin, every course
     int Level = 0;            // with IsTest: the highest unlocked course to start with, when > 0
     engine::scene::Handle<engine::ui::Image> ProgressBar;
+    // Runs once, just before the menu loads: the start of a game, where an app-open ad may show.
+    std::function<void()> OnHandOver;
 
     static constexpr double kDelaySeconds = 0.1;
     static constexpr float kFillSeconds = 3.0f;
