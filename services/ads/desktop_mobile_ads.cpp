@@ -1,6 +1,7 @@
 #include "services/ads/desktop_mobile_ads.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -32,14 +33,8 @@ class DesktopMobileAds::Ad {
         if (destroyed_ || loading_) return;
         (void)request;  // keywords pick no ad on desktop
         loaded_ = false;
-        if (!network_.initialized_) {
-            network_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
-                if (!alive.expired()) Failed(AdError{kErrorNotInitialized, "Mobile Ads SDK is not initialised"});
-            });
-            return;
-        }
         loading_ = true;
-        network_.After(network_.settings_.mobileAdsLatencySeconds, [this, alive = std::weak_ptr<bool>(alive_)] {
+        network_.AfterStartAndLatency([this, alive = std::weak_ptr<bool>(alive_)] {
             if (alive.expired() || destroyed_) return;
             loading_ = false;
             if (network_.Fills(unit_)) {
@@ -117,6 +112,14 @@ void DesktopMobileAds::After(double seconds, std::function<void()> task) {
                   });
 }
 
+void DesktopMobileAds::AfterStartAndLatency(std::function<void()> task) {
+    auto load = [this, task = std::move(task)]() mutable { After(settings_.mobileAdsLatencySeconds, std::move(task)); };
+    if (initialized_) return load();
+    // As the phone's SDK, a request before the start-up starts it and waits for it.
+    waiting_.push_back(std::move(load));
+    if (!initializing_) Initialize(nullptr);
+}
+
 void DesktopMobileAds::Post(std::function<void()> task) {
     queue_.Post([task = std::move(task), alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) task();
@@ -138,12 +141,20 @@ void DesktopMobileAds::SetRequestConfiguration(const RequestConfiguration& confi
 }
 
 void DesktopMobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
-    if (initializing_ || initialized_) return;
+    if (initialized_) {
+        if (onComplete) Post([onComplete = std::move(onComplete)] { onComplete(InitializationStatus{{{"Zarn House Ads", true}}}); });
+        return;
+    }
+    if (initializing_) {
+        if (onComplete) waiting_.push_back([onComplete = std::move(onComplete)] { onComplete(InitializationStatus{{{"Zarn House Ads", true}}}); });
+        return;
+    }
     initializing_ = true;
     Log(std::string("initialising") + (testAds_ ? " (test ads: this device is a listed test device)" : ""));
     After(settings_.mobileAdsInitDelaySeconds, [this, onComplete = std::move(onComplete)] {
         initialized_ = true;
         if (onComplete) onComplete(InitializationStatus{{{"Zarn House Ads", true}}});
+        for (auto& task : std::exchange(waiting_, {})) task();
     });
 }
 
@@ -159,14 +170,7 @@ std::unique_ptr<RewardedAd> DesktopMobileAds::CreateRewardedAd(const std::string
 
 void DesktopMobileAds::LoadAppOpenAd(const std::string& adUnit, ScreenOrientation /*orientation*/,
                                      const AdRequest& /*request*/, AppOpenLoadCallback callback) {
-    if (!initialized_) {
-        Post([callback = std::move(callback)] {
-            const AdError error{kErrorNotInitialized, "Mobile Ads SDK is not initialised"};
-            callback(nullptr, &error);
-        });
-        return;
-    }
-    After(settings_.mobileAdsLatencySeconds, [this, adUnit, callback = std::move(callback)] {
+    AfterStartAndLatency([this, adUnit, callback = std::move(callback)] {
         if (!Fills(adUnit)) {
             const AdError error{kErrorNoFill, "No fill."};
             callback(nullptr, &error);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "services/ads/ad_overlay.h"
@@ -12,8 +13,8 @@
 
 namespace services::ads::mobile {
 
-// The second network's stand-in on desktop: starts after a delay, loads every ad object after
-// a latency with its unit's fill rate, and shows an app-open ad full screen over the game,
+// The second network's stand-in on desktop: starts after a delay (a request before the
+// start-up starts it and waits), loads every ad object after a latency with its unit's fill rate, and shows an app-open ad full screen over the game,
 // labelled as the house ads are, until the player continues to the game.
 // Limitations: interstitial and rewarded objects load but are never shown (nothing asks them
 // to); keywords are recorded but do not change what fills; no clicks.
@@ -41,7 +42,6 @@ class DesktopMobileAds final : public MobileAdsSdk {
 
     static constexpr int kErrorInternal = 0;
     static constexpr int kErrorNoFill = 3;
-    static constexpr int kErrorNotInitialized = 1;
 
   private:
     class Ad;
@@ -50,8 +50,10 @@ class DesktopMobileAds final : public MobileAdsSdk {
     class AppOpen;
 
     engine::core::Ticks Now() const;
-    // Runs `task` after the load latency, unless the network is gone by then.
+    // Runs `task` after `seconds`, unless the network is gone by then.
     void After(double seconds, std::function<void()> task);
+    // Runs `task` a load latency after the start-up (starting it if need be).
+    void AfterStartAndLatency(std::function<void()> task);
     void Post(std::function<void()> task);
     bool Fills(const std::string& adUnit);
     void ShowAppOpen(const std::shared_ptr<AppOpen>& ad);
@@ -63,6 +65,7 @@ class DesktopMobileAds final : public MobileAdsSdk {
     bool initializing_ = false;
     bool initialized_ = false;
     bool testAds_ = false;
+    std::vector<std::function<void()>> waiting_;  // for the start-up to complete
     engine::scene::Handle<AdOverlay> overlay_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -23,7 +23,7 @@ class DesktopMobileAdsTest : public testing_support::ServicesTest {
     void Start() {
         network->SetRequestConfiguration({{}, {services::ads::mobile::kTestDeviceEmulator}});
         network->Initialize([this](const auto&) { started = true; });
-        Run(0.6);
+        Run(0.6);  // started already or after its delay
         ASSERT_TRUE(started);
     }
     AdOverlay* OnScreen() const {
@@ -38,17 +38,21 @@ class DesktopMobileAdsTest : public testing_support::ServicesTest {
 
 TEST_F(DesktopMobileAdsTest, StartsAfterItsDelayAndLoadsEachUnitAfterTheLatencyWithItsFillRate) {
     Make({{"never", 0.0}, {"always", 1.0}});
+    // A request before the start-up starts the network and waits for it.
     auto early = network->CreateInterstitialAd("always");
     std::vector<std::string> events;
-    auto c0 = early->OnAdFailedToLoad.Subscribe([&](const AdError& e) { events.push_back("early " + e.message); });
+    auto c0 = early->OnAdLoaded.Subscribe([&] { events.push_back("early"); });
     early->LoadAd({});
     EXPECT_TRUE(events.empty());  // never inside the call
-    Frames(1);
-    ASSERT_EQ(events.size(), 1u);  // nothing loads before the start-up
+    Run(1.9);
+    EXPECT_TRUE(events.empty());
+    Run(0.2);
+    EXPECT_EQ(events, std::vector<std::string>{"early"});
+    EXPECT_TRUE(network->initialized());
     events.clear();
 
     Start();
-    EXPECT_TRUE(Logged("test ads"));
+    EXPECT_TRUE(network->testAds());  // the emulator is a listed test device
     auto filled = network->CreateInterstitialAd("always");
     auto empty = network->CreateRewardedAd("never");
     auto c1 = filled->OnAdLoaded.Subscribe([&] { events.push_back("filled"); });
