@@ -34,6 +34,11 @@ bool AdsAppOpenAds::IsCanOpen() { return engine::prefs::Store::Get().GetInt(kOpe
 
 bool AdsAppOpenAds::IsAdAvailable() const { return ad != nullptr && UtcNow() - loadTime < kMaxAdAge; }
 
+bool AdsAppOpenAds::ClaimsReturn() const {
+    if (IsOff) return false;
+    return isShowingAd || showRequested_ || (!_isCapping && !_isApplovinShow && IsAdAvailable());
+}
+
 // --- start-up ---
 
 void AdsAppOpenAds::OnEnable() {
@@ -117,11 +122,13 @@ void AdsAppOpenAds::ShowAdIfAvailable() {
     adHandlers_.push_back(
         ad->OnAdDidRecordImpression.Subscribe(Bind(this, &AdsAppOpenAds::HandleAdDidRecordImpression)));
     adHandlers_.push_back(ad->OnPaidEvent.Subscribe(Bind(this, &AdsAppOpenAds::HandlePaidEvent)));
+    showRequested_ = true;
     ad->Show();
 }
 
 void AdsAppOpenAds::HandleAdDidPresentFullScreenContent() {
     engine::core::Log("Displayed app open ad");
+    showRequested_ = false;
     isShowingAd = true;
     OpenAdsShowCallback.Raise(OpenAdsStatus::Show);
     if (!_isCapping) {
@@ -146,6 +153,7 @@ void AdsAppOpenAds::HandleAdDidDismissFullScreenContent() {
 
 void AdsAppOpenAds::HandleAdFailedToPresentFullScreenContent(const AdError& error) {
     engine::core::Log("Failed to present the ad (reason: " + error.message + ")");
+    showRequested_ = false;
     ad.reset();
     RequestAndLoadAppOpenAd();
     OpenAdsShowCallback.Raise(OpenAdsStatus::Failed);

@@ -57,6 +57,11 @@ class AdsAppOpenAds : public frame::SingletonGame<AdsAppOpenAds> {
     void HandleAdDidRecordImpression();
     void HandlePaidEvent(const services::ads::mobile::AdValue& value);
 
+    // Whether this return to the app is this component's: its ad is on screen, asked to show,
+    // or will be asked within the fifth of a second. The mediation interstitial used as an
+    // app-open ad gives way then, so one return never stacks two full-screen ads.
+    bool ClaimsReturn() const;
+
     // For the dump and tests.
     bool isApplovinShow() const { return _isApplovinShow; }
     bool isCapping() const { return _isCapping; }
@@ -69,6 +74,7 @@ class AdsAppOpenAds : public frame::SingletonGame<AdsAppOpenAds> {
 
     bool _isApplovinShow = false;
     bool _isCapping = false;
+    bool showRequested_ = false;  // from the show request until presented or failed
     bool started_ = false;
     services::dispatch::Connection mediationShow_;
     std::vector<services::dispatch::Connection> adHandlers_;

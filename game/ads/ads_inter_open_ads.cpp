@@ -70,7 +70,12 @@ void AdsInterOpenAds::ShowInStartGame() {
 
 void AdsInterOpenAds::ShowAdIfAvailableStartGame() { Show(true); }
 
-void AdsInterOpenAds::ShowAdIfAvailable() { Show(false); }
+void AdsInterOpenAds::ShowAdIfAvailable() {
+    // NOTE: both app-open components wait the same fifth of a second after a return; the
+    // second network's own app-open ad has the return when it has an ad for it.
+    if (const AdsAppOpenAds* appOpen = AdsAppOpenAds::Existing(); appOpen && appOpen->ClaimsReturn()) return;
+    Show(false);
+}
 
 void AdsInterOpenAds::Show(bool isStart) {
     if (_isApplovinShow || IsOff) return;

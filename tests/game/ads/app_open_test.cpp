@@ -259,6 +259,22 @@ TEST_F(InterOpenTest, ABackfillAdOnScreenHoldsTheReturnForASecondAfterItCloses) 
     EXPECT_EQ(OpenShows(), 1);
 }
 
+TEST_F(InterOpenTest, OneReturnShowsOneFullScreenAdTheAppOpenAdFirst) {
+    Started();
+    interOpen->ShowInStartGame();
+    sdk.readyInter.insert(kInter);
+    auto ad = mobile.AnswerAppOpen();
+    ReturnAndWait();
+    EXPECT_EQ(mobile.Count("AppOpen.Show"), 1);
+    EXPECT_EQ(OpenShows(), 0);
+    ad->OnAdDidPresentFullScreenContent.Raise();
+    ReturnAndWait();  // while it is on screen
+    EXPECT_EQ(OpenShows(), 0);
+    ad->OnAdDidDismissFullScreenContent.Raise();
+    ReturnAndWait();  // no app-open ad loaded yet: the interstitial has this return
+    EXPECT_EQ(OpenShows(), 1);
+}
+
 TEST_F(InterOpenTest, IsOffNeitherListensNorShows) {
     Started({.interOpenOff = true});
     Restart({.interOpenOff = true});
