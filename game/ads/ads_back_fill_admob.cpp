@@ -1,11 +1,9 @@
 #include "game/ads/ads_back_fill_admob.h"
 
-#include <exception>
-
 #include "engine/core/log.h"
 #include "engine/routine/routine.h"
+#include "game/ads/ad_attribution.h"
 #include "game/analytics/game_analytic.h"
-#include "services/attribution/attribution_sdk.h"
 #include "services/dispatch/provider.h"
 
 namespace game::ads {
@@ -232,18 +230,8 @@ void AdsBackFillAdmob::OnRewardedClosed(Tier tier) {
 
 // --- attribution ---
 
-void AdsBackFillAdmob::SendAttribution(const char* event) {
-    auto* attribution = Provider<services::attribution::AttributionSdk>::Get();
-    if (!attribution) return;
-    try {
-        attribution->SendEvent(event, {{"af_currency", "USD"}});
-    } catch (const std::exception& e) {
-        Log(std::string("AppflyersError: ") + e.what());
-    }
-}
-
-void AdsBackFillAdmob::AfInterBackFillDisplayed() { SendAttribution("af_bf_displayed"); }
-void AdsBackFillAdmob::AfRewardBackFillDisplayed() { SendAttribution("af_bf_rewarded_ad_displayed"); }
+void AdsBackFillAdmob::AfInterBackFillDisplayed() { SendAdAttribution("af_bf_displayed"); }
+void AdsBackFillAdmob::AfRewardBackFillDisplayed() { SendAdAttribution("af_bf_rewarded_ad_displayed"); }
 
 // --- show operations: nothing shows a backfill ad ---
 

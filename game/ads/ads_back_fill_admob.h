@@ -79,7 +79,6 @@ class AdsBackFillAdmob : public frame::SingletonGame<AdsBackFillAdmob> {
     void OnRewardedOpening(Tier tier);
     void OnRewardedClosed(Tier tier);
     void ReloadRewarded(Tier tier);
-    void SendAttribution(const char* event);
     static frame::Routine RepeatCheck(AdsBackFillAdmob* self, Tier tier);
 
     bool started_ = false;
