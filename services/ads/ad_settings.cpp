@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_input.h"
 #include "engine/core/log.h"
 
 namespace services::ads {
@@ -102,8 +103,13 @@ std::string UnknownKeys(const nlohmann::json& doc) {
         "mobile_ads_init_delay_seconds", "mobile_ads_latency_seconds", "mobile_ads_fill_rates",
     };
     std::string unknown;
-    for (const auto& [key, value] : doc.items())
-        if (!known.contains(key)) unknown += (unknown.empty() ? "" : ", ") + key;
+    int count = 0;
+    for (const auto& [key, value] : doc.items()) {
+        if (known.contains(key)) continue;
+        // A few names, each cut short: the line stays one readable line whatever the file holds.
+        if (++count <= 3) unknown += (unknown.empty() ? "" : ", ") + engine::core::Quote(key, 40);
+    }
+    if (count > 3) unknown += " and " + std::to_string(count - 3) + " more";
     return unknown.empty() ? std::string() : "unknown keys: " + unknown;
 }
 
@@ -117,20 +123,21 @@ AdSettings LoadAdSettings(const std::filesystem::path& file) {
                           ", using the default ad settings");
         return settings;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        engine::core::Log(std::string(kTag) + "cannot read " + file.string() +
-                          ", using the default ad settings");
+    constexpr std::size_t kMaxBytes = 64 * 1024;  // a settings file is a few lines
+    std::string why;
+    const std::optional<std::string> text = engine::core::ReadTextFile(file, kMaxBytes, &why);
+    if (!text) {
+        engine::core::Log(std::string(kTag) + "cannot read " + file.string() + " (" + why +
+                          "), using the default ad settings");
         return settings;
     }
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const std::optional<nlohmann::json> parsed = engine::core::ParseJson(*text, {.maxBytes = kMaxBytes}, &why);
+    if (!parsed || !parsed->is_object()) {
         engine::core::Log(std::string(kTag) + file.string() +
                           " is not a JSON object, using the default ad settings");
         return settings;
     }
+    const nlohmann::json& doc = *parsed;
 
     // Every value is checked on a copy: one wrong value must not leave a half-read mix.
     AdSettings read = settings;

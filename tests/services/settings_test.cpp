@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/core/log.h"
 #include "services/ads/ad_settings.h"
 #include "services/analytics/analytics_settings.h"
@@ -84,6 +86,9 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
         {"capping not whole", R"({"app_open_capping_seconds":2.5})"},
         {"test devices not texts", R"({"test_devices":["EMULATOR",7]})"},
         {"fill rate out of range", R"({"mobile_ads_fill_rates":{"zarn-bf-inter-high":2}})"},
+        {"nested deep", std::string(200000, '[')},
+        {"fifo", ""},
+        {"too large", "{\"fill_rate\":0.5," + std::string(100000, ' ') + "}"},
     };
     for (const auto& [name, text] : cases) {
         log.clear();
@@ -91,6 +96,9 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
         if (std::string(name) == "unreadable") {
             file = dir.path() / "folder.json";  // a folder where the file should be
             std::filesystem::create_directories(file);
+        } else if (std::string(name) == "fifo") {
+            file = dir.path() / "fifo.json";  // would block a reader that opens it
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
         } else if (std::string(name) != "missing") {
             file = Write("ads.json", text);
         }
@@ -113,8 +121,9 @@ TEST_F(SettingsTest, AnalyticsFileNamesTheRemoteConfigurationAndFallsBackOnBadVa
     EXPECT_EQ(s.attributionKey, "dev");
     EXPECT_EQ(s.remoteConfig.source, "https://example.invalid/c.json");
     EXPECT_TRUE(log.empty());
+    const std::string deep = std::string(200000, '{');
     for (const char* bad : {R"({"remote_config":""})", R"({"remote_config":7})", R"({"attribution_key":[]})",
-                            R"({"remote_config_throttle_seconds":0})", "null"}) {
+                            R"({"remote_config_throttle_seconds":0})", "null", deep.c_str()}) {
         log.clear();
         s = services::analytics::LoadAnalyticsSettings(Write("analytics.json", bad));
         EXPECT_EQ(s.remoteConfig.source, services::remote_config::RemoteConfigSettings{}.source) << bad;
