@@ -243,12 +243,13 @@ void AdsBackFillAdmob::DestroyInterstitialAd() {
 }
 
 bool AdsBackFillAdmob::InterstitialLoaded(Tier tier) const {
-    const auto& ad = const_cast<AdsBackFillAdmob*>(this)->InterOf(tier);
+    const InterstitialAd* ad = (tier == High ? interstitialAd : tier == Medium ? interstitialMediumAd
+                                                                                : interstitialAllPriceAd).get();
     return ad && ad->IsLoaded();
 }
 
 bool AdsBackFillAdmob::RewardedLoaded(Tier tier) const {
-    const auto& ad = const_cast<AdsBackFillAdmob*>(this)->RewardOf(tier);
+    const RewardedAd* ad = (tier == High ? rewardedAd : tier == Medium ? rewardedMediumAd : rewardedAllPriceAd).get();
     return ad && ad->IsLoaded();
 }
 

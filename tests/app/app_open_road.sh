@@ -53,6 +53,7 @@ run "first start" "${game[@]}" --drive "$work/first.txt"
 check "$work/first.json" 'a["app_open"]["session"] == 1 and not a["app_open"]["can_open"]'
 check "$work/first.json" 'a["app_open"]["loaded"] and a["app_open"]["showing"]'
 check "$work/first.json" 'a["on_screen"]["kind"] == "app_open" and a["background"] is False'
+check "$work/first.json" 'a["app_open"]["inter"]["start_game_done"] and a["app_open"]["inter"]["off"]'
 logged "App State is Background" 1
 logged "App State is Foreground" 1
 logged "Displayed app open ad" 1
@@ -79,6 +80,15 @@ check "$work/closed.json" 'a["on_screen"] is None and not a["app_open"]["showing
 check "$work/capped.json" 'a["on_screen"] is None and a["app_open"]["capping"]'
 logged "Closed app open ad" 1
 logged "Displayed app open ad" 1
+
+# With the default settings, the splash's hand-over to the menu is the start of a game: the
+# first start shows nothing there, the second shows the mediation interstitial as an app-open ad.
+fresh="$work/fresh"
+printf 'wait 4\nexpect scene MenuScene\ndump %s/start.json\n' "$work" >"$work/start.txt"
+run "fresh install, start of a game" --headless --seed 3 --data-dir "$fresh" --drive "$work/start.txt"
+check "$work/start.json" 'a["on_screen"] is None and a["app_open"]["inter"]["start_game_done"]'
+run "second start, start of a game" --headless --seed 3 --data-dir "$fresh" --drive "$work/start.txt"
+check "$work/start.json" 'a["on_screen"]["kind"] == "interstitial" and a["app_open"]["inter"]["capping"]'
 
 # A script that comes back without leaving is wrong, and says so.
 printf 'wait 1\nforeground\n' >"$work/bad.txt"
