@@ -4,6 +4,7 @@
 
 #include "content/scenes/fill_bar_visual.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "content/scenes/service_object.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_open_ads.h"
@@ -49,9 +50,9 @@ void BuildSplashScene(engine::scene::World& world) {
     splash->ProgressBar = image;
     // NOTE: the start of a game is this hand-over, so the very first start of the app shows
     // nothing here (the app-open logic waits for the second start).
-    splash->OnHandOver = [] {
+    AddSceneWiring(world) += splash->HandedOver.Subscribe([] {
         if (auto* openAds = game::ads::AdsInterOpenAds::Existing()) openAds->ShowInStartGame();
-    };
+    });
 
     AddPools(world);
     game::sound::AddSoundManager(world);

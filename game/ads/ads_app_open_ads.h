@@ -9,7 +9,7 @@
 #include "game/ads/open_ads_status.h"
 #include "game/frame/singleton_game.h"
 #include "services/ads/mobile_ads_sdk.h"
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace game::ads {
 
@@ -28,7 +28,7 @@ class AdsAppOpenAds : public frame::SingletonGame<AdsAppOpenAds> {
     std::shared_ptr<services::ads::mobile::AppOpenAd> ad;  // the loaded ad waiting to be shown
     bool isShowingAd = false;
     Clock::time_point loadTime{};  // when `ad` finished loading (UTC)
-    services::dispatch::Signal<OpenAdsStatus> OpenAdsShowCallback;
+    engine::core::Signal<OpenAdsStatus> OpenAdsShowCallback;
 
     // The current UTC time; tests put their own clock here.
     std::function<Clock::time_point()> UtcNow = [] { return Clock::now(); };
@@ -76,8 +76,8 @@ class AdsAppOpenAds : public frame::SingletonGame<AdsAppOpenAds> {
     bool _isCapping = false;
     bool showRequested_ = false;  // from the show request until presented or failed
     bool started_ = false;
-    services::dispatch::Connection mediationShow_;
-    std::vector<services::dispatch::Connection> adHandlers_;
+    engine::core::Connection mediationShow_;
+    std::vector<engine::core::Connection> adHandlers_;
 };
 
 }  // namespace game::ads

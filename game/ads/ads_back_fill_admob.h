@@ -7,7 +7,7 @@
 
 #include "game/frame/singleton_game.h"
 #include "services/ads/mobile_ads_sdk.h"
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace game::ads {
 
@@ -35,7 +35,7 @@ class AdsBackFillAdmob : public frame::SingletonGame<AdsBackFillAdmob> {
     std::unique_ptr<RewardedAd> rewardedAd, rewardedMediumAd, rewardedAllPriceAd;
 
     // Raised with true when a backfill ad opens and false when it closes.
-    services::dispatch::Signal<bool> AdsShowCallback;
+    engine::core::Signal<bool> AdsShowCallback;
 
     void OnEnable() override;
 
@@ -82,9 +82,9 @@ class AdsBackFillAdmob : public frame::SingletonGame<AdsBackFillAdmob> {
     static frame::Routine RepeatCheck(AdsBackFillAdmob* self, Tier tier);
 
     bool started_ = false;
-    services::dispatch::Connection appState_;
-    std::array<std::vector<services::dispatch::Connection>, 3> interHandlers_;
-    std::array<std::vector<services::dispatch::Connection>, 3> rewardHandlers_;
+    engine::core::Connection appState_;
+    std::array<std::vector<engine::core::Connection>, 3> interHandlers_;
+    std::array<std::vector<engine::core::Connection>, 3> rewardHandlers_;
 };
 
 }  // namespace game::ads

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "game/frame/singleton_game.h"
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace game::ads {
 
@@ -43,9 +43,9 @@ class AdsInterOpenAds : public frame::SingletonGame<AdsInterOpenAds> {
     bool _isApplovinShow = false;
     bool _isShowInStartGame = false;
     bool started_ = false;
-    services::dispatch::Connection mediationShow_;
-    services::dispatch::Connection interShow_;
-    services::dispatch::Connection backfillShow_;
+    engine::core::Connection mediationShow_;
+    engine::core::Connection interShow_;
+    engine::core::Connection backfillShow_;
 };
 
 }  // namespace game::ads

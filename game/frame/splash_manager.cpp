@@ -35,7 +35,7 @@ Routine SplashManager::ShowProgress() {
                          })
         .SetTarget(&object())
         .OnComplete([self = engine::scene::Handle<SplashManager>(this)] {
-            if (SplashManager* me = self.Get(); me && me->OnHandOver) me->OnHandOver();
+            if (SplashManager* me = self.Get()) me->HandedOver.Raise();
             engine::scene::World::Get().LoadScene(Constants::MenuScene);
         });
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace services::ads {
 
@@ -54,7 +54,7 @@ struct InitializationStatus {
 enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight };
 
 template <class... Args>
-using Signal = dispatch::Signal<Args...>;
+using Signal = engine::core::Signal<Args...>;
 
 // An interstitial of one unit. Destroy releases it; a destroyed ad loads and tells nothing more.
 class InterstitialAd {
