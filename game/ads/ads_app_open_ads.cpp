@@ -30,9 +30,13 @@ auto Bind(AdsAppOpenAds* self, void (AdsAppOpenAds::*method)(Args...)) {
 
 }  // namespace
 
-bool AdsAppOpenAds::IsCanOpen() { return engine::prefs::Store::Get().GetInt(kOpenSessionKey, 0) > 1; }
+bool AdsAppOpenAds::IsCanOpen() {
+    return engine::prefs::Store::Get().GetInt(kOpenSessionKey, 0) > 1;
+}
 
-bool AdsAppOpenAds::IsAdAvailable() const { return ad != nullptr && UtcNow() - loadTime < kMaxAdAge; }
+bool AdsAppOpenAds::IsAdAvailable() const {
+    return ad != nullptr && UtcNow() - loadTime < kMaxAdAge;
+}
 
 bool AdsAppOpenAds::ClaimsReturn() const {
     if (IsOff) return false;
@@ -73,9 +77,13 @@ frame::Routine AdsAppOpenAds::AdsShowRoutine(AdsAppOpenAds* self) {
 
 // --- loading ---
 
-void AdsAppOpenAds::RequestAndShow() { Load(); }
+void AdsAppOpenAds::RequestAndShow() {
+    Load();
+}
 
-void AdsAppOpenAds::RequestAndLoadAppOpenAd() { Load(); }
+void AdsAppOpenAds::RequestAndLoadAppOpenAd() {
+    Load();
+}
 
 void AdsAppOpenAds::Load() {
     auto* sdk = services::dispatch::Provider<services::ads::mobile::MobileAdsSdk>::Get();
@@ -159,7 +167,9 @@ void AdsAppOpenAds::HandleAdFailedToPresentFullScreenContent(const AdError& erro
     OpenAdsShowCallback.Raise(OpenAdsStatus::Failed);
 }
 
-void AdsAppOpenAds::HandleAdDidRecordImpression() { engine::core::Log("Recorded ad impression"); }
+void AdsAppOpenAds::HandleAdDidRecordImpression() {
+    engine::core::Log("Recorded ad impression");
+}
 
 void AdsAppOpenAds::HandlePaidEvent(const AdValue& value) {
     // NOTE: written as the network's sample writes it, without a closing bracket.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "game/ads/open_ads_status.h"
 #include "game/frame/singleton_game.h"
 #include "services/ads/mobile_ads_sdk.h"
-#include "engine/core/signal.h"
 
 namespace game::ads {
 
@@ -21,8 +21,8 @@ class AdsAppOpenAds : public frame::SingletonGame<AdsAppOpenAds> {
     using Clock = std::chrono::system_clock;
 
     // Settings of the object that carries the behaviour.
-    bool IsOff = false;              // no ad is loaded or shown; starts are still counted
-    std::int32_t CappingTime = 60;   // seconds after a displayed ad when returns show nothing
+    bool IsOff = false;             // no ad is loaded or shown; starts are still counted
+    std::int32_t CappingTime = 60;  // seconds after a displayed ad when returns show nothing
     std::string AdUnitId;
 
     std::shared_ptr<services::ads::mobile::AppOpenAd> ad;  // the loaded ad waiting to be shown

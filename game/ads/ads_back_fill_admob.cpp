@@ -35,11 +35,14 @@ constexpr double kCheckSeconds = 6.0;
 
 using Self = engine::scene::Handle<AdsBackFillAdmob>;
 
-void Log(const std::string& line) { engine::core::Log(line); }
+void Log(const std::string& line) {
+    engine::core::Log(line);
+}
 
 std::string PaidText(const char* what, const AdValue& value) {
     // NOTE: the line is written as the network's sample writes it, without a closing bracket.
-    return std::string(what) + " (currency: " + value.currencyCode + ", value: " + std::to_string(value.value);
+    return std::string(what) + " (currency: " + value.currencyCode +
+           ", value: " + std::to_string(value.value);
 }
 
 AdsBackFillAdmob::AdRequest RequestOf(AdsBackFillAdmob::Tier tier) {
@@ -97,9 +100,15 @@ void AdsBackFillAdmob::OnAppStateChanged(services::ads::mobile::AppState state) 
 
 // --- requests ---
 
-AdsBackFillAdmob::AdRequest AdsBackFillAdmob::CreateAdRequest() { return RequestOf(High); }
-AdsBackFillAdmob::AdRequest AdsBackFillAdmob::CreateAdRequest_Medium() { return RequestOf(Medium); }
-AdsBackFillAdmob::AdRequest AdsBackFillAdmob::CreateAdRequest_AllPrice() { return RequestOf(AllPrice); }
+AdsBackFillAdmob::AdRequest AdsBackFillAdmob::CreateAdRequest() {
+    return RequestOf(High);
+}
+AdsBackFillAdmob::AdRequest AdsBackFillAdmob::CreateAdRequest_Medium() {
+    return RequestOf(Medium);
+}
+AdsBackFillAdmob::AdRequest AdsBackFillAdmob::CreateAdRequest_AllPrice() {
+    return RequestOf(AllPrice);
+}
 
 std::unique_ptr<AdsBackFillAdmob::InterstitialAd>& AdsBackFillAdmob::InterOf(Tier tier) {
     return tier == High ? interstitialAd : tier == Medium ? interstitialMediumAd : interstitialAllPriceAd;
@@ -116,23 +125,26 @@ void AdsBackFillAdmob::RequestInterstitial(Tier tier) {
     std::unique_ptr<InterstitialAd>& slot = InterOf(tier);
     interHandlers_[tier].clear();
     if (slot) slot->Destroy();
-    slot = ads->CreateInterstitialAd(tier == High ? InterId : tier == Medium ? InterMediumId : InterAllPriceId);
+    slot = ads->CreateInterstitialAd(tier == High     ? InterId
+                                     : tier == Medium ? InterMediumId
+                                                      : InterAllPriceId);
 
     InterstitialAd& ad = *slot;
     auto& handlers = interHandlers_[tier];
     const Self self(this);
     handlers.push_back(ad.OnAdLoaded.Subscribe([] { Log("Interstitial ad loaded."); }));
-    handlers.push_back(ad.OnAdFailedToLoad.Subscribe([](const AdError& error) {
-        Log("Interstitial ad failed to load with error: " + error.message);
-    }));
+    handlers.push_back(ad.OnAdFailedToLoad.Subscribe(
+        [](const AdError& error) { Log("Interstitial ad failed to load with error: " + error.message); }));
     handlers.push_back(ad.OnAdOpening.Subscribe([self, tier] {
         if (AdsBackFillAdmob* me = self.Get()) me->OnInterstitialOpening(tier);
     }));
     handlers.push_back(ad.OnAdClosed.Subscribe([self, tier] {
         if (AdsBackFillAdmob* me = self.Get()) me->OnInterstitialClosed(tier);
     }));
-    handlers.push_back(ad.OnAdDidRecordImpression.Subscribe([] { Log("Interstitial ad recorded an impression."); }));
-    handlers.push_back(ad.OnAdFailedToShow.Subscribe([](const AdError&) { Log("Interstitial ad failed to show."); }));
+    handlers.push_back(
+        ad.OnAdDidRecordImpression.Subscribe([] { Log("Interstitial ad recorded an impression."); }));
+    handlers.push_back(
+        ad.OnAdFailedToShow.Subscribe([](const AdError&) { Log("Interstitial ad failed to show."); }));
     handlers.push_back(ad.OnPaidEvent.Subscribe(
         [](const AdValue& value) { Log(PaidText("Interstitial ad received a paid event.", value)); }));
 
@@ -165,13 +177,16 @@ void AdsBackFillAdmob::RequestRewarded(Tier tier) {
     rewardHandlers_[tier].clear();
     // The earlier object is let go without being destroyed first.
     std::unique_ptr<RewardedAd>& slot = RewardOf(tier);
-    slot = ads->CreateRewardedAd(tier == High ? RewardId : tier == Medium ? RewardMediumId : RewardAllPriceId);
+    slot = ads->CreateRewardedAd(tier == High     ? RewardId
+                                 : tier == Medium ? RewardMediumId
+                                                  : RewardAllPriceId);
 
     RewardedAd& ad = *slot;
     auto& handlers = rewardHandlers_[tier];
     const Self self(this);
     handlers.push_back(ad.OnAdLoaded.Subscribe([] { Log("Reward ad loaded."); }));
-    handlers.push_back(ad.OnAdFailedToLoad.Subscribe([](const AdError&) { Log("Reward ad failed to load."); }));
+    handlers.push_back(
+        ad.OnAdFailedToLoad.Subscribe([](const AdError&) { Log("Reward ad failed to load."); }));
     handlers.push_back(ad.OnAdOpening.Subscribe([self, tier] {
         if (AdsBackFillAdmob* me = self.Get()) me->OnRewardedOpening(tier);
     }));
@@ -187,7 +202,8 @@ void AdsBackFillAdmob::RequestRewarded(Tier tier) {
         if (!text.empty() && text.back() == '.') text.pop_back();
         Log("User earned Reward ad reward: " + text);
     }));
-    handlers.push_back(ad.OnAdDidRecordImpression.Subscribe([] { Log("Reward ad recorded an impression."); }));
+    handlers.push_back(
+        ad.OnAdDidRecordImpression.Subscribe([] { Log("Reward ad recorded an impression."); }));
     handlers.push_back(ad.OnPaidEvent.Subscribe(
         [](const AdValue& value) { Log(PaidText("Rewarded ad received a paid event.", value)); }));
 
@@ -230,8 +246,12 @@ void AdsBackFillAdmob::OnRewardedClosed(Tier tier) {
 
 // --- attribution ---
 
-void AdsBackFillAdmob::AfInterBackFillDisplayed() { SendAdAttribution("af_bf_displayed"); }
-void AdsBackFillAdmob::AfRewardBackFillDisplayed() { SendAdAttribution("af_bf_rewarded_ad_displayed"); }
+void AdsBackFillAdmob::AfInterBackFillDisplayed() {
+    SendAdAttribution("af_bf_displayed");
+}
+void AdsBackFillAdmob::AfRewardBackFillDisplayed() {
+    SendAdAttribution("af_bf_rewarded_ad_displayed");
+}
 
 // --- show operations: nothing shows a backfill ad ---
 
@@ -243,13 +263,18 @@ void AdsBackFillAdmob::DestroyInterstitialAd() {
 }
 
 bool AdsBackFillAdmob::InterstitialLoaded(Tier tier) const {
-    const InterstitialAd* ad = (tier == High ? interstitialAd : tier == Medium ? interstitialMediumAd
-                                                                                : interstitialAllPriceAd).get();
+    const InterstitialAd* ad = (tier == High     ? interstitialAd
+                                : tier == Medium ? interstitialMediumAd
+                                                 : interstitialAllPriceAd)
+                                   .get();
     return ad && ad->IsLoaded();
 }
 
 bool AdsBackFillAdmob::RewardedLoaded(Tier tier) const {
-    const RewardedAd* ad = (tier == High ? rewardedAd : tier == Medium ? rewardedMediumAd : rewardedAllPriceAd).get();
+    const RewardedAd* ad = (tier == High     ? rewardedAd
+                            : tier == Medium ? rewardedMediumAd
+                                             : rewardedAllPriceAd)
+                               .get();
     return ad && ad->IsLoaded();
 }
 

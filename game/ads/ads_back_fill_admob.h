@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "game/frame/singleton_game.h"
 #include "services/ads/mobile_ads_sdk.h"
-#include "engine/core/signal.h"
 
 namespace game::ads {
 

@@ -68,7 +68,9 @@ void AdsInterOpenAds::ShowInStartGame() {
     if (first && AdsAppOpenAds::IsCanOpen()) ShowAdIfAvailableStartGame();
 }
 
-void AdsInterOpenAds::ShowAdIfAvailableStartGame() { Show(true); }
+void AdsInterOpenAds::ShowAdIfAvailableStartGame() {
+    Show(true);
+}
 
 void AdsInterOpenAds::ShowAdIfAvailable() {
     // NOTE: both app-open components wait the same fifth of a second after a return; the

@@ -17,7 +17,9 @@ constexpr const char* kTag = "[DesktopMobileAds] - ";
 // Plausible earnings of one app-open impression, in millionths of a US dollar.
 constexpr std::int64_t kAppOpenMicros[2] = {5'000, 18'000};
 
-void Log(const std::string& line) { engine::core::Log(kTag + line); }
+void Log(const std::string& line) {
+    engine::core::Log(kTag + line);
+}
 
 }  // namespace
 
@@ -103,7 +105,9 @@ DesktopMobileAds::~DesktopMobileAds() {
     if (AdOverlay* o = overlay_.Get()) o->onClosed = nullptr;
 }
 
-engine::core::Ticks DesktopMobileAds::Now() const { return engine::core::Clock::Get().UnscaledNow(); }
+engine::core::Ticks DesktopMobileAds::Now() const {
+    return engine::core::Clock::Get().UnscaledNow();
+}
 
 void DesktopMobileAds::After(double seconds, std::function<void()> task) {
     queue_.PostAt(Now() + engine::core::SecondsToTicks(seconds),
@@ -113,7 +117,9 @@ void DesktopMobileAds::After(double seconds, std::function<void()> task) {
 }
 
 void DesktopMobileAds::AfterStartAndLatency(std::function<void()> task) {
-    auto load = [this, task = std::move(task)]() mutable { After(settings_.mobileAdsLatencySeconds, std::move(task)); };
+    auto load = [this, task = std::move(task)]() mutable {
+        After(settings_.mobileAdsLatencySeconds, std::move(task));
+    };
     if (initialized_) return load();
     // As the phone's SDK, a request before the start-up starts it and waits for it.
     waiting_.push_back(std::move(load));
@@ -142,11 +148,17 @@ void DesktopMobileAds::SetRequestConfiguration(const RequestConfiguration& confi
 
 void DesktopMobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
     if (initialized_) {
-        if (onComplete) Post([onComplete = std::move(onComplete)] { onComplete(InitializationStatus{{{"Zarn House Ads", true}}}); });
+        if (onComplete)
+            Post([onComplete = std::move(onComplete)] {
+                onComplete(InitializationStatus{{{"Zarn House Ads", true}}});
+            });
         return;
     }
     if (initializing_) {
-        if (onComplete) waiting_.push_back([onComplete = std::move(onComplete)] { onComplete(InitializationStatus{{{"Zarn House Ads", true}}}); });
+        if (onComplete)
+            waiting_.push_back([onComplete = std::move(onComplete)] {
+                onComplete(InitializationStatus{{{"Zarn House Ads", true}}});
+            });
         return;
     }
     initializing_ = true;
@@ -158,7 +170,9 @@ void DesktopMobileAds::Initialize(std::function<void(const InitializationStatus&
     });
 }
 
-void DesktopMobileAds::RunOnMainThread(std::function<void()> action) { Post(std::move(action)); }
+void DesktopMobileAds::RunOnMainThread(std::function<void()> action) {
+    Post(std::move(action));
+}
 
 std::unique_ptr<InterstitialAd> DesktopMobileAds::CreateInterstitialAd(const std::string& adUnit) {
     return std::make_unique<Interstitial>(*this, adUnit);
@@ -190,7 +204,8 @@ bool DesktopMobileAds::AnyAdOnScreen() const {
 void DesktopMobileAds::ShowAppOpen(const std::shared_ptr<AppOpen>& ad) {
     auto fail = [this, weak = std::weak_ptr<AppOpen>(ad)](const char* message) {
         Post([weak, message] {
-            if (auto a = weak.lock()) a->OnAdFailedToPresentFullScreenContent.Raise(AdError{kErrorInternal, message});
+            if (auto a = weak.lock())
+                a->OnAdFailedToPresentFullScreenContent.Raise(AdError{kErrorInternal, message});
         });
     };
     if (ad->shown) return fail("The ad has already been shown.");
@@ -204,9 +219,7 @@ void DesktopMobileAds::ShowAppOpen(const std::shared_ptr<AppOpen>& ad) {
         overlay_ = overlay;
     }
     // The overlay holds the ad until the player continues, as the SDK does.
-    overlay->onClosed = [this, ad](bool) {
-        Post([ad] { ad->OnAdDidDismissFullScreenContent.Raise(); });
-    };
+    overlay->onClosed = [this, ad](bool) { Post([ad] { ad->OnAdDidDismissFullScreenContent.Raise(); }); };
     AdOverlay::Showing showing;
     showing.kind = AdOverlay::Kind::AppOpen;
     showing.adUnit = ad->adUnit();
@@ -214,7 +227,8 @@ void DesktopMobileAds::ShowAppOpen(const std::shared_ptr<AppOpen>& ad) {
     overlay->Show(showing);
     Log("showing an app-open ad full screen (unit " + ad->adUnit() + ")");
 
-    const AdValue paid{"USD", std::uniform_int_distribution<std::int64_t>(kAppOpenMicros[0], kAppOpenMicros[1])(random_)};
+    const AdValue paid{
+        "USD", std::uniform_int_distribution<std::int64_t>(kAppOpenMicros[0], kAppOpenMicros[1])(random_)};
     Post([weak = std::weak_ptr<AppOpen>(ad), paid] {
         if (auto a = weak.lock()) {
             a->OnAdDidPresentFullScreenContent.Raise();
@@ -224,6 +238,8 @@ void DesktopMobileAds::ShowAppOpen(const std::shared_ptr<AppOpen>& ad) {
     });
 }
 
-void DesktopMobileAds::NotifyAppState(AppState state) { AppStateChanged.Raise(state); }
+void DesktopMobileAds::NotifyAppState(AppState state) {
+    AppStateChanged.Raise(state);
+}
 
 }  // namespace services::ads::mobile

@@ -14,12 +14,11 @@
 namespace services::ads::mobile {
 
 // The second network's stand-in on desktop: starts after a delay (a request before the
-// start-up starts it and waits), loads every ad object after a latency with its unit's fill rate, and shows an app-open ad full screen over the game,
-// labelled as the house ads are, until the player continues to the game.
-// Limitations: interstitial and rewarded objects load but are never shown (nothing asks them
-// to); keywords are recorded but do not change what fills; no clicks.
-// Every answer goes through the main queue, so it runs on the main thread at the start of a
-// frame, never inside the call that caused it.
+// start-up starts it and waits), loads every ad object after a latency with its unit's fill rate, and shows
+// an app-open ad full screen over the game, labelled as the house ads are, until the player continues to the
+// game. Limitations: interstitial and rewarded objects load but are never shown (nothing asks them to);
+// keywords are recorded but do not change what fills; no clicks. Every answer goes through the main queue, so
+// it runs on the main thread at the start of a frame, never inside the call that caused it.
 class DesktopMobileAds final : public MobileAdsSdk {
   public:
     DesktopMobileAds(AdSettings settings, dispatch::MainQueue& queue, std::uint64_t seed);

@@ -123,8 +123,8 @@ class MobileAdsSdk {
 
     virtual std::unique_ptr<InterstitialAd> CreateInterstitialAd(const std::string& adUnit) = 0;
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnit) = 0;
-    virtual void LoadAppOpenAd(const std::string& adUnit, ScreenOrientation orientation, const AdRequest& request,
-                               AppOpenLoadCallback callback) = 0;
+    virtual void LoadAppOpenAd(const std::string& adUnit, ScreenOrientation orientation,
+                               const AdRequest& request, AppOpenLoadCallback callback) = 0;
 
     // The app moved to the foreground or the background.
     Signal<AppState> AppStateChanged;

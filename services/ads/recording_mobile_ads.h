@@ -25,7 +25,9 @@ class RecordingMobileAds final : public MobileAdsSdk {
             sdk_->interstitials_.push_back(this);
         }
         ~Interstitial() override { std::erase(sdk_->interstitials_, this); }
-        void LoadAd(const AdRequest& request) override { sdk_->Record("Interstitial.LoadAd", unit_, request); }
+        void LoadAd(const AdRequest& request) override {
+            sdk_->Record("Interstitial.LoadAd", unit_, request);
+        }
         bool IsLoaded() const override { return loaded && !destroyed; }
         void Destroy() override {
             destroyed = true;

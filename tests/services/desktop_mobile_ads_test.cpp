@@ -56,7 +56,8 @@ TEST_F(DesktopMobileAdsTest, StartsAfterItsDelayAndLoadsEachUnitAfterTheLatencyW
     auto filled = network->CreateInterstitialAd("always");
     auto empty = network->CreateRewardedAd("never");
     auto c1 = filled->OnAdLoaded.Subscribe([&] { events.push_back("filled"); });
-    auto c2 = empty->OnAdFailedToLoad.Subscribe([&](const AdError& e) { events.push_back("empty " + std::to_string(e.code)); });
+    auto c2 = empty->OnAdFailedToLoad.Subscribe(
+        [&](const AdError& e) { events.push_back("empty " + std::to_string(e.code)); });
     filled->LoadAd({{"vurn-admob-high"}});
     filled->LoadAd({{"vurn-admob-high"}});  // answered by the load under way
     empty->LoadAd({});
@@ -81,8 +82,9 @@ TEST_F(DesktopMobileAdsTest, AnAppOpenAdShowsFullScreenLabelledUntilThePlayerCon
     Start();
     std::shared_ptr<AppOpenAd> ad;
     std::string failure;
-    network->LoadAppOpenAd("nofill", services::ads::mobile::ScreenOrientation::LandscapeLeft, {},
-                           [&](std::shared_ptr<AppOpenAd>, const AdError* e) { failure = e ? e->message : "none"; });
+    network->LoadAppOpenAd(
+        "nofill", services::ads::mobile::ScreenOrientation::LandscapeLeft, {},
+        [&](std::shared_ptr<AppOpenAd>, const AdError* e) { failure = e ? e->message : "none"; });
     network->LoadAppOpenAd("open", services::ads::mobile::ScreenOrientation::LandscapeLeft, {},
                            [&](std::shared_ptr<AppOpenAd> a, const AdError*) { ad = std::move(a); });
     Run(1.6);
@@ -94,7 +96,8 @@ TEST_F(DesktopMobileAdsTest, AnAppOpenAdShowsFullScreenLabelledUntilThePlayerCon
     auto c2 = ad->OnAdDidRecordImpression.Subscribe([&] { events.push_back("impression"); });
     auto c3 = ad->OnPaidEvent.Subscribe([&](const auto& v) { events.push_back("paid " + v.currencyCode); });
     auto c4 = ad->OnAdDidDismissFullScreenContent.Subscribe([&] { events.push_back("dismissed"); });
-    auto c5 = ad->OnAdFailedToPresentFullScreenContent.Subscribe([&](const AdError&) { events.push_back("failed"); });
+    auto c5 = ad->OnAdFailedToPresentFullScreenContent.Subscribe(
+        [&](const AdError&) { events.push_back("failed"); });
     ad->Show();
     AdOverlay* overlay = OnScreen();
     ASSERT_NE(overlay, nullptr);

@@ -17,7 +17,8 @@ class BackfillTest : public testing_support::MobileAdsTest {
     }
     std::vector<std::string> Ops() const {
         std::vector<std::string> ops;
-        for (const auto& c : mobile.calls) ops.push_back(c.op + " " + c.adUnit + (c.detail.empty() ? "" : " " + c.detail));
+        for (const auto& c : mobile.calls)
+            ops.push_back(c.op + " " + c.adUnit + (c.detail.empty() ? "" : " " + c.detail));
         return ops;
     }
     RecordingMobileAds::Interstitial& Inter(int tier) { return *mobile.InterstitialOf(kUnits[tier]); }
@@ -56,10 +57,10 @@ TEST_F(BackfillTest, StartsTheNetworkThenAsksEachTierTwiceWithItsKeyword) {
                          "CreateRewardedAd bf-reward-allprice",
                          "Rewarded.LoadAd bf-reward-allprice vurn-admob-allprice",
                      }));
-    EXPECT_EQ(log, (std::vector<std::string>{"Initialization complete.", "Requesting Interstitial ad.",
-                                             "Requesting Medium Interstitial ad.",
-                                             "Requesting AllPrice Interstitial ad.", "Requesting Rewarded ad.",
-                                             "Requesting Rewarded ad.", "Requesting Rewarded ad."}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Initialization complete.", "Requesting Interstitial ad.",
+                       "Requesting Medium Interstitial ad.", "Requesting AllPrice Interstitial ad.",
+                       "Requesting Rewarded ad.", "Requesting Rewarded ad.", "Requesting Rewarded ad."}));
     EXPECT_EQ(game::ads::AdsBackFillAdmob::CreateAdRequest_Medium().keywords,
               std::vector<std::string>{"vurn-admob-medium"});
 }
@@ -128,7 +129,8 @@ TEST_F(BackfillTest, EachTierReportsItsOwnOpeningAndTellsTheAppOpenLogic) {
         Reward(tier).OnAdClosed.Raise();
         EXPECT_EQ(mobile.Count("Rewarded.LoadAd", kRewardUnits[tier]), 2);  // reloaded on open and on close
     }
-    EXPECT_EQ(shows, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false, true, false}));
+    EXPECT_EQ(shows, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false, true,
+                                        false}));
     EXPECT_EQ(Count("Interstitial ad opening."), 3);
     EXPECT_EQ(Count("Reward ad closed."), 3);
 

@@ -26,7 +26,8 @@ struct MobileAdsSwitches {
 class MobileAdsTest : public AdsTest {
   protected:
     static constexpr const char* kUnits[3] = {"bf-inter-high", "bf-inter-medium", "bf-inter-allprice"};
-    static constexpr const char* kRewardUnits[3] = {"bf-reward-high", "bf-reward-medium", "bf-reward-allprice"};
+    static constexpr const char* kRewardUnits[3] = {"bf-reward-high", "bf-reward-medium",
+                                                    "bf-reward-allprice"};
     static constexpr const char* kAppOpen = "app-open-unit";
     using Tier = game::ads::AdsBackFillAdmob::Tier;
 
@@ -51,7 +52,8 @@ class MobileAdsTest : public AdsTest {
         backfill->RewardId = kRewardUnits[0];
         backfill->RewardMediumId = kRewardUnits[1];
         backfill->RewardAllPriceId = kRewardUnits[2];
-        backfill->TestDeviceIds = {services::ads::mobile::kTestDeviceEmulator, "00112233445566778899AABBCCDDEEFF"};
+        backfill->TestDeviceIds = {services::ads::mobile::kTestDeviceEmulator,
+                                   "00112233445566778899AABBCCDDEEFF"};
         appOpen = holder.AddBehaviour<game::ads::AdsAppOpenAds>();
         appOpen->IsOff = s.appOpenOff;
         appOpen->CappingTime = s.appOpenCapping;
@@ -83,12 +85,15 @@ class MobileAdsTest : public AdsTest {
         engine().SetPaused(false);
     }
 
-    int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
     int OpenSession() const { return engine_->prefs().GetInt("open_session", 0); }
 
     services::ads::mobile::RecordingMobileAds mobile;
     services::dispatch::ScopedProvider<services::ads::mobile::MobileAdsSdk> mobileSlot{&mobile};
-    std::chrono::system_clock::time_point utcNow = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
+    std::chrono::system_clock::time_point utcNow =
+        std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
 
     game::ads::AdsBackFillAdmob* backfill = nullptr;
     game::ads::AdsAppOpenAds* appOpen = nullptr;
