@@ -11,6 +11,7 @@
 #include "app/desktop_services.h"
 #include "app/driver.h"
 #include "app/dump.h"
+#include "app/fullscreen_keys.h"
 #include "app/script.h"
 #include "content/courses/course_templates.h"
 #include "content/courses/level_wiring.h"
@@ -207,8 +208,11 @@ int RunGame(const Options& options) {
         options.seconds ? engine::core::SecondsToTicks(*options.seconds) : std::numeric_limits<engine::core::Ticks>::max();
     auto last = std::chrono::steady_clock::now();
     int exitCode = 0;
+    // The remembered fullscreen, unless the size was asked for on the command line.
+    if (!options.windowGiven && FullscreenKeys::Stored(engine.prefs())) shell.SetFullscreen(true);
     while (true) {
         if (!shell.PumpEvents(engine)) break;
+        if (FullscreenKeys::Pressed(engine.input())) shell.SetFullscreen(FullscreenKeys::Toggle(engine.prefs()));
         if (driver && !driver->Advance()) {
             exitCode = driver->exitCode();
             if (exitCode != 0) std::fprintf(stderr, "zarn: %s\n", driver->error().c_str());
@@ -226,6 +230,7 @@ int RunGame(const Options& options) {
                            renderer->stats());
         engine.EndFrame();
         if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
+        if (engine.quitRequested()) break;
     }
 
     // A screenshot asked for by the script's last command is taken from one more drawing.

@@ -9,6 +9,8 @@
 #include "game/sound/add_sound_manager.h"
 #include "game/frame/game_handle.h"
 #include "game/frame/game_manager.h"
+#include "game/ui/popup_pause.h"
+#include "game/ui/ui_back_key.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
@@ -32,6 +34,13 @@ void BuildGameScene(engine::scene::World& world) {
     AddCourseScreens(world, canvas, popups);
     UiPrefabs::CollectEffect(popups, nullptr);
     UiPrefabs::Confirm(popups);
+
+    // The back button and a pad's Start pause the course when no popup is up.
+    auto* back = world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>();
+    back->WhenNoPopup = [] {
+        if (game::ui::PopupPause* pause = game::ui::PopupPause::Existing()) pause->Show();
+    };
+    back->OnStart = back->WhenNoPopup;
 }
 
 }  // namespace content::scenes

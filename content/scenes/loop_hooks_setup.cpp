@@ -101,7 +101,11 @@ void InstallLoopHooks() {
     player.showPopupDied = [] { game::ui::PopupDied::Instance()->Show(); };
     player.showPopupReborn = [] { game::ui::PopupReborn::Instance()->Show(); };
     player.settingControlCallback = [] { game::ui::SettingCallback::Instance()->RaiseControl(); };
-    game::level::LevelSeams::ShowPopupWin = [] { game::ui::PopupWin::Instance()->Show(); };
+    // A won course takes the controls from the player first, whatever screen comes next.
+    game::level::LevelSeams::ShowPopupWin = [] {
+        if (SteveController* p = SteveController::Existing()) p->Finish();
+        game::ui::PopupWin::Instance()->Show();
+    };
 
     game::ui::UiSeams::ShowPause = [] { game::ui::PopupPause::Instance()->Show(); };
     game::frame::GameHooks::Get().showPopupSettings = [] { game::ui::PopupSettings::Instance()->Show(); };

@@ -10,6 +10,7 @@
 #include "content/scenes/scene_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
+#include "engine/platform/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/static_geometry.h"
@@ -24,7 +25,9 @@
 #include "game/frame/zarn_save.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_confirm.h"
 #include "game/ui/popup_reward_start.h"
+#include "game/ui/ui_back_key.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
 
@@ -167,6 +170,13 @@ void BuildMenuScene(engine::scene::World& world) {
     });
     const auto& data = game::frame::GameModels::GetData();
     giftButton->SetActive(data.MaxLevel <= 1 && data.Money == 0);
+
+    // The back button asks before leaving the game.
+    world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>()->WhenNoPopup = [] {
+        game::ui::PopupConfirm::Instance()->Show("QUIT", "Leave Zarn Parkour?", [] {
+            engine::platform::Engine::Get().RequestQuit();
+        }, [] {});
+    };
 }
 
 }  // namespace content::scenes

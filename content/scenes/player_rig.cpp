@@ -11,6 +11,7 @@
 #include "engine/input/touch_controls.h"
 #include "engine/kit/character.h"
 #include "engine/kit/orbit_camera.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
@@ -206,6 +207,9 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     const auto solidMask =
         ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::player::Layers::Item));
 
+    // Loose bodies (a chest's flying coins) never push the player about.
+    if (engine::physics::PhysicsWorld::Exists())
+        engine::physics::PhysicsWorld::Get().IgnoreLayerCollision(playerLayer, game::player::Layers::Item);
     world.CreateObject("PlayerCallback")->AddBehaviour<game::player::PlayerCallback>();
 
     Object* root = world.CreateObject("Player");

@@ -57,6 +57,10 @@ public:
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
+    // The game asks the app to close (a confirmed quit); the frame loop ends after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
 private:
     core::Clock clock_;
     // Before the world: colliders leave the physics world while the world clears.
@@ -70,6 +74,7 @@ private:
     std::vector<std::function<void()>> fixedHooks_;
     std::vector<std::function<void()>> preUpdateHooks_;
     bool paused_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine::platform

@@ -42,6 +42,15 @@ void Bind(Object* button, T* target, F method) {
     };
 }
 
+// The back key answers the popup as the named operation would.
+template <class T, class F>
+void BindBack(PopupBase* popup, T* target, F method) {
+    Handle<T> h(target);
+    popup->OnBack = [h, method] {
+        if (T* t = h.Get()) (t->*method)();
+    };
+}
+
 engine::ui::Text* Caption(Object* button) {
     return button->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
 }
@@ -318,6 +327,7 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
     }
     Object* close = CloseButton(f.window);
     Bind(close, pause, &PopupPause::OnClickResume);
+    BindBack(f.popup, pause, &PopupPause::OnClickResume);
     return pause;
 }
 
@@ -338,6 +348,7 @@ PopupRewardStart* LoopPrefabs::RewardStart(Object* canvas) {
     Object* claim = S::Button(row, "OnClickClaim", "CLAIM", S::kGreen);
     Bind(claim, gift, &PopupRewardStart::OnClickClaim);
     Bind(CloseButton(f.window), gift, &PopupRewardStart::Hide);
+    BindBack(f.popup, gift, &PopupRewardStart::Hide);
     return gift;
 }
 
@@ -412,6 +423,7 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
         settings->SettingList.emplace_back(w);
     }
     Bind(CloseButton(f.window), settings, &PopupSettings::Hide);
+    BindBack(f.popup, settings, &PopupSettings::Hide);
     return settings;
 }
 
@@ -439,6 +451,7 @@ PopupRate* LoopPrefabs::Rate(Object* canvas) {
         };
     }
     Bind(CloseButton(f.window), rate, &PopupRate::OnClickExit);
+    BindBack(f.popup, rate, &PopupRate::OnClickExit);
     return rate;
 }
 

@@ -66,7 +66,7 @@ void PopupReborn::OnClickAddMoreHearts() {
     const engine::scene::Handle<PopupReborn> self(this);
     LoopSeams::ShowRewardVideo(RewardIds::Reborn, [self](int id) {
         PopupReborn* popup = self.Get();
-        if (!popup || id != RewardIds::Reborn) return;
+        if (!popup || id != RewardIds::Reborn || !PopupBase::TakeFlow(popup->PopupBase)) return;
         UI_Heart::Instance()->RefillHeart();
         LoopSeams::Call(LoopSeams::Reborn);
         if (::game::ui::PopupBase* base = popup->PopupBase.Get()) base->Hide();
@@ -79,6 +79,7 @@ void PopupReborn::OnClickAddMoreHearts() {
 // NOTE: the countdown is stopped so that it cannot restart the course a second time in the
 // frame before the load takes effect.
 void PopupReborn::OnClickNoThank() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     StopCoroutine(kCountdown);
     Restart();
 }

@@ -35,6 +35,8 @@ void PopupWin::Awake() {
 }
 
 void PopupWin::Show() {
+    // A won course is recorded once, whatever asks for the screen again.
+    if (_recorded) return;
     frame::GameManager* manager = frame::GameManager::Existing();
     if (manager && manager->SkinClaimId > 0 && LoopSeams::ShowPopupSkinClaim && LoopSeams::ShowPopupSkinClaim())
         return;
@@ -43,6 +45,7 @@ void PopupWin::Show() {
         return;
     }
 
+    _recorded = true;
     // The HUD holds the run's gold and lives and is about to be hidden: read them first.
     const UI_Gold* gold = _gold ? _gold.Get() : UI_Gold::Existing();
     const UI_Heart* hearts = _hearts ? _hearts.Get() : UI_Heart::Existing();
@@ -92,11 +95,12 @@ void PopupWin::Hide() {
 }
 
 void PopupWin::OnClickX3Gold() {
-    if (!LoopSeams::ShowRewardVideo) return;
+    if (!LoopSeams::ShowRewardVideo || _x3Granted) return;
     const engine::scene::Handle<PopupWin> self(this);
     LoopSeams::ShowRewardVideo(RewardIds::X3Gold, [self](int id) {
         PopupWin* win = self.Get();
-        if (!win || id != RewardIds::X3Gold) return;
+        if (!win || id != RewardIds::X3Gold || win->_x3Granted) return;
+        win->_x3Granted = true;
         SetText(win->TxtGoldClaim, std::to_string(win->_totalGold * 3));
         // The first third was stored when the popup opened.
         GameModels::SetMoney(win->_totalGold * 2);
@@ -112,13 +116,16 @@ void PopupWin::NextLevel() {
     GameModels::SetCurrentLevel(next);
 }
 
+// Next and menu are rival ways out: the first tap alone leaves.
 void PopupWin::OnClickNext() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     LoopSeams::Inter(InterPlacement::PopupWinNext);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
 }
 
 void PopupWin::OnClickMenu() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     LoopSeams::Inter(InterPlacement::PopupWinMenu);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);

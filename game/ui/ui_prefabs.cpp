@@ -148,6 +148,10 @@ PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
     Object* close = S::IconButton(window, "OnClickExit", "icon_close", S::kRed, 96.0f);
     S::Rect(close).Anchor({1.0f, 1.0f}).At({-26.0f, -24.0f});
     Bind(close, confirm, &PopupConfirm::OnClickExit);
+    const engine::scene::Handle<PopupConfirm> back(confirm);
+    popup->OnBack = [back] {
+        if (PopupConfirm* c = back.Get()) c->OnClickExit();
+    };
     return confirm;
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "engine/pool/pool.h"
@@ -96,36 +97,52 @@ TEST_F(HudTest, GoldLevelAndPauseShowWhatTheyAreGiven) {
     EXPECT_EQ(game::frame::GameModels::GetData().Money, 0);
 }
 
-TEST_F(HudTest, FloatingTextRisesShrinksLateAndGoesBackToItsPool) {
+TEST_F(HudTest, FloatingTextRisesAboveItsFlagKeepsAReadableSizeFadesAndGoesBackToItsPool) {
     Object* camera = world().CreateObject("Camera");
-    camera->AddBehaviour<engine::render::Camera>();
-    camera->transform().SetEulerAngles({20.0f, 35.0f, 0.0f});
+    auto* lens = camera->AddBehaviour<engine::render::Camera>();
+    // Looking along +z from 6 m before the flag, at the height the text rises to.
+    camera->transform().SetPosition({1, 4.5f, -3});
     world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
     auto* text = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, {0, 0, 0},
                                                                   glm::quat(1, 0, 0, 0));
     ASSERT_NE(text, nullptr);
     text->Show({1, 2, 3}, "CHECKPOINT", 0.03f);
     EXPECT_EQ(text->TxtMessage->text, "CHECKPOINT");
+    const glm::vec4 gold = text->TxtMessage->color;
+    // The share of the view's height the text's letters take.
+    auto screenShare = [&] {
+        const float d = glm::dot(text->transform().position() - camera->transform().position(),
+                                 camera->transform().forward());
+        return 60.0f * text->transform().localScale().y / (2.0f * d * std::tan(glm::radians(lens->fieldOfView) * 0.5f));
+    };
     Run(0.5);
-    const float y = text->transform().position().y;
-    EXPECT_GT(y, 2.0f);
-    EXPECT_LT(y, 5.0f);
-    // It faces the way the camera looks.
+    // Above the flag, not in the flag's post where the camera runs.
+    EXPECT_GT(text->transform().position().y, 2.0f + gui::UI_FloatText::kLift);
     EXPECT_NEAR(glm::dot(text->transform().forward(), camera->transform().forward()), 1.0f, 1e-3f);
-    Run(0.13);  // 0.63 s: not shrinking yet
-    EXPECT_FLOAT_EQ(text->transform().localScale().x, 0.03f);
-    Run(0.1);  // 0.73 s
-    EXPECT_LT(text->transform().localScale().x, 0.03f);
-    Run(0.3);  // past 1 s: at the top and back in the pool
-    EXPECT_NEAR(text->transform().position().y, 5.0f, 1e-3f);
+    EXPECT_NEAR(screenShare(), gui::UI_FloatText::kScreenHeight, 1e-3f);
+    EXPECT_FLOAT_EQ(text->TxtMessage->color.a, gold.a);
+    // Closer, the letters keep their size on screen instead of filling it.
+    camera->transform().SetPosition({1, 4.5f, 1});
+    Run(0.3);
+    EXPECT_NEAR(screenShare(), gui::UI_FloatText::kScreenHeight, 1e-3f);
+    Run(0.4);  // 1.2 s: fading
+    EXPECT_LT(text->TxtMessage->color.a, gold.a);
+    EXPECT_GT(text->TxtMessage->color.a, 0.0f);
+    // A camera all but inside it does not draw it.
+    camera->transform().SetPosition(text->transform().position() - glm::vec3(0, 0, 0.5f));
+    Frames(1);
+    EXPECT_EQ(text->TxtMessage->color.a, 0.0f);
+    Run(0.5);  // past 1.6 s: at the top and back in the pool
+    EXPECT_NEAR(text->transform().position().y, 2.0f + gui::UI_FloatText::kLift + gui::UI_FloatText::kRise, 1e-3f);
     EXPECT_FALSE(text->object().activeSelf());
-    // Spawned again at once, it is not shrunk by the tail of the last showing.
+    // Spawned again at once, it is not faded by the tail of the last showing.
+    camera->transform().SetPosition({0, 3, -6});
     auto* again = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, {0, 0, 0},
                                                                    glm::quat(1, 0, 0, 0));
     ASSERT_EQ(again, text);
     again->Show({0, 0, 0}, "+50", 0.05f, 2.0f);
     Run(1.0);
-    EXPECT_FLOAT_EQ(again->transform().localScale().x, 0.05f);
+    EXPECT_FLOAT_EQ(again->TxtMessage->color.a, gold.a);
 }
 
 TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
