@@ -6,6 +6,7 @@
 #include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
 #include "game/player/player_hooks.h"
+#include "game/player/steve_tps.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {
@@ -165,7 +166,8 @@ void SteveController::SetCheckPoint(engine::scene::Object& p) {
 }
 
 void SteveController::Death() {
-    if (_isDeath) return;
+    // A won course is over: nothing costs a heart or opens a death screen after the win.
+    if (_isDeath || _isFinished) return;
     _isDeath = true;
     ApplyInputLock();
     if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
@@ -174,8 +176,18 @@ void SteveController::Death() {
 }
 
 void SteveController::Finish() {
+    if (_isFinished) return;
     _isFinished = true;
     ApplyInputLock();
+    // The win is framed from the front: the third-person camera swings round to face the
+    // character, which keeps facing the way it ran.
+    if (ViewType != ViewTypeEnum::ThirdPerson) return;
+    engine::scene::Object* body = ThirdPersonBody.Get();
+    Character* c = body ? body->GetBehaviour<Character>() : nullptr;
+    if (!c) return;
+    c->SetYaw(c->yaw() + 180.0f);
+    c->SetPitch(kWinPitch);
+    if (auto* model = body->GetBehaviourInChildren<Steve_TPS>()) model->TurnBy(-180.0f);
 }
 
 void SteveController::ApplyInputLock() {

@@ -26,6 +26,7 @@ class SteveController : public frame::SingletonGame<SteveController> {
     engine::scene::ObjectHandle ThirdPersonBody;
     engine::scene::ObjectHandle FirstPerson;
     engine::scene::ObjectHandle FirstPersonBody;
+    static constexpr float kWinPitch = -12.0f;  // degrees the win's camera looks down
     float PitchSensitive = 1.0f;
     float YawSensitive = 1.0f;
     engine::scene::Handle<engine::anim::Animator> Anim;

@@ -84,6 +84,12 @@ void PopupReborn::OnClickNoThank() {
     Restart();
 }
 
+void PopupReborn::Cancel() {
+    StopCoroutine(kCountdown);
+    _isRun = false;
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Exit();
+}
+
 void PopupReborn::Restart() {
     _isRun = false;
     LoopSeams::Inter(InterPlacement::PopupReborn);

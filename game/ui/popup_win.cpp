@@ -11,7 +11,9 @@
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/loop_seams.h"
+#include "game/ui/popup_died.h"
 #include "game/ui/popup_rate.h"
+#include "game/ui/popup_reborn.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
@@ -46,6 +48,10 @@ void PopupWin::Show() {
     }
 
     _recorded = true;
+    // The win supersedes a death screen opened in the same moment: screens never stack.
+    if (PopupDied* died = PopupDied::Existing())
+        if (::game::ui::PopupBase* popup = died->PopupBase.Get()) popup->Exit();
+    if (PopupReborn* reborn = PopupReborn::Existing()) reborn->Cancel();
     // The HUD holds the run's gold and lives and is about to be hidden: read them first.
     const UI_Gold* gold = _gold ? _gold.Get() : UI_Gold::Existing();
     const UI_Heart* hearts = _hearts ? _hearts.Get() : UI_Heart::Existing();

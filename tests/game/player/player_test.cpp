@@ -157,6 +157,13 @@ TEST_F(PlayerTest, NeitherAFallenBodyNorAWinnerMovesOrJumpsOnInput) {
             engine().input().SetKey(*space, false);
             engine().input().SetLeftStick({0, 0});
             EXPECT_NEAR(glm::distance(feet(), at), 0.0f, 0.02f);
+            if (won) {
+                // The win is framed from the front: the character faces its camera.
+                glm::vec3 toCamera = player_->Cam()->transform().position() - feet();
+                toCamera.y = 0.0f;
+                const glm::vec3 facing = game::player::Steve_TPS::Existing()->transform().forward();
+                EXPECT_GT(glm::dot(glm::normalize(toCamera), facing), 0.9f);
+            }
             // Rebirth gives the controls back to a fallen body only.
             player_->Reborn();
             engine().input().SetLeftStick({0, 1});
@@ -285,7 +292,7 @@ TEST_F(PlayerTest, MovingCallbackEveryInputStepInMobileAndNeverInKeyboard) {
     }
 }
 
-TEST_F(PlayerTest, ThirdPersonModelTurnsToDiagonalSteeringButNotStraightSideways) {
+TEST_F(PlayerTest, ThirdPersonModelTurnsToFaceEveryWayItIsSteered) {
     Build("mobile");
     auto* tps = game::player::Steve_TPS::Existing();
     ASSERT_NE(tps, nullptr);
@@ -293,18 +300,21 @@ TEST_F(PlayerTest, ThirdPersonModelTurnsToDiagonalSteeringButNotStraightSideways
         const glm::vec3 f = tps->transform().localRotation() * glm::vec3(0, 0, 1);
         return glm::degrees(std::atan2(f.x, f.z));
     };
-    engine().input().SetLeftStick({1.0f, 0.0f});
-    Run(0.3);
-    EXPECT_NEAR(modelYaw(), 0.0f, 1e-3f);
-    engine().input().SetLeftStick({0.7071f, 0.7071f});
-    Run(0.3);
-    EXPECT_NEAR(modelYaw(), 45.0f, 0.1f);
-    // Backing up or letting go keeps the last angle.
-    engine().input().SetLeftStick({0.0f, -1.0f});
-    Run(0.2);
+    const std::pair<glm::vec2, float> steering[] = {
+        {{1.0f, 0.0f}, 90.0f},           // straight sideways
+        {{0.7071f, 0.7071f}, 45.0f},     // diagonal
+        {{-1.0f, 0.0f}, -90.0f},         // the other side
+        {{0.0f, -1.0f}, 180.0f},         // backwards, towards the camera
+    };
+    for (const auto& [stick, yaw] : steering) {
+        engine().input().SetLeftStick(stick);
+        Run(0.4);
+        EXPECT_NEAR(std::abs(std::remainder(modelYaw() - yaw, 360.0f)), 0.0f, 0.5f) << stick.x << ", " << stick.y;
+    }
+    // Letting go keeps the last facing.
     engine().input().SetLeftStick({0.0f, 0.0f});
-    Run(0.2);
-    EXPECT_NEAR(modelYaw(), 45.0f, 0.1f);
+    Run(0.3);
+    EXPECT_NEAR(std::abs(modelYaw()), 180.0f, 0.5f);
 }
 
 TEST_F(PlayerTest, FootstepRhythmKeepsItsTimingsAndRestartsWithItsFirstStep) {
@@ -382,7 +392,7 @@ TEST_F(PlayerTest, CameraDistanceButtonCyclesAndKeepsTheChoice) {
     world().LoadSceneNow("Test");
     Build();
     EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->index(), 1);
-    EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Cam->followDistance, 6.0f);
+    EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Cam->followDistance, 7.0f);
 }
 
 TEST_F(PlayerTest, DPadLightsItsPartsByTheTable) {

@@ -3,6 +3,8 @@
 
 #include "engine/pool/pool.h"
 #include "engine/render/camera.h"
+#include "game/ui/ui_message_text.h"
+#include "engine/render/billboard.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -145,6 +147,23 @@ TEST_F(HudTest, FloatingTextRisesAboveItsFlagKeepsAReadableSizeFadesAndGoesBackT
     EXPECT_FLOAT_EQ(again->TxtMessage->color.a, gold.a);
 }
 
+TEST_F(HudTest, ACourseSignFadesAsItRisesIntoTheBandOfTheHudAndBanners) {
+    Object* camera = world().CreateObject("Camera");
+    camera->AddBehaviour<engine::render::Camera>();
+    Object* sign = world().CreateObject("Sign");
+    auto* text = sign->AddBehaviour<engine::render::WorldText>();
+    text->text = "Green Hills 1";
+    sign->AddBehaviour<gui::UI_MessageText>();
+    const float alpha = text->color.a;
+    // Ahead at eye height; a little up; up where the HUD is.
+    const std::pair<glm::vec3, float> cases[] = {{{0, 0, 10}, 1.0f}, {{0, 1.5f, 10}, 1.0f}, {{0, 4.0f, 10}, 0.0f}};
+    for (const auto& [at, shown] : cases) {
+        sign->transform().SetPosition(at);
+        Frames(1);
+        EXPECT_FLOAT_EQ(text->color.a, alpha * shown) << at.y;
+    }
+}
+
 TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
     auto coinSounds = [&] { return Sounds(game::sound::ClipNames::kCoinCollect); };
     gui::UI_CollectEffect* effect;
@@ -207,19 +226,39 @@ TEST_F(HudTest, TutorialsShowOnTheFirstCourseAndTheHintOncePerInstall) {
     game::frame::GameModels::GetData().MaxLevel = 1;
     gui::UI_Tutorial* tutorial;
     gui::UI_FadeTutorialBegin* begin;
+    gui::UI_TutorialTrigger* trigger;
     {
         engine::scene::World::BuildScope scope(world());
         Object* canvas = Canvas();
         tutorial = gui::UiPrefabs::Tutorial(canvas);
         begin = gui::UiPrefabs::FadeTutorialBegin(canvas);
+        begin->Box = tutorial->Panel;
+        trigger = gui::UiPrefabs::TutorialTrigger(canvas, {"a banner"});
+        trigger->Busy = [begin] { return begin->Busy(); };
     }
+    // One teaching layer at a time: the box first, the hint once it is closed, then banners.
     EXPECT_TRUE(tutorial->Panel->activeSelf());
+    EXPECT_FALSE(begin->Hand->activeSelf());
+    trigger->Show(0);
+    Run(1.0);
+    EXPECT_FALSE(trigger->TutorialList[0]->activeSelf());
     tutorial->OnClickHide();
+    Frames(2);
     EXPECT_FALSE(tutorial->Panel->activeSelf());
     EXPECT_TRUE(begin->Hand->activeSelf());
+    EXPECT_FALSE(trigger->TutorialList[0]->activeSelf());
     EXPECT_EQ(engine().prefs().GetInt("begin_tutorial"), 1);
     Run(5.1);
     EXPECT_FALSE(begin->Hand->activeSelf());
+    EXPECT_TRUE(trigger->TutorialList[0]->activeSelf());
+
+    // Course 1 again: the box was for the first run only.
+    world().LoadSceneNow("Other");
+    {
+        engine::scene::World::BuildScope scope(world());
+        tutorial = gui::UiPrefabs::Tutorial(Canvas());
+    }
+    EXPECT_FALSE(tutorial->Panel->activeSelf());
 
     // The next scene start: course 2 unlocked, hint already seen.
     world().LoadSceneNow("Other");
