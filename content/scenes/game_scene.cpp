@@ -52,7 +52,9 @@ void BuildGameScene(engine::scene::World& world) {
 
     // The sky's mode in a parkour course (the boss's lava sky stays its own), under the camera button.
     if (game::frame::GameManager::GameType == game::frame::GameEnum::GameType::Parkour) {
-        engine::scene::Object* mode = game::ui::UiStyle::Node(canvas, "UI_ButtonMode");
+        // Inside the HUD, so the screens over the course hide it with the HUD.
+        engine::scene::Transform* hud = canvas->transform().Find("UI_Hud");
+        engine::scene::Object* mode = game::ui::UiStyle::Node(hud ? &hud->object() : canvas, "UI_ButtonMode");
         game::ui::UiStyle::Rect(mode)
             .Anchor({1.0f, 1.0f})
             .Pivot({1.0f, 1.0f})

@@ -398,8 +398,9 @@ Canvas PaintUi(std::string& indexJson) {
         Pen p = sheet.Add("touch_key", 96, 96);
         p.Disc(48, 48, 46, Hex(0x0E1424, 0.55f));
         p.Ring(48, 48, 43, 5, Hex(0xFFFFFF, 0.9f));
-        p.Poly({{48, 18}, {76, 56}, {20, 56}}, Hex(0x0E1424, 0.85f));
-        p.Poly({{48, 24}, {70, 53}, {26, 53}}, Hex(0xFFFFFF));
+        // An arrow with a shaft, so a turned key still reads which way it points.
+        p.Poly({{48, 14}, {76, 46}, {59, 46}, {59, 78}, {37, 78}, {37, 46}, {20, 46}}, Hex(0x0E1424, 0.85f));
+        p.Poly({{48, 20}, {69, 43}, {55, 43}, {55, 74}, {41, 74}, {41, 43}, {27, 43}}, Hex(0xFFFFFF));
     }
     {
         Pen p = sheet.Add("touch_jump", 128, 128);
