@@ -5,15 +5,12 @@
 
 namespace app {
 
-namespace {
-engine::input::Key KeyNamed(const char* name) { return engine::input::Input::KeyFromName(name).value_or(0); }
-}  // namespace
-
 bool FullscreenKeys::Pressed(const engine::input::Input& in) {
-    static const engine::input::Key f11 = KeyNamed("F11");
-    static const engine::input::Key enter = KeyNamed("Return");
-    static const engine::input::Key altLeft = KeyNamed("Left Alt");
-    static const engine::input::Key altRight = KeyNamed("Right Alt");
+    using engine::input::Input;
+    static const engine::input::Key f11 = Input::KeyNamed("F11");
+    static const engine::input::Key enter = Input::KeyNamed("Return");
+    static const engine::input::Key altLeft = Input::KeyNamed("Left Alt");
+    static const engine::input::Key altRight = Input::KeyNamed("Right Alt");
     if (in.GetKeyDown(f11)) return true;
     return in.GetKeyDown(enter) && (in.GetKey(altLeft) || in.GetKey(altRight));
 }

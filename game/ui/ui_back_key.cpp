@@ -6,14 +6,9 @@
 
 namespace game::ui {
 
-namespace {
-engine::input::Key KeyNamed(const char* name) { return engine::input::Input::KeyFromName(name).value_or(0); }
-
-}  // namespace
-
 bool UI_BackKey::BackPressed(const engine::input::Input& in) {
-    static const engine::input::Key escape = KeyNamed("Escape");
-    static const engine::input::Key back = KeyNamed("AC Back");
+    static const engine::input::Key escape = engine::input::Input::KeyNamed("Escape");
+    static const engine::input::Key back = engine::input::Input::KeyNamed("AC Back");
     return (escape && in.GetKeyDown(escape)) || (back && in.GetKeyDown(back)) ||
            in.GetPadButtonDown(engine::input::PadButton::East);
 }
