@@ -26,7 +26,6 @@
 #include "game/level/item_finish.h"
 #include "game/level/item_skin.h"
 #include "game/level/item_tutorial_trigger.h"
-#include "game/level/level_seams.h"
 #include "game/level/moving_platform.h"
 #include "game/level/rotate_item.h"
 #include "game/level/start_point.h"

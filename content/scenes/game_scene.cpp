@@ -5,6 +5,7 @@
 #include "content/scenes/course_screens.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/frame/game_handle.h"
@@ -74,6 +75,7 @@ void BuildGameScene(engine::scene::World& world) {
         if (game::ui::PopupPause* pause = game::ui::PopupPause::Existing()) pause->Show();
     };
     back->OnStart = back->WhenNoPopup;
+    WireGameScene(world);
 }
 
 }  // namespace content::scenes

@@ -8,6 +8,7 @@
 
 #include "content/scenes/course_screens.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "engine/platform/engine.h"
@@ -30,6 +31,7 @@
 #include "game/online/ui_marketing.h"
 #include "game/ui/ui_back_key.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_style.h"
 
@@ -91,10 +93,7 @@ void PlaceCharacter(engine::scene::World& world) {
     o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
 }
 
-template <class F>
-void Bind(Object* button, F f) {
-    button->GetBehaviour<engine::ui::Button>()->onClick = std::move(f);
-}
+using game::ui::Bind;
 
 // A caption under an icon button, so every button of the menu reads at once.
 void Label(Object* button, const std::string& caption) {
@@ -210,6 +209,7 @@ void BuildMenuScene(engine::scene::World& world) {
             engine::platform::Engine::Get().RequestQuit();
         }, [] {});
     };
+    WireMenuScene(world);
 }
 
 }  // namespace content::scenes

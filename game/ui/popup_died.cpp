@@ -4,7 +4,7 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 
 namespace game::ui {
 
@@ -12,8 +12,8 @@ using frame::GameModels;
 
 void PopupDied::Show() {
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
-    LoopSeams::Inter(InterPlacement::PopupDie);
-    LoopSeams::Call(LoopSeams::NumberDie);
+    Ads.Inter.Raise(InterPlacement::PopupDie);
+    Shown.Raise();
     // The boss course cannot be skipped.
     if (ButtonPassLevel)
         ButtonPassLevel->SetActive(frame::GameManager::GameType != frame::GameEnum::GameType::ElderDragon);
@@ -22,22 +22,21 @@ void PopupDied::Show() {
 // Respawn, menu and a granted skip are rival outcomes of one death: the first one alone runs.
 void PopupDied::OnClickReSpawn() {
     if (!PopupBase::TakeFlow(PopupBase)) return;
-    LoopSeams::Call(LoopSeams::Reborn);
+    RebornChosen.Raise();
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
 }
 
 void PopupDied::OnClickMenu() {
     if (!PopupBase::TakeFlow(PopupBase)) return;
-    LoopSeams::Inter(InterPlacement::PopupDieMenu);
+    Ads.Inter.Raise(InterPlacement::PopupDieMenu);
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
 }
 
 void PopupDied::OnClickPassThisLevel() {
-    if (!LoopSeams::ShowRewardVideo) return;
     // Skipping records no time, deaths, gold, challenge or win event.
     // The request itself takes nothing: an ad that never answers leaves the other buttons working.
     const engine::scene::Handle<PopupDied> self(this);
-    LoopSeams::ShowRewardVideo(RewardIds::PassLevel, [self](int id) {
+    Ads.RewardVideo.Raise(RewardIds::PassLevel, [self](int id) {
         if (id != RewardIds::PassLevel || !self || !PopupBase::TakeFlow(self->PopupBase)) return;
         GameModels::SetMaxLevel();
         const int next = GameModels::GetData().MaxLevel == frame::Constants::MaxLevel

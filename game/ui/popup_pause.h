@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/ad_requests.h"
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -22,6 +23,8 @@ public:
     void OnClickMarketPlace();
     void OnClickMenu();
     void OnDestroy() override;
+
+    AdRequests Ads;
 
 private:
     static void HoldGame(bool held);

@@ -12,7 +12,7 @@
 #include "game/frame/string_utils.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_died.h"
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_reborn.h"
@@ -42,8 +42,11 @@ void PopupWin::Show() {
     // A won course is recorded once, whatever asks for the screen again.
     if (_recorded) return;
     frame::GameManager* manager = frame::GameManager::Existing();
-    if (manager && manager->SkinClaimId > 0 && LoopSeams::ShowPopupSkinClaim && LoopSeams::ShowPopupSkinClaim())
-        return;
+    if (manager && manager->SkinClaimId > 0) {
+        bool offered = false;
+        AskSkinClaim.Raise(offered);
+        if (offered) return;
+    }
     if (GameModels::GetData().MaxLevel == frame::Constants::RateLevel && !frame::GameSave::IsRate()) {
         PopupRate::Instance()->Show();
         return;
@@ -91,10 +94,9 @@ void PopupWin::Show() {
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
 
-    if (LoopSeams::WinWithLives) LoopSeams::WinWithLives(livesLeft);
-    LoopSeams::Call(LoopSeams::PopupWinCallback);
+    Won.Raise(livesLeft);
     oneWin.reset();
-    LoopSeams::Inter(InterPlacement::PopupWin);
+    Ads.Inter.Raise(InterPlacement::PopupWin);
 }
 
 frame::Routine PopupWin::StartEffect(engine::scene::ObjectHandle effect, float delay) {
@@ -107,9 +109,9 @@ void PopupWin::Hide() {
 }
 
 void PopupWin::OnClickX3Gold() {
-    if (!LoopSeams::ShowRewardVideo || _x3Granted) return;
+    if (_x3Granted) return;
     const engine::scene::Handle<PopupWin> self(this);
-    LoopSeams::ShowRewardVideo(RewardIds::X3Gold, [self](int id) {
+    Ads.RewardVideo.Raise(RewardIds::X3Gold, [self](int id) {
         PopupWin* win = self.Get();
         if (!win || id != RewardIds::X3Gold || win->_x3Granted) return;
         win->_x3Granted = true;
@@ -131,14 +133,14 @@ void PopupWin::NextLevel() {
 // Next and menu are rival ways out: the first tap alone leaves.
 void PopupWin::OnClickNext() {
     if (!PopupBase::TakeFlow(PopupBase)) return;
-    LoopSeams::Inter(InterPlacement::PopupWinNext);
+    Ads.Inter.Raise(InterPlacement::PopupWinNext);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
 }
 
 void PopupWin::OnClickMenu() {
     if (!PopupBase::TakeFlow(PopupBase)) return;
-    LoopSeams::Inter(InterPlacement::PopupWinMenu);
+    Ads.Inter.Raise(InterPlacement::PopupWinMenu);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
 }

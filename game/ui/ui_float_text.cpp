@@ -9,17 +9,17 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/rect_transform.h"
 #include "game/frame/pool_utils.h"
-#include "game/ui/ui_seams.h"
 
 namespace game::ui {
 
 namespace tw = engine::tween;
 
 engine::scene::Transform* UI_FloatText::FindCamera() {
-    if (UiSeams::PlayerCamera) return UiSeams::PlayerCamera();
     auto* camera = engine::scene::World::Get().FindObjectOfType<engine::render::Camera>();
     return camera ? &camera->transform() : nullptr;
 }
+
+void UI_FloatText::FaceCamera(engine::scene::Transform* camera) { _cam = camera ? &camera->object() : nullptr; }
 
 float UI_FloatText::ScreenScale(float distance, float fovDegrees, float canvasHeight, float screenShare, float largest) {
     const float viewHeight = 2.0f * distance * std::tan(glm::radians(fovDegrees) * 0.5f);

@@ -18,13 +18,13 @@
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
-#include "game/level/level_seams.h"
+#include "game/frame/tags.h"
+#include "game/level/level_events.h"
 
 namespace tools::coursebot {
 
 namespace {
 
-using game::level::LevelSeams;
 
 // The mobile scheme's input step: the left stick of the active device (the virtual stick
 // the on-screen controls feed), analog, so a stick at the edge sprints.
@@ -44,6 +44,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     engine.world().RegisterScene("CourseBot", [](engine::scene::World& world) {
         for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
             world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
+        world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
     });
     engine.world().LoadSceneNow("CourseBot");
 
@@ -52,27 +53,30 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     engine::scene::Handle<engine::kit::Character> player;
     bool dead = false, won = false;
     std::set<const engine::scene::Transform*> touched;
-    LevelSeams::Reset();
-    LevelSeams::SetBeginPosition = [&](engine::scene::Transform& t) {
+    game::level::LevelEvents& level = *game::level::LevelEvents::Existing();
+    engine::core::Connections wiring;
+    wiring += level.StartPlaced.Subscribe([&](engine::scene::Transform& t) {
         rebirth = &t.object();
         if (auto* c = player.Get()) {
             c->Teleport(t.position());
             c->SetYaw(glm::degrees(glm::eulerAngles(t.rotation()).y));
         }
-    };
-    LevelSeams::SetCheckPoint = [&](engine::scene::Transform& t) {
+    });
+    wiring += level.CheckPointReached.Subscribe([&](engine::scene::Transform& t) {
         rebirth = &t.object();
         touched.insert(&t);
-    };
-    LevelSeams::PlayerDeath = [&] { dead = true; };
-    LevelSeams::PlayerBody = [&]() -> engine::scene::Transform* { return player ? &player->transform() : nullptr; };
-    LevelSeams::UpdateGold = [&](int gold) {
+    });
+    wiring += level.PlayerKilled.Subscribe([&] { dead = true; });
+    wiring += level.AskPlayerBody.Subscribe([&](engine::scene::Transform*& body) {
+        body = player ? &player->transform() : nullptr;
+    });
+    wiring += level.GoldCollected.Subscribe([&](int gold) {
         ++result.coins;
         result.gold += gold;
-    };
-    LevelSeams::ShowPopupWin = [&] { won = true; };
+    });
+    wiring += level.Finished.Subscribe([&] { won = true; });
     std::set<int> tutorials;
-    LevelSeams::ShowTutorial = [&](int id) { tutorials.insert(id); };
+    wiring += level.TutorialEntered.Subscribe([&](int id) { tutorials.insert(id); });
 
     engine::scene::Object* course = nullptr;
     {
@@ -80,11 +84,10 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         course = engine::scene::Templates::Instantiate(name);
         if (!course) {
             result.reason = "no course template";
-            LevelSeams::Reset();
             return result;
         }
         engine::scene::Object* body = engine.world().CreateObject("Player");
-        body->SetTag("Player");
+        body->SetTag(std::string(game::frame::Tags::Player));
         auto* character = body->AddBehaviour<engine::kit::Character>();
         character->moveInputStep = MobileMoveStep;
         player = character;
@@ -142,7 +145,6 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
     if (won && !result.completed) result.reason = "finished without every checkpoint and tutorial panel";
-    LevelSeams::Reset();
     return result;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <string_view>
 
-namespace game::player {
+namespace game::frame {
 
-// Scene-object tags by which items and enemies recognise what touched them.
+// Scene-object tags by which items and enemies recognise what touched them (the player's
+// bodies carry "Player").
 struct Tags {
     static constexpr std::string_view Player = "Player";
     static constexpr std::string_view SafeZone = "SafeZone";
@@ -18,4 +19,4 @@ struct Layers {
     static constexpr int Item = 10;  // coins, chests, pickups: triggers and loose bodies
 };
 
-}  // namespace game::player
+}  // namespace game::frame
