@@ -216,7 +216,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
 
     // Loose bodies (a chest's flying coins) never push the player about.
     if (engine::physics::PhysicsWorld::Exists())
-        engine::physics::PhysicsWorld::Get().IgnoreLayerCollision(playerLayer, game::player::Layers::Item);
+        engine::physics::PhysicsWorld::Get().IgnoreLayerCollision(playerLayer, game::frame::Layers::Item);
     world.CreateObject("PlayerCallback")->AddBehaviour<game::player::PlayerCallback>();
 
     Object* root = world.CreateObject("Player");
