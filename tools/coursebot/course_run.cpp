@@ -1,5 +1,6 @@
 #include "tools/coursebot/course_run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -16,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/frame/game_manager.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
 #include "game/frame/tags.h"
@@ -62,9 +64,10 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
             c->SetYaw(glm::degrees(glm::eulerAngles(t.rotation()).y));
         }
     });
+    double time = 0.0;
     wiring += level.CheckPointReached.Subscribe([&](engine::scene::Transform& t) {
         rebirth = &t.object();
-        touched.insert(&t);
+        if (touched.insert(&t).second) result.checkpointSeconds.push_back(time);
     });
     wiring += level.PlayerKilled.Subscribe([&] { dead = true; });
     wiring += level.AskPlayerBody.Subscribe([&](engine::scene::Transform*& body) {
@@ -79,6 +82,8 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     wiring += level.TutorialEntered.Subscribe([&](int id) { tutorials.insert(id); });
 
     engine::scene::Object* course = nullptr;
+    // The load: the template built and activated (its bodies, merged meshes and items).
+    const auto loadStart = std::chrono::steady_clock::now();
     {
         engine::scene::World::BuildScope scope(engine.world());
         course = engine::scene::Templates::Instantiate(name);
@@ -93,6 +98,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         player = character;
         body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
     }
+    result.loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
     result.coinsInCourse = static_cast<int>(info->def->coins.size() + info->def->chests.size());
@@ -104,7 +110,6 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     input.SetActiveDevice(engine::input::Device::Touch);
 
     const double dt = engine::core::TicksToSeconds(engine::core::kHeadlessFrameTicks);
-    double time = 0.0;
     while (time < timeLimitSeconds && !won) {
         if (dead) {
             // Reborn at once where the last checkpoint (or the start) puts it.
@@ -140,11 +145,15 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         time += dt;
     }
     result.seconds = time;
+    // A skin pickup stands on the route: the run takes it on the way.
+    if (const auto* manager = game::frame::GameManager::Existing()) result.skinTaken = manager->SkinClaimId;
+    result.skinsInCourse = static_cast<int>(info->def->skins.size());
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());
-    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse;
+    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse &&
+                       (result.skinsInCourse == 0 || result.skinTaken > 0);
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint and tutorial panel";
+    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel and skin";
     return result;
 }
 
