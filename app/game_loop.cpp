@@ -11,6 +11,7 @@
 #include "app/desktop_services.h"
 #include "app/driver.h"
 #include "app/dump.h"
+#include "app/fullscreen_keys.h"
 #include "app/script.h"
 #include "content/courses/course_templates.h"
 #include "content/scenes/scene_table.h"
@@ -222,8 +223,11 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
     const engine::core::Ticks stopAt =
         options.seconds ? engine::core::SecondsToTicks(*options.seconds) : std::numeric_limits<engine::core::Ticks>::max();
     auto last = std::chrono::steady_clock::now();
+    // The remembered fullscreen, unless the size was asked for on the command line.
+    if (!options.windowGiven && FullscreenKeys::Stored(engine.prefs())) shell.SetFullscreen(true);
     while (true) {
         if (!shell.PumpEvents(engine)) break;
+        if (FullscreenKeys::Pressed(engine.input())) shell.SetFullscreen(FullscreenKeys::Toggle(engine.prefs()));
         if (driver && !driver->Advance()) {
             const int exitCode = driver->exitCode();
             if (exitCode != 0) std::fprintf(stderr, "zarn: %s\n", driver->error().c_str());
@@ -241,6 +245,7 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
                       renderer->stats());
         engine.EndFrame();
         if (!drawer.error().empty()) return -1;
+        if (engine.quitRequested()) break;
     }
     return 0;
 }

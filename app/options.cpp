@@ -59,6 +59,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
                   return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + engine::core::Quote(v) + "'";
               o.width = w;
               o.height = h;
+              o.windowGiven = true;
               return std::string();
           }}},
         {"--dump-prefs", {false, [](Options& o, std::string_view) { o.dumpPrefs = true; return std::string(); }}},

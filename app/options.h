@@ -14,6 +14,7 @@ struct Options {
     std::string drive;              // scripted driver file
     int width = 1280;
     int height = 720;
+    bool windowGiven = false;  // --window was given
     bool dumpPrefs = false;
     bool help = false;
     std::string dataDir;  // empty: SDL's per-user preferences folder

@@ -15,6 +15,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/level/explosion.h"
+#include "game/frame/tags.h"
 #include "game/level/item_coin_claim.h"
 
 namespace content::courses {
@@ -38,6 +39,9 @@ Object* Effect(const std::string& name, const engine::render::ParticleSettings& 
 
 Object* CoinClaim() {
     Object* o = engine::scene::World::Get().CreateObject("Coin_Claim");
+    // Its solid body bounces on the blocks but is nothing to the player's body and camera;
+    // the pickup volume below stays on the default layer, where the player finds it.
+    o->SetLayer(game::frame::Layers::Item);
     auto* rb = o->AddBehaviour<engine::physics::Rigidbody>();
     rb->mass = 0.1f;
     o->AddBehaviour<engine::physics::SphereCollider>()->radius = 0.15f;

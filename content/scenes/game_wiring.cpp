@@ -69,7 +69,11 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
             t->Show(at, message, scale);
         });
     wiring += level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
-    wiring += level.Finished.Subscribe([] { game::ui::PopupWin::Instance()->Show(); });
+    // A won course takes the controls from the player first, whatever screen comes next.
+    wiring += level.Finished.Subscribe([] {
+        if (auto* p = SteveController::Existing()) p->Finish();
+        game::ui::PopupWin::Instance()->Show();
+    });
 }
 
 // The player's death takes a heart of the HUD and opens the death popup, or the reborn offer

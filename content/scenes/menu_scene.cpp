@@ -11,6 +11,7 @@
 #include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
+#include "engine/platform/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/static_geometry.h"
@@ -25,8 +26,11 @@
 #include "game/frame/zarn_save.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_confirm.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/ui_course_notice.h"
+#include "game/online/ui_marketing.h"
+#include "game/ui/ui_back_key.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/ui_save_notice.h"
@@ -92,10 +96,26 @@ void PlaceCharacter(engine::scene::World& world) {
 
 using game::ui::Bind;
 
+// A caption under an icon button, so every button of the menu reads at once.
+void Label(Object* button, const std::string& caption) {
+    Object* text = UiStyle::Node(button, "Label");
+    UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({220.0f, 44.0f}).At({0.0f, -4.0f});
+    UiStyle::AddText(text, caption, UiStyle::kSmall)->wrap = false;
+}
+
+// The left-hand column of the menu's screens: cell `index` counts down from the top, four to
+// a column, further columns to the right; a new screen's button takes the next cell.
+constexpr int kCellsPerColumn = 4;
+glm::vec2 MenuCell(int index) {
+    return {UiStyle::kMargin + 200.0f * static_cast<float>(index / kCellsPerColumn),
+            -190.0f - 175.0f * static_cast<float>(index % kCellsPerColumn)};
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::scene::World& world) {
-    Object* camera = AddCamera(world, {3.0f, 3.4f, -12.5f}, {0.4f, 1.2f, 0.5f}, {0.55f, 0.78f, 0.98f, 1.0f});
+    // Far enough back that the tree keeps under the title on a tablet's taller screen.
+    Object* camera = AddCamera(world, {3.4f, 3.9f, -14.5f}, {0.4f, 1.6f, 0.5f}, {0.55f, 0.78f, 0.98f, 1.0f});
     camera->GetBehaviour<engine::render::Camera>()->fieldOfView = 45.0f;
     BuildIsland(world);
     PlaceCharacter(world);
@@ -108,9 +128,10 @@ void BuildMenuScene(engine::scene::World& world) {
     using game::ui::UiPrefabs;
     using S = UiStyle;
     Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
+    // The title on the left, clear of the tree, the character and the buttons.
     Object* title = S::Node(canvas, "Title");
-    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({0.0f, -40.0f});
-    S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 96.0f)->wrap = false;
+    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({-230.0f, -30.0f});
+    S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 88.0f)->wrap = false;
 
     // Play, bottom-right of the character; settings top-left; the stored gold top-right.
     Object* play = S::Node(canvas, "Play");
@@ -126,6 +147,14 @@ void BuildMenuScene(engine::scene::World& world) {
     Object* settings = S::IconButton(canvas, "OnClickSetting", "icon_settings", S::kBlue);
     S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -28.0f});
     Bind(settings, operation(&game::frame::MenuManager::OnClickSetting));
+    Label(settings, "SETTINGS");
+
+    // The sky's mode beside the settings: the stored "env_mode" shows in every scene.
+    Object* mode = S::Node(canvas, "UI_ButtonMode");
+    S::Rect(mode).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).Size({S::kIconButton, S::kIconButton})
+        .At({S::kMargin + 200.0f, -28.0f});
+    AddSkyModeButton(mode);
+    Label(mode, "SKY");
 
     // The buttons of screens still to come are in place but hidden until those screens exist.
     const std::pair<const char*, Operation> later[] = {
@@ -136,13 +165,12 @@ void BuildMenuScene(engine::scene::World& world) {
         {"OnClickAnimal", &game::frame::MenuManager::OnClickAnimal},
         {"OnClickChallenges", &game::frame::MenuManager::OnClickChallenges},
     };
-    float y = -180.0f;
+    int cell = 0;
     for (const auto& [name, op] : later) {
         Object* b = S::IconButton(canvas, name, "icon_play", S::kOrange);
-        S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, y});
+        S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(MenuCell(cell++));
         Bind(b, operation(op));
         b->SetActive(false);
-        y -= 140.0f;
     }
     UiPrefabs::PanelGold(canvas);
 
@@ -156,7 +184,8 @@ void BuildMenuScene(engine::scene::World& world) {
     popups->AddBehaviour<game::ui::UI_CourseNotice>();
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
-    Object* giftButton = S::IconButton(canvas, "OnClickGift", "coin", S::kGreen);
+    Object* giftButton = S::IconButton(canvas, "OnClickGift", "icon_gift", S::kGreen);
+    Label(giftButton, "GIFT");
     S::Rect(giftButton).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner - 112.0f});
     const engine::scene::Handle<game::ui::PopupRewardStart> giftPopup(gift);
     Bind(giftButton, [giftPopup] {
@@ -170,6 +199,18 @@ void BuildMenuScene(engine::scene::World& world) {
     });
     const auto& data = game::frame::GameModels::GetData();
     giftButton->SetActive(data.MaxLevel <= 1 && data.Money == 0);
+
+    // H hides the menu's interface for clean captures of the scene.
+    auto* marketing = world.CreateObject("UI_Marketing")->AddBehaviour<game::online::UI_Marketing>();
+    for (engine::scene::Transform* child : canvas->transform().children())
+        marketing->UiHideList.emplace_back(&child->object());
+
+    // The back button asks before leaving the game.
+    world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>()->WhenNoPopup = [] {
+        game::ui::PopupConfirm::Instance()->Show("QUIT", "Leave Zarn Parkour?", [] {
+            engine::platform::Engine::Get().RequestQuit();
+        }, [] {});
+    };
     WireMenuScene(world);
 }
 

@@ -212,6 +212,8 @@ void ZarnSave::SetSecond() {
 
 void ZarnSave::SetSensitive(float val) { Prefs().SetFloat(kSensitive, val); }
 
+bool ZarnSave::HasSensitive() { return Prefs().HasKey(kSensitive); }
+
 float ZarnSave::GetSensitive() {
     const float value = Prefs().GetFloat(kSensitive);
     if (!std::isfinite(value)) return kDefaultSensitive;

@@ -46,6 +46,7 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
     }
     Object* close = CloseButton(f.window);
     Bind(close, pause, &PopupPause::OnClickResume);
+    BindBack(f.popup, pause, &PopupPause::OnClickResume);
     return pause;
 }
 

@@ -48,6 +48,8 @@ public:
 private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);
     int _totalGold = 0;
+    bool _recorded = false;
+    bool _x3Granted = false;
     engine::scene::Handle<UI_Gold> _gold;
     engine::scene::Handle<UI_Heart> _hearts;
 };
