@@ -1,6 +1,7 @@
 #include "content/scenes/game_hooks_setup.h"
 
 #include "content/scenes/loop_hooks_setup.h"
+#include "content/scenes/shop_hooks_setup.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/ads/placement_facts.h"
 #include "game/analytics/game_analytic.h"
@@ -55,6 +56,7 @@ void InstallGameHooks() {
         return heart && heart->IsFirstLives();
     };
     InstallLoopHooks();
+    InstallShopHooks();
 }
 
 }  // namespace content::scenes

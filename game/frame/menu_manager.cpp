@@ -8,16 +8,19 @@ namespace game::frame {
 
 void MenuManager::Awake() {
     MonoBase::Awake();
-    // The pause popup's skin shop comes back here and wants the skins open.
-    if (GameContext::IsOpenSkin) {
-        OnClickSkin();
-        GameContext::IsOpenSkin = false;
-    }
     engine::core::Clock::Get().SetTargetFrameRate(60);
     GameHooks::Call(GameHooks::Get().soundMenu);
 }
 
-void MenuManager::Start() { GameHooks::Call(GameHooks::Get().adsShowOpenAds); }
+void MenuManager::Start() {
+    // The pause popup's skin shop comes back here and wants the skins open. NOTE: in Start,
+    // once every popup of the scene is awake.
+    if (GameContext::IsOpenSkin) {
+        OnClickSkin();
+        GameContext::IsOpenSkin = false;
+    }
+    GameHooks::Call(GameHooks::Get().adsShowOpenAds);
+}
 
 void MenuManager::OnClickSetting() { GameHooks::Call(GameHooks::Get().showPopupSettings); }
 void MenuManager::OnClickSkin() { GameHooks::Call(GameHooks::Get().showPopupSkin); }

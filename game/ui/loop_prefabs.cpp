@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_died.h"
+#include "game/ui/popup_frame.h"
 #include "game/ui/popup_pause.h"
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_reborn.h"
@@ -46,41 +47,6 @@ engine::ui::Text* Caption(Object* button) {
     return button->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
 }
 
-struct Frame {
-    Object* root = nullptr;
-    PopupBase* popup = nullptr;
-    Object* window = nullptr;
-    engine::ui::Text* title = nullptr;
-};
-
-// A full-screen root named after the popup, a dimming backdrop and a titled window that
-// grows in: the common frame of every popup here.
-Frame MakeFrame(Object* canvas, const std::string& name, glm::vec2 size, const std::string& title) {
-    Frame f;
-    f.root = S::Node(canvas, name);
-    S::Rect(f.root).Stretch();
-    f.popup = f.root->AddBehaviour<PopupBase>();
-    Object* fade = S::Node(f.root, "Fade");
-    S::Rect(fade).Stretch();
-    S::AddImage(fade, "white", S::kBackdrop);
-    fade->SetActive(false);
-    f.window = S::Window(f.root, "PanelMain", size);
-    f.window->SetActive(false);
-    f.popup->PanelMain = f.window;
-    f.popup->Fade = fade;
-    f.popup->FadeValue = 0.72f;
-    f.popup->TweenType = PopupTweenType::Scale;
-    f.popup->Time = 0.25f;
-    f.popup->Stats = {glm::vec3(0.6f), glm::vec3(1.0f)};
-    f.popup->CurveShow = engine::tween::Ease::OutBack;
-    f.popup->CurveHide = engine::tween::Ease::InQuad;
-    Object* header = &f.window->transform().Find("Header")->object();
-    Object* titleNode = S::Node(header, "TxtTitle");
-    S::Rect(titleNode).Stretch(12.0f);
-    f.title = S::AddText(titleNode, title, S::kTitle);
-    return f;
-}
-
 // A text line inside a window, centred at `y` from the window's centre.
 engine::ui::Text* Line(Object* parent, const std::string& name, const std::string& text, float size, glm::vec4 color,
                        float y, float width = 900.0f, bool outlined = false) {
@@ -97,23 +63,6 @@ Object* ButtonRow(Object* window, float spacing = 40.0f) {
     S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({1100.0f, S::kButtonSize.y}).At({0.0f, 50.0f});
     row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = spacing;
     return row;
-}
-
-Object* CloseButton(Object* window) {
-    Object* close = S::IconButton(window, "OnClickExit", "icon_close", S::kRed, 96.0f);
-    S::Rect(close).Anchor({1.0f, 1.0f}).At({-26.0f, -24.0f});
-    return close;
-}
-
-// A button with an icon before its caption (the video mark on rewarded offers).
-Object* IconCaptionButton(Object* parent, const std::string& name, const std::string& caption, const std::string& icon,
-                          glm::vec4 color, glm::vec2 size) {
-    Object* b = S::Button(parent, name, caption, color, size);
-    S::Rect(&b->transform().Find("Text")->object()).Stretch(18.0f).Size({-110.0f, -36.0f}).At({40.0f, 5.0f});
-    Object* glyph = S::Node(b, "Icon");
-    S::Rect(glyph).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({72.0f, 72.0f}).At({26.0f, 5.0f});
-    S::AddImage(glyph, icon, S::kWhite)->raycastTarget = false;
-    return b;
 }
 
 // Stars and coins that burst out around the window when a course is won.
@@ -190,7 +139,7 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupWin* LoopPrefabs::Win(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupWin", {1180.0f, 860.0f}, "LEVEL");
+    PopupFrame f = MakePopupFrame(canvas, "PopupWin", {1180.0f, 860.0f}, "LEVEL");
     auto* win = f.root->AddBehaviour<PopupWin>();
     win->PopupBase = f.popup;
     win->TxtLevel = f.title;
@@ -236,7 +185,7 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
 }
 
 PopupDied* LoopPrefabs::Died(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
+    PopupFrame f = MakePopupFrame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
     auto* died = f.root->AddBehaviour<PopupDied>();
     died->PopupBase = f.popup;
     Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
@@ -252,7 +201,7 @@ PopupDied* LoopPrefabs::Died(Object* canvas) {
 }
 
 PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupReborn", {1100.0f, 860.0f}, "OUT OF LIVES");
+    PopupFrame f = MakePopupFrame(canvas, "PopupReborn", {1100.0f, 860.0f}, "OUT OF LIVES");
     auto* reborn = f.root->AddBehaviour<PopupReborn>();
     reborn->PopupBase = f.popup;
     Line(f.window, "TxtMessage", "Watch a video to refill your hearts", S::kBody, S::kInk, 225.0f, 960.0f);
@@ -288,7 +237,7 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
 }
 
 PopupPause* LoopPrefabs::Pause(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 680.0f}, "PAUSED");
+    PopupFrame f = MakePopupFrame(canvas, "PopupPause", {820.0f, 820.0f}, "PAUSED");
     auto* pause = f.root->AddBehaviour<PopupPause>();
     pause->PopupBase = f.popup;
     struct Entry {
@@ -301,28 +250,23 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
     const Entry entries[] = {
         {"OnClickResume", "RESUME", "icon_play", S::kGreen, &PopupPause::OnClickResume},
         {"OnClickSetting", "SETTINGS", "icon_settings", S::kBlue, &PopupPause::OnClickSetting},
-        {"OnClickMarketPlace", "SKINS", "icon_play", S::kOrange, &PopupPause::OnClickMarketPlace},
+        {"OnClickMarketPlace", "SKINS", "icon_skin", S::kOrange, &PopupPause::OnClickMarketPlace},
         {"OnClickMenu", "MENU", "icon_home", S::kRed, &PopupPause::OnClickMenu},
     };
-    float y = 110.0f;
+    float y = 170.0f;
     for (const Entry& e : entries) {
         Object* b = IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
         S::Rect(b).At({0.0f, y});
         Bind(b, pause, e.op);
-        // The skin shop comes with the skins; until then its button waits hidden.
-        if (e.op == &PopupPause::OnClickMarketPlace) {
-            b->SetActive(false);
-            continue;
-        }
         y -= 160.0f;
     }
-    Object* close = CloseButton(f.window);
+    Object* close = PopupCloseButton(f.window);
     Bind(close, pause, &PopupPause::OnClickResume);
     return pause;
 }
 
 PopupRewardStart* LoopPrefabs::RewardStart(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupRewardStart", {900.0f, 640.0f}, "WELCOME GIFT");
+    PopupFrame f = MakePopupFrame(canvas, "PopupRewardStart", {900.0f, 640.0f}, "WELCOME GIFT");
     auto* gift = f.root->AddBehaviour<PopupRewardStart>();
     gift->PopupBase = f.popup;
     Line(f.window, "TxtMessage", "Gold to start your climb!", S::kBody, S::kInk, 130.0f, 800.0f);
@@ -337,12 +281,12 @@ PopupRewardStart* LoopPrefabs::RewardStart(Object* canvas) {
     Object* row = ButtonRow(f.window);
     Object* claim = S::Button(row, "OnClickClaim", "CLAIM", S::kGreen);
     Bind(claim, gift, &PopupRewardStart::OnClickClaim);
-    Bind(CloseButton(f.window), gift, &PopupRewardStart::Hide);
+    Bind(PopupCloseButton(f.window), gift, &PopupRewardStart::Hide);
     return gift;
 }
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
+    PopupFrame f = MakePopupFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -411,12 +355,12 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }
-    Bind(CloseButton(f.window), settings, &PopupSettings::Hide);
+    Bind(PopupCloseButton(f.window), settings, &PopupSettings::Hide);
     return settings;
 }
 
 PopupRate* LoopPrefabs::Rate(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupRate", {1100.0f, 600.0f}, "ENJOYING THE GAME?");
+    PopupFrame f = MakePopupFrame(canvas, "PopupRate", {1100.0f, 600.0f}, "ENJOYING THE GAME?");
     auto* rate = f.root->AddBehaviour<PopupRate>();
     rate->PopupBase = f.popup;
     Line(f.window, "TxtMessage", "Tap a star to rate us!", S::kBody, S::kInk, 110.0f, 900.0f);
@@ -438,7 +382,7 @@ PopupRate* LoopPrefabs::Rate(Object* canvas) {
             if (PopupRate* r = h.Get()) r->OnClickStar(star);
         };
     }
-    Bind(CloseButton(f.window), rate, &PopupRate::OnClickExit);
+    Bind(PopupCloseButton(f.window), rate, &PopupRate::OnClickExit);
     return rate;
 }
 

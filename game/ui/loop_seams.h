@@ -64,6 +64,9 @@ struct LoopSeams {
     // PopupSkinClaim.Show: offers the skin picked up in this run; false when there is no such
     // popup, and the win goes on without the offer.
     static inline std::function<bool()> ShowPopupSkinClaim;
+    // PopupSkinWatchs.Offer: the ad skins offered before the win popup, once per run; false
+    // when nothing was offered, and the win goes on.
+    static inline std::function<bool()> ShowPopupSkinWatchs;
 
     static void Inter(InterPlacement p) {
         if (ShowInter) ShowInter(p);
@@ -92,6 +95,7 @@ struct LoopSeams {
         HideJoyStickConfig = {};
         PopupWinCallback = {};
         ShowPopupSkinClaim = {};
+        ShowPopupSkinWatchs = {};
     }
 };
 

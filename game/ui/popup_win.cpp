@@ -38,6 +38,7 @@ void PopupWin::Show() {
     frame::GameManager* manager = frame::GameManager::Existing();
     if (manager && manager->SkinClaimId > 0 && LoopSeams::ShowPopupSkinClaim && LoopSeams::ShowPopupSkinClaim())
         return;
+    if (LoopSeams::ShowPopupSkinWatchs && LoopSeams::ShowPopupSkinWatchs()) return;
     if (GameModels::GetData().MaxLevel == frame::Constants::RateLevel && !frame::GameSave::IsRate()) {
         PopupRate::Instance()->Show();
         return;
@@ -79,7 +80,7 @@ void PopupWin::Show() {
 
     if (LoopSeams::WinWithLives) LoopSeams::WinWithLives(livesLeft);
     LoopSeams::Call(LoopSeams::PopupWinCallback);
-    LoopSeams::Inter(InterPlacement::PopupWin);
+    if (!SkipInter) LoopSeams::Inter(InterPlacement::PopupWin);
 }
 
 frame::Routine PopupWin::StartEffect(engine::scene::ObjectHandle effect, float delay) {

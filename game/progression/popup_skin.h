@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "game/frame/singleton_game.h"
+#include "game/progression/skin_slot.h"
+#include "game/ui/popup_base.h"
+
+namespace game::progression {
+
+// The skins shop of the menu: every skin of the catalogue in its slot.
+class PopupSkin : public frame::SingletonGame<PopupSkin> {
+public:
+    engine::scene::Handle<::game::ui::PopupBase> PopupBase;
+    std::vector<engine::scene::Handle<SkinSlot>> Slots;  // in catalogue order
+
+    void Show();
+    // Shows every slot as its skin's state stands now.
+    void Init();
+    void Hide();
+};
+
+}  // namespace game::progression
