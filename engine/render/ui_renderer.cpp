@@ -222,6 +222,11 @@ void UiRenderer::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex&
     cmd.count += 6;
 }
 
+std::size_t UiRenderer::plannedDraws() const {
+    return static_cast<std::size_t>(
+        std::count_if(commands_.begin(), commands_.end(), [](const Command& c) { return c.count > 0; }));
+}
+
 void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles) {
     if (triangles.empty()) return;
     const std::size_t view = views_.empty() ? 0 : views_.size() - 1;

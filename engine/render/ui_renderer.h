@@ -63,6 +63,8 @@ public:
     const UiSprite& whiteSprite() const { return *white_; }
     const UiFont& font() const { return font_; }
     const UiStats& stats() const { return stats_; }
+    // The draw calls End will make for the frame being built (batching checks, no GL needed).
+    std::size_t plannedDraws() const;
     glm::ivec2 size() const { return size_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -197,6 +198,12 @@ private:
         if (extent.x <= 0.0f || extent.y <= 0.0f || rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
         const float k = std::min(rect.size().x / extent.x, rect.size().y / extent.y) * view.fill;
         const glm::vec2 foot{rect.center().x, rect.min.y + rect.size().y * (1.0f - view.fill) * 0.5f};
+        // A view scrolled wholly out of its mask costs nothing.
+        if (clip) {
+            const glm::vec2 p0(m * glm::vec4(rect.min, 0.0f, 1.0f)), p1(m * glm::vec4(rect.max, 0.0f, 1.0f));
+            const glm::vec2 lo = glm::min(p0, p1), hi = glm::max(p0, p1);
+            if (hi.x < clip->min.x || lo.x > clip->max.x || hi.y < clip->min.y || lo.y > clip->max.y) return;
+        }
         const glm::mat4 fit = m * glm::translate(glm::mat4(1.0f), glm::vec3(foot, 0.0f)) *
                               glm::scale(glm::mat4(1.0f), glm::vec3(k, k, -k)) *
                               glm::translate(glm::mat4(1.0f), -glm::vec3((b.min.x + b.max.x) * 0.5f, b.min.y,
@@ -227,12 +234,19 @@ private:
                 const glm::vec4 c = glm::vec4(first.color[0], first.color[1], first.color[2], first.color[3]) / 255.0f * tint;
                 Style style;
                 style.color = glm::vec4(glm::vec3(c) * light, c.a);
-                Polygon poly;
-                for (std::size_t corner = 0; corner < 3; ++corner) {
-                    const render::Vertex& v = mesh.vertices[mesh.indices[i + corner]];
-                    poly.push_back({glm::vec3(toCanvas * glm::vec4(v.position, 1.0f)), v.uv * uvScale + uvOffset});
+                std::array<Corner, 3> corners;
+                bool inside = true;
+                for (std::size_t n = 0; n < 3; ++n) {
+                    const render::Vertex& v = mesh.vertices[mesh.indices[i + n]];
+                    corners[n] = {glm::vec3(toCanvas * glm::vec4(v.position, 1.0f)), v.uv * uvScale + uvOffset};
+                    inside = inside && (!clip || clip->Contains(glm::vec2(corners[n].p)));
                 }
-                if (clip) poly = ClipRect(poly, *clip);
+                // Only triangles across the mask's edge are cut (most are wholly in or out).
+                if (inside) {
+                    for (const Corner& corner : corners) triangles.push_back(Vertex(corner, style));
+                    continue;
+                }
+                const Polygon poly = ClipRect(Polygon(corners.begin(), corners.end()), *clip);
                 for (std::size_t t = 1; t + 1 < poly.size(); ++t)
                     for (const Corner* corner : {&poly[0], &poly[t], &poly[t + 1]}) triangles.push_back(Vertex(*corner, style));
             }
@@ -243,8 +257,13 @@ private:
     void Emit(Polygon poly, const glm::mat4& m, std::optional<Rect> localClip, std::optional<Rect> clip,
               const Style& s) {
         if (localClip) poly = ClipRect(poly, *localClip);
-        for (Corner& c : poly) c.p = glm::vec3(m * glm::vec4(c.p, 1.0f));
-        if (clip && !poly.empty()) poly = ClipRect(poly, *clip);
+        bool inside = true;
+        for (Corner& c : poly) {
+            c.p = glm::vec3(m * glm::vec4(c.p, 1.0f));
+            inside = inside && (!clip || clip->Contains(glm::vec2(c.p)));
+        }
+        // Cutting is for what crosses the mask's edge; most of a scroll view lies wholly inside.
+        if (!inside && !poly.empty()) poly = ClipRect(poly, *clip);
         if (poly.size() < 3) return;
         const render::UiVertex first = Vertex(poly[0], s);
         for (std::size_t i = 1; i + 1 < poly.size(); ++i) r_.AddTriangle(first, Vertex(poly[i], s), Vertex(poly[i + 1], s));
