@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
 #include "game/frame/game_models.h"
 #include "game/progression/animal_models.h"
@@ -45,10 +46,14 @@ void AnimalSlot::OnClickBuy() {
         if (ui::PopupBase* base = PopupAnimal::Instance()->PopupBase.Get()) base->Exit();
         return;
     }
-    AnimalModels::Buy(_c.Id);
+    {
+        // The pet and its price stand or fall together, whatever kills the game between them.
+        engine::prefs::Store::Batch purchase(engine::prefs::Store::Get());
+        AnimalModels::Buy(_c.Id);
+        ui::UI_PanelGold::Instance()->UpdateGold(-_c.Gold);
+    }
     Config(_c);
     sound::SoundUtils::Buy();
-    ui::UI_PanelGold::Instance()->UpdateGold(-_c.Gold);
 }
 
 void AnimalSlot::OnClickWatchAds() {

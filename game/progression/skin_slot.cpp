@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
 #include "game/frame/game_models.h"
 #include "game/progression/popup_skin.h"
@@ -70,11 +71,15 @@ void SkinSlot::OnClickBuy() {
         if (ui::PopupBase* base = popup->PopupBase.Get()) base->Exit();
         return;
     }
-    SkinModels::Buy(_c.Id);
+    {
+        // The skin and its price stand or fall together, whatever kills the game between them.
+        engine::prefs::Store::Batch purchase(engine::prefs::Store::Get());
+        SkinModels::Buy(_c.Id);
+        ui::UI_PanelGold::Instance()->UpdateGold(-_c.Gold);
+    }
     Config(_c);
     popup->Init();
     sound::SoundUtils::Buy();
-    ui::UI_PanelGold::Instance()->UpdateGold(-_c.Gold);
 }
 
 void SkinSlot::OnClickWatchAds() {
