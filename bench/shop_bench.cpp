@@ -1,17 +1,10 @@
 // Costs of the skins shop: opening it (twenty slots set from the save) and painting it with
 // its twenty animated previews at a phone's size. The previews go to the renderer as one
-// batch of model triangles: one draw call, counted here.
+// batch of model triangles: one draw call ("draws" counts every draw the interface costs).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "engine/platform/engine.h"
-#include "engine/prefs/store.h"
-#include "engine/render/ui_renderer.h"
-#include "engine/scene/world.h"
+#include "bench/screen_fixture.h"
 #include "engine/ui/canvas_painter.h"
-#include "game/frame/zarn_save.h"
 #include "game/progression/popup_skin.h"
 #include "game/progression/shop_prefabs.h"
 #include "game/ui/popup_base.h"
@@ -26,22 +19,8 @@ void BuildShop(engine::scene::World& w) {
     game::progression::ShopPrefabs::Skins(game::ui::UiPrefabs::Canvas(w, "Popups", 10));
 }
 
-struct Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zarn-shop-bench";
-    engine::platform::Engine engine;
-    engine::render::UiRenderer renderer;
-    Fixture() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine.prefs().Open(dir / "prefs.db");
-        game::frame::ZarnSave::Init();
-        std::string error;
-        renderer.LoadAssets(&error);
-        engine.world().RegisterScene("Shop", BuildShop);
-        engine.world().LoadSceneNow("Shop");
-        engine.RunFor(0.1);
-    }
-    ~Fixture() { std::filesystem::remove_all(dir); }
+struct Fixture : bench_support::ScreenFixture {
+    Fixture() : ScreenFixture("Shop", BuildShop) { engine.RunFor(0.1); }
 };
 
 // Opening the shop: the show animation starts and every slot reads its skin's state; then the
@@ -70,6 +49,7 @@ void BM_PaintSkins(benchmark::State& state) {
         benchmark::DoNotOptimize(f.renderer.vertexCount());
     }
     state.counters["vertices"] = static_cast<double>(f.renderer.vertexCount());
+    state.counters["draws"] = static_cast<double>(f.renderer.plannedDraws());
 }
 BENCHMARK(BM_PaintSkins)->Unit(benchmark::kMicrosecond);
 

@@ -78,7 +78,7 @@ void BuildIsland(engine::scene::World& world) {
 // beside it.
 void PlaceCharacter(engine::scene::World& world) {
     game::progression::ShopPrefabs::Steve(world, {-0.8f, 0.0f, -0.5f}, 195.0f, 1.4f);
-    game::progression::ShopPrefabs::Animal(world, {0.7f, 0.0f, -1.4f}, 205.0f, 1.3f);
+    game::progression::ShopPrefabs::Animal(world, {1.1f, 0.0f, -1.2f}, 205.0f, 1.3f);
 }
 
 template <class F>
