@@ -9,7 +9,6 @@
 #include "game/progression/popup_animal.h"
 #include "game/progression/ui_animal.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/loop_seams.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_panel_gold.h"
 
@@ -57,9 +56,8 @@ void AnimalSlot::OnClickBuy() {
 }
 
 void AnimalSlot::OnClickWatchAds() {
-    if (!ui::LoopSeams::ShowRewardVideo) return;
     const engine::scene::Handle<AnimalSlot> self(this);
-    ui::LoopSeams::ShowRewardVideo(ads::AdsRewardID::Animal, [self](int id) {
+    PopupAnimal::Instance()->RequestReward(ads::AdsRewardID::Animal, [self](int id) {
         AnimalSlot* slot = self.Get();
         if (!slot || id != ads::AdsRewardID::Animal) return;
         AnimalModels::Buy(slot->_c.Id);

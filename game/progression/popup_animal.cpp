@@ -2,6 +2,7 @@
 
 #include "game/progression/animal_models.h"
 #include "game/progression/ui_animal.h"
+#include "game/ui/loop_seams.h"
 
 namespace game::progression {
 
@@ -41,6 +42,10 @@ void PopupAnimal::OnClickPrev() {
 
 void PopupAnimal::Hide() {
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
+}
+
+void PopupAnimal::RequestReward(int id, std::function<void(int)> granted) {
+    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
 }
 
 }  // namespace game::progression

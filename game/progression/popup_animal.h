@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -21,6 +22,8 @@ public:
     void OnClickNext();
     void OnClickPrev();
     void Hide();
+    // A rewarded ad for this screen or one of its slots; `granted` gets the reward's id.
+    void RequestReward(int id, std::function<void(int)> granted);
 
     int index() const { return _index; }
 

@@ -1,6 +1,7 @@
 #include "game/progression/popup_skin.h"
 
 #include "game/progression/skin_models.h"
+#include "game/ui/loop_seams.h"
 
 namespace game::progression {
 
@@ -17,6 +18,10 @@ void PopupSkin::Init() {
 
 void PopupSkin::Hide() {
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
+}
+
+void PopupSkin::RequestReward(int id, std::function<void(int)> granted) {
+    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
 }
 
 }  // namespace game::progression

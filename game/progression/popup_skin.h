@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -18,6 +19,8 @@ public:
     // Shows every slot as its skin's state stands now.
     void Init();
     void Hide();
+    // A rewarded ad for this screen or one of its slots; `granted` gets the reward's id.
+    void RequestReward(int id, std::function<void(int)> granted);
 };
 
 }  // namespace game::progression

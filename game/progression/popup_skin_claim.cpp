@@ -35,9 +35,8 @@ frame::Routine PopupSkinClaim::ShowNoThanks() {
 }
 
 void PopupSkinClaim::OnClickClaim() {
-    if (!ui::LoopSeams::ShowRewardVideo) return;
     const engine::scene::Handle<PopupSkinClaim> self(this);
-    ui::LoopSeams::ShowRewardVideo(ads::AdsRewardID::SkinClaim, [self](int id) {
+    RequestReward(ads::AdsRewardID::SkinClaim, [self](int id) {
         PopupSkinClaim* popup = self.Get();
         // NOTE: a second grant (two requests made before the first answered) claims nothing
         // more and must not close the popup twice.
@@ -65,6 +64,10 @@ void PopupSkinClaim::Hide() {
     if (frame::GameManager* manager = frame::GameManager::Existing()) manager->SkinClaimId = 0;
     if (popup) popup->Exit();
     ui::PopupWin::Instance()->Show();
+}
+
+void PopupSkinClaim::RequestReward(int id, std::function<void(int)> granted) {
+    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
 }
 
 }  // namespace game::progression

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -26,6 +27,8 @@ public:
     void OnClickClaim();
     // Clears the pending claim, closes, and opens the win popup.
     void Hide();
+    // A rewarded ad for this screen or one of its slots; `granted` gets the reward's id.
+    void RequestReward(int id, std::function<void(int)> granted);
 
     // The claim was offered in this course run.
     bool wasShown() const { return _wasShown; }

@@ -5,6 +5,7 @@
 #include "game/frame/game_save.h"
 #include "game/progression/popup_skin_claim.h"
 #include "game/progression/skin_models.h"
+#include "game/ui/loop_seams.h"
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_win.h"
 
@@ -60,6 +61,10 @@ void PopupSkinWatchs::Hide() {
     if (popup && !popup->IsShow()) return;
     if (popup) popup->Exit();
     ui::PopupWin::Instance()->Show();
+}
+
+void PopupSkinWatchs::RequestReward(int id, std::function<void(int)> granted) {
+    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
 }
 
 }  // namespace game::progression

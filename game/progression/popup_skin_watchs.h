@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -25,6 +26,8 @@ public:
     void Show();
     // Closes, then the win popup.
     void Hide();
+    // A rewarded ad for this screen or one of its slots; `granted` gets the reward's id.
+    void RequestReward(int id, std::function<void(int)> granted);
 
 private:
     frame::Routine ShowNoThanks();

@@ -10,7 +10,6 @@
 #include "game/progression/skin_models.h"
 #include "game/progression/ui_steve.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/loop_seams.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_panel_gold.h"
 
@@ -83,9 +82,8 @@ void SkinSlot::OnClickBuy() {
 }
 
 void SkinSlot::OnClickWatchAds() {
-    if (!ui::LoopSeams::ShowRewardVideo) return;
     const engine::scene::Handle<SkinSlot> self(this);
-    ui::LoopSeams::ShowRewardVideo(ads::AdsRewardID::Skin, [self](int id) {
+    PopupSkin::Instance()->RequestReward(ads::AdsRewardID::Skin, [self](int id) {
         SkinSlot* slot = self.Get();
         if (!slot || id != ads::AdsRewardID::Skin) return;
         SkinModels::WatchAds(slot->_c.Id);

@@ -2,7 +2,7 @@
 
 #include "game/ads/ads_reward_id.h"
 #include "game/progression/skin_models.h"
-#include "game/ui/loop_seams.h"
+#include "game/progression/popup_skin_watchs.h"
 #include "game/ui/popup_win.h"
 
 namespace game::progression {
@@ -18,9 +18,8 @@ void SkinWatchAdsSlot::Config(const SkinConfig& c) {
 }
 
 void SkinWatchAdsSlot::OnClick() {
-    if (!ui::LoopSeams::ShowRewardVideo) return;
     const engine::scene::Handle<SkinWatchAdsSlot> self(this);
-    ui::LoopSeams::ShowRewardVideo(ads::AdsRewardID::SkinWatchs, [self](int id) {
+    PopupSkinWatchs::Instance()->RequestReward(ads::AdsRewardID::SkinWatchs, [self](int id) {
         SkinWatchAdsSlot* slot = self.Get();
         if (!slot || id != ads::AdsRewardID::SkinWatchs) return;
         // One ad is enough here, whatever the shop asks.
