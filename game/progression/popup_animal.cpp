@@ -2,7 +2,6 @@
 
 #include "game/progression/animal_models.h"
 #include "game/progression/ui_animal.h"
-#include "game/ui/loop_seams.h"
 
 namespace game::progression {
 
@@ -45,7 +44,7 @@ void PopupAnimal::Hide() {
 }
 
 void PopupAnimal::RequestReward(int id, std::function<void(int)> granted) {
-    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
+    Ads.RewardVideo.Raise(id, std::move(granted));
 }
 
 }  // namespace game::progression

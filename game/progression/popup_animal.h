@@ -5,6 +5,7 @@
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
 #include "game/progression/animal_slot.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
 
 namespace game::progression {
@@ -24,6 +25,8 @@ public:
     void Hide();
     // A rewarded ad for this screen or one of its slots; `granted` gets the reward's id.
     void RequestReward(int id, std::function<void(int)> granted);
+
+    ui::AdRequests Ads;
 
     int index() const { return _index; }
 

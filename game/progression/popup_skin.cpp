@@ -1,7 +1,6 @@
 #include "game/progression/popup_skin.h"
 
 #include "game/progression/skin_models.h"
-#include "game/ui/loop_seams.h"
 
 namespace game::progression {
 
@@ -21,7 +20,7 @@ void PopupSkin::Hide() {
 }
 
 void PopupSkin::RequestReward(int id, std::function<void(int)> granted) {
-    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
+    Ads.RewardVideo.Raise(id, std::move(granted));
 }
 
 }  // namespace game::progression

@@ -3,7 +3,6 @@
 #include "game/ads/ads_reward_id.h"
 #include "game/frame/game_manager.h"
 #include "game/progression/skin_models.h"
-#include "game/ui/loop_seams.h"
 #include "game/ui/popup_win.h"
 
 namespace game::progression {
@@ -67,7 +66,7 @@ void PopupSkinClaim::Hide() {
 }
 
 void PopupSkinClaim::RequestReward(int id, std::function<void(int)> granted) {
-    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
+    Ads.RewardVideo.Raise(id, std::move(granted));
 }
 
 }  // namespace game::progression

@@ -5,7 +5,6 @@
 #include "game/frame/game_save.h"
 #include "game/progression/popup_skin_claim.h"
 #include "game/progression/skin_models.h"
-#include "game/ui/loop_seams.h"
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_win.h"
 
@@ -64,7 +63,7 @@ void PopupSkinWatchs::Hide() {
 }
 
 void PopupSkinWatchs::RequestReward(int id, std::function<void(int)> granted) {
-    if (ui::LoopSeams::ShowRewardVideo) ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
+    Ads.RewardVideo.Raise(id, std::move(granted));
 }
 
 }  // namespace game::progression

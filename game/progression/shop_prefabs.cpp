@@ -22,7 +22,8 @@
 #include "game/progression/skin_models.h"
 #include "game/progression/ui_animal.h"
 #include "game/progression/ui_steve.h"
-#include "game/ui/popup_frame.h"
+#include "game/ui/button_binding.h"
+#include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
 
 namespace game::progression {
@@ -30,24 +31,14 @@ namespace game::progression {
 using engine::scene::Handle;
 using engine::scene::Object;
 using S = ui::UiStyle;
+using ui::Bind;
+namespace layout = ui::popup_layout;
 
 namespace {
 
 constexpr glm::vec4 kCard{0.86f, 0.93f, 1.0f, 1.0f};
 // The preview's turn: facing the viewer, a little to the side so the blocks read as 3D.
 constexpr glm::vec3 kPreviewTurn{0.0f, 205.0f, 0.0f};
-
-template <class T>
-void Bind(Object* button, T* target, void (T::*method)()) {
-    const Handle<T> h(target);
-    button->GetBehaviour<engine::ui::Button>()->onClick = [h, method] {
-        if (T* t = h.Get()) (t->*method)();
-    };
-}
-
-engine::ui::Text* Caption(Object* button) {
-    return button->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
-}
 
 // A block model standing in the interface, idling.
 engine::ui::ModelView* Preview(Object* parent, const std::string& name, engine::render::ModelPtr model,
@@ -120,15 +111,15 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     S::AddImage(lock, "lock", S::kWhite)->raycastTarget = false;
     slot->LockIcon = lock;
 
-    Object* buy = ui::IconCaptionButton(card, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, kCardButton);
+    Object* buy = layout::IconCaptionButton(card, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, kCardButton);
     AtBottom(buy, 12.0f);
     slot->ButtonBuy = buy;
-    slot->TxtGold = Caption(buy);
+    slot->TxtGold = layout::Caption(buy);
     Bind(buy, slot, &SkinSlot::OnClickBuy);
-    Object* ads = ui::IconCaptionButton(card, "OnClickWatchAds", "0/1", "icon_ad", S::kOrange, kCardButton);
+    Object* ads = layout::IconCaptionButton(card, "OnClickWatchAds", "0/1", "icon_ad", S::kOrange, kCardButton);
     AtBottom(ads, 12.0f);
     slot->ButtonWatchAds = ads;
-    slot->TxtWatchAds = Caption(ads);
+    slot->TxtWatchAds = layout::Caption(ads);
     Bind(ads, slot, &SkinSlot::OnClickWatchAds);
     Object* equip = S::Button(card, "OnClickEquip", "EQUIP", S::kBlue, kCardButton);
     AtBottom(equip, 12.0f);
@@ -144,10 +135,10 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
 }  // namespace
 
 PopupSkin* ShopPrefabs::Skins(Object* canvas) {
-    ui::PopupFrame f = ui::MakePopupFrame(canvas, "PopupSkin", {1760.0f, 900.0f}, "SKINS");
+    layout::Frame f = layout::MakeFrame(canvas, "PopupSkin", {1760.0f, 900.0f}, "SKINS");
     auto* popup = f.root->AddBehaviour<PopupSkin>();
     popup->PopupBase = f.popup;
-    Bind(ui::PopupCloseButton(f.window), popup, &PopupSkin::Hide);
+    Bind(layout::CloseButton(f.window), popup, &PopupSkin::Hide);
 
     // Two rows of cards sliding sideways; the previews of every card are drawn together.
     Object* list = S::Node(f.window, "List");
@@ -171,10 +162,10 @@ PopupSkin* ShopPrefabs::Skins(Object* canvas) {
 }
 
 PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
-    ui::PopupFrame f = ui::MakePopupFrame(canvas, "PopupAnimal", {1100.0f, 860.0f}, "PETS");
+    layout::Frame f = layout::MakeFrame(canvas, "PopupAnimal", {1100.0f, 860.0f}, "PETS");
     auto* popup = f.root->AddBehaviour<PopupAnimal>();
     popup->PopupBase = f.popup;
-    Bind(ui::PopupCloseButton(f.window), popup, &PopupAnimal::Hide);
+    Bind(layout::CloseButton(f.window), popup, &PopupAnimal::Hide);
     Object* stage = S::Node(f.window, "Stage");
     S::Rect(stage).Stretch().Size({-48.0f, -160.0f}).At({0.0f, -68.0f});
     stage->AddBehaviour<engine::ui::ModelBatch>();
@@ -186,11 +177,11 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
         Preview(panel, "Preview", art::models::Pet(c.Id), items, {520.0f, 380.0f}, {0.0f, -20.0f});
         Label(panel, "TxtName", std::string(art::PetName(c.Id)), S::kHeading, S::kInk, {600.0f, 70.0f}, {0.0f, 190.0f});
         constexpr glm::vec2 button{420.0f, 120.0f};
-        Object* buy = ui::IconCaptionButton(panel, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, button);
+        Object* buy = layout::IconCaptionButton(panel, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, button);
         slot->ButtonBuy = buy;
-        slot->TxtCoin = Caption(buy);
+        slot->TxtCoin = layout::Caption(buy);
         Bind(buy, slot, &AnimalSlot::OnClickBuy);
-        Object* claim = ui::IconCaptionButton(panel, "OnClickWatchAds", "FREE", "icon_ad", S::kOrange, button);
+        Object* claim = layout::IconCaptionButton(panel, "OnClickWatchAds", "FREE", "icon_ad", S::kOrange, button);
         slot->ButtonClaim = claim;
         Bind(claim, slot, &AnimalSlot::OnClickWatchAds);
         Object* equip = S::Button(panel, "OnClickEquip", "EQUIP", S::kBlue, button);
@@ -259,7 +250,7 @@ UI_Animal* ShopPrefabs::Animal(engine::scene::World& world, glm::vec3 position, 
 }
 
 PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
-    ui::PopupFrame f = ui::MakePopupFrame(canvas, "PopupSkinClaim", {1000.0f, 860.0f}, "NEW SKIN!");
+    layout::Frame f = layout::MakeFrame(canvas, "PopupSkinClaim", {1000.0f, 860.0f}, "NEW SKIN!");
     auto* popup = f.root->AddBehaviour<PopupSkinClaim>();
     popup->PopupBase = f.popup;
     Object* stage = S::Node(f.window, "Stage");
@@ -276,7 +267,7 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
     }
     Label(f.window, "TxtMessage", "You found it! Watch one ad to keep it.", S::kBody, S::kInk, {900.0f, 60.0f},
           {0.0f, 230.0f});
-    Object* claim = ui::IconCaptionButton(f.window, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {480.0f, 128.0f});
+    Object* claim = layout::IconCaptionButton(f.window, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {480.0f, 128.0f});
     AtBottom(claim, 96.0f);
     popup->ButtonClaim = claim;
     Bind(claim, popup, &PopupSkinClaim::OnClickClaim);
@@ -291,7 +282,7 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
 }
 
 PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
-    ui::PopupFrame f = ui::MakePopupFrame(canvas, "PopupSkinWatchs", {1500.0f, 860.0f}, "FREE SKINS");
+    layout::Frame f = layout::MakeFrame(canvas, "PopupSkinWatchs", {1500.0f, 860.0f}, "FREE SKINS");
     auto* popup = f.root->AddBehaviour<PopupSkinWatchs>();
     popup->PopupBase = f.popup;
     Label(f.window, "TxtMessage", "One ad each, yours to keep", S::kBody, S::kInk, {1200.0f, 60.0f}, {0.0f, 640.0f});
@@ -307,7 +298,7 @@ PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
         slot->Renderer = Preview(card, "Preview", art::models::Character(), materials.front(), {360.0f, 320.0f},
                                  {0.0f, -16.0f});
         slot->SkinMatList = materials;
-        Object* ads = ui::IconCaptionButton(card, "OnClick", "GET", "icon_ad", S::kOrange, {360.0f, 120.0f});
+        Object* ads = layout::IconCaptionButton(card, "OnClick", "GET", "icon_ad", S::kOrange, {360.0f, 120.0f});
         AtBottom(ads, 24.0f);
         slot->ButtonWatchAds = ads;
         Bind(ads, slot, &SkinWatchAdsSlot::OnClick);

@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
 
-#include "content/scenes/shop_hooks_setup.h"
+#include "content/scenes/shop_wiring.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/frame/zarn_save.h"
+#include "game/progression/popup_animal.h"
+#include "game/progression/popup_skin.h"
+#include "game/progression/popup_skin_claim.h"
+#include "game/progression/popup_skin_watchs.h"
 #include "game/progression/shop_prefabs.h"
 #include "game/sound/sound_settings.h"
 #include "game/ui/ui_prefabs.h"
@@ -20,9 +24,27 @@ class ShopTest : public LoopTest {
 protected:
     void SetUp() override {
         LoopTest::SetUp();
-        content::scenes::InstallShopHooks();
         // Sound off: the manager logs each sound event it refuses, which the tests count.
         game::sound::SoundSettings::SetSound(false);
+    }
+    // Builds as the course screens' tests do, then records the shop screens' rewarded requests
+    // too and lets the skin offers take the win's turn as the game scene does.
+    template <class F>
+    void Build(F build) {
+        LoopTest::Build(build);
+        auto ads = [this](game::ui::AdRequests& a) {
+            hooks += a.RewardVideo.Subscribe([this](int id, std::function<void(int)> granted) {
+                calls.push_back("reward " + std::to_string(id));
+                rewards.push_back(std::move(granted));
+            });
+        };
+        using namespace game::progression;
+        const auto& w = world();
+        for (auto* p : w.FindObjectsOfType<PopupSkin>(true)) ads(p->Ads);
+        for (auto* p : w.FindObjectsOfType<PopupAnimal>(true)) ads(p->Ads);
+        for (auto* p : w.FindObjectsOfType<PopupSkinClaim>(true)) ads(p->Ads);
+        for (auto* p : w.FindObjectsOfType<PopupSkinWatchs>(true)) ads(p->Ads);
+        content::scenes::WireShopTurns(world(), hooks);
     }
     // Active in the scene (its own flag and every parent's).
     bool Shown(const std::string& root, const std::string& path) {

@@ -4,8 +4,8 @@
 #include "game/ads/ads_reward_id.h"
 #include "game/art/model_catalog.h"
 #include "game/frame/game_save.h"
+#include "game/frame/tags.h"
 #include "game/level/item_skin.h"
-#include "game/level/tags.h"
 #include "game/progression/popup_skin_claim.h"
 #include "game/progression/popup_skin_watchs.h"
 #include "game/progression/skin_models.h"
@@ -41,7 +41,7 @@ protected:
         {
             engine::scene::World::BuildScope scope(world());
             player = world().CreateObject("Player");
-            player->SetTag(game::level::Tags::Player);
+            player->SetTag(std::string(game::frame::Tags::Player));
             item = world().CreateObject("Item_Skin")->AddBehaviour<game::level::Item_Skin>();
             item->CurrentLevel = 7;
             item->SkinId = skinId;
