@@ -17,7 +17,7 @@ struct ScreenFixture {
     engine::platform::Engine engine;
     engine::render::UiRenderer renderer;
 
-    ScreenFixture(const std::string& name, engine::scene::World::SceneBuilder build)
+    ScreenFixture(const std::string& name, engine::scene::SceneBuilder build)
         : dir(std::filesystem::temp_directory_path() / ("zarn-" + name + "-bench")) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
