@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/player/ui_joystick.h"
+#include "game/progression/shop_prefabs.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_settings.h"
@@ -44,6 +45,9 @@ void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud, e
 
     LoopPrefabs::Died(popups);
     LoopPrefabs::Reborn(popups);
+    // The skin offers come before the win popup, which hides the HUD once they are done.
+    game::progression::ShopPrefabs::SkinClaim(popups);
+    game::progression::ShopPrefabs::SkinWatchs(popups);
     LoopPrefabs::Win(popups)->HideList = overCourse;
     LoopPrefabs::Rate(popups)->HideList = overCourse;
     LoopPrefabs::Pause(popups)->HideList = overCourse;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/scenes/scene_wiring.h"
+#include "content/scenes/shop_wiring.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
@@ -140,6 +141,7 @@ void WireGameScene(engine::scene::World& world) {
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
     WirePlayer(world, wiring);
     WireScreens(world, wiring);
+    WireShopCourseEnd(world, wiring);
     WireSettings(world, wiring);
 }
 

@@ -24,6 +24,7 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
+#include "game/progression/shop_prefabs.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_confirm.h"
@@ -80,18 +81,11 @@ void BuildIsland(engine::scene::World& world) {
     geometry->SetBlocks(blocks, game::art::BlockLooks());
 }
 
-// The equipped character, idling on the island and facing the player.
+// The character in the worn skin, idling on the island and facing the player, and the pet
+// beside it.
 void PlaceCharacter(engine::scene::World& world) {
-    const auto& skins = game::frame::ZarnSave::ZarnConfig.SkinData;
-    const int skin = skins ? skins->EquipId : 0;
-    Object* o = world.CreateObject("MenuCharacter");
-    o->transform().SetPosition({-0.8f, 0.0f, -0.5f});
-    o->transform().SetEulerAngles({0.0f, 195.0f, 0.0f});
-    o->transform().SetLocalScale(glm::vec3(1.4f));
-    auto* r = o->AddBehaviour<engine::render::ModelRenderer>();
-    r->model = game::art::models::Character();
-    r->material = game::art::SkinMaterial(skin);
-    o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
+    game::progression::ShopPrefabs::Steve(world, {-0.8f, 0.0f, -0.5f}, 195.0f, 1.4f);
+    game::progression::ShopPrefabs::Animal(world, {1.1f, 0.0f, -1.2f}, 205.0f, 1.3f);
 }
 
 using game::ui::Bind;
@@ -157,25 +151,37 @@ void BuildMenuScene(engine::scene::World& world) {
     Label(mode, "SKY");
 
     // The buttons of screens still to come are in place but hidden until those screens exist.
-    const std::pair<const char*, Operation> later[] = {
-        {"OnClickSkin", &game::frame::MenuManager::OnClickSkin},
-        {"OnClickMap", &game::frame::MenuManager::OnClickMap},
-        {"OnClickLeaderboard", &game::frame::MenuManager::OnClickLeaderboard},
-        {"OnClickDailyReward", &game::frame::MenuManager::OnClickDailyReward},
-        {"OnClickAnimal", &game::frame::MenuManager::OnClickAnimal},
-        {"OnClickChallenges", &game::frame::MenuManager::OnClickChallenges},
+    struct Entry {
+        const char* name;
+        Operation op;
+        const char* icon;  // null: the screen is still to come
+        const char* caption;
+    };
+    const Entry entries[] = {
+        {"OnClickSkin", &game::frame::MenuManager::OnClickSkin, "icon_skin", "SKINS"},
+        {"OnClickMap", &game::frame::MenuManager::OnClickMap, nullptr, "MAP"},
+        {"OnClickLeaderboard", &game::frame::MenuManager::OnClickLeaderboard, nullptr, "TIMES"},
+        {"OnClickDailyReward", &game::frame::MenuManager::OnClickDailyReward, nullptr, "DAILY"},
+        {"OnClickAnimal", &game::frame::MenuManager::OnClickAnimal, "icon_pet", "PETS"},
+        {"OnClickChallenges", &game::frame::MenuManager::OnClickChallenges, nullptr, "GOALS"},
     };
     int cell = 0;
-    for (const auto& [name, op] : later) {
-        Object* b = S::IconButton(canvas, name, "icon_play", S::kOrange);
-        S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(MenuCell(cell++));
-        Bind(b, operation(op));
-        b->SetActive(false);
+    for (const Entry& e : entries) {
+        Object* b = S::IconButton(canvas, e.name, e.icon ? e.icon : "icon_play", S::kOrange);
+        S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(MenuCell(cell));
+        Bind(b, operation(e.op));
+        b->SetActive(e.icon != nullptr);
+        if (e.icon) {
+            Label(b, e.caption);
+            ++cell;
+        }
     }
     UiPrefabs::PanelGold(canvas);
 
     Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     AttachJoyStickConfig(*game::ui::LoopPrefabs::Settings(popups, false));
+    game::progression::ShopPrefabs::Skins(popups);
+    game::progression::ShopPrefabs::Animals(popups);
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());

@@ -55,8 +55,6 @@ public:
 private:
     static void KeepAside(const std::string& text);
     static void KeepCurrentLevelPlayable();
-    static void GrantSkin(int id);
-    static void GrantPet(int id);
 };
 
 }  // namespace game::frame

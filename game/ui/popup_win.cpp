@@ -47,6 +47,9 @@ void PopupWin::Show() {
         AskSkinClaim.Raise(offered);
         if (offered) return;
     }
+    bool offeredSkins = false;
+    AskSkinWatchs.Raise(offeredSkins);
+    if (offeredSkins) return;
     if (GameModels::GetData().MaxLevel == frame::Constants::RateLevel && !frame::GameSave::IsRate()) {
         PopupRate::Instance()->Show();
         return;
@@ -96,7 +99,7 @@ void PopupWin::Show() {
 
     Won.Raise(livesLeft);
     oneWin.reset();
-    Ads.Inter.Raise(InterPlacement::PopupWin);
+    if (!SkipInter) Ads.Inter.Raise(InterPlacement::PopupWin);
 }
 
 frame::Routine PopupWin::StartEffect(engine::scene::ObjectHandle effect, float delay) {

@@ -157,13 +157,15 @@ TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
     EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "adsShowOpenAds"}));
     calls.clear();
     Tap("OnClickSetting");
-    // The buttons of screens still to come wait hidden, already bound to their operations.
+    // The skins and pets are open; the buttons of screens still to come wait hidden, already
+    // bound to their operations.
     for (const char* button : {"OnClickSkin", "OnClickMap", "OnClickLeaderboard", "OnClickDailyReward",
                                "OnClickAnimal", "OnClickChallenges"}) {
         engine::scene::Transform* t = world().Find("Canvas")->transform().Find(button);
         ASSERT_NE(t, nullptr) << button;
         engine::scene::Object* o = &t->object();
-        EXPECT_FALSE(o->activeSelf()) << button;
+        const std::string name = button;
+        EXPECT_EQ(o->activeSelf(), name == "OnClickSkin" || name == "OnClickAnimal") << button;
         o->SetActive(true);
         Tap(button);
     }
@@ -177,7 +179,9 @@ TEST_F(SceneFlowTest, MenuOpensTheSkinsWhenThePauseShopAskedForThem) {
     ZarnSave::Init();
     game::frame::GameContext::IsOpenSkin = true;
     world().LoadSceneNow("MenuScene");
-    EXPECT_EQ(calls, (std::vector<std::string>{"showPopupSkin", "soundMenu"}));
+    // Once the scene's popups are awake.
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "showPopupSkin", "adsShowOpenAds"}));
     EXPECT_FALSE(game::frame::GameContext::IsOpenSkin);
 }
 

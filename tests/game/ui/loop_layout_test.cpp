@@ -7,38 +7,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/popup_base.h"
+#include "tests/game/ui/layout_probe.h"
 #include "tests/game/ui/loop_fixture.h"
 
 namespace {
 
 using engine::scene::Object;
+using testing_support::Box;
+using testing_support::BoxOf;
+using testing_support::Buttons;
+using testing_support::Inside;
 namespace ui = engine::ui;
-
-struct Box {
-    glm::vec2 min, max;
-};
-
-Box BoxOf(const Object& o) {
-    const auto c = o.GetBehaviour<ui::RectTransform>()->GetWorldCorners();
-    Box b{glm::vec2(c[0]), glm::vec2(c[0])};
-    for (const auto& p : c) {
-        b.min = glm::min(b.min, glm::vec2(p));
-        b.max = glm::max(b.max, glm::vec2(p));
-    }
-    return b;
-}
-
-bool Inside(const Box& inner, const Box& outer) {
-    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
-           inner.max.y <= outer.max.y + 0.5f;
-}
-
-// Every button of `o`'s subtree that is shown.
-void Buttons(Object& o, std::vector<Object*>& out) {
-    if (!o.activeSelf()) return;
-    if (o.GetBehaviour<ui::Button>()) out.push_back(&o);
-    for (auto* child : o.transform().children()) Buttons(child->object(), out);
-}
 
 class LoopLayoutTest : public testing_support::LoopTest, public ::testing::WithParamInterface<glm::vec2> {
 protected:

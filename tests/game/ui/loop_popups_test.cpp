@@ -387,7 +387,7 @@ TEST_F(DeathTest, PauseHidesTheHudAndItsShopReturnsToTheMenuSkins) {
     EXPECT_TRUE(hud->activeSelf());
     EXPECT_FALSE(pause->PopupBase->IsShow());
     pause->Show();
-    world().Find("PopupPause")->transform().Find("PanelMain/OnClickMarketPlace")->object().SetActive(true);
+    EXPECT_TRUE(world().Find("PopupPause")->transform().Find("PanelMain/OnClickMarketPlace")->object().activeInHierarchy());
     TapAt("PopupPause", "PanelMain/OnClickMarketPlace");
     EXPECT_TRUE(game::frame::GameContext::IsOpenSkin);
     EXPECT_TRUE(Has("inter PopupPause"));
