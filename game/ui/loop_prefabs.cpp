@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_died.h"
+#include "game/ui/popup_kit.h"
 #include "game/ui/popup_pause.h"
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_reborn.h"
@@ -34,86 +35,13 @@ using S = UiStyle;
 
 namespace {
 
-template <class T, class F>
-void Bind(Object* button, T* target, F method) {
-    Handle<T> h(target);
-    button->GetBehaviour<engine::ui::Button>()->onClick = [h, method] {
-        if (T* t = h.Get()) (t->*method)();
-    };
-}
-
 engine::ui::Text* Caption(Object* button) {
     return button->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
 }
 
-struct Frame {
-    Object* root = nullptr;
-    PopupBase* popup = nullptr;
-    Object* window = nullptr;
-    engine::ui::Text* title = nullptr;
-};
-
-// A full-screen root named after the popup, a dimming backdrop and a titled window that
-// grows in: the common frame of every popup here.
-Frame MakeFrame(Object* canvas, const std::string& name, glm::vec2 size, const std::string& title) {
-    Frame f;
-    f.root = S::Node(canvas, name);
-    S::Rect(f.root).Stretch();
-    f.popup = f.root->AddBehaviour<PopupBase>();
-    Object* fade = S::Node(f.root, "Fade");
-    S::Rect(fade).Stretch();
-    S::AddImage(fade, "white", S::kBackdrop);
-    fade->SetActive(false);
-    f.window = S::Window(f.root, "PanelMain", size);
-    f.window->SetActive(false);
-    f.popup->PanelMain = f.window;
-    f.popup->Fade = fade;
-    f.popup->FadeValue = 0.72f;
-    f.popup->TweenType = PopupTweenType::Scale;
-    f.popup->Time = 0.25f;
-    f.popup->Stats = {glm::vec3(0.6f), glm::vec3(1.0f)};
-    f.popup->CurveShow = engine::tween::Ease::OutBack;
-    f.popup->CurveHide = engine::tween::Ease::InQuad;
-    Object* header = &f.window->transform().Find("Header")->object();
-    Object* titleNode = S::Node(header, "TxtTitle");
-    S::Rect(titleNode).Stretch(12.0f);
-    f.title = S::AddText(titleNode, title, S::kTitle);
-    return f;
-}
-
-// A text line inside a window, centred at `y` from the window's centre.
-engine::ui::Text* Line(Object* parent, const std::string& name, const std::string& text, float size, glm::vec4 color,
-                       float y, float width = 900.0f, bool outlined = false) {
-    Object* o = S::Node(parent, name);
-    S::Rect(o).Size({width, size * 1.5f}).At({0.0f, y});
-    auto* t = S::AddText(o, text, size, color, outlined);
-    t->wrap = false;
-    return t;
-}
-
-// A row of buttons along the bottom of a window.
-Object* ButtonRow(Object* window, float spacing = 40.0f) {
-    Object* row = S::Node(window, "Buttons");
-    S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({1100.0f, S::kButtonSize.y}).At({0.0f, 50.0f});
-    row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = spacing;
-    return row;
-}
-
-Object* CloseButton(Object* window) {
-    Object* close = S::IconButton(window, "OnClickExit", "icon_close", S::kRed, 96.0f);
-    S::Rect(close).Anchor({1.0f, 1.0f}).At({-26.0f, -24.0f});
-    return close;
-}
-
-// A button with an icon before its caption (the video mark on rewarded offers).
-Object* IconCaptionButton(Object* parent, const std::string& name, const std::string& caption, const std::string& icon,
-                          glm::vec4 color, glm::vec2 size) {
-    Object* b = S::Button(parent, name, caption, color, size);
-    S::Rect(&b->transform().Find("Text")->object()).Stretch(18.0f).Size({-110.0f, -36.0f}).At({40.0f, 5.0f});
-    Object* glyph = S::Node(b, "Icon");
-    S::Rect(glyph).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({72.0f, 72.0f}).At({26.0f, 5.0f});
-    S::AddImage(glyph, icon, S::kWhite)->raycastTarget = false;
-    return b;
+template <class T, class F>
+void Bind(Object* button, T* target, F method) {
+    PopupKit::Bind(button, target, method);
 }
 
 // Stars and coins that burst out around the window when a course is won.
@@ -190,12 +118,12 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupWin* LoopPrefabs::Win(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupWin", {1180.0f, 860.0f}, "LEVEL");
+    PopupKit f = PopupKit::Frame(canvas, "PopupWin", {1180.0f, 860.0f}, "LEVEL");
     auto* win = f.root->AddBehaviour<PopupWin>();
     win->PopupBase = f.popup;
     win->TxtLevel = f.title;
 
-    Line(f.window, "Complete", "COMPLETE!", S::kTitle, S::kGreen, 210.0f, 900.0f, true);
+    PopupKit::Line(f.window, "Complete", "COMPLETE!", S::kTitle, S::kGreen, 210.0f, 900.0f, true);
     // Time and best time side by side.
     Object* times = S::Node(f.window, "Times");
     S::Rect(times).Size({900.0f, 150.0f}).At({0.0f, 70.0f});
@@ -205,8 +133,8 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
         S::Rect(cell).Size({400.0f, 150.0f}).At({i == 0 ? -220.0f : 220.0f, 0.0f});
         S::AddImage(cell, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)->raycastTarget =
             false;
-        Line(cell, "Label", labels[i], S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f), 36.0f, 380.0f);
-        auto* value = Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk, -22.0f, 380.0f);
+        PopupKit::Line(cell, "Label", labels[i], S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f), 36.0f, 380.0f);
+        auto* value = PopupKit::Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk, -22.0f, 380.0f);
         (i == 0 ? win->TxtTime : win->TxtBestTime) = value;
     }
     // The run's gold.
@@ -220,9 +148,9 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
     win->TxtGoldClaim = S::AddText(goldText, "0", S::kHeading, S::kGold);
     win->TxtGoldClaim->wrap = false;
 
-    Object* row = ButtonRow(f.window, 30.0f);
+    Object* row = PopupKit::ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* x3 = IconCaptionButton(row, "OnClickX3Gold", "GOLD x3", "icon_ad", S::kOrange, {400.0f, S::kButtonSize.y});
+    Object* x3 = PopupKit::IconCaptionButton(row, "OnClickX3Gold", "GOLD x3", "icon_ad", S::kOrange, {400.0f, S::kButtonSize.y});
     Object* next = S::Button(row, "OnClickNext", "NEXT", S::kGreen, {360.0f, S::kButtonSize.y});
     win->ButtonX3 = x3;
     Bind(menu, win, &PopupWin::OnClickMenu);
@@ -236,13 +164,13 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
 }
 
 PopupDied* LoopPrefabs::Died(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
+    PopupKit f = PopupKit::Frame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
     auto* died = f.root->AddBehaviour<PopupDied>();
     died->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
-    Object* row = ButtonRow(f.window, 30.0f);
+    PopupKit::Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
+    Object* row = PopupKit::ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange, {330.0f, S::kButtonSize.y});
+    Object* skip = PopupKit::IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange, {330.0f, S::kButtonSize.y});
     Object* respawn = S::Button(row, "OnClickReSpawn", "RESPAWN", S::kGreen, {400.0f, S::kButtonSize.y});
     died->ButtonPassLevel = skip;
     Bind(menu, died, &PopupDied::OnClickMenu);
@@ -252,10 +180,10 @@ PopupDied* LoopPrefabs::Died(Object* canvas) {
 }
 
 PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupReborn", {1100.0f, 860.0f}, "OUT OF LIVES");
+    PopupKit f = PopupKit::Frame(canvas, "PopupReborn", {1100.0f, 860.0f}, "OUT OF LIVES");
     auto* reborn = f.root->AddBehaviour<PopupReborn>();
     reborn->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "Watch a video to refill your hearts", S::kBody, S::kInk, 225.0f, 960.0f);
+    PopupKit::Line(f.window, "TxtMessage", "Watch a video to refill your hearts", S::kBody, S::kInk, 225.0f, 960.0f);
     // The circle drains as the seconds run out.
     Object* dial = S::Node(f.window, "Dial");
     S::Rect(dial).Size({250.0f, 250.0f}).At({0.0f, 40.0f});
@@ -276,10 +204,10 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     reborn->TxtTime = S::AddText(time, "6", S::kTitle + 8.0f, S::kInk, false);
     reborn->Circle = fill;
 
-    Object* row = ButtonRow(f.window, 40.0f);
+    Object* row = PopupKit::ButtonRow(f.window, 40.0f);
     Object* no = S::Button(row, "OnClickNoThank", "NO, THANKS", glm::vec4(0.62f, 0.60f, 0.58f, 1.0f),
                            {380.0f, S::kButtonSize.y});
-    Object* refill = IconCaptionButton(row, "OnClickAddMoreHearts", "REFILL", "icon_ad", S::kGreen,
+    Object* refill = PopupKit::IconCaptionButton(row, "OnClickAddMoreHearts", "REFILL", "icon_ad", S::kGreen,
                                        {420.0f, S::kButtonSize.y});
     reborn->ButtonNoThanks = no;
     Bind(no, reborn, &PopupReborn::OnClickNoThank);
@@ -288,7 +216,7 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
 }
 
 PopupPause* LoopPrefabs::Pause(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 680.0f}, "PAUSED");
+    PopupKit f = PopupKit::Frame(canvas, "PopupPause", {820.0f, 680.0f}, "PAUSED");
     auto* pause = f.root->AddBehaviour<PopupPause>();
     pause->PopupBase = f.popup;
     struct Entry {
@@ -306,7 +234,7 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
     };
     float y = 110.0f;
     for (const Entry& e : entries) {
-        Object* b = IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
+        Object* b = PopupKit::IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
         S::Rect(b).At({0.0f, y});
         Bind(b, pause, e.op);
         // The skin shop comes with the skins; until then its button waits hidden.
@@ -316,16 +244,16 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
         }
         y -= 160.0f;
     }
-    Object* close = CloseButton(f.window);
+    Object* close = PopupKit::CloseButton(f.window);
     Bind(close, pause, &PopupPause::OnClickResume);
     return pause;
 }
 
 PopupRewardStart* LoopPrefabs::RewardStart(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupRewardStart", {900.0f, 640.0f}, "WELCOME GIFT");
+    PopupKit f = PopupKit::Frame(canvas, "PopupRewardStart", {900.0f, 640.0f}, "WELCOME GIFT");
     auto* gift = f.root->AddBehaviour<PopupRewardStart>();
     gift->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "Gold to start your climb!", S::kBody, S::kInk, 130.0f, 800.0f);
+    PopupKit::Line(f.window, "TxtMessage", "Gold to start your climb!", S::kBody, S::kInk, 130.0f, 800.0f);
     Object* gold = S::Pill(f.window, "Gold", {380.0f, 120.0f});
     S::Rect(gold).At({0.0f, 10.0f});
     Object* coin = S::Node(gold, "Coin");
@@ -334,15 +262,15 @@ PopupRewardStart* LoopPrefabs::RewardStart(Object* canvas) {
     Object* text = S::Node(gold, "TxtGold");
     S::Rect(text).Stretch().Size({-130.0f, -10.0f}).At({50.0f, 0.0f});
     gift->TxtGold = S::AddText(text, "0", S::kHeading, S::kGold);
-    Object* row = ButtonRow(f.window);
+    Object* row = PopupKit::ButtonRow(f.window);
     Object* claim = S::Button(row, "OnClickClaim", "CLAIM", S::kGreen);
     Bind(claim, gift, &PopupRewardStart::OnClickClaim);
-    Bind(CloseButton(f.window), gift, &PopupRewardStart::Hide);
+    Bind(PopupKit::CloseButton(f.window), gift, &PopupRewardStart::Hide);
     return gift;
 }
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
+    PopupKit f = PopupKit::Frame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -411,15 +339,15 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }
-    Bind(CloseButton(f.window), settings, &PopupSettings::Hide);
+    Bind(PopupKit::CloseButton(f.window), settings, &PopupSettings::Hide);
     return settings;
 }
 
 PopupRate* LoopPrefabs::Rate(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupRate", {1100.0f, 600.0f}, "ENJOYING THE GAME?");
+    PopupKit f = PopupKit::Frame(canvas, "PopupRate", {1100.0f, 600.0f}, "ENJOYING THE GAME?");
     auto* rate = f.root->AddBehaviour<PopupRate>();
     rate->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "Tap a star to rate us!", S::kBody, S::kInk, 110.0f, 900.0f);
+    PopupKit::Line(f.window, "TxtMessage", "Tap a star to rate us!", S::kBody, S::kInk, 110.0f, 900.0f);
     Object* row = S::Node(f.window, "Stars");
     S::Rect(row).Size({900.0f, 170.0f}).At({0.0f, -70.0f});
     row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 20.0f;
@@ -438,12 +366,12 @@ PopupRate* LoopPrefabs::Rate(Object* canvas) {
             if (PopupRate* r = h.Get()) r->OnClickStar(star);
         };
     }
-    Bind(CloseButton(f.window), rate, &PopupRate::OnClickExit);
+    Bind(PopupKit::CloseButton(f.window), rate, &PopupRate::OnClickExit);
     return rate;
 }
 
 UI_ButtonStart* LoopPrefabs::ButtonStart(Object* parent) {
-    Object* b = IconCaptionButton(parent, "UI_ButtonStart", "LEVEL", "icon_play", S::kGreen, {560.0f, 170.0f});
+    Object* b = PopupKit::IconCaptionButton(parent, "UI_ButtonStart", "LEVEL", "icon_play", S::kGreen, {560.0f, 170.0f});
     auto* start = b->AddBehaviour<UI_ButtonStart>();
     engine::ui::Text* caption = Caption(b);
     caption->fontSize = S::kTitle;
