@@ -133,8 +133,10 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
         S::Rect(cell).Size({400.0f, 150.0f}).At({i == 0 ? -220.0f : 220.0f, 0.0f});
         S::AddImage(cell, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)->raycastTarget =
             false;
-        PopupKit::Line(cell, "Label", labels[i], S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f), 36.0f, 380.0f);
-        auto* value = PopupKit::Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk, -22.0f, 380.0f);
+        PopupKit::Line(cell, "Label", labels[i], S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f),
+                       36.0f, 380.0f);
+        auto* value = PopupKit::Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk,
+                                     -22.0f, 380.0f);
         (i == 0 ? win->TxtTime : win->TxtBestTime) = value;
     }
     // The run's gold.
@@ -150,7 +152,8 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
 
     Object* row = PopupKit::ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* x3 = PopupKit::IconCaptionButton(row, "OnClickX3Gold", "GOLD x3", "icon_ad", S::kOrange, {400.0f, S::kButtonSize.y});
+    Object* x3 = PopupKit::IconCaptionButton(row, "OnClickX3Gold", "GOLD x3", "icon_ad", S::kOrange,
+                                             {400.0f, S::kButtonSize.y});
     Object* next = S::Button(row, "OnClickNext", "NEXT", S::kGreen, {360.0f, S::kButtonSize.y});
     win->ButtonX3 = x3;
     Bind(menu, win, &PopupWin::OnClickMenu);
@@ -167,10 +170,12 @@ PopupDied* LoopPrefabs::Died(Object* canvas) {
     PopupKit f = PopupKit::Frame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
     auto* died = f.root->AddBehaviour<PopupDied>();
     died->PopupBase = f.popup;
-    PopupKit::Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
+    PopupKit::Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk,
+                   50.0f, 960.0f);
     Object* row = PopupKit::ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* skip = PopupKit::IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange, {330.0f, S::kButtonSize.y});
+    Object* skip = PopupKit::IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange,
+                                               {330.0f, S::kButtonSize.y});
     Object* respawn = S::Button(row, "OnClickReSpawn", "RESPAWN", S::kGreen, {400.0f, S::kButtonSize.y});
     died->ButtonPassLevel = skip;
     Bind(menu, died, &PopupDied::OnClickMenu);
@@ -183,7 +188,8 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     PopupKit f = PopupKit::Frame(canvas, "PopupReborn", {1100.0f, 860.0f}, "OUT OF LIVES");
     auto* reborn = f.root->AddBehaviour<PopupReborn>();
     reborn->PopupBase = f.popup;
-    PopupKit::Line(f.window, "TxtMessage", "Watch a video to refill your hearts", S::kBody, S::kInk, 225.0f, 960.0f);
+    PopupKit::Line(f.window, "TxtMessage", "Watch a video to refill your hearts", S::kBody, S::kInk, 225.0f,
+                   960.0f);
     // The circle drains as the seconds run out.
     Object* dial = S::Node(f.window, "Dial");
     S::Rect(dial).Size({250.0f, 250.0f}).At({0.0f, 40.0f});
@@ -208,7 +214,7 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     Object* no = S::Button(row, "OnClickNoThank", "NO, THANKS", glm::vec4(0.62f, 0.60f, 0.58f, 1.0f),
                            {380.0f, S::kButtonSize.y});
     Object* refill = PopupKit::IconCaptionButton(row, "OnClickAddMoreHearts", "REFILL", "icon_ad", S::kGreen,
-                                       {420.0f, S::kButtonSize.y});
+                                                 {420.0f, S::kButtonSize.y});
     reborn->ButtonNoThanks = no;
     Bind(no, reborn, &PopupReborn::OnClickNoThank);
     Bind(refill, reborn, &PopupReborn::OnClickAddMoreHearts);
@@ -234,7 +240,8 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
     };
     float y = 110.0f;
     for (const Entry& e : entries) {
-        Object* b = PopupKit::IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
+        Object* b = PopupKit::IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color,
+                                                {560.0f, S::kButtonSize.y});
         S::Rect(b).At({0.0f, y});
         Bind(b, pause, e.op);
         // The skin shop comes with the skins; until then its button waits hidden.
@@ -371,7 +378,8 @@ PopupRate* LoopPrefabs::Rate(Object* canvas) {
 }
 
 UI_ButtonStart* LoopPrefabs::ButtonStart(Object* parent) {
-    Object* b = PopupKit::IconCaptionButton(parent, "UI_ButtonStart", "LEVEL", "icon_play", S::kGreen, {560.0f, 170.0f});
+    Object* b = PopupKit::IconCaptionButton(parent, "UI_ButtonStart", "LEVEL", "icon_play", S::kGreen,
+                                            {560.0f, 170.0f});
     auto* start = b->AddBehaviour<UI_ButtonStart>();
     engine::ui::Text* caption = Caption(b);
     caption->fontSize = S::kTitle;
