@@ -7,6 +7,9 @@
 #include "game/frame/game_hooks.h"
 #include "game/sound/sound_utils.h"
 #include "game/player/player_hooks.h"
+#include "game/progression/popup_daily_reward.h"
+#include "game/progression/popup_leaderboard.h"
+#include "game/progression/popup_map.h"
 #include "game/player/steve_controller.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_heart.h"
@@ -54,6 +57,10 @@ void InstallGameHooks() {
         const auto* heart = game::ui::UI_Heart::Existing();
         return heart && heart->IsFirstLives();
     };
+    // The menu's progression popups.
+    hooks.showPopupMap = [] { game::progression::PopupMap::Instance()->Show(); };
+    hooks.showPopupLeaderboard = [] { game::progression::PopupLeaderboard::Instance()->Show(); };
+    hooks.showPopupDailyReward = [] { game::progression::PopupDailyReward::Instance()->Show(); };
     InstallLoopHooks();
 }
 

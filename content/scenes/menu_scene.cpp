@@ -22,6 +22,7 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
+#include "game/progression/progress_prefabs.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reward_start.h"
@@ -126,27 +127,45 @@ void BuildMenuScene(engine::scene::World& world) {
     S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -28.0f});
     Bind(settings, operation(&game::frame::MenuManager::OnClickSetting));
 
-    // The buttons of screens still to come are in place but hidden until those screens exist.
-    const std::pair<const char*, Operation> later[] = {
-        {"OnClickSkin", &game::frame::MenuManager::OnClickSkin},
-        {"OnClickMap", &game::frame::MenuManager::OnClickMap},
-        {"OnClickLeaderboard", &game::frame::MenuManager::OnClickLeaderboard},
-        {"OnClickDailyReward", &game::frame::MenuManager::OnClickDailyReward},
-        {"OnClickAnimal", &game::frame::MenuManager::OnClickAnimal},
-        {"OnClickChallenges", &game::frame::MenuManager::OnClickChallenges},
+    // The left-hand column: one round button per menu screen, captioned beneath. Screens
+    // still to come keep their buttons hidden at the end of the column.
+    struct MenuButton {
+        const char* name;
+        const char* icon;
+        const char* caption;
+        glm::vec4 color;
+        Operation op;
+        bool live;
     };
-    float y = -180.0f;
-    for (const auto& [name, op] : later) {
-        Object* b = S::IconButton(canvas, name, "icon_play", S::kOrange);
+    const MenuButton column[] = {
+        {"OnClickMap", "icon_map", "MAP", S::kGreen, &game::frame::MenuManager::OnClickMap, true},
+        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward, true},
+        {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue, &game::frame::MenuManager::OnClickLeaderboard,
+         true},
+        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, false},
+        {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false},
+        {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false},
+    };
+    float y = -176.0f;
+    for (const MenuButton& entry : column) {
+        Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
         S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, y});
-        Bind(b, operation(op));
-        b->SetActive(false);
-        y -= 140.0f;
+        Object* caption = S::Node(b, "Caption");
+        S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
+        S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
+        Bind(b, operation(entry.op));
+        b->SetActive(entry.live);
+        y -= 160.0f;
     }
     UiPrefabs::PanelGold(canvas);
 
     Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     AttachJoyStickConfig(*game::ui::LoopPrefabs::Settings(popups, false));
+    // Under the gold burst and the message box, which open over them.
+    game::progression::ProgressPrefabs::RegisterTemplates();
+    game::progression::ProgressPrefabs::DailyReward(popups);
+    game::progression::ProgressPrefabs::Map(popups);
+    game::progression::ProgressPrefabs::Leaderboard(popups);
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());

@@ -117,7 +117,7 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
     auto* popup = f.root->AddBehaviour<PopupMap>();
     popup->PopupBase = f.popup;
     engine::ui::ScrollRect* scroll = nullptr;
-    Object* content = ScrollView(f.window, "Scroll", {100.0f, 230.0f}, 70.0f, true, &scroll);
+    Object* content = ScrollView(f.window, "Scroll", {100.0f, 290.0f}, 55.0f, true, &scroll);
     popup->Scroll = scroll;
     // The courses wind along the strip like a trail, left to right.
     constexpr float kSlot = 170.0f, kStep = 215.0f, kRise = 95.0f;
@@ -148,7 +148,7 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
         PopupKit::Bind(o, slot, &LevelSlot::OnClick);
         popup->Slots.emplace_back(slot);
     }
-    PopupKit::Line(f.window, "TxtHint", "Tap an open course to play it", S::kSmall + 4.0f, kMuted, -352.0f,
+    PopupKit::Line(f.window, "TxtHint", "Tap an open course to play it", S::kSmall + 4.0f, kMuted, -362.0f,
                    1200.0f);
     PopupKit::Bind(PopupKit::CloseButton(f.window), popup, &PopupMap::Hide);
     return popup;
@@ -163,7 +163,7 @@ PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
     const char* heads[] = {"LEVEL", "TIME", "DEATHS"};
     for (int i = 0; i < 3; ++i)
         Label(f.window, std::string("Head_") + heads[i], heads[i], S::kSmall + 4.0f, kMuted, {300.0f, 50.0f},
-              {(static_cast<float>(i) - 1.0f) * 360.0f, 300.0f});
+              {(static_cast<float>(i) - 1.0f) * 360.0f, 222.0f});
     engine::ui::ScrollRect* scroll = nullptr;
     Object* content = ScrollView(f.window, "Scroll", {120.0f, 320.0f}, 120.0f, false, &scroll);
     S::Rect(content).Anchor({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 0.0f});
