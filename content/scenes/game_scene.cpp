@@ -7,7 +7,6 @@
 #include "content/scenes/scene_kit.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
-#include "game/frame/game_handle.h"
 #include "game/frame/game_manager.h"
 #include "game/ui/ui_prefabs.h"
 
@@ -18,7 +17,6 @@ void BuildGameScene(engine::scene::World& world) {
     BuildPlayer(world, {0.0f, 0.0f, 0.0f}, 0.0f);
     AddPools(world);
     game::sound::AddSoundManager(world);
-    world.CreateObject("GameHandle")->AddBehaviour<game::frame::GameHandle>();
     world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
 
     // The course HUD over the view, and the message box above it.

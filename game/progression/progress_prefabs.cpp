@@ -12,10 +12,12 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout.h"
 #include "game/frame/constants.h"
+#include "game/progression/challenge_slots.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/progression/daily_reward_slot.h"
 #include "game/progression/leader_slot.h"
 #include "game/progression/level_slot.h"
+#include "game/progression/popup_challenges.h"
 #include "game/progression/popup_daily_reward.h"
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
@@ -177,6 +179,94 @@ PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
     S::AddText(empty, "Win a course to see its time here", S::kBody, kMuted, false)->wrap = false;
     popup->EmptyNotice = empty;
     PopupKit::Bind(PopupKit::CloseButton(f.window), popup, &PopupLeaderboard::Hide);
+    return popup;
+}
+
+namespace {
+
+// A challenge's card: title, description, progress rows (label and value), reward, and the
+// three exclusive marks at the bottom.
+template <class Slot>
+Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<const char*> rows,
+                    std::vector<engine::ui::Text*>& values) {
+    Object* card = S::Node(parent, "Challenge_" + std::to_string(number));
+    S::Rect(card).Size({500.0f, 620.0f}).At({x, 0.0f});
+    S::AddImage(card, "slot", S::kWhite, engine::ui::Image::Type::Sliced)->raycastTarget = false;
+    auto* slot = card->AddBehaviour<Slot>();
+    Label(card, "TxtTitle", "CHALLENGE " + std::to_string(number), S::kHeading, S::kHeader, {460.0f, 70.0f},
+          {0.0f, 255.0f});
+    Object* description = S::Node(card, "TxtDescription");
+    S::Rect(description).Size({440.0f, 150.0f}).At({0.0f, 140.0f});
+    slot->TxtDescription = S::AddText(description, "", S::kSmall + 4.0f, S::kInk, false);
+    float y = 30.0f;
+    values.clear();
+    for (const char* row : rows) {
+        Object* line = S::Pill(card, std::string("Row_") + row, {420.0f, 72.0f});
+        S::Rect(line).At({0.0f, y});
+        auto* label =
+            Label(line, "Label", row, S::kSmall + 2.0f, S::kWhite, {200.0f, 60.0f}, {-100.0f, 0.0f});
+        label->alignment = engine::ui::TextAnchor::MiddleLeft;
+        auto* value = Label(line, "Value", "0", S::kBody, S::kGold, {190.0f, 60.0f}, {100.0f, 0.0f}, true);
+        value->alignment = engine::ui::TextAnchor::MiddleRight;
+        values.push_back(value);
+        y -= 86.0f;
+    }
+    Object* reward = S::Node(card, "Reward");
+    S::Rect(reward).Size({420.0f, 60.0f}).At({0.0f, -150.0f});
+    Icon(reward, "Icon", "icon_trophy", {50.0f, 50.0f}, {-150.0f, 0.0f})
+        ->GetBehaviour<engine::ui::Image>()
+        ->color = S::kOrange;
+    Label(reward, "Text", "REWARD: A SKIN", S::kSmall + 2.0f, S::kOrange, {330.0f, 56.0f}, {30.0f, 0.0f});
+    constexpr glm::vec2 kBottom{0.0f, -245.0f};
+    Object* progress = S::Node(card, "Description");
+    S::Rect(progress).Size({420.0f, 100.0f}).At(kBottom);
+    Label(progress, "Text", "IN PROGRESS", S::kBody, kMuted, {420.0f, 80.0f}, {0.0f, 0.0f});
+    Object* claim = PopupKit::IconCaptionButton(card, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen,
+                                                {380.0f, S::kButtonSize.y});
+    S::Rect(claim).At(kBottom);
+    PopupKit::Bind(claim, static_cast<ChallengeSlot*>(slot), &ChallengeSlot::OnClickClaim);
+    Object* claimed = S::Node(card, "ClaimPanel");
+    S::Rect(claimed).Size({420.0f, 100.0f}).At(kBottom);
+    Icon(claimed, "Tick", "tick", {80.0f, 80.0f}, {-120.0f, 0.0f});
+    Label(claimed, "Text", "CLAIMED", S::kBody, S::kGreen, {260.0f, 80.0f}, {50.0f, 0.0f});
+    slot->Description = progress;
+    slot->ButtonClaim = claim;
+    slot->ClaimPanel = claimed;
+    progress->SetActive(false);
+    claim->SetActive(false);
+    claimed->SetActive(false);
+    return slot;
+}
+
+}  // namespace
+
+PopupChallenges* ProgressPrefabs::Challenges(Object* canvas) {
+    PopupKit f = PopupKit::Frame(canvas, "PopupChallenges", {1700.0f, 900.0f}, "CHALLENGES");
+    auto* popup = f.root->AddBehaviour<PopupChallenges>();
+    popup->PopupBase = f.popup;
+    Object* content = S::Node(f.window, "PanelContent");
+    S::Rect(content).Stretch().Size({0.0f, -150.0f}).At({0.0f, -65.0f});
+    std::vector<engine::ui::Text*> values;
+    auto* one = ChallengeCard<ChallengeOneSlot>(content, 1, -560.0f, {"TIME", "LEVELS"}, values);
+    one->TxtTimer = values[0];
+    one->TxtLevel = values[1];
+    // NOTE: the right of an assignment is read first: the card is built on a line of its own.
+    auto* two = ChallengeCard<ChallengeTwoSlot>(content, 2, 0.0f, {"CHESTS"}, values);
+    two->TxtChest = values[0];
+    auto* three = ChallengeCard<ChallengeThreeSlot>(content, 3, 560.0f, {"LEVELS"}, values);
+    three->TxtLevel = values[0];
+    Object* require = S::Node(f.window, "PanelRequire");
+    S::Rect(require).Stretch().Size({0.0f, -150.0f}).At({0.0f, -65.0f});
+    Icon(require, "Lock", "lock", {200.0f, 200.0f}, {0.0f, 90.0f});
+    Object* text = S::Node(require, "TxtRequire");
+    S::Rect(text).Size({1400.0f, 100.0f}).At({0.0f, -100.0f});
+    popup->TxtRequire = S::AddText(text, "", S::kHeading, S::kInk, false);
+    popup->TxtRequire->wrap = false;
+    content->SetActive(false);
+    require->SetActive(false);
+    popup->PanelContent = content;
+    popup->PanelRequire = require;
+    PopupKit::Bind(PopupKit::CloseButton(f.window), popup, &PopupChallenges::Hide);
     return popup;
 }
 

@@ -6,6 +6,7 @@ class Object;
 
 namespace game::progression {
 
+class PopupChallenges;
 class PopupDailyReward;
 class PopupLeaderboard;
 class PopupMap;
@@ -19,6 +20,7 @@ class ProgressPrefabs {
     static PopupDailyReward* DailyReward(engine::scene::Object* canvas);
     static PopupMap* Map(engine::scene::Object* canvas);
     static PopupLeaderboard* Leaderboard(engine::scene::Object* canvas);
+    static PopupChallenges* Challenges(engine::scene::Object* canvas);
 
     // The leaderboard's row template.
     static constexpr const char* kLeaderRow = "LeaderSlot";
