@@ -7,7 +7,11 @@
 #include "game/frame/game_hooks.h"
 #include "game/sound/sound_utils.h"
 #include "game/player/player_hooks.h"
+#include "game/level/level_seams.h"
+#include "game/progression/challenge_callback.h"
+#include "game/progression/popup_challenges.h"
 #include "game/progression/popup_daily_reward.h"
+#include "game/ui/loop_seams.h"
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
 #include "game/player/steve_controller.h"
@@ -61,7 +65,15 @@ void InstallGameHooks() {
     hooks.showPopupMap = [] { game::progression::PopupMap::Instance()->Show(); };
     hooks.showPopupLeaderboard = [] { game::progression::PopupLeaderboard::Instance()->Show(); };
     hooks.showPopupDailyReward = [] { game::progression::PopupDailyReward::Instance()->Show(); };
+    hooks.showPopupChallenges = [] { game::progression::PopupChallenges::Instance()->Show(); };
     InstallLoopHooks();
+    // A win and a chest reach the course's challenges.
+    game::ui::LoopSeams::PopupWinCallback = [] {
+        if (auto* c = game::progression::ChallengeCallback::Existing()) c->PopupWinCallback.Raise();
+    };
+    game::level::LevelSeams::ChestClaimCallback = [] {
+        if (auto* c = game::progression::ChallengeCallback::Existing()) c->ChestClaimCallback.Raise();
+    };
 }
 
 }  // namespace content::scenes

@@ -8,6 +8,8 @@
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/frame/game_manager.h"
+#include "game/progression/challenge_callback.h"
+#include "game/progression/challenge_handles.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
@@ -18,6 +20,12 @@ void BuildGameScene(engine::scene::World& world) {
     AddPools(world);
     game::sound::AddSoundManager(world);
     world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+    // The challenges count this course's win and chests.
+    engine::scene::Object* challenges = world.CreateObject("ChallengeCallback");
+    challenges->AddBehaviour<game::progression::ChallengeCallback>();
+    challenges->AddBehaviour<game::progression::ChallengeOneHandle>();
+    challenges->AddBehaviour<game::progression::ChallengeTwoHandle>();
+    challenges->AddBehaviour<game::progression::ChallengeThreeHandle>();
 
     // The course HUD over the view, and the message box above it.
     using game::ui::UiPrefabs;

@@ -22,7 +22,9 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
+#include "game/progression/popup_challenges.h"
 #include "game/progression/progress_prefabs.h"
+#include "game/ui/loop_seams.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reward_start.h"
@@ -88,6 +90,20 @@ void PlaceCharacter(engine::scene::World& world) {
     o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
 }
 
+// The challenges' rewarded ad through the ad manager, and the preview dressed in a reward.
+// NOTE: one link per menu visit; the next visit's replaces it.
+void WireChallenges(game::progression::PopupChallenges& popup) {
+    static services::dispatch::Connection ad, dress;
+    ad = popup.RewardVideo.Subscribe([](int id, std::function<void(int)> granted) {
+        if (game::ui::LoopSeams::ShowRewardVideo) game::ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
+    });
+    dress = popup.RewardEquipped.Subscribe([] {
+        Object* character = engine::scene::World::Get().Find("MenuCharacter");
+        auto* r = character ? character->GetBehaviour<engine::render::ModelRenderer>() : nullptr;
+        if (r) r->material = game::art::SkinMaterial(game::frame::ZarnSave::ZarnConfig.SkinData->EquipId);
+    });
+}
+
 template <class F>
 void Bind(Object* button, F f) {
     button->GetBehaviour<engine::ui::Button>()->onClick = std::move(f);
@@ -143,7 +159,7 @@ void BuildMenuScene(engine::scene::World& world) {
         {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward, true},
         {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue, &game::frame::MenuManager::OnClickLeaderboard,
          true},
-        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, false},
+        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, true},
         {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false},
         {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false},
     };
@@ -167,6 +183,7 @@ void BuildMenuScene(engine::scene::World& world) {
     game::progression::ProgressPrefabs::DailyReward(popups);
     game::progression::ProgressPrefabs::Map(popups);
     game::progression::ProgressPrefabs::Leaderboard(popups);
+    WireChallenges(*game::progression::ProgressPrefabs::Challenges(popups));
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());

@@ -118,6 +118,39 @@ check "$work/board.json" 'd["popups"] == ["PopupLeaderboard"]'
 check "$work/notice.json" '"PopupConfirm" in d["popups"] and "PopupMap" in d["popups"]'
 check "$work/course.json" 'd["hud"]["level"] == 1 and d["prefs"]["current_level"] == 1'
 
+# The challenges: closed on a fresh install; a course won with the bot and every heart
+# counts for all three once course 5 is passed, and the popup shows the cards.
+cat >"$work/closed.txt" <<SCRIPT
+wait 4
+tap OnClickChallenges
+wait 0.5
+expect popup PopupChallenges
+SCRIPT
+run "the challenges popup opens on a fresh install" "${game[@]}" --today 2026-05-04 --drive "$work/closed.txt"
+cat >"$work/challenge.txt" <<SCRIPT
+wait 4
+tap UI_ButtonStart
+wait 3
+autoplay on
+wait 80
+autoplay off
+expect popup PopupWin
+dump $work/won6.json
+tap PopupWin/OnClickMenu
+wait 1
+close-ad
+wait 4
+expect scene MenuScene
+tap OnClickChallenges
+wait 0.5
+expect popup PopupChallenges
+SCRIPT
+run "a win of course 6 counts for the challenges" --headless --controls mobile --seed 7 --data-dir "$work/six" \
+    --dev-reset --dev-level 6 --drive "$work/challenge.txt"
+check "$work/won6.json" 'z["ChallengeData"]["OwnerOne"]["LevelPassList"] == [6] and z["ChallengeData"]["OwnerOne"]["TotalTime"] > 0'
+check "$work/won6.json" 'z["ChallengeData"]["OwnerTwo"]["LevelPassList"] == [6] and d["hud"]["hearts"] == 10'
+check "$work/won6.json" 'z["ChallengeData"]["OwnerThree"]["TotalLevel"] == 1'
+
 # A date the calendar cannot read is refused with a message.
 checks=$((checks + 1))
 if "$zarn" --headless --today 2026-13-01 --seconds 0 >"$work/out" 2>&1; then
