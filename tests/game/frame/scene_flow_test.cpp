@@ -128,6 +128,17 @@ TEST_F(SceneFlowTest, ZarnExecuteStartsTheSocialSdkOnceAndLivesAcrossLoads) {
     world().LoadSceneNow("LoadingScene");
     EXPECT_EQ(social.calls.size(), 2u);
     EXPECT_EQ(world().FindObjectsOfType<game::frame::ZarnExecute>().size(), 1u);
+
+    // The session's play clock rides on the same object and counts on across loads.
+    auto* clock = first->object().GetBehaviour<game::frame::GameHandle>();
+    ASSERT_NE(clock, nullptr);
+    Frames(1);  // the clock starts with the first frame
+    clock->TotalTime = 0;
+    Run(3.0);
+    world().LoadSceneNow("MenuScene");
+    Run(2.0);
+    EXPECT_EQ(game::frame::GameHandle::Instance(), clock);
+    EXPECT_EQ(clock->TotalTime, 5);
 }
 
 TEST_F(SceneFlowTest, AnInitialisedSdkOnlyHearsTheActivation) {
@@ -151,7 +162,8 @@ TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
         engine::scene::Transform* t = world().Find("Canvas")->transform().Find(button);
         ASSERT_NE(t, nullptr) << button;
         engine::scene::Object* o = &t->object();
-        EXPECT_FALSE(o->activeSelf()) << button;
+        const bool comes = std::string_view(button) == "OnClickSkin" || std::string_view(button) == "OnClickAnimal";
+        EXPECT_EQ(o->activeSelf(), !comes) << button;
         o->SetActive(true);
         Tap(button);
     }
@@ -204,8 +216,6 @@ TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
     EXPECT_EQ(manager->object().name(), "GameManager");
     Run(5.0);
     EXPECT_EQ(manager->TotalTime, 5);
-    Frames(1);  // the play-time counter starts with the first frame, not at the load
-    EXPECT_EQ(game::frame::GameHandle::Instance()->TotalTime, 5);
     manager->NumberDie = 2;
     manager->SkinClaimId = 3;
     manager->StopAllCoroutines();  // as the win popup does: the time freezes
