@@ -5,7 +5,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "game/progression/popup_challenges.h"
+#include "game/progression/progress_prefabs.h"
 #include "game/ui/popup_base.h"
 #include "tests/game/ui/loop_fixture.h"
 
@@ -33,10 +36,12 @@ bool Inside(const Box& inner, const Box& outer) {
            inner.max.y <= outer.max.y + 0.5f;
 }
 
-// Every button of `o`'s subtree that is shown.
+// Every button of `o`'s subtree that is shown, and the scroll views' viewports; what a
+// viewport holds is clipped to it and scrolls, so it is not looked into.
 void Buttons(Object& o, std::vector<Object*>& out) {
     if (!o.activeSelf()) return;
-    if (o.GetBehaviour<ui::Button>()) out.push_back(&o);
+    if (o.GetBehaviour<ui::Button>() || o.GetBehaviour<ui::Mask>()) out.push_back(&o);
+    if (o.GetBehaviour<ui::Mask>()) return;
     for (auto* child : o.transform().children()) Buttons(child->object(), out);
 }
 
@@ -66,7 +71,15 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         gui::LoopPrefabs::RewardStart(c);
         gui::LoopPrefabs::Settings(c, true);
         gui::LoopPrefabs::Rate(c);
+        game::progression::ProgressPrefabs::DailyReward(c);
+        game::progression::ProgressPrefabs::Map(c);
+        game::progression::ProgressPrefabs::Leaderboard(c);
+        game::progression::ProgressPrefabs::Challenges(c);
     });
+    // The challenges' cards, not their lock, two of them with their claim buttons.
+    game::frame::GameModels::GetData().MaxLevel = 6;
+    game::frame::ZarnSave::ZarnConfig.ChallengeData->OwnerTwo.TotalChest = 20;
+    game::frame::ZarnSave::ZarnConfig.ChallengeData->OwnerThree.TotalLevel = 10;
     const glm::vec2 size = canvas->GetBehaviour<ui::Canvas>()->size();
     const Box screen{{0.0f, 0.0f}, size};
     int windows = 0;
@@ -75,6 +88,8 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         if (!popup) continue;
         SCOPED_TRACE(root->object().name());
         popup->Show();
+        // The challenges show their cards or their lock when they open.
+        if (auto* challenges = root->object().GetBehaviour<game::progression::PopupChallenges>()) challenges->Show();
         Run(0.4);
         const Box window = BoxOf(*popup->PanelMain);
         EXPECT_TRUE(Inside(window, screen));
@@ -89,7 +104,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         popup->Exit();
         ++windows;
     }
-    EXPECT_EQ(windows, 7);
+    EXPECT_EQ(windows, 11);
 }
 
 }  // namespace
