@@ -22,7 +22,9 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
+#include "game/ads/ads_inter_content.h"
 #include "game/progression/popup_challenges.h"
+#include "game/progression/popup_map.h"
 #include "game/progression/progress_prefabs.h"
 #include "game/ui/loop_seams.h"
 #include "game/sound/add_sound_manager.h"
@@ -90,10 +92,12 @@ void PlaceCharacter(engine::scene::World& world) {
     o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
 }
 
-// The challenges' rewarded ad through the ad manager, and the preview dressed in a reward.
+// The map's interstitial placement, the challenges' rewarded ad through the ad manager, and
+// the preview dressed in a reward.
 // NOTE: one link per menu visit; the next visit's replaces it.
-void WireChallenges(game::progression::PopupChallenges& popup) {
-    static services::dispatch::Connection ad, dress;
+void WireProgress(game::progression::PopupMap& map, game::progression::PopupChallenges& popup) {
+    static services::dispatch::Connection inter, ad, dress;
+    inter = map.CourseChosen.Subscribe([] { game::ads::AdsInterContent::Instance()->Show_PopupMap(); });
     ad = popup.RewardVideo.Subscribe([](int id, std::function<void(int)> granted) {
         if (game::ui::LoopSeams::ShowRewardVideo) game::ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
     });
@@ -181,9 +185,9 @@ void BuildMenuScene(engine::scene::World& world) {
     // Under the gold burst and the message box, which open over them.
     game::progression::ProgressPrefabs::RegisterTemplates();
     game::progression::ProgressPrefabs::DailyReward(popups);
-    game::progression::ProgressPrefabs::Map(popups);
+    auto* map = game::progression::ProgressPrefabs::Map(popups);
     game::progression::ProgressPrefabs::Leaderboard(popups);
-    WireChallenges(*game::progression::ProgressPrefabs::Challenges(popups));
+    WireProgress(*map, *game::progression::ProgressPrefabs::Challenges(popups));
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
