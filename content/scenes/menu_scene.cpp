@@ -148,35 +148,42 @@ void BuildMenuScene(engine::scene::World& world) {
     S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -28.0f});
     Bind(settings, operation(&game::frame::MenuManager::OnClickSetting));
 
-    // The left-hand column: one round button per menu screen, captioned beneath. Screens
-    // still to come keep their buttons hidden at the end of the column.
+    // One round button per menu screen, captioned beneath: the map and the shops down the
+    // left under the settings, the daily gift, the times and the goals down the right under
+    // the gold. Screens still to come keep their buttons hidden at the ends of the columns.
     struct MenuButton {
         const char* name;
         const char* icon;
         const char* caption;
         glm::vec4 color;
         Operation op;
+        bool right;
         bool live;
     };
-    const MenuButton column[] = {
-        {"OnClickMap", "icon_map", "MAP", S::kGreen, &game::frame::MenuManager::OnClickMap, true},
-        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward, true},
+    const MenuButton buttons[] = {
+        {"OnClickMap", "icon_map", "MAP", S::kGreen, &game::frame::MenuManager::OnClickMap, false, true},
+        {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false, false},
+        {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false, false},
+        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward,
+         true, true},
         {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue, &game::frame::MenuManager::OnClickLeaderboard,
+         true, true},
+        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, true,
          true},
-        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, true},
-        {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false},
-        {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false},
     };
-    float y = -176.0f;
-    for (const MenuButton& entry : column) {
+    constexpr float kStep = 160.0f;
+    float yLeft = -176.0f, yRight = S::kBelowBanner - 262.0f;  // the right one starts under the gift
+    for (const MenuButton& entry : buttons) {
         Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
-        S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, y});
+        float& y = entry.right ? yRight : yLeft;
+        const glm::vec2 corner{entry.right ? 1.0f : 0.0f, 1.0f};
+        S::Rect(b).Anchor(corner).Pivot(corner).At({entry.right ? -S::kMargin : S::kMargin, y});
         Object* caption = S::Node(b, "Caption");
         S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
         S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
         Bind(b, operation(entry.op));
         b->SetActive(entry.live);
-        y -= 160.0f;
+        y -= kStep;
     }
     UiPrefabs::PanelGold(canvas);
 
