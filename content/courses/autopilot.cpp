@@ -4,6 +4,7 @@
 #include "engine/kit/character.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/object.h"
+#include "game/frame/tags.h"
 #include "game/player/steve_controller.h"
 
 namespace content::courses {
@@ -28,7 +29,7 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
         player = steve->ActiveCharacter();
     } else {
         for (engine::kit::Character* c : world.FindObjectsOfType<engine::kit::Character>())
-            if (c->object().CompareTag("Player")) player = c;
+            if (c->object().CompareTag(game::frame::Tags::Player)) player = c;
     }
     if (!player) return "no player in this scene";
     if (!host) host = &player->object();

@@ -8,6 +8,7 @@
 
 #include "content/scenes/course_screens.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "engine/render/camera.h"
@@ -22,15 +23,12 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
-#include "game/ads/ads_inter_content.h"
-#include "game/progression/popup_challenges.h"
-#include "game/progression/popup_map.h"
 #include "game/progression/progress_prefabs.h"
-#include "game/ui/loop_seams.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_style.h"
 
@@ -92,26 +90,7 @@ void PlaceCharacter(engine::scene::World& world) {
     o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
 }
 
-// The map's interstitial placement, the challenges' rewarded ad through the ad manager, and
-// the preview dressed in a reward.
-// NOTE: one link per menu visit; the next visit's replaces it.
-void WireProgress(game::progression::PopupMap& map, game::progression::PopupChallenges& popup) {
-    static services::dispatch::Connection inter, ad, dress;
-    inter = map.CourseChosen.Subscribe([] { game::ads::AdsInterContent::Instance()->Show_PopupMap(); });
-    ad = popup.RewardVideo.Subscribe([](int id, std::function<void(int)> granted) {
-        if (game::ui::LoopSeams::ShowRewardVideo) game::ui::LoopSeams::ShowRewardVideo(id, std::move(granted));
-    });
-    dress = popup.RewardEquipped.Subscribe([] {
-        Object* character = engine::scene::World::Get().Find("MenuCharacter");
-        auto* r = character ? character->GetBehaviour<engine::render::ModelRenderer>() : nullptr;
-        if (r) r->material = game::art::SkinMaterial(game::frame::ZarnSave::ZarnConfig.SkinData->EquipId);
-    });
-}
-
-template <class F>
-void Bind(Object* button, F f) {
-    button->GetBehaviour<engine::ui::Button>()->onClick = std::move(f);
-}
+using game::ui::Bind;
 
 }  // namespace
 
@@ -192,9 +171,9 @@ void BuildMenuScene(engine::scene::World& world) {
     // Under the gold burst and the message box, which open over them.
     game::progression::ProgressPrefabs::RegisterTemplates();
     game::progression::ProgressPrefabs::DailyReward(popups);
-    auto* map = game::progression::ProgressPrefabs::Map(popups);
+    game::progression::ProgressPrefabs::Map(popups);
     game::progression::ProgressPrefabs::Leaderboard(popups);
-    WireProgress(*map, *game::progression::ProgressPrefabs::Challenges(popups));
+    game::progression::ProgressPrefabs::Challenges(popups);
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
@@ -216,6 +195,7 @@ void BuildMenuScene(engine::scene::World& world) {
     });
     const auto& data = game::frame::GameModels::GetData();
     giftButton->SetActive(data.MaxLevel <= 1 && data.Money == 0);
+    WireMenuScene(world);
 }
 
 }  // namespace content::scenes

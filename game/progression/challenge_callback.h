@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/signal.h"
 #include "game/frame/singleton_game.h"
-#include "services/dispatch/signal.h"
 
 namespace game::progression {
 
@@ -8,8 +8,8 @@ namespace game::progression {
 // win popup once per win, after the highest course has been raised) and a chest collected.
 class ChallengeCallback : public frame::SingletonGame<ChallengeCallback> {
   public:
-    services::dispatch::Signal<> PopupWinCallback;
-    services::dispatch::Signal<> ChestClaimCallback;
+    engine::core::Signal<> PopupWinCallback;
+    engine::core::Signal<> ChestClaimCallback;
 };
 
 }  // namespace game::progression

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/signal.h"
 #include "game/frame/singleton_game.h"
-#include "services/dispatch/signal.h"
 
 namespace game::progression {
 
@@ -14,7 +14,7 @@ class ChallengeOneHandle : public frame::SingletonGame<ChallengeOneHandle> {
     void Awake() override;
 
   private:
-    services::dispatch::Connection _win;
+    engine::core::Connection _win;
 };
 
 // Challenge two: the chests collected in this course, recorded with its first win.
@@ -26,8 +26,8 @@ class ChallengeTwoHandle : public frame::SingletonGame<ChallengeTwoHandle> {
     void UpdateChest() { ++TotalChest; }
 
   private:
-    services::dispatch::Connection _win;
-    services::dispatch::Connection _chest;
+    engine::core::Connection _win;
+    engine::core::Connection _chest;
 };
 
 // Challenge three: a course won with all ten hearts.
@@ -36,7 +36,7 @@ class ChallengeThreeHandle : public frame::SingletonGame<ChallengeThreeHandle> {
     void Awake() override;
 
   private:
-    services::dispatch::Connection _win;
+    engine::core::Connection _win;
 };
 
 }  // namespace game::progression

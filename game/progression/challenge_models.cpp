@@ -18,26 +18,27 @@ bool Record(std::vector<int>& list, int level) {
     return true;
 }
 
-// The reward skin owned and equipped.
-void GrantSkin(int id) {
-    if (!ZarnSave::ZarnConfig.SkinData) ZarnSave::InitData();
-    frame::SkinData& skins = *ZarnSave::ZarnConfig.SkinData;
-    auto it = std::find_if(skins.Owners.begin(), skins.Owners.end(),
-                           [id](const frame::SkinOwner& o) { return o.Id == id; });
-    if (it == skins.Owners.end()) it = skins.Owners.insert(skins.Owners.end(), frame::SkinOwner{.Id = id});
-    it->IsClaim = true;
-    skins.EquipId = id;
-}
-
 template <class Owner>
 void Claim(Owner& owner, int skinId) {
     if (owner.IsClaim) return;
-    GrantSkin(skinId);
+    if (ChallengeModels::GrantSkin) ChallengeModels::GrantSkin(skinId);
     owner.IsClaim = true;
     ZarnSave::SaveZarnConfig();
 }
 
 }  // namespace
+
+void ChallengeModels::GrantSkinInSave(int skinId) {
+    if (!ZarnSave::ZarnConfig.SkinData) ZarnSave::InitData();
+    frame::SkinData& skins = *ZarnSave::ZarnConfig.SkinData;
+    auto it = std::find_if(skins.Owners.begin(), skins.Owners.end(),
+                           [skinId](const frame::SkinOwner& o) { return o.Id == skinId; });
+    if (it == skins.Owners.end())
+        it = skins.Owners.insert(skins.Owners.end(), frame::SkinOwner{.Id = skinId});
+    it->IsClaim = true;
+    skins.EquipId = skinId;
+    ZarnSave::SaveZarnConfig();
+}
 
 frame::ChallengeData& ChallengeModels::GetData() {
     if (!ZarnSave::ZarnConfig.ChallengeData) ZarnSave::InitData();

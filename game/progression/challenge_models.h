@@ -21,6 +21,12 @@ class ChallengeModels {
 
     static frame::ChallengeData& GetData();
 
+    // Puts a reward skin in the player's hands, owned and equipped. The skins' model fills it
+    // with its Buy when it starts; until then the save's skin record is written directly.
+    using SkinGrant = void (*)(int skinId);
+    static void GrantSkinInSave(int skinId);
+    static inline SkinGrant GrantSkin = &GrantSkinInSave;
+
     // A `level` of 0 records no course. Challenge one's time replaces the stored one until
     // the goal's time is reached, then stays; two adds a course's chests on its first win only.
     static void UpdateChallengeOne(int time, int level);

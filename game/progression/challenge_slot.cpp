@@ -44,7 +44,7 @@ void ChallengeSlot::OnClickClaim() {
     PopupChallenges* popup = PopupChallenges::Existing();
     if (!popup) return;
     const engine::scene::Handle<ChallengeSlot> self(this);
-    popup->RewardVideo.Raise(kRewardId, [self](int id) {
+    popup->Ads.RewardVideo.Raise(kRewardId, [self](int id) {
         ChallengeSlot* slot = self.Get();
         if (!slot || id != kRewardId) return;
         slot->Claim();

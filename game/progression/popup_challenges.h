@@ -1,11 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
 #include "game/frame/singleton_game.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
-#include "services/dispatch/signal.h"
 
 namespace game::progression {
 
@@ -21,11 +22,10 @@ class PopupChallenges : public frame::SingletonGame<PopupChallenges> {
     // The course whose win opens the challenges.
     static constexpr int kRequiredLevel = 5;
 
-    // A rewarded ad asked for with its placement id; the callback gets the id of the reward
-    // granted, or is never called when no ad can be shown.
-    services::dispatch::Signal<int, std::function<void(int)>> RewardVideo;
+    // The claim's rewarded ad.
+    ui::AdRequests Ads;
     // A reward skin has been put on: the menu's preview dresses in it.
-    services::dispatch::Signal<> RewardEquipped;
+    engine::core::Signal<> RewardEquipped;
 
     void Show();
     void Hide();

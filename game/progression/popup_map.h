@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/frame/singleton_game.h"
 #include "game/ui/popup_base.h"
-#include "services/dispatch/signal.h"
 
 namespace game::progression {
 
@@ -23,7 +23,7 @@ class PopupMap : public frame::SingletonGame<PopupMap> {
     static constexpr double kCenterDelay = 0.05;
 
     // An open course was picked and is about to load: the map's interstitial moment.
-    services::dispatch::Signal<> CourseChosen;
+    engine::core::Signal<> CourseChosen;
 
     void Show();
     void Init();

@@ -21,12 +21,15 @@
 #include "game/progression/popup_daily_reward.h"
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
-#include "game/ui/popup_kit.h"
+#include "game/ui/button_binding.h"
+#include "game/ui/popup_layout.h"
+#include "game/ui/ui_style.h"
 
 namespace game::progression {
 
 using engine::scene::Object;
-using ui::PopupKit;
+namespace L = ui::popup_layout;
+using ui::Bind;
 using S = ui::UiStyle;
 
 namespace {
@@ -75,11 +78,11 @@ Object* ScrollView(Object* window, const std::string& name, glm::vec2 inset, flo
 }  // namespace
 
 PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
-    PopupKit f = PopupKit::Frame(canvas, "PopupDailyReward", {1500.0f, 930.0f}, "DAILY REWARD");
+    L::Frame f = L::MakeFrame(canvas, "PopupDailyReward", {1500.0f, 930.0f}, "DAILY REWARD");
     auto* popup = f.root->AddBehaviour<PopupDailyReward>();
     popup->PopupBase = f.popup;
-    PopupKit::Line(f.window, "TxtMessage", "Come back every day for a bigger gift!", S::kBody, S::kInk,
-                   300.0f, 1200.0f);
+    L::Line(f.window, "TxtMessage", "Come back every day for a bigger gift!", S::kBody, S::kInk, 300.0f,
+            1200.0f);
     // Two rows of four days.
     constexpr glm::vec2 kSlot{290.0f, 300.0f};
     constexpr float kGap = 40.0f;
@@ -110,12 +113,12 @@ PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
         slot->ClaimSprite = "tick";
         popup->Slots.emplace_back(slot);
     }
-    PopupKit::Bind(PopupKit::CloseButton(f.window), popup, &PopupDailyReward::Hide);
+    ui::Bind(L::CloseButton(f.window), popup, &PopupDailyReward::Hide);
     return popup;
 }
 
 PopupMap* ProgressPrefabs::Map(Object* canvas) {
-    PopupKit f = PopupKit::Frame(canvas, "PopupMap", {1760.0f, 820.0f}, "MAP");
+    L::Frame f = L::MakeFrame(canvas, "PopupMap", {1760.0f, 820.0f}, "MAP");
     auto* popup = f.root->AddBehaviour<PopupMap>();
     popup->PopupBase = f.popup;
     engine::ui::ScrollRect* scroll = nullptr;
@@ -147,17 +150,16 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
         slot->CurrentSprite = "level_current";
         slot->LockSprite = "level_lock";
         slot->PassSprite = "level_pass";
-        PopupKit::Bind(o, slot, &LevelSlot::OnClick);
+        ui::Bind(o, slot, &LevelSlot::OnClick);
         popup->Slots.emplace_back(slot);
     }
-    PopupKit::Line(f.window, "TxtHint", "Tap an open course to play it", S::kSmall + 4.0f, kMuted, -362.0f,
-                   1200.0f);
-    PopupKit::Bind(PopupKit::CloseButton(f.window), popup, &PopupMap::Hide);
+    L::Line(f.window, "TxtHint", "Tap an open course to play it", S::kSmall + 4.0f, kMuted, -362.0f, 1200.0f);
+    ui::Bind(L::CloseButton(f.window), popup, &PopupMap::Hide);
     return popup;
 }
 
 PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
-    PopupKit f = PopupKit::Frame(canvas, "PopupLeaderboard", {1300.0f, 940.0f}, "LEADERBOARD");
+    L::Frame f = L::MakeFrame(canvas, "PopupLeaderboard", {1300.0f, 940.0f}, "LEADERBOARD");
     auto* popup = f.root->AddBehaviour<PopupLeaderboard>();
     popup->PopupBase = f.popup;
     popup->LeaderPref = kLeaderRow;
@@ -178,7 +180,7 @@ PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
     S::Rect(empty).Size({1000.0f, 80.0f}).At({0.0f, -20.0f});
     S::AddText(empty, "Win a course to see its time here", S::kBody, kMuted, false)->wrap = false;
     popup->EmptyNotice = empty;
-    PopupKit::Bind(PopupKit::CloseButton(f.window), popup, &PopupLeaderboard::Hide);
+    ui::Bind(L::CloseButton(f.window), popup, &PopupLeaderboard::Hide);
     return popup;
 }
 
@@ -221,10 +223,10 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
     Object* progress = S::Node(card, "Description");
     S::Rect(progress).Size({420.0f, 100.0f}).At(kBottom);
     Label(progress, "Text", "IN PROGRESS", S::kBody, kMuted, {420.0f, 80.0f}, {0.0f, 0.0f});
-    Object* claim = PopupKit::IconCaptionButton(card, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen,
-                                                {380.0f, S::kButtonSize.y});
+    Object* claim =
+        L::IconCaptionButton(card, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {380.0f, S::kButtonSize.y});
     S::Rect(claim).At(kBottom);
-    PopupKit::Bind(claim, static_cast<ChallengeSlot*>(slot), &ChallengeSlot::OnClickClaim);
+    ui::Bind(claim, static_cast<ChallengeSlot*>(slot), &ChallengeSlot::OnClickClaim);
     Object* claimed = S::Node(card, "ClaimPanel");
     S::Rect(claimed).Size({420.0f, 100.0f}).At(kBottom);
     Icon(claimed, "Tick", "tick", {80.0f, 80.0f}, {-120.0f, 0.0f});
@@ -241,7 +243,7 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
 }  // namespace
 
 PopupChallenges* ProgressPrefabs::Challenges(Object* canvas) {
-    PopupKit f = PopupKit::Frame(canvas, "PopupChallenges", {1700.0f, 900.0f}, "CHALLENGES");
+    L::Frame f = L::MakeFrame(canvas, "PopupChallenges", {1700.0f, 900.0f}, "CHALLENGES");
     auto* popup = f.root->AddBehaviour<PopupChallenges>();
     popup->PopupBase = f.popup;
     Object* content = S::Node(f.window, "PanelContent");
@@ -266,7 +268,7 @@ PopupChallenges* ProgressPrefabs::Challenges(Object* canvas) {
     require->SetActive(false);
     popup->PanelContent = content;
     popup->PanelRequire = require;
-    PopupKit::Bind(PopupKit::CloseButton(f.window), popup, &PopupChallenges::Hide);
+    ui::Bind(L::CloseButton(f.window), popup, &PopupChallenges::Hide);
     return popup;
 }
 

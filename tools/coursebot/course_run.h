@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace tools::coursebot {
 
@@ -16,6 +17,10 @@ struct RunResult {
     int checkpointsInCourse = 0;
     int tutorials = 0;  // tutorial panels raised (distinct ids)
     int tutorialsInCourse = 0;
+    int skinsInCourse = 0;
+    int skinTaken = 0;  // the skin id picked up on the way, 0 for none
+    std::vector<double> checkpointSeconds;  // when each checkpoint was first touched, in order
+    double loadMilliseconds = 0.0;  // building the course from its template
     std::string reason;     // why it was not completed
 };
 

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/store.h"
+#include "engine/scene/handle.h"
 #include "game/frame/game_models.h"
 #include "tests/game/ads/ads_fixture.h"
 
@@ -9,7 +12,6 @@ namespace {
 using game::ads::AdsCapping;
 using game::ads::AdsInterContent;
 using game::ads::AdsShowType;
-using game::ads::PlacementFacts;
 
 class AdsPacingTest : public testing_support::AdsTest {
   protected:
@@ -25,13 +27,14 @@ class AdsPacingTest : public testing_support::AdsTest {
 
 TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
     BuildStarted();
+    // The death placements are told the course's hearts: fewer than nine, exactly nine.
     int hearts = 10;
-    PlacementFacts::heartsShowAds = [&] { return hearts < 9; };
-    PlacementFacts::heartsFirstLives = [&] { return hearts == 9; };
+    const auto die = [&hearts](AdsInterContent* c) { c->Show_PopupDie(hearts < 9); };
+    const auto dieMenu = [&hearts](AdsInterContent* c) { c->Show_PopupDieMenu(hearts == 9); };
 
     struct Case {
         const char* name;
-        void (AdsInterContent::*placement)();
+        std::function<void(AdsInterContent*)> placement;
         int maxLevel;
         int hearts;
         bool rate5;
@@ -42,10 +45,10 @@ TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
         {"start", &AdsInterContent::Show_ButtonStart, 2, 10, false, true},
         {"map, new player", &AdsInterContent::Show_PopupMap, 1, 10, false, false},
         {"map", &AdsInterContent::Show_PopupMap, 7, 10, false, true},
-        {"die, first death", &AdsInterContent::Show_PopupDie, 3, 9, false, false},
-        {"die, later death", &AdsInterContent::Show_PopupDie, 3, 8, false, true},
-        {"die menu, first death", &AdsInterContent::Show_PopupDieMenu, 3, 9, false, true},
-        {"die menu, later death", &AdsInterContent::Show_PopupDieMenu, 3, 8, false, false},
+        {"die, first death", die, 3, 9, false, false},
+        {"die, later death", die, 3, 8, false, true},
+        {"die menu, first death", dieMenu, 3, 9, false, true},
+        {"die menu, later death", dieMenu, 3, 8, false, false},
         {"win", &AdsInterContent::Show_PopupWin, 3, 10, false, true},
         {"win after five stars", &AdsInterContent::Show_PopupWin, 3, 10, true, false},
         {"win next after five stars", &AdsInterContent::Show_PopupWinNext, 3, 10, true, true},
@@ -67,12 +70,6 @@ TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
     Shows(&AdsInterContent::Show_PopupWinMenu);
     EXPECT_FALSE(content->IsRate5Star);
     EXPECT_TRUE(Shows(&AdsInterContent::Show_PopupWin));
-}
-
-TEST_F(AdsPacingTest, UnpluggedHeartFactsShowNothing) {
-    BuildStarted();
-    EXPECT_FALSE(Shows(&AdsInterContent::Show_PopupDie));
-    EXPECT_FALSE(Shows(&AdsInterContent::Show_PopupDieMenu));
 }
 
 TEST_F(AdsPacingTest, CappingRefusesASecondPlacementUntilTimeOrACourseStart) {
@@ -181,11 +178,14 @@ TEST_F(AdsPacingTest, ShowOpenAdsWritesTheFirstMenuOpeningOnce) {
     EXPECT_EQ(prefs.writeCount(), writes + 1);
     EXPECT_EQ(testing_support::AdsTest::Shows(), 0);
 
-    // A new life of the behaviour finds the stored opening and writes nothing.
+    // A new life of the behaviour finds the stored opening and writes nothing. (Its address may
+    // be the old one's: the allocator reuses freed memory, so the handle tells them apart.)
+    const engine::scene::Handle<AdsInterContent> first(content);
     world().Destroy(&content->object());
     Frames(1);
+    ASSERT_FALSE(first) << "the first life is over";
     auto* fresh = AdsInterContent::Instance();
-    ASSERT_NE(fresh, content);
+    ASSERT_NE(fresh, nullptr);
     fresh->Show_OpenAds();
     EXPECT_EQ(prefs.GetInt("inter_open_ads"), 1);
     EXPECT_EQ(prefs.writeCount(), writes + 1);

@@ -137,7 +137,7 @@ class PopupChallengesTest : public ChallengeCourseTest {
     void Open() {
         Visit([](Object* c) { ProgressPrefabs::Challenges(c); });
         popup = PopupChallenges::Instance();
-        connection = popup->RewardVideo.Subscribe([this](int id, std::function<void(int)> granted) {
+        connection = popup->Ads.RewardVideo.Subscribe([this](int id, std::function<void(int)> granted) {
             requests.push_back(id);
             rewards.push_back(std::move(granted));
         });
@@ -158,7 +158,7 @@ class PopupChallengesTest : public ChallengeCourseTest {
     glm::vec4 ColourAt(const std::string& path) { return At(path).GetBehaviour<engine::ui::Text>()->color; }
 
     PopupChallenges* popup = nullptr;
-    services::dispatch::Connection connection, equipped;
+    engine::core::Connection connection, equipped;
     std::vector<int> requests;
     std::vector<std::function<void(int)>> rewards;
     int dressed = 0;
