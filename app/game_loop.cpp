@@ -30,6 +30,7 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/event_system.h"
 #include "game/frame/launch_options.h"
+#include "game/frame/timer_utils.h"
 #include "services/game_services/desktop_game_services.h"
 #include "services/web/curl_web_client.h"
 
@@ -277,6 +278,8 @@ int RunGame(const Options& options) {
     launch.devFull = options.devFull;
     launch.devLevel = options.devLevel;
     launch.controls = options.controls;
+    if (const auto today = game::frame::TimerUtils::ParseDate(options.today))
+        game::frame::TimerUtils::SetToday([date = *today] { return date; });
 
     engine::core::Random::Seed(options.seed);
     DesktopServices desktopServices(options, dataDir);  // outlives the engine

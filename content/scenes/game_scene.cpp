@@ -9,7 +9,6 @@
 #include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
-#include "game/frame/game_handle.h"
 #include "game/frame/game_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "game/online/ui_marketing.h"
@@ -20,6 +19,8 @@
 #include "game/ui/ui_hide_under_popups.h"
 #include "game/ui/ui_tutorial.h"
 #include "game/ui/ui_tutorial_trigger.h"
+#include "game/progression/challenge_callback.h"
+#include "game/progression/challenge_handles.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
@@ -29,8 +30,13 @@ void BuildGameScene(engine::scene::World& world) {
     BuildPlayer(world, {0.0f, 0.0f, 0.0f}, 0.0f);
     AddPools(world);
     game::sound::AddSoundManager(world);
-    world.CreateObject("GameHandle")->AddBehaviour<game::frame::GameHandle>();
     world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+    // The challenges count this course's win and chests.
+    engine::scene::Object* challenges = world.CreateObject("ChallengeCallback");
+    challenges->AddBehaviour<game::progression::ChallengeCallback>();
+    challenges->AddBehaviour<game::progression::ChallengeOneHandle>();
+    challenges->AddBehaviour<game::progression::ChallengeTwoHandle>();
+    challenges->AddBehaviour<game::progression::ChallengeThreeHandle>();
 
     // The course HUD over the view, and the message box above it.
     using game::ui::UiPrefabs;

@@ -143,6 +143,7 @@ void WireGameScene(engine::scene::World& world) {
     WireScreens(world, wiring);
     WireShopCourseEnd(world, wiring);
     WireSettings(world, wiring);
+    WireProgressCourse(world, wiring);
 }
 
 }  // namespace content::scenes

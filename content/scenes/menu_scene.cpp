@@ -25,6 +25,7 @@
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
 #include "game/progression/shop_prefabs.h"
+#include "game/progression/progress_prefabs.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_confirm.h"
@@ -97,14 +98,6 @@ void Label(Object* button, const std::string& caption) {
     UiStyle::AddText(text, caption, UiStyle::kSmall)->wrap = false;
 }
 
-// The left-hand column of the menu's screens: cell `index` counts down from the top, four to
-// a column, further columns to the right; a new screen's button takes the next cell.
-constexpr int kCellsPerColumn = 4;
-glm::vec2 MenuCell(int index) {
-    return {UiStyle::kMargin + 200.0f * static_cast<float>(index / kCellsPerColumn),
-            -190.0f - 175.0f * static_cast<float>(index % kCellsPerColumn)};
-}
-
 }  // namespace
 
 void BuildMenuScene(engine::scene::World& world) {
@@ -150,31 +143,39 @@ void BuildMenuScene(engine::scene::World& world) {
     AddSkyModeButton(mode);
     Label(mode, "SKY");
 
-    // The buttons of screens still to come are in place but hidden until those screens exist.
-    struct Entry {
+    // One round button per menu screen, captioned beneath: the map and the shops down the
+    // left under the settings, the daily gift, the times and the goals down the right under
+    // the gold.
+    struct MenuButton {
         const char* name;
-        Operation op;
-        const char* icon;  // null: the screen is still to come
+        const char* icon;
         const char* caption;
+        glm::vec4 color;
+        Operation op;
+        bool right;
     };
-    const Entry entries[] = {
-        {"OnClickSkin", &game::frame::MenuManager::OnClickSkin, "icon_skin", "SKINS"},
-        {"OnClickMap", &game::frame::MenuManager::OnClickMap, nullptr, "MAP"},
-        {"OnClickLeaderboard", &game::frame::MenuManager::OnClickLeaderboard, nullptr, "TIMES"},
-        {"OnClickDailyReward", &game::frame::MenuManager::OnClickDailyReward, nullptr, "DAILY"},
-        {"OnClickAnimal", &game::frame::MenuManager::OnClickAnimal, "icon_pet", "PETS"},
-        {"OnClickChallenges", &game::frame::MenuManager::OnClickChallenges, nullptr, "GOALS"},
+    const MenuButton buttons[] = {
+        {"OnClickMap", "icon_map", "MAP", S::kGreen, &game::frame::MenuManager::OnClickMap, false},
+        {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false},
+        {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false},
+        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward,
+         true},
+        {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue, &game::frame::MenuManager::OnClickLeaderboard,
+         true},
+        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, true},
     };
-    int cell = 0;
-    for (const Entry& e : entries) {
-        Object* b = S::IconButton(canvas, e.name, e.icon ? e.icon : "icon_play", S::kOrange);
-        S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(MenuCell(cell));
-        Bind(b, operation(e.op));
-        b->SetActive(e.icon != nullptr);
-        if (e.icon) {
-            Label(b, e.caption);
-            ++cell;
-        }
+    constexpr float kStep = 160.0f;
+    float yLeft = -176.0f, yRight = S::kBelowBanner - 262.0f;  // the right one starts under the gift
+    for (const MenuButton& entry : buttons) {
+        Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
+        float& y = entry.right ? yRight : yLeft;
+        const glm::vec2 corner{entry.right ? 1.0f : 0.0f, 1.0f};
+        S::Rect(b).Anchor(corner).Pivot(corner).At({entry.right ? -S::kMargin : S::kMargin, y});
+        Object* caption = S::Node(b, "Caption");
+        S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
+        S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
+        Bind(b, operation(entry.op));
+        y -= kStep;
     }
     UiPrefabs::PanelGold(canvas);
 
@@ -182,6 +183,12 @@ void BuildMenuScene(engine::scene::World& world) {
     AttachJoyStickConfig(*game::ui::LoopPrefabs::Settings(popups, false));
     game::progression::ShopPrefabs::Skins(popups);
     game::progression::ShopPrefabs::Animals(popups);
+    // Under the gold burst and the message box, which open over them.
+    game::progression::ProgressPrefabs::RegisterTemplates();
+    game::progression::ProgressPrefabs::DailyReward(popups);
+    game::progression::ProgressPrefabs::Map(popups);
+    game::progression::ProgressPrefabs::Leaderboard(popups);
+    game::progression::ProgressPrefabs::Challenges(popups);
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());

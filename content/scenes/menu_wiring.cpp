@@ -25,6 +25,7 @@ void WireMenuScene(engine::scene::World& world) {
     for (auto* gift : world.FindObjectsOfType<game::ui::PopupRewardStart>(true)) WireAds(gift->Ads, wiring);
     WireShopMenu(world, wiring);
     WireSettings(world, wiring);
+    WireProgressMenu(world, wiring);
 }
 
 }  // namespace content::scenes

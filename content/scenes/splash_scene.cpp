@@ -9,6 +9,8 @@
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_open_ads.h"
 #include "game/sound/add_sound_manager.h"
+#include "engine/ui/image.h"
+#include "game/frame/game_handle.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/splash_manager.h"
 #include "game/frame/zarn_execute.h"
@@ -19,6 +21,9 @@ void BuildSplashScene(engine::scene::World& world) {
     // The run-wide object: kept across every later scene load.
     engine::scene::Object* zarn = world.CreateObject("ZarnExecute");
     zarn->AddBehaviour<game::frame::ZarnExecute>();
+    // Challenge one counts continuous play: the seconds of the whole run of the app, read in
+    // the menu and at every win.
+    zarn->AddBehaviour<game::frame::GameHandle>();
     AddServiceComponents(world, *zarn);
 
     const TitleCard card = BuildTitleCard(world, "");

@@ -408,6 +408,42 @@ Canvas PaintUi(std::string& indexJson) {
         p.Ring(64, 64, 58, 6, Hex(0xFFFFFF, 0.9f));
         p.Poly({{64, 20}, {100, 62}, {78, 62}, {78, 100}, {50, 100}, {50, 62}, {28, 62}}, Hex(0x0E1424, 0.85f));
         p.Poly({{64, 27}, {93, 59}, {74, 59}, {74, 95}, {54, 95}, {54, 59}, {35, 59}}, Hex(0xFFFFFF));
+    // The calendar's day pictures: today's gift box, and the tick of a gift taken.
+    {
+        Pen p = sheet.Add("gift", 64, 64);
+        p.Round(8, 26, 48, 32, 5, Hex(0xB8321F));
+        p.Round(8, 24, 48, 30, 5, Hex(0xFF5A3C));
+        p.Round(4, 16, 56, 12, 4, Hex(0xFF7A5C));
+        p.Round(28, 16, 8, 40, 0, Hex(0xFFD23A));
+        p.Ring(24, 12, 6, 4, Hex(0xFFD23A));
+        p.Ring(40, 12, 6, 4, Hex(0xFFD23A));
+    }
+    {
+        Pen p = sheet.Add("tick", 64, 64);
+        p.Disc(32, 33, 28, Hex(0x2F8A1E));
+        p.Disc(32, 31, 28, Hex(0x5BC73B));
+        p.Line({17, 32}, {28, 43}, 8, white);
+        p.Line({28, 43}, {48, 21}, 8, white);
+    }
+    // The course map's tiles: a course passed, the one to play next, and a locked one whose
+    // padlock stands where the number would.
+    const auto tile = [&](const std::string& name, unsigned face) {
+        Pen p = sheet.Add(name, 128, 128);
+        const Rgba c = Hex(face);
+        p.Round(4, 10, 120, 114, 26, Shade(c, 0.6f));
+        p.Round(4, 4, 120, 112, 26, c);
+        p.Round(14, 12, 100, 26, 13, Shade(c, 1.25f));
+        return p;
+    };
+    tile("level_pass", 0x5BC73B);
+    tile("level_current", 0xFF9F1C);
+    {
+        Pen p = tile("level_lock", 0x8E96A6);
+        p.Ring(64, 50, 17, 8, Hex(0xD8DEE8));
+        p.Round(38, 54, 52, 42, 9, Hex(0xFFB020));
+        p.Round(38, 54, 52, 12, 7, Hex(0xFFD060));
+        p.Disc(64, 72, 6, Hex(0x5A3A10));
+        p.Round(61, 72, 6, 13, 2, Hex(0x5A3A10));
     }
 
     indexJson = sheet.overflow() ? std::string()

@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 
 namespace testing_support {
@@ -29,10 +30,12 @@ inline bool Inside(const Box& inner, const Box& outer) {
            inner.max.y <= outer.max.y + 0.5f;
 }
 
-// Every button of `o`'s subtree that is shown.
+// Every button of `o`'s subtree that is shown, and the scroll views' viewports; what a
+// viewport holds is clipped to it and scrolls, so it is not looked into.
 inline void Buttons(engine::scene::Object& o, std::vector<engine::scene::Object*>& out) {
     if (!o.activeSelf()) return;
-    if (o.GetBehaviour<engine::ui::Button>()) out.push_back(&o);
+    if (o.GetBehaviour<engine::ui::Button>() || o.GetBehaviour<engine::ui::Mask>()) out.push_back(&o);
+    if (o.GetBehaviour<engine::ui::Mask>()) return;
     for (auto* child : o.transform().children()) Buttons(child->object(), out);
 }
 

@@ -5,7 +5,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "game/progression/popup_challenges.h"
+#include "game/progression/progress_prefabs.h"
 #include "game/ui/popup_base.h"
 #include "tests/game/ui/layout_probe.h"
 #include "tests/game/ui/loop_fixture.h"
@@ -45,7 +48,15 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         gui::LoopPrefabs::RewardStart(c);
         gui::LoopPrefabs::Settings(c, true);
         gui::LoopPrefabs::Rate(c);
+        game::progression::ProgressPrefabs::DailyReward(c);
+        game::progression::ProgressPrefabs::Map(c);
+        game::progression::ProgressPrefabs::Leaderboard(c);
+        game::progression::ProgressPrefabs::Challenges(c);
     });
+    // The challenges' cards, not their lock, two of them with their claim buttons.
+    game::frame::GameModels::GetData().MaxLevel = 6;
+    game::frame::ZarnSave::ZarnConfig.ChallengeData->OwnerTwo.TotalChest = 20;
+    game::frame::ZarnSave::ZarnConfig.ChallengeData->OwnerThree.TotalLevel = 10;
     const glm::vec2 size = canvas->GetBehaviour<ui::Canvas>()->size();
     const Box screen{{0.0f, 0.0f}, size};
     int windows = 0;
@@ -54,6 +65,8 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         if (!popup) continue;
         SCOPED_TRACE(root->object().name());
         popup->Show();
+        // The challenges show their cards or their lock when they open.
+        if (auto* challenges = root->object().GetBehaviour<game::progression::PopupChallenges>()) challenges->Show();
         Run(0.4);
         const Box window = BoxOf(*popup->PanelMain);
         EXPECT_TRUE(Inside(window, screen));
@@ -68,7 +81,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         popup->Exit();
         ++windows;
     }
-    EXPECT_EQ(windows, 7);
+    EXPECT_EQ(windows, 11);
 }
 
 }  // namespace
