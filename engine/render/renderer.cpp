@@ -371,10 +371,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
     stats_ = {};
     const Camera* camera = nullptr;
     for (const Camera* c : world.FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) {
-            camera = c;
-            break;
-        }
+        if (c->isActiveAndEnabled() && (!camera || c->depth > camera->depth)) camera = c;
     const SkyPtr sky = SceneSky(world);
     gl::Viewport(0, 0, width, height);
     gl::ClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1.0f);

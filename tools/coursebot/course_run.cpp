@@ -18,7 +18,9 @@
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
+#include "game/level/item_water.h"
 #include "game/level/level_seams.h"
+#include "game/modes/elder_dragon.h"
 
 namespace tools::coursebot {
 
@@ -91,6 +93,9 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
     }
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
+    // The boss course is won when the dragon's death reaches its victory.
+    if (auto* dragon = course->GetBehaviourInChildren<game::modes::ElderDragon>())
+        dragon->Victory = [&won] { won = true; };
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
     result.coinsInCourse = static_cast<int>(info->def->coins.size() + info->def->chests.size());
     std::set<int> tutorialIds;
@@ -139,9 +144,16 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     result.seconds = time;
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());
-    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse;
+    if (info->def->boss) {
+        result.firesInCourse = static_cast<int>(info->def->boss->fires.size());
+        std::vector<game::level::Item_Water*> waters;
+        course->GetBehavioursInChildren(waters, true);
+        for (const auto* w : waters) result.fires += w->isUsed() ? 1 : 0;
+    }
+    result.completed = won && result.checkpoints == result.checkpointsInCourse &&
+                       result.tutorials == result.tutorialsInCourse && result.fires == result.firesInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint and tutorial panel";
+    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel and fire";
     LevelSeams::Reset();
     return result;
 }

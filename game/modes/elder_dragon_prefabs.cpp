@@ -1,0 +1,165 @@
+#include "game/modes/elder_dragon_prefabs.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/horizontal_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "game/modes/popup_elder_dragon.h"
+#include "game/modes/ui_button_elder_dragon.h"
+#include "game/modes/ui_tutorial_elder_dragon.h"
+#include "game/ui/popup_base.h"
+#include "game/ui/ui_star_burst.h"
+#include "game/ui/ui_style.h"
+
+namespace game::modes {
+
+using engine::scene::Handle;
+using engine::scene::Object;
+using S = ui::UiStyle;
+
+namespace {
+
+constexpr glm::vec4 kLava{1.0f, 0.42f, 0.10f, 1.0f};
+constexpr glm::vec4 kEmber{1.0f, 0.80f, 0.30f, 1.0f};
+constexpr glm::vec4 kGateStone{0.30f, 0.26f, 0.32f, 1.0f};
+constexpr glm::vec4 kGateEdge{0.16f, 0.13f, 0.18f, 1.0f};
+
+Object* Block(Object* parent, const std::string& name, glm::vec2 size, glm::vec2 at, glm::vec4 color,
+              const std::string& sprite = "round") {
+    Object* o = S::Node(parent, name);
+    S::Rect(o).Size(size).At(at);
+    S::AddImage(o, sprite, color, sprite == "round" ? engine::ui::Image::Type::Sliced : engine::ui::Image::Type::Simple)
+        ->raycastTarget = false;
+    return o;
+}
+
+engine::ui::Text* Label(Object* parent, const std::string& name, const std::string& text, float size) {
+    Object* o = S::Node(parent, name);
+    S::Rect(o).Stretch(12.0f);
+    auto* t = S::AddText(o, text, size);
+    t->wrap = false;
+    return t;
+}
+
+// A ring of embers that flies out when the victory opens.
+Object* Embers(Object* parent, const std::string& name, glm::vec2 at) {
+    Object* burst = S::Node(parent, name);
+    S::Rect(burst).Size({10.0f, 10.0f}).At(at);
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * 0.628f + 0.2f;
+        const float r = 110.0f + static_cast<float>(i % 2) * 60.0f;
+        Object* piece = S::Node(burst, "Piece");
+        const float size = i % 2 == 0 ? 58.0f : 40.0f;
+        S::Rect(piece).Size({size, size}).At({std::cos(a) * r, std::sin(a) * r});
+        S::AddImage(piece, "star", i % 3 == 0 ? kLava : kEmber)->raycastTarget = false;
+    }
+    burst->AddBehaviour<ui::UI_StarBurst>();
+    burst->SetActive(false);
+    return burst;
+}
+
+}  // namespace
+
+UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
+    Object* root = S::Node(canvas, "UI_Tutorial_ElderDragon");
+    S::Rect(root).Stretch();
+    auto* tutorial = root->AddBehaviour<UI_Tutorial_ElderDragon>();
+    // Under the course number, top-centre: the objective, then the count of fires put out.
+    const char* objectives[] = {"PUT OUT EVERY <color=#FF7A1A>MAGMA FIRE</color> WITH ITS WATER",
+                                "THE CAGE IS OPEN: TOUCH THE <color=#FFD23F>EGG</color>!"};
+    for (int i = 0; i < 2; ++i) {
+        Object* panel = S::Pill(root, "Tutorial_" + std::to_string(i), {1160.0f, 100.0f});
+        S::Rect(panel).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -132.0f});
+        Label(panel, "Text", objectives[i], S::kHud);
+        panel->SetActive(false);
+        tutorial->TutorialList.emplace_back(panel);
+    }
+    Object* counter = S::Pill(root, "Magma", {440.0f, 88.0f});
+    S::Rect(counter).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -246.0f});
+    tutorial->TxtNumberMagma = Label(counter, "TxtNumberMagma", UI_Tutorial_ElderDragon::MagmaText(0, 0), S::kHud);
+    Object* hand = S::Node(root, "HandTutorial");
+    S::Rect(hand).Anchor({0.5f, 1.0f}).Size({130.0f, 130.0f}).At({300.0f, -300.0f});
+    S::AddImage(hand, "hand", S::kWhite)->raycastTarget = false;
+    hand->SetActive(false);
+    tutorial->HandTutorial = hand;
+    return tutorial;
+}
+
+PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine::scene::ObjectHandle> hide) {
+    Object* root = S::Node(canvas, "PopupElderDragon");
+    S::Rect(root).Stretch();
+    auto* popup = root->AddBehaviour<ui::PopupBase>();
+    auto* victory = root->AddBehaviour<PopupElderDragon>();
+    victory->PopupBase = popup;
+    victory->HideList = std::move(hide);
+    Object* fade = S::Node(root, "Fade");
+    S::Rect(fade).Stretch();
+    S::AddImage(fade, "white", S::kBackdrop);
+    fade->SetActive(false);
+    Object* window = S::Window(root, "PanelMain", {1180.0f, 820.0f});
+    window->SetActive(false);
+    popup->PanelMain = window;
+    popup->Fade = fade;
+    popup->FadeValue = 0.72f;
+    popup->TweenType = ui::PopupTweenType::Scale;
+    popup->Time = 0.3f;
+    popup->Stats = {glm::vec3(0.5f), glm::vec3(1.0f)};
+    popup->CurveShow = engine::tween::Ease::OutBack;
+    popup->CurveHide = engine::tween::Ease::InQuad;
+    Label(&window->transform().Find("Header")->object(), "TxtTitle", "VICTORY!", S::kTitle);
+
+    Object* trophy = Block(window, "Glow", {250.0f, 250.0f}, {0.0f, 150.0f}, glm::vec4(kEmber.r, kEmber.g, kEmber.b, 0.35f),
+                           "circle");
+    Object* icon = S::Node(trophy, "Trophy");
+    S::Rect(icon).Size({190.0f, 190.0f});
+    S::AddImage(icon, "icon_trophy", S::kGold)->raycastTarget = false;
+    Object* line = S::Node(window, "TxtMessage");
+    S::Rect(line).Size({1040.0f, 90.0f}).At({0.0f, -40.0f});
+    S::AddText(line, "THE <color=#E8494A>ELDER DRAGON</color> IS BEATEN!", S::kHeading, S::kInk, false)->wrap = false;
+    Object* sub = S::Node(window, "TxtEgg");
+    S::Rect(sub).Size({1040.0f, 70.0f}).At({0.0f, -120.0f});
+    S::AddText(sub, "The Elder Gate rests, its egg is safe.", S::kBody, S::kInk, false)->wrap = false;
+
+    Object* row = S::Node(window, "Buttons");
+    S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({1100.0f, S::kButtonSize.y}).At({0.0f, 50.0f});
+    row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 40.0f;
+    Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
+    Object* next = S::Button(row, "OnClickNext", "CONTINUE", S::kGreen, {420.0f, S::kButtonSize.y});
+    const Handle<PopupElderDragon> h(victory);
+    menu->GetBehaviour<engine::ui::Button>()->onClick = [h] {
+        if (PopupElderDragon* p = h.Get()) p->OnClickMenu();
+    };
+    next->GetBehaviour<engine::ui::Button>()->onClick = [h] {
+        if (PopupElderDragon* p = h.Get()) p->OnClickNext();
+    };
+    victory->EffectList = {Embers(window, "Effect_0", {-470.0f, 320.0f}), Embers(window, "Effect_1", {470.0f, 320.0f}),
+                           Embers(window, "Effect_2", {0.0f, 420.0f})};
+    return victory;
+}
+
+UI_ButtonElderDragon* ElderDragonPrefabs::Gate(Object* parent) {
+    Object* b = S::Node(parent, "UI_ButtonElderDragon");
+    S::Rect(b).Size({250.0f, 300.0f});
+    // The whole gate takes the press (on the way down, as the play button does).
+    S::AddImage(b, "white", glm::vec4(0.0f));
+    auto* button = b->AddBehaviour<UI_ButtonElderDragon>();
+    Object* gate = S::Node(b, "Gate");
+    S::Rect(gate).Stretch();
+    // Two pillars and a lintel of dark stone round a glowing portal.
+    Block(gate, "Portal", {150.0f, 190.0f}, {0.0f, 10.0f}, kLava);
+    Block(gate, "Heart", {90.0f, 130.0f}, {0.0f, 0.0f}, kEmber);
+    Block(gate, "PillarL", {56.0f, 230.0f}, {-92.0f, -5.0f}, kGateStone);
+    Block(gate, "PillarR", {56.0f, 230.0f}, {92.0f, -5.0f}, kGateStone);
+    Block(gate, "Lintel", {250.0f, 56.0f}, {0.0f, 122.0f}, kGateEdge);
+    Block(gate, "Keystone", {64.0f, 64.0f}, {0.0f, 128.0f}, glm::vec4(0.89f, 0.29f, 0.29f, 1.0f));
+    Object* caption = S::Pill(gate, "Caption", {250.0f, 64.0f});
+    S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, -20.0f});
+    Label(caption, "Text", "ELDER GATE", S::kSmall + 4.0f);
+    button->Gate = gate;
+    return button;
+}
+
+}  // namespace game::modes

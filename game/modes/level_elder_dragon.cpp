@@ -1,0 +1,36 @@
+#include "game/modes/level_elder_dragon.h"
+
+#include "game/level/level_seams.h"
+#include "game/modes/ui_tutorial_elder_dragon.h"
+
+namespace game::modes {
+
+// NOTE: Start, not Awake: the course is built inside the scene's build, before its items
+// and the screens it talks to have woken.
+void LevelElderDragon::Start() {
+    if (engine::scene::Object* start = StevePosition.Get())
+        level::LevelSeams::Call(level::LevelSeams::SetBeginPosition, start->transform());
+    const int total = static_cast<int>(WaterList.size());
+    UI_Tutorial_ElderDragon* tutorial = UI_Tutorial_ElderDragon::Instance();
+    tutorial->Show(0);
+    tutorial->UpdateMagma(0, total);
+    _totalWater = total;
+    const engine::scene::Handle<LevelElderDragon> self(this);
+    for (const auto& water : WaterList)
+        if (level::Item_Water* w = water.Get())
+            w->WaterCallback = [self] {
+                if (LevelElderDragon* level = self.Get()) level->OnWater();
+            };
+}
+
+void LevelElderDragon::OnWater() {
+    --_totalWater;
+    const int total = static_cast<int>(WaterList.size());
+    UI_Tutorial_ElderDragon* tutorial = UI_Tutorial_ElderDragon::Instance();
+    tutorial->UpdateMagma(total - _totalWater, total);
+    if (_totalWater > 0) return;
+    if (Cage) Cage->SetActive(false);
+    tutorial->Show(1);
+}
+
+}  // namespace game::modes
