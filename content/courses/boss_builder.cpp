@@ -80,13 +80,18 @@ void BuildDeath(Object* dragon, game::modes::ElderDragon& boss) {
     for (std::size_t i = 0; i < std::size(spots); ++i) {
         Object* e = Child(dragon, "Explosion_" + std::to_string(i), spots[i]);
         auto* fx = e->AddBehaviour<engine::render::ParticleEmitter>();
+        // A TNT blast at the dragon's size.
         fx->settings = engine::render::ParticleSettings::Explosion();
+        fx->settings.burst = 70;
+        fx->settings.size *= 2.2f;
+        fx->settings.speed *= 1.6f;
+        fx->settings.emitRadius = 0.8f;
         fx->seed = static_cast<std::uint32_t>(11 + i);
         e->SetActive(false);
         boss.ExplosionList.emplace_back(e);
     }
     // In front of the dragon and to its side, a little below its head.
-    Object* camera = Child(dragon, "DeathCamera", {3.4f, 2.6f, 6.2f});
+    Object* camera = Child(dragon, "DeathCamera", {4.6f, 3.0f, 8.4f});
     auto* cam = camera->AddBehaviour<engine::render::Camera>();
     cam->depth = 10;
     cam->fieldOfView = 50.0f;

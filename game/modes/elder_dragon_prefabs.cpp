@@ -10,6 +10,7 @@
 #include "game/modes/popup_elder_dragon.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
+#include "game/ui/button_no_event_ui.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_star_burst.h"
 #include "game/ui/ui_style.h"
@@ -145,6 +146,9 @@ UI_ButtonElderDragon* ElderDragonPrefabs::Gate(Object* parent) {
     S::Rect(b).Size({250.0f, 300.0f});
     // The whole gate takes the press (on the way down, as the play button does).
     S::AddImage(b, "white", glm::vec4(0.0f));
+    b->AddBehaviour<engine::ui::Button>();
+    // Press feedback only: the gate raises its own click sound.
+    b->AddBehaviour<ui::ButtonNoEventUI>()->NoSound = true;
     auto* button = b->AddBehaviour<UI_ButtonElderDragon>();
     Object* gate = S::Node(b, "Gate");
     S::Rect(gate).Stretch();

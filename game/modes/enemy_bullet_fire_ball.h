@@ -10,7 +10,7 @@ namespace game::modes {
 // launch, hit or miss.
 class EnemyBullet_FireBall : public frame::MonoBase {
 public:
-    float Speed = 9.0f;  // units per second
+    float Speed = 12.0f;  // units per second
 
     static constexpr float kLifeSeconds = 10.0f;
     static constexpr const char* kTemplate = "EnemyBullet_FireBall";

@@ -5,11 +5,17 @@
 
 namespace game::modes {
 
-// NOTE: Start, not Awake: the course is built inside the scene's build, before its items
-// and the screens it talks to have woken.
-void LevelElderDragon::Start() {
+// The player is moved at once, before any physics step could find it where the scene built
+// it (inside the cage, on the egg).
+void LevelElderDragon::Awake() {
+    MonoBase::Awake();
     if (engine::scene::Object* start = StevePosition.Get())
         level::LevelSeams::Call(level::LevelSeams::SetBeginPosition, start->transform());
+}
+
+// NOTE: Start, not Awake: the course is built inside the scene's build, before the screens
+// it talks to have woken.
+void LevelElderDragon::Start() {
     const int total = static_cast<int>(WaterList.size());
     UI_Tutorial_ElderDragon* tutorial = UI_Tutorial_ElderDragon::Instance();
     tutorial->Show(0);

@@ -15,6 +15,7 @@ public:
     engine::scene::ObjectHandle Cage;
     std::vector<engine::scene::Handle<level::Item_Water>> WaterList;  // one per magma fire
 
+    void Awake() override;
     void Start() override;
 
     int totalWater() const { return _totalWater; }
