@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Elder Gate through the real binary: below the last course it only explains itself; with
 # the last course open it leads into the boss course, where the course bot puts out every
-# fire, reaches the egg and wins; the victory is stored and the gate is gone from the menu.
+# fire, reaches the egg and wins, even after a death; the victory is stored and the gate is gone from the menu.
 set -u
 zarn="$1"
 work=$(mktemp -d)
@@ -39,7 +39,13 @@ wait 3
 expect scene GameScene
 dump $work/start.json
 autoplay on
-wait 75
+wait 20
+# A death on the way: the bot taps the death popup's respawn and starts again from the start.
+die
+wait 0.5
+expect popup PopupDied
+dump $work/died.json
+wait 100
 autoplay off
 expect popup PopupElderDragon
 dump $work/won.json
@@ -50,6 +56,7 @@ SCRIPT
 if "$zarn" "${game[@]}" --dev-reset --dev-level 55 --data-dir "$work/d55" --drive "$work/boss.txt" >"$work/out" 2>"$work/err"; then
     echo "ok   at 55 the gate leads into the boss course and the bot beats the dragon"
     check "$work/start.json" 'd["scene"] == "GameScene" and not g.get("IsPassElderDragon")'
+    check "$work/died.json" 'd["hud"]["hearts"] == 9 and d["player"]["dead"]'
     check "$work/won.json" 'g["IsPassElderDragon"] and g["Money"] == 0 and g["Leaderboards"] == [] and g["MaxLevel"] == 55'
 else
     cat "$work/err"
