@@ -1,6 +1,5 @@
 #include "game/modes/elder_dragon_prefabs.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/scene/object.h"
@@ -11,8 +10,8 @@
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
 #include "game/ui/button_no_event_ui.h"
+#include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_base.h"
-#include "game/ui/ui_star_burst.h"
 #include "game/ui/ui_style.h"
 
 namespace game::modes {
@@ -45,23 +44,6 @@ engine::ui::Text* Label(Object* parent, const std::string& name, const std::stri
     return t;
 }
 
-// A ring of embers that flies out when the victory opens.
-Object* Embers(Object* parent, const std::string& name, glm::vec2 at) {
-    Object* burst = S::Node(parent, name);
-    S::Rect(burst).Size({10.0f, 10.0f}).At(at);
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * 0.628f + 0.2f;
-        const float r = 110.0f + static_cast<float>(i % 2) * 60.0f;
-        Object* piece = S::Node(burst, "Piece");
-        const float size = i % 2 == 0 ? 58.0f : 40.0f;
-        S::Rect(piece).Size({size, size}).At({std::cos(a) * r, std::sin(a) * r});
-        S::AddImage(piece, "star", i % 3 == 0 ? kLava : kEmber)->raycastTarget = false;
-    }
-    burst->AddBehaviour<ui::UI_StarBurst>();
-    burst->SetActive(false);
-    return burst;
-}
-
 }  // namespace
 
 UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
@@ -90,27 +72,11 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
 }
 
 PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine::scene::ObjectHandle> hide) {
-    Object* root = S::Node(canvas, "PopupElderDragon");
-    S::Rect(root).Stretch();
-    auto* popup = root->AddBehaviour<ui::PopupBase>();
-    auto* victory = root->AddBehaviour<PopupElderDragon>();
-    victory->PopupBase = popup;
+    const ui::LoopPrefabs::PopupFrame f = ui::LoopPrefabs::FramePopup(canvas, "PopupElderDragon", {1180.0f, 820.0f}, "VICTORY!");
+    auto* victory = f.root->AddBehaviour<PopupElderDragon>();
+    victory->PopupBase = f.popup;
     victory->HideList = std::move(hide);
-    Object* fade = S::Node(root, "Fade");
-    S::Rect(fade).Stretch();
-    S::AddImage(fade, "white", S::kBackdrop);
-    fade->SetActive(false);
-    Object* window = S::Window(root, "PanelMain", {1180.0f, 820.0f});
-    window->SetActive(false);
-    popup->PanelMain = window;
-    popup->Fade = fade;
-    popup->FadeValue = 0.72f;
-    popup->TweenType = ui::PopupTweenType::Scale;
-    popup->Time = 0.3f;
-    popup->Stats = {glm::vec3(0.5f), glm::vec3(1.0f)};
-    popup->CurveShow = engine::tween::Ease::OutBack;
-    popup->CurveHide = engine::tween::Ease::InQuad;
-    Label(&window->transform().Find("Header")->object(), "TxtTitle", "VICTORY!", S::kTitle);
+    Object* window = f.window;
 
     Object* trophy = Block(window, "Glow", {250.0f, 250.0f}, {0.0f, 150.0f}, glm::vec4(kEmber.r, kEmber.g, kEmber.b, 0.35f),
                            "circle");
@@ -136,8 +102,10 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
     next->GetBehaviour<engine::ui::Button>()->onClick = [h] {
         if (PopupElderDragon* p = h.Get()) p->OnClickNext();
     };
-    victory->EffectList = {Embers(window, "Effect_0", {-470.0f, 320.0f}), Embers(window, "Effect_1", {470.0f, 320.0f}),
-                           Embers(window, "Effect_2", {0.0f, 420.0f})};
+    using ui::LoopPrefabs;
+    victory->EffectList = {LoopPrefabs::CelebrationBurst(window, "Effect_0", {-470.0f, 320.0f}, kEmber),
+                           LoopPrefabs::CelebrationBurst(window, "Effect_1", {470.0f, 320.0f}, kLava),
+                           LoopPrefabs::CelebrationBurst(window, "Effect_2", {0.0f, 420.0f}, kEmber)};
     return victory;
 }
 

@@ -451,4 +451,14 @@ UI_ButtonStart* LoopPrefabs::ButtonStart(Object* parent) {
     return start;
 }
 
+LoopPrefabs::PopupFrame LoopPrefabs::FramePopup(Object* canvas, const std::string& name, glm::vec2 size,
+                                                 const std::string& title) {
+    const Frame f = MakeFrame(canvas, name, size, title);
+    return {f.root, f.popup, f.window, f.title};
+}
+
+Object* LoopPrefabs::CelebrationBurst(Object* parent, const std::string& name, glm::vec2 at, glm::vec4 color) {
+    return Burst(parent, name, at, color);
+}
+
 }  // namespace game::ui

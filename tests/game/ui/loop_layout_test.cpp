@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/modes/elder_dragon_prefabs.h"
 #include "game/ui/popup_base.h"
 #include "tests/game/ui/loop_fixture.h"
 
@@ -66,6 +67,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         gui::LoopPrefabs::RewardStart(c);
         gui::LoopPrefabs::Settings(c, true);
         gui::LoopPrefabs::Rate(c);
+        game::modes::ElderDragonPrefabs::Victory(c, {});
     });
     const glm::vec2 size = canvas->GetBehaviour<ui::Canvas>()->size();
     const Box screen{{0.0f, 0.0f}, size};
@@ -89,7 +91,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         popup->Exit();
         ++windows;
     }
-    EXPECT_EQ(windows, 7);
+    EXPECT_EQ(windows, 8);
 }
 
 }  // namespace
