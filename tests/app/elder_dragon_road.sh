@@ -63,6 +63,25 @@ else
     fail "boss course: exit $?"
 fi
 
+# Standing still at the start, the player is shot within 11 s; the death offers no skip.
+cat >"$work/stand.txt" <<SCRIPT
+wait 4
+tap UI_ButtonElderDragon
+wait 3
+wait 12
+expect popup PopupDied
+dump $work/shot.json
+tap PopupDied/OnClickPassThisLevel
+SCRIPT
+"$zarn" "${game[@]}" --dev-reset --dev-level 55 --data-dir "$work/dstand" --drive "$work/stand.txt" >"$work/out" 2>"$work/err"
+code=$?
+if [ "$code" -ne 0 ] && grep -q "OnClickPassThisLevel" "$work/err" && [ -f "$work/shot.json" ]; then
+    echo "ok   a fireball kills a player who stands still, and the death has no skip"
+    check "$work/shot.json" 'd["player"]["dead"] and d["hud"]["hearts"] == 9'
+else
+    cat "$work/err"; fail "standing still: exit $code"
+fi
+
 # After the win the menu has no gate left to tap.
 printf 'wait 4\ntap UI_ButtonElderDragon\n' >"$work/gone.txt"
 "$zarn" "${game[@]}" --data-dir "$work/d55" --drive "$work/gone.txt" >"$work/out" 2>"$work/err"
