@@ -64,7 +64,8 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
     S::Rect(counter).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -246.0f});
     tutorial->TxtNumberMagma = Label(counter, "TxtNumberMagma", UI_Tutorial_ElderDragon::MagmaText(0, 0), S::kHud);
     Object* hand = S::Node(root, "HandTutorial");
-    S::Rect(hand).Anchor({0.5f, 1.0f}).Size({130.0f, 130.0f}).At({300.0f, -300.0f});
+    // Below and left of the counter, its finger on the counter's corner.
+    S::Rect(hand).Anchor({0.5f, 1.0f}).Size({130.0f, 130.0f}).At({-250.0f, -345.0f});
     S::AddImage(hand, "hand", S::kWhite)->raycastTarget = false;
     hand->SetActive(false);
     tutorial->HandTutorial = hand;
