@@ -1,5 +1,7 @@
 #include "app/driver_commands.h"
 
+#include "engine/core/json_input.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -54,7 +56,7 @@ Outcome Wait(DriverContext&, const Args& a) {
 
 Outcome Tap(DriverContext& c, const Args& a) {
     engine::ui::Button* button = FindTappable(c.engine.world(), a[0]);
-    if (!button) return Outcome::Fail(kExitExpectationFailed, "no active element named '" + a[0] + "'");
+    if (!button) return Outcome::Fail(kExitExpectationFailed, "no active element named '" + engine::core::Quote(a[0]) + "'");
     button->Tap();
     return Outcome::Next();
 }
@@ -120,7 +122,7 @@ Outcome Autoplay(DriverContext& c, const Args& a) {
 }
 
 std::string ValidateAutoplay(const Args& a) {
-    if (a[0] != "on" && a[0] != "off") return "autoplay is on or off, not '" + a[0] + "'";
+    if (a[0] != "on" && a[0] != "off") return "autoplay is on or off, not '" + engine::core::Quote(a[0]) + "'";
     return {};
 }
 
@@ -150,27 +152,29 @@ Outcome CloseAd(DriverContext& c, const Args&) {
 
 std::string ValidateWait(const Args& a) {
     double s = 0;
-    if (!ParseFloat(a[0], s) || s < 0) return "'" + a[0] + "' is not a number of seconds >= 0";
+    // Bounded so the conversion to ticks cannot overflow (about 115 days).
+    if (!ParseFloat(a[0], s) || s < 0 || s > 1.0e7)
+        return "'" + engine::core::Quote(a[0]) + "' is not a number of seconds from 0 to 10000000";
     return {};
 }
 
 std::string ValidateKey(const Args& a) {
-    if (a.back() != "down" && a.back() != "up") return "the last word must be down or up, not '" + a.back() + "'";
-    if (!engine::input::Input::KeyFromName(JoinKeyName(a))) return "unknown key '" + JoinKeyName(a) + "'";
+    if (a.back() != "down" && a.back() != "up") return "the last word must be down or up, not '" + engine::core::Quote(a.back()) + "'";
+    if (!engine::input::Input::KeyFromName(JoinKeyName(a))) return "unknown key '" + engine::core::Quote(JoinKeyName(a)) + "'";
     return {};
 }
 
 std::string ValidateStick(const Args& a) {
-    if (a[0] != "left" && a[0] != "right") return "the stick is left or right, not '" + a[0] + "'";
+    if (a[0] != "left" && a[0] != "right") return "the stick is left or right, not '" + engine::core::Quote(a[0]) + "'";
     double v = 0;
     for (int i = 1; i <= 2; ++i)
         if (!ParseFloat(a[static_cast<std::size_t>(i)], v) || v < -1 || v > 1)
-            return "'" + a[static_cast<std::size_t>(i)] + "' is not a number from -1 to 1";
+            return "'" + engine::core::Quote(a[static_cast<std::size_t>(i)]) + "' is not a number from -1 to 1";
     return {};
 }
 
 std::string ValidateExpect(const Args& a) {
-    if (a[0] != "scene" && a[0] != "popup") return "unknown expectation '" + a[0] + "'";
+    if (a[0] != "scene" && a[0] != "popup") return "unknown expectation '" + engine::core::Quote(a[0]) + "'";
     return {};
 }
 

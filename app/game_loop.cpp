@@ -19,6 +19,7 @@
 #include "content/scenes/test_course_scene.h"
 #include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
+#include "engine/core/json_input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_dir.h"
@@ -60,8 +61,9 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
         std::printf("{}\n");
         return 0;
     }
+    // Read-only: a look at the store must never create, repair or move anything.
     engine::prefs::Store store;
-    store.Open(file);
+    if (!store.OpenReadOnly(file, {})) return Fail(kExitRuntimeError, "cannot read " + file.string() + ": " + store.saveProblem());
     std::printf("%s\n", PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
@@ -90,6 +92,9 @@ int RunGame(const Options& options) {
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::platform::DefaultDataDir() : std::filesystem::path(options.dataDir);
     if (options.dumpPrefs) return DumpPrefs(dataDir);
+    // Refused before anything is created or written.
+    if (!options.devScene.empty() && !content::scenes::IsSceneName(options.devScene))
+        return Fail(kExitBadScript, "no scene named '" + engine::core::Quote(options.devScene) + "'");
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);

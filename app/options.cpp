@@ -6,9 +6,13 @@
 #include <map>
 #include <string_view>
 
+#include "engine/core/json_input.h"
+
 namespace app {
 
 namespace {
+
+constexpr double kMaxSeconds = 1.0e7;
 
 bool ParseNumber(std::string_view text, double& out) {
     const char* end = text.data() + text.size();
@@ -36,7 +40,9 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
          {true,
           [](Options& o, std::string_view v) {
               double s = 0;
-              if (!ParseNumber(v, s) || s < 0) return "--seconds needs a number of seconds >= 0, not '" + std::string(v) + "'";
+              // Bounded so the conversion to ticks cannot overflow (about 115 days).
+              if (!ParseNumber(v, s) || s < 0 || s > kMaxSeconds)
+                  return "--seconds needs a number of seconds from 0 to 10000000, not '" + engine::core::Quote(v) + "'";
               o.seconds = s;
               return std::string();
           }}},
@@ -50,7 +56,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
               int w = 0, h = 0;
               if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
                   w < 64 || h < 64 || w > 8192 || h > 8192)
-                  return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + std::string(v) + "'";
+                  return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + engine::core::Quote(v) + "'";
               o.width = w;
               o.height = h;
               return std::string();
@@ -67,14 +73,14 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
         {"--seed",
          {true,
           [](Options& o, std::string_view v) {
-              if (!ParseInt(v, o.seed)) return "--seed needs a whole number >= 0, not '" + std::string(v) + "'";
+              if (!ParseInt(v, o.seed)) return "--seed needs a whole number >= 0, not '" + engine::core::Quote(v) + "'";
               return std::string();
           }}},
         {"--controls",
          {true,
           [](Options& o, std::string_view v) {
               if (v != "keyboard" && v != "mobile" && v != "bluestack")
-                  return "--controls takes keyboard, mobile or bluestack, not '" + std::string(v) + "'";
+                  return "--controls takes keyboard, mobile or bluestack, not '" + engine::core::Quote(v) + "'";
               o.controls = std::string(v);
               return std::string();
           }}},
@@ -87,7 +93,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
          {true,
           [](Options& o, std::string_view v) {
               if (!ParseInt(v, o.devLevel) || o.devLevel < 0)
-                  return "--dev-level needs a course number >= 0, not '" + std::string(v) + "'";
+                  return "--dev-level needs a course number >= 0, not '" + engine::core::Quote(v) + "'";
               return std::string();
           }}},
         {"--ads-off", {false, [](Options& o, std::string_view) { o.adsOff = true; return std::string(); }}},
@@ -96,7 +102,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
           [](Options& o, std::string_view v) {
               double r = 0;
               if (!ParseNumber(v, r) || r < 0 || r > 1)
-                  return "--ad-fill-rate needs a number from 0 to 1, not '" + std::string(v) + "'";
+                  return "--ad-fill-rate needs a number from 0 to 1, not '" + engine::core::Quote(v) + "'";
               o.adFillRate = r;
               return std::string();
           }}},
@@ -105,14 +111,14 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
           [](Options& o, std::string_view v) {
               double s = 0;
               if (!ParseNumber(v, s) || s < 0 || s > 120)
-                  return "--ad-latency needs a number of seconds from 0 to 120, not '" + std::string(v) + "'";
+                  return "--ad-latency needs a number of seconds from 0 to 120, not '" + engine::core::Quote(v) + "'";
               o.adLatency = s;
               return std::string();
           }}},
         {"--ad-fail",
          {true,
           [](Options& o, std::string_view v) {
-              if (v != "load" && v != "display") return "--ad-fail takes load or display, not '" + std::string(v) + "'";
+              if (v != "load" && v != "display") return "--ad-fail takes load or display, not '" + engine::core::Quote(v) + "'";
               o.adFail = std::string(v);
               return std::string();
           }}},
@@ -120,7 +126,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
          {true,
           [](Options& o, std::string_view v) {
               if (v != "request" && v != "launch")
-                  return "--review-fail takes request or launch, not '" + std::string(v) + "'";
+                  return "--review-fail takes request or launch, not '" + engine::core::Quote(v) + "'";
               o.reviewFail = std::string(v);
               return std::string();
           }}},

@@ -1,11 +1,16 @@
 #include "app/script.h"
 
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/driver_commands.h"
+#include "engine/core/json_input.h"
 
 namespace app {
+
+namespace {
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+}
 
 std::variant<Script, std::string> ParseScript(std::string_view text, std::string path) {
     Script script;
@@ -23,7 +28,7 @@ std::variant<Script, std::string> ParseScript(std::string_view text, std::string
         for (std::string w; words >> w;) line.args.push_back(w);
         const std::string where = script.path + ":" + std::to_string(number) + ": ";
         const CommandSpec* row = FindCommand(line.command);
-        if (!row) return where + "unknown command '" + line.command + "'";
+        if (!row) return where + "unknown command '" + engine::core::Quote(line.command) + "'";
         const int n = static_cast<int>(line.args.size());
         if (n < row->minArgs || (row->maxArgs >= 0 && n > row->maxArgs))
             return where + "wrong number of arguments; usage: " + std::string(row->usage);
@@ -37,12 +42,11 @@ std::variant<Script, std::string> ParseScript(std::string_view text, std::string
 }
 
 std::variant<Script, std::string> LoadScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return "cannot read script " + path;
-    std::stringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return "cannot read script " + path;
-    return ParseScript(text.str(), path);
+    // A folder or a FIFO is refused, never read as an empty script or waited on.
+    std::string why;
+    const std::optional<std::string> text = engine::core::ReadTextFile(path, kMaxScriptBytes, &why);
+    if (!text) return "cannot read script " + engine::core::Quote(path, 200) + ": " + why;
+    return ParseScript(*text, path);
 }
 
 }  // namespace app

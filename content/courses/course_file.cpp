@@ -1,6 +1,8 @@
 #include "content/courses/course_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -9,12 +11,30 @@
 #include <nlohmann/json.hpp>
 
 #include "content/courses/materials.h"
+#include "engine/core/json_input.h"
 
 namespace content::courses {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// What a course may hold. Far above any course we make, and low enough that a hostile or
+// mistaken file cannot exhaust memory or time when the game builds it, nor overflow the
+// run's gold.
+constexpr double kReach = 10000.0;        // any coordinate, in blocks
+constexpr double kNumberReach = 1.0e6;    // any other number
+constexpr std::size_t kMaxList = 20000;   // elements of any one list
+constexpr std::size_t kMaxBlocks = 20000;  // static, rotating, turntable and moving blocks together
+constexpr float kMaxSide = 64.0f;          // one block's side
+constexpr float kMaxCells = 4096.0f;       // one block's unit cells
+constexpr std::size_t kMaxCheckpoints = 64;
+constexpr std::size_t kMaxCoins = 2000;
+constexpr std::size_t kMaxChests = 64;
+constexpr int kMaxAmount = 10000;          // one coin's or chest's gold
+constexpr std::int64_t kMaxGold = 1000000;  // all of a course's gold
+constexpr std::size_t kMaxTextLength = 200;
+constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
 
 // Walks one JSON object, reading fields by name and remembering which were read, so that
 // any field left over is reported as unknown.
@@ -46,8 +66,8 @@ public:
     float Number(const std::string& name, float fallback, bool required = false) {
         const Json* v = Get(name, required);
         if (!v) return fallback;
-        if (!v->is_number() || !std::isfinite(v->get<double>())) {
-            Fail(name, "expected a number");
+        if (!v->is_number() || !(std::abs(v->get<double>()) <= kNumberReach)) {
+            Fail(name, "expected a number between -1000000 and 1000000");
             return fallback;
         }
         return v->get<float>();
@@ -56,7 +76,9 @@ public:
     int Int(const std::string& name, int fallback, bool required = false) {
         const Json* v = Get(name, required);
         if (!v) return fallback;
-        if (!v->is_number_integer() || v->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+        if (!v->is_number_integer() ||
+            (v->is_number_unsigned() && v->get<std::uint64_t>() > std::numeric_limits<int>::max()) ||
+            v->get<std::int64_t>() < std::numeric_limits<int>::min() ||
             v->get<std::int64_t>() > std::numeric_limits<int>::max()) {
             Fail(name, "expected a whole number");
             return fallback;
@@ -81,15 +103,19 @@ public:
             Fail(name, "expected a text");
             return fallback;
         }
+        if (v->get_ref<const std::string&>().size() > kMaxTextLength) {
+            Fail(name, "longer than " + std::to_string(kMaxTextLength) + " characters");
+            return fallback;
+        }
         return v->get<std::string>();
     }
 
     glm::vec3 Vec3(const std::string& name, glm::vec3 fallback, bool required = false) {
         const Json* v = Get(name, required);
         if (!v) return fallback;
-        if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() ||
-            !(*v)[2].is_number()) {
-            Fail(name, "expected three numbers [x, y, z]");
+        auto inReach = [](const Json& n) { return n.is_number() && std::abs(n.get<double>()) <= kReach; };
+        if (!v->is_array() || v->size() != 3 || !inReach((*v)[0]) || !inReach((*v)[1]) || !inReach((*v)[2])) {
+            Fail(name, "expected three numbers [x, y, z] between -10000 and 10000");
             return fallback;
         }
         return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
@@ -110,6 +136,10 @@ public:
         if (!v) return;
         if (!v->is_array()) {
             Fail(name, "expected a list");
+            return;
+        }
+        if (v->size() > kMaxList) {
+            Fail(name, "has " + std::to_string(v->size()) + " elements, at most " + std::to_string(kMaxList));
             return;
         }
         for (std::size_t i = 0; i < v->size(); ++i) each((*v)[i], Path(name) + "[" + std::to_string(i) + "]");
@@ -136,6 +166,9 @@ Block ReadBlockFields(Fields& f) {
     b.size = f.Vec3("size", b.size);
     b.material = f.String("material", b.material);
     if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0) f.Fail("size", "every side must be above 0");
+    if (b.size.x > kMaxSide || b.size.y > kMaxSide || b.size.z > kMaxSide ||
+        b.size.x * b.size.y * b.size.z > kMaxCells)
+        f.Fail("size", "too large: at most 64 blocks a side and 4096 unit cells");
     if (!IsMaterial(b.material)) f.Fail("material", "unknown material '" + b.material + "'");
     return b;
 }
@@ -173,9 +206,22 @@ void Check(const CourseDef& c, Fields& root) {
         if (StartOverlaps(c.start, c.blocks[i]))
             root.Fail("start", "the player would start inside blocks[" + std::to_string(i) + "]");
     for (std::size_t i = 0; i < c.coins.size(); ++i)
-        if (c.coins[i].amount < 0) root.Fail("coins[" + std::to_string(i) + "].amount", "must be 0 or more");
+        if (c.coins[i].amount < 0 || c.coins[i].amount > kMaxAmount)
+            root.Fail("coins[" + std::to_string(i) + "].amount", "must be between 0 and 10000");
     for (std::size_t i = 0; i < c.chests.size(); ++i)
-        if (c.chests[i].amount < 0) root.Fail("chests[" + std::to_string(i) + "].amount", "must be 0 or more");
+        if (c.chests[i].amount < 0 || c.chests[i].amount > kMaxAmount)
+            root.Fail("chests[" + std::to_string(i) + "].amount", "must be between 0 and 10000");
+    auto atMost = [&](const char* field, std::size_t count, std::size_t max) {
+        if (count > max) root.Fail(field, std::to_string(count) + " of them, at most " + std::to_string(max));
+    };
+    atMost("blocks", c.blocks.size() + c.rotating.size() + c.turntables.size() + c.moving.size(), kMaxBlocks);
+    atMost("checkpoints", c.checkpoints.size(), kMaxCheckpoints);
+    atMost("coins", c.coins.size(), kMaxCoins);
+    atMost("chests", c.chests.size(), kMaxChests);
+    std::int64_t gold = 0;
+    for (const Coin& coin : c.coins) gold += coin.amount;
+    for (const Chest& chest : c.chests) gold += chest.amount;
+    if (gold > kMaxGold) root.Fail("coins", "the course holds " + std::to_string(gold) + " gold, at most 1000000");
     for (std::size_t i = 0; i < c.route.size(); ++i)
         if (c.route[i].waitForMoving >= static_cast<int>(c.moving.size()))
             root.Fail("route[" + std::to_string(i) + "].waitForMoving", "names no moving block");
@@ -186,24 +232,24 @@ void Check(const CourseDef& c, Fields& root) {
 }  // namespace
 
 int CourseDef::TotalGold() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (const Coin& coin : coins) total += coin.amount;
     for (const Chest& chest : chests) total += chest.amount;
-    return total;
+    return static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
 }
 
 std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const std::string& source,
                                                   std::string_view expectedName) {
     CourseErrors errors;
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        errors.messages.push_back(source + ": (file): not valid course text: " + e.what());
+    std::string why;
+    std::optional<Json> parsed = engine::core::ParseOrderedJson(text, {.maxBytes = kMaxFileBytes, .maxDepth = 16}, &why);
+    if (!parsed) {
+        errors.messages.push_back(source + ": (file): not valid course text: " + why);
         return errors;
     }
+    const Json& doc = *parsed;
     CourseDef c;
-    {
+    try {
         Fields f(doc, "", source, errors);
         c.name = f.String("name", "", true);
         if (!expectedName.empty() && !c.name.empty() && c.name != expectedName)
@@ -350,17 +396,19 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
             c.boss = boss;
         }
         if (errors.messages.empty()) Check(c, f);
+    } catch (const nlohmann::json::exception& e) {
+        // Every read is checked first; this is the last guard, never the first.
+        errors.messages.push_back(source + ": (file): " + engine::core::Quote(e.what(), 200));
     }
     if (!errors.messages.empty()) return errors;
     return c;
 }
 
 std::variant<CourseDef, CourseErrors> LoadCourseFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return CourseErrors{{file.string() + ": (file): cannot read"}};
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseCourse(text.str(), file.string(), file.stem().string());
+    std::string why;
+    const std::optional<std::string> text = engine::core::ReadTextFile(file, kMaxFileBytes, &why);
+    if (!text) return CourseErrors{{file.string() + ": (file): cannot read: " + why}};
+    return ParseCourse(*text, file.string(), file.stem().string());
 }
 
 // ---------------------------------------------------------------- writing

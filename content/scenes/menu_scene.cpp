@@ -28,6 +28,7 @@
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_style.h"
 
 namespace content::scenes {
@@ -156,6 +157,7 @@ void BuildMenuScene(engine::scene::World& world) {
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
     UiPrefabs::Confirm(popups);
+    popups->AddBehaviour<game::ui::UI_SaveNotice>();
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
     Object* giftButton = S::IconButton(canvas, "OnClickGift", "coin", S::kGreen);

@@ -16,18 +16,30 @@
 
 namespace content::scenes {
 
+namespace {
+
+// One row per scene: its name and the function that assembles it.
+using SceneRow = std::pair<std::string_view, void (*)(engine::scene::World&)>;
+const SceneRow kTable[] = {
+    {kFirstScene, &BuildSplashScene},
+    {game::frame::Constants::MenuScene, &BuildMenuScene},
+    {game::frame::Constants::LoadingScene, &BuildLoadingScene},
+    {game::frame::Constants::GameScene, &BuildGameScene},
+    {kShowcaseScene, &BuildShowcaseScene},
+    {kUiDemoScene, &BuildUiDemoScene},
+    {kTestCourseScene, &BuildTestCourseScene},
+};
+
+}  // namespace
+
+bool IsSceneName(std::string_view name) {
+    for (const auto& row : kTable)
+        if (row.first == name) return true;
+    return false;
+}
+
 void RegisterScenes(engine::scene::World& world) {
-    // One row per scene: its name and the function that assembles it.
-    const std::pair<std::string_view, void (*)(engine::scene::World&)> table[] = {
-        {kFirstScene, &BuildSplashScene},
-        {game::frame::Constants::MenuScene, &BuildMenuScene},
-        {game::frame::Constants::LoadingScene, &BuildLoadingScene},
-        {game::frame::Constants::GameScene, &BuildGameScene},
-        {kShowcaseScene, &BuildShowcaseScene},
-        {kUiDemoScene, &BuildUiDemoScene},
-        {kTestCourseScene, &BuildTestCourseScene},
-    };
-    for (const auto& [name, build] : table) world.RegisterScene(std::string(name), build);
+    for (const auto& [name, build] : kTable) world.RegisterScene(std::string(name), build);
     game::ui::UiPrefabs::RegisterTemplates();
 }
 

@@ -12,5 +12,7 @@ inline constexpr std::string_view kFirstScene = "SplashScene";
 
 // Registers every scene of the game with the world, by name.
 void RegisterScenes(engine::scene::World& world);
+// True for the name of a scene RegisterScenes registers.
+bool IsSceneName(std::string_view name);
 
 }  // namespace content::scenes

@@ -1,21 +1,51 @@
 #include "engine/prefs/sqlite.h"
 
+#include <cstdio>
+
 #include <sqlite3.h>
 
 namespace engine::prefs {
 
 Database::~Database() { Close(); }
 
-bool Database::Open(const std::string& path) {
+bool Database::Open(const std::string& path, Mode mode, const std::string& vfs, int busyMs) {
     Close();
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    code_ = SQLITE_OK;
+    error_.clear();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = path;
+    if (mode != Mode::ReadWrite) flags = SQLITE_OPEN_READONLY;
+    if (mode == Mode::Immutable) {
+        // A URI, so the path's own characters must not read as URI syntax.
+        std::string escaped;
+        for (const char c : path) {
+            if (c == '%' || c == '?' || c == '#') {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+                escaped += hex;
+            } else {
+                escaped += c;
+            }
+        }
+        name = "file:" + escaped + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, vfs.empty() ? nullptr : vfs.c_str());
     if (rc != SQLITE_OK) {
+        code_ = db_ ? sqlite3_extended_errcode(db_) : rc;
         error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         Close();
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyMs);
     return true;
+}
+
+void Database::NoteFailure() {
+    if (!db_) return;
+    code_ = sqlite3_extended_errcode(db_);
+    error_ = sqlite3_errmsg(db_);
 }
 
 void Database::Close() {
@@ -28,6 +58,7 @@ bool Database::Exec(std::string_view sql) {
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
+        code_ = sqlite3_extended_errcode(db_);
         error_ = message ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
         return false;
@@ -40,6 +71,7 @@ Statement::Statement(Database& db, std::string_view sql) : db_(db) {
         sqlite3_prepare_v2(db.raw(), sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
         stmt_ = nullptr;
         failed_ = true;
+        db.NoteFailure();
     }
 }
 
@@ -68,7 +100,10 @@ bool Statement::Step() {
     if (!stmt_ || failed_) return false;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) failed_ = true;
+    if (rc != SQLITE_DONE) {
+        failed_ = true;
+        db_.NoteFailure();
+    }
     return false;
 }
 

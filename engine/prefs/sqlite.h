@@ -17,16 +17,29 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    bool Open(const std::string& path);
+    enum class Mode {
+        ReadWrite,  // created when absent
+        ReadOnly,   // the file as it stands, its write-ahead log included
+        Immutable,  // the main file alone, read as if nothing could change it
+    };
+    // vfs: a file layer registered with SQLite by name; empty for the system's own.
+    bool Open(const std::string& path, Mode mode = Mode::ReadWrite, const std::string& vfs = {}, int busyMs = 2000);
     void Close();
     bool isOpen() const { return db_ != nullptr; }
     bool Exec(std::string_view sql);
     const std::string& error() const { return error_; }
+    // The extended result code of the last failure (SQLITE_OK when none).
+    int code() const { return code_; }
+    // Takes a failure seen elsewhere on this connection (a statement's) as the last one.
+    void NoteFailure();
+    // A failure found by reading results (a failed integrity check) rather than by SQLite.
+    void SetFailure(std::string message) { error_ = std::move(message); }
     sqlite3* raw() const { return db_; }
 
 private:
     sqlite3* db_ = nullptr;
     std::string error_;
+    int code_ = 0;
 };
 
 // A prepared statement with typed binding; reset after every Step cycle.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,6 +28,25 @@ public:
         std::string s;
     };
 
+    struct Options {
+        std::string vfs;    // a file layer registered with SQLite; empty for the system's own
+        int busyMs = 2000;  // how long a lock held by another process is waited for, per try
+        bool backgroundCheckpoints = true;  // off: only the main thread's bound applies
+    };
+
+    // Several writes that stand or fall together: a kill or a failed write leaves every one of
+    // them or none. Batches nest; the outermost one commits.
+    class Batch {
+    public:
+        explicit Batch(Store& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Store& store_;
+    };
+
     Store();
     ~Store();
     Store(const Store&) = delete;
@@ -35,12 +55,24 @@ public:
     static Store& Get();
     static bool Exists();
 
-    // Opens (or creates) the database file and loads every key. A damaged file is moved
-    // aside, kept, and replaced by a fresh one. Returns false only when nothing could be
-    // opened; the store then works in memory and says so in the log.
+    // Opens (or creates) the database file and loads every key. Only a file that is not a
+    // database or fails its integrity check is moved aside (kept) and replaced by a fresh
+    // one. A healthy file that cannot be written now (a full disk, a lock held elsewhere, a
+    // read-only file) is kept as it is and read if it can be; the store then runs in memory,
+    // saveProblem() says why, and false comes back.
+    bool Open(const std::filesystem::path& file, const Options& options);
     bool Open(const std::filesystem::path& file);
+    // Reads the file as it stands without creating, repairing or writing anything.
+    bool OpenReadOnly(const std::filesystem::path& file, const Options& options);
     void Close();
-    bool persistent() const { return db_.isOpen(); }
+    // Writes reach the file.
+    bool persistent() const { return upsert_ != nullptr; }
+    // Why progress cannot be saved this run; empty when it can.
+    const std::string& saveProblem() const { return problem_; }
+    // Keys whose latest value has not reached the file yet (a write failed); retried with
+    // every later write and by RetryPending.
+    std::size_t pendingWrites() const { return pending_.size(); }
+    void RetryPending();
 
     // A key of another kind reads as the default, as an absent key does.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -60,26 +92,44 @@ public:
 private:
     const Value* Lookup(std::string_view key, Kind kind) const;
     void Write(std::string_view key, const Value& value);
-    bool OpenAt(const std::filesystem::path& file);
-    bool Load();
-    void MoveAside(const std::filesystem::path& file);
+    bool WriteRow(std::string_view key);
+    bool OpenAt(const std::filesystem::path& file, Database::Mode mode);
+    bool Load(bool writable);
+    bool MoveAside(const std::filesystem::path& file, std::string* error);
+    void OpenAsItStands(const std::filesystem::path& file);
     void StartCheckpointer();
     void StopCheckpointer();
-    void WriteFailed(std::string_view what);
+    void CheckpointIfDue();
+    void WriteFailed(std::string_view key);
+    void WriteWorked(std::string_view key);
+    void BeginBatch();
+    void EndBatch();
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
     Database db_;
     std::unique_ptr<Statement> upsert_;
     std::unique_ptr<Statement> remove_;
+    std::unique_ptr<Statement> begin_;
+    std::unique_ptr<Statement> commit_;
+    std::unique_ptr<Statement> rollback_;
+    Options options_;
+    std::string problem_;
     std::uint64_t writes_ = 0;
-    bool writeErrorLogged_ = false;
+    std::set<std::string, std::less<>> pending_;
+    std::map<std::string, std::uint64_t, std::less<>> failures_;  // per key, for the log's rate limit
+    bool damaged_ = false;  // the last open found the file broken, not merely unwritable
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;
+    bool batchFailed_ = false;  // the outermost batch holds an SQLite transaction
+    std::set<std::string, std::less<>> batchKeys_;
 
     std::thread checkpointer_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
-    std::uint64_t pendingPages_ = 0;  // writes since the last checkpoint request
+    std::uint64_t pendingPages_ = 0;  // frames the background checkpoint is asked to take
+    int walFrames_ = 0;               // the log's length after the last commit
 };
 
 }  // namespace engine::prefs

@@ -1,5 +1,7 @@
 #include "engine/render/image_file.h"
 
+#include <limits>
+
 #include <cerrno>
 #include <cstring>
 
@@ -37,6 +39,13 @@ bool ReadImageFile(const std::string& path, Image& out, std::string* error) {
 
 bool DecodeImage(const std::uint8_t* bytes, std::size_t size, Image& out) {
     int w = 0, h = 0, n = 0;
+    // The header first: a small file may claim a picture of gigabytes, and nothing we show
+    // needs more than this.
+    constexpr int kMaxSide = 8192;
+    constexpr long long kMaxPixels = 16LL << 20;
+    if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxPixels) return false;
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!data) return false;
     out.width = w;

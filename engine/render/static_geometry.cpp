@@ -12,6 +12,16 @@ namespace {
 // float noise in authored positions never splits a plane.
 constexpr float kQuantum = 64.0f;
 
+// Cells are indexed by int: a block beyond this reach (or not finite) would overflow the
+// conversion, so it is left out rather than drawn wrong.
+constexpr float kWorldReach = 1.0e6f;
+bool InWorld(const StaticBlock& b) {
+    for (int k = 0; k < 3; ++k)
+        if (!(std::abs(b.min[k]) <= kWorldReach) || !(std::abs(b.max[k]) <= kWorldReach) || b.min[k] > b.max[k])
+            return false;
+    return true;
+}
+
 std::int64_t Q(float v) { return static_cast<std::int64_t>(std::llround(v * kQuantum)); }
 
 struct FaceRef {
@@ -64,6 +74,7 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
     constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
+        if (!InWorld(block)) continue;
         for (int face = 0; face < kBoxFaces; ++face) {
             const int axis = face / 2;
             const bool positive = face % 2 == 0;
@@ -170,7 +181,9 @@ std::int64_t ColumnKey(int x, int z) {
 
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
     result_ = StaticGeometryBuilder::Build(blocks, looks, static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
-    blocks_ = blocks;
+    blocks_.clear();
+    for (const StaticBlock& b : blocks)
+        if (InWorld(b)) blocks_.push_back(b);
     columns_.clear();
     wide_.clear();
     for (std::uint32_t i = 0; i < blocks_.size(); ++i) {

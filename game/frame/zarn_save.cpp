@@ -54,7 +54,9 @@ int InRangeOrZero(int value, int count) { return value >= 0 && value < count ? v
 void EnforceInvariants(ZarnConfig& config) {
     if (config.GameData) {
         config.GameData->Money = std::max(config.GameData->Money, 0);
-        config.GameData->MaxLevel = std::clamp(config.GameData->MaxLevel, 0, Constants::MaxLevel);
+        // Course 1 is always open once a document exists; 0 would send the start button to a
+        // course that does not exist.
+        config.GameData->MaxLevel = std::clamp(config.GameData->MaxLevel, config.IsFirst ? 1 : 0, Constants::MaxLevel);
     }
     if (config.SkinData) config.SkinData->EquipId = InRangeOrZero(config.SkinData->EquipId, kSkinCount);
     if (config.AnimalData) config.AnimalData->EquipId = InRangeOrZero(config.AnimalData->EquipId, kPetCount);
@@ -94,10 +96,17 @@ void ZarnSave::LoadZarnConfig() {
 void ZarnSave::KeepAside(const std::string& text) {
     auto& prefs = Prefs();
     std::string key(kBackupKey);
-    for (int slot = 2; slot <= kBackupSlots; ++slot) {
-        if (!prefs.HasKey(key) || prefs.GetString(key) == text) break;
-        key = std::string(kBackupKey) + "_" + std::to_string(slot);
+    bool free = false;
+    for (int slot = 1; slot <= kBackupSlots; ++slot) {
+        if (slot > 1) key = std::string(kBackupKey) + "_" + std::to_string(slot);
+        if (!prefs.HasKey(key) || prefs.GetString(key) == text) {
+            free = true;
+            break;
+        }
     }
+    if (!free)
+        engine::core::Log("[ZarnSave] - all " + std::to_string(kBackupSlots) + " backup slots are full; " + key +
+                          " is overwritten with the newest text");
     prefs.SetString(key, text);
 }
 
@@ -112,6 +121,9 @@ void ZarnSave::InitData() {
 void ZarnSave::SaveZarnConfig() { Prefs().SetString(kConfigKey, JsonUtils::ExportDataString(ZarnConfig)); }
 
 void ZarnSave::Init() {
+    // The first run's values stand or fall together: a kill half-way would otherwise run the
+    // first run again over what it had stored, and unlock course 2 with nothing won.
+    engine::prefs::Store::Batch firstRun(Prefs());
     LoadZarnConfig();
     if (!ZarnConfig.IsFirst) {
         Prefs().SetInt(kMusic, 1);
@@ -133,11 +145,28 @@ void ZarnSave::Init() {
         GrantPet(0);
         SetSecond();
     }
+    KeepCurrentLevelPlayable();
+}
+
+// The start button loads "current_level": whatever the flags or a damaged store say, it must
+// name a course that exists and is unlocked.
+void ZarnSave::KeepCurrentLevelPlayable() {
+    GameData& data = *ZarnConfig.GameData;
+    if (data.MaxLevel < 1) {
+        data.MaxLevel = 1;
+        SaveZarnConfig();
+    }
+    const int current = GameModels::GetCurrentLevel();
+    if (current < 1 || current > data.MaxLevel) GameModels::SetCurrentLevel(std::clamp(current, 1, data.MaxLevel));
 }
 
 void ZarnSave::InitTest() {
+    engine::prefs::Store::Batch firstRun(Prefs());
     LoadZarnConfig();
-    if (ZarnConfig.IsFirst) return;
+    if (ZarnConfig.IsFirst) {
+        KeepCurrentLevelPlayable();
+        return;
+    }
     Prefs().SetInt(kMusic, 1);
     Prefs().SetInt(kSound, 1);
     SetSensitive(kDefaultSensitive);
@@ -147,6 +176,7 @@ void ZarnSave::InitTest() {
     SaveZarnConfig();
     GameModels::SetCurrentLevel(1);
     SetFirst();
+    KeepCurrentLevelPlayable();
 }
 
 // Owned and equipped, as the skins model's Buy does; one owner record per skin.

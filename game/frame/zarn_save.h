@@ -52,6 +52,7 @@ public:
 
 private:
     static void KeepAside(const std::string& text);
+    static void KeepCurrentLevelPlayable();
     static void GrantSkin(int id);
     static void GrantPet(int id);
 };

@@ -24,6 +24,7 @@ engine::routine::Routine DownloadTextureCustom::Download(std::string url, Callba
     std::shared_ptr<Texture2D> texture = Texture2D::Create(4, 4, TextureFormat::CompressedRgb, false);
     services::web::Request request = services::web::Request::Get(url);
     request.process = &Decode;
+    request.maxBodyBytes = std::size_t{8} << 20;  // pictures we show are far smaller
     WebTransfer transfer(std::move(request));
     co_await transfer.Finished();
 

@@ -1,7 +1,9 @@
 #include "game/ui/popup_win.h"
 
+#include <optional>
 #include <string>
 
+#include "engine/prefs/store.h"
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
@@ -59,6 +61,9 @@ void PopupWin::Show() {
     for (const auto& o : HideList)
         if (o) o->SetActive(false);
 
+    // The unlock, the record, the gold and the challenges' progress are one win: a kill
+    // between them must not keep one and lose the rest.
+    std::optional<engine::prefs::Store::Batch> oneWin(std::in_place, engine::prefs::Store::Get());
     GameModels::SetMaxLevel();
     const int level = GameModels::GetCurrentLevel();
     SetText(TxtLevel, "LEVEL " + std::to_string(level));
@@ -79,6 +84,7 @@ void PopupWin::Show() {
 
     if (LoopSeams::WinWithLives) LoopSeams::WinWithLives(livesLeft);
     LoopSeams::Call(LoopSeams::PopupWinCallback);
+    oneWin.reset();
     LoopSeams::Inter(InterPlacement::PopupWin);
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/ui_gold.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace game::ui {
@@ -10,7 +12,9 @@ void UI_Gold::Awake() {
 }
 
 void UI_Gold::UpdateGold(int gold) {
-    _totalGoldClaim += gold;
+    // Saturates: no amount, however a course was made, may wrap the run's gold negative.
+    const long long sum = static_cast<long long>(_totalGoldClaim) + gold;
+    _totalGoldClaim = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
     if (engine::ui::Text* t = TxtGold.Get()) t->text = std::to_string(_totalGoldClaim);
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_input.h"
 #include "engine/core/log.h"
 
 namespace services::ads {
@@ -66,20 +67,21 @@ AdSettings LoadAdSettings(const std::filesystem::path& file) {
                           ", using the default ad settings");
         return settings;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        engine::core::Log(std::string(kTag) + "cannot read " + file.string() +
-                          ", using the default ad settings");
+    constexpr std::size_t kMaxBytes = 64 * 1024;  // a settings file is a few lines
+    std::string why;
+    const std::optional<std::string> text = engine::core::ReadTextFile(file, kMaxBytes, &why);
+    if (!text) {
+        engine::core::Log(std::string(kTag) + "cannot read " + file.string() + " (" + why +
+                          "), using the default ad settings");
         return settings;
     }
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const std::optional<nlohmann::json> parsed = engine::core::ParseJson(*text, {.maxBytes = kMaxBytes}, &why);
+    if (!parsed || !parsed->is_object()) {
         engine::core::Log(std::string(kTag) + file.string() +
                           " is not a JSON object, using the default ad settings");
         return settings;
     }
+    const nlohmann::json& doc = *parsed;
 
     // Every value is checked on a copy: one wrong value must not leave a half-read mix.
     AdSettings read = settings;

@@ -6,9 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_input.h"
 #include "engine/core/log.h"
 
 namespace services::analytics {
+
+namespace {
+constexpr std::size_t kSettingsMaxBytes = 64 * 1024;  // a settings file is a few lines
+}
 
 AnalyticsSettings LoadAnalyticsSettings(const std::filesystem::path& file) {
     const AnalyticsSettings defaults;
@@ -18,12 +23,12 @@ AnalyticsSettings LoadAnalyticsSettings(const std::filesystem::path& file) {
     };
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return fallBack("no " + file.filename().string());
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return fallBack("cannot read " + file.string());
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fallBack(file.string() + " is not a JSON object");
+    std::string why;
+    const std::optional<std::string> text = engine::core::ReadTextFile(file, kSettingsMaxBytes, &why);
+    if (!text) return fallBack("cannot read " + file.string() + " (" + why + ")");
+    const std::optional<nlohmann::json> parsed = engine::core::ParseJson(*text, {.maxBytes = kSettingsMaxBytes}, &why);
+    if (!parsed || !parsed->is_object()) return fallBack(file.string() + " is not a JSON object");
+    const nlohmann::json& doc = *parsed;
 
     AnalyticsSettings read = defaults;
     auto text_of = [&](const char* key, std::string& out) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_input.h"
 #include "engine/core/log.h"
 #include "services/web/web_client.h"
 
@@ -70,7 +71,9 @@ void DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
             });
             return;
         }
-        client->Send(web::Request::Get(settings_.source),
+        web::Request request = web::Request::Get(settings_.source);
+        request.maxBodyBytes = kMaxBytes;
+        client->Send(std::move(request),
                      [this, alive = std::weak_ptr<bool>(alive_)](web::Response response) {
                          if (!alive.expired()) Finish(FromResponse(response));
                      });
@@ -129,13 +132,14 @@ std::optional<std::string> DesktopRemoteConfig::GetValue(const std::string& key)
 
 DesktopRemoteConfig::Outcome DesktopRemoteConfig::Parse(const std::string& text) const {
     Outcome outcome;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        outcome.error = "the configuration is not a JSON object";
+    std::string why;
+    std::optional<nlohmann::json> doc = engine::core::ParseJson(text, {.maxBytes = kMaxBytes, .maxDepth = 64}, &why);
+    if (!doc || !doc->is_object()) {
+        outcome.error = doc ? "the configuration is not a JSON object" : "the configuration is not JSON: " + why;
         return outcome;
     }
     outcome.task = TaskStatus::Completed;
-    outcome.values = std::move(doc);
+    outcome.values = std::move(*doc);
     return outcome;
 }
 
@@ -143,24 +147,13 @@ DesktopRemoteConfig::Outcome DesktopRemoteConfig::FetchFile() const {
     std::filesystem::path file = settings_.source;
     if (file.is_relative()) file = dataDir_ / file;
     Outcome failed;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        failed.error = "cannot read " + file.string();
+    std::string why;
+    const std::optional<std::string> text = engine::core::ReadTextFile(file, kMaxBytes, &why);
+    if (!text) {
+        failed.error = "cannot read " + file.string() + ": " + why;
         return failed;
     }
-    if (size > kMaxBytes) {
-        failed.error = file.string() + " is too large";
-        return failed;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        failed.error = "cannot read " + file.string();
-        return failed;
-    }
-    return Parse(text.str());
+    return Parse(*text);
 }
 
 DesktopRemoteConfig::Outcome DesktopRemoteConfig::FromResponse(const web::Response& response) const {

@@ -1,7 +1,9 @@
 #include "services/web/curl_web_client.h"
 
 #include <array>
+#include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include <curl/curl.h>
 
@@ -31,17 +33,13 @@ const char* MethodName(Method m) {
     return m == Method::Post ? "POST" : "GET";
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct CurlWebClient::Job {
     std::uint64_t id = 0;
     Request request;
     Response response;
+    bool tooLarge = false;
     std::string postBody;  // curl reads it during the transfer
     curl_slist* headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> errorText{};
@@ -105,11 +103,18 @@ void* CurlWebClient::Start(Job& job) {
     if (!easy) return nullptr;
     curl_easy_setopt(easy, CURLOPT_URL, job.request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText.data());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job.response.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlWebClient::AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals are process-wide; this is a worker
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request made over https never continues in the clear.
+    const bool secure = job.request.url.rfind("https://", 0) == 0 || job.request.url.rfind("HTTPS://", 0) == 0;
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    // A server that trickles (under 16 bytes a second for 30 s) is given up on.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.lowSpeedSeconds);
+    if (job.request.maxBodyBytes <= static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.request.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -133,6 +138,19 @@ void* CurlWebClient::Start(Job& job) {
     return easy;
 }
 
+// curl hands over decoded bytes; counting them here (not the compressed ones, not after the
+// end) is what keeps a compressed bomb from filling memory.
+std::size_t CurlWebClient::AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* job = static_cast<Job*>(user);
+    const std::size_t n = size * count;
+    if (n > job->request.maxBodyBytes - std::min(job->request.maxBodyBytes, job->response.body.size())) {
+        job->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    job->response.body.append(data, n);
+    return n;
+}
+
 void CurlWebClient::Finish(void* handle, int result) {
     auto* easy = static_cast<CURL*>(handle);
     auto it = active_.find(easy);
@@ -148,7 +166,12 @@ void CurlWebClient::Finish(void* handle, int result) {
     } else {
         response.status = 0;
         response.body.clear();
-        response.error = job->errorText[0] ? job->errorText.data() : curl_easy_strerror(code);
+        response.body.shrink_to_fit();
+        // Refused from the announced length or while the bytes came: the same answer.
+        if (code == CURLE_FILESIZE_EXCEEDED) job->tooLarge = true;
+        response.error = job->tooLarge ? "the answer is larger than " + std::to_string(job->request.maxBodyBytes) + " bytes"
+                         : job->errorText[0] ? job->errorText.data()
+                                             : curl_easy_strerror(code);
     }
     curl_easy_cleanup(easy);
     curl_slist_free_all(job->headers);

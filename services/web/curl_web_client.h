@@ -28,6 +28,8 @@ class CurlWebClient final : public WebClient {
         // File of trusted certificate authorities; empty uses the system's (Debian's
         // ca-certificates). Android has no such file: ship one with the app and name it here.
         std::string caBundle;
+        long lowSpeedBytesPerSecond = 16;
+        long lowSpeedSeconds = 30;
     };
 
     CurlWebClient();
@@ -40,6 +42,7 @@ class CurlWebClient final : public WebClient {
     std::size_t pending() const override { return callbacks_.size(); }
 
   private:
+    static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user);
     struct Job;
 
     void Run();

@@ -23,6 +23,9 @@ struct Request {
     // the transfer has finished; what it returns arrives as Response::processed.
     // WARNING: it runs on the client's worker: it may read the response and nothing else.
     std::function<std::any(const Response&)> process;
+    // The answer's body, decoded, may hold at most this many bytes: the transfer stops the
+    // moment it would hold more, so a huge or endlessly compressed answer costs no memory.
+    std::size_t maxBodyBytes = std::size_t{16} << 20;
 
     static Request Get(std::string url) {
         Request r;

@@ -51,6 +51,15 @@ check "missing script" 2 "cannot read script" -- --headless --data-dir "$work/fr
 check "unknown option" 2 "unknown option '--fly'" -- --fly
 check "missing value" 2 "--seconds needs a value" -- --headless --seconds
 [ ! -e "$work/fresh" ] || { echo "FAIL a bad run wrote to the data folder"; failures=$((failures + 1)); }
+check "unknown scene" 2 "no scene named 'NoSuchScene'" -- --headless --data-dir "$work/fresh" --dev-scene NoSuchScene
+check "script is a folder" 2 "not a regular file" -- --headless --data-dir "$work/fresh" --drive "$work"
+check "seconds beyond reach" 2 "--seconds needs a number of seconds from 0 to 10000000" -- --headless --seconds 1e13
+printf 'wait 1e13\n' >"$work/longwait.txt"
+check "wait beyond reach" 2 "longwait.txt:1: '1e13' is not a number of seconds from 0 to 10000000" -- --headless --data-dir "$work/fresh" --drive "$work/longwait.txt"
+head -c 200000 /dev/zero | tr '\0' 'x' >"$work/long.txt"
+check "a long token is not echoed whole" 2 "unknown command 'xxxxxxxx" -- --headless --data-dir "$work/fresh" --drive "$work/long.txt"
+[ "$(wc -c <"$work/err")" -lt 400 ] || { echo "FAIL the error echoed the whole token"; failures=$((failures + 1)); }
+[ ! -e "$work/fresh" ] || { echo "FAIL a refused run wrote to the data folder"; failures=$((failures + 1)); }
 check "help" 0 "--drive FILE" -- --help
 check "dump-prefs on empty folder" 0 "{}" -- --dump-prefs --data-dir "$work/empty"
 

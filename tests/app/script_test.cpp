@@ -44,7 +44,7 @@ TEST(ScriptTest, ErrorsNameTheFileAndLine) {
 TEST(ScriptTest, UnreadableFileIsAnError) {
     auto r = app::LoadScript("/nonexistent/script.txt");
     ASSERT_TRUE(std::holds_alternative<std::string>(r));
-    EXPECT_EQ(std::get<std::string>(r), "cannot read script /nonexistent/script.txt");
+    EXPECT_EQ(std::get<std::string>(r), "cannot read script /nonexistent/script.txt: no such file");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "content/courses/course_file.h"
+#include "tests/support/engine_fixture.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +21,12 @@ std::string FirstError(const std::string& text) {
     auto r = ParseCourse(text, "Level_9.json", "Level_9");
     if (auto* e = std::get_if<CourseErrors>(&r)) return e->messages.front();
     return "";
+}
+
+std::string Repeat(const std::string& item, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? "," : "") + item;
+    return out;
 }
 
 const char* kMinimal = R"({"name":"Level_9","start":[0.5,0,0.5],"finish":{"at":[0,0,8]},
@@ -51,6 +60,24 @@ TEST(CourseFileTest, BadFilesNameTheFieldAndTheReason) {
         {R"({"name":"Level_3","start":[0,5,0],"finish":{"at":[0,0,0]}})",
          "Level_9.json: name: is 'Level_3' but the file is for 'Level_9'"},
         {R"({"name":"Level_9",)", "Level_9.json: (file): not valid course text"},
+        // Hostile or mistaken files are refused by the check, before the game builds anything.
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"coins":[{"at":[0,0,1e400]}]})",
+         "Level_9.json: (file): not valid course text"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"blocks":[{"at":[0,0,0],"size":[3000,1,3000]}]})",
+         "Level_9.json: blocks[0].size: too large"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[1e30,0,0]}})",
+         "Level_9.json: finish.at: expected three numbers [x, y, z] between"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"coins":[{"at":[0,0,0],"amount":2147483647}]})",
+         "Level_9.json: coins[0].amount: must be between 0 and 10000"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"startYaw":1e300})",
+         "Level_9.json: startYaw: expected a number between"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"skins":[{"at":[0,0,0],"currentLevel":18446744073709551615,"skinId":1}]})",
+         "Level_9.json: skins[0].currentLevel: expected a whole number"},
+        {std::string(100000, '['), "Level_9.json: (file): not valid course text: nested deeper"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"checkpoints":[)" + Repeat(R"({"at":[0,0,0]})", 100) + "]}",
+         "Level_9.json: checkpoints: 100 of them, at most 64"},
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"blocks":[)" + Repeat(R"({"at":[0,-9,0]})", 30000) + "]}",
+         "Level_9.json: blocks: has 30000 elements, at most 20000"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(FirstError(text).rfind(expected, 0), 0u) << FirstError(text);
 }
@@ -76,6 +103,20 @@ TEST(CourseFileTest, MaterialsNameTheBlockAtlasInItsOrder) {
         std::erase(name, ' ');
         EXPECT_EQ(content::courses::kMaterials[i], name) << "material " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO where a course file should be is refused at once, never waited on.
+TEST(CourseFileTest, ASpecialFileIsRefusedWithoutBlocking) {
+    testing_support::TempDir dir;
+    const auto fifo = dir.path() / "Level_9.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto r = content::courses::LoadCourseFile(fifo);
+    ASSERT_TRUE(std::holds_alternative<CourseErrors>(r));
+    EXPECT_NE(std::get<CourseErrors>(r).messages.front().find("not a regular file"), std::string::npos);
 }
 
 }  // namespace

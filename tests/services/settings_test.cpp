@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/core/log.h"
 #include "services/ads/ad_settings.h"
 #include "services/analytics/analytics_settings.h"
@@ -57,6 +59,9 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
         {"out of range", R"({"sdk_key":"very-secret-key","fill_rate":1.5})"},
         {"not finite", R"({"load_latency_seconds":1e999})"},
         {"bad key", R"({"sdk_key":"very-secret-key"})"},
+        {"nested deep", std::string(200000, '[')},
+        {"fifo", ""},
+        {"too large", "{\"fill_rate\":0.5," + std::string(100000, ' ') + "}"},
     };
     for (const auto& [name, text] : cases) {
         log.clear();
@@ -64,6 +69,9 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
         if (std::string(name) == "unreadable") {
             file = dir.path() / "folder.json";  // a folder where the file should be
             std::filesystem::create_directories(file);
+        } else if (std::string(name) == "fifo") {
+            file = dir.path() / "fifo.json";  // would block a reader that opens it
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
         } else if (std::string(name) != "missing") {
             file = Write("ads.json", text);
         }
@@ -84,8 +92,9 @@ TEST_F(SettingsTest, AnalyticsFileNamesTheRemoteConfigurationAndFallsBackOnBadVa
     EXPECT_EQ(s.attributionKey, "dev");
     EXPECT_EQ(s.remoteConfig.source, "https://example.invalid/c.json");
     EXPECT_TRUE(log.empty());
+    const std::string deep = std::string(200000, '{');
     for (const char* bad : {R"({"remote_config":""})", R"({"remote_config":7})", R"({"attribution_key":[]})",
-                            R"({"remote_config_throttle_seconds":0})", "null"}) {
+                            R"({"remote_config_throttle_seconds":0})", "null", deep.c_str()}) {
         log.clear();
         s = services::analytics::LoadAnalyticsSettings(Write("analytics.json", bad));
         EXPECT_EQ(s.remoteConfig.source, services::remote_config::RemoteConfigSettings{}.source) << bad;

@@ -270,10 +270,54 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(c.DailyRewardData->DayIndex, 0);
                      EXPECT_TRUE(c.DailyRewardData->Owners.empty());
                  }},
+        // Slips in a document that is otherwise whole keep the progress.
+        BadInput{"TrailingComma", kPlayed + R"("IsFirst":true,"IsSecond":true,})", false,
+                 [](const ZarnConfig& c) { EXPECT_EQ(c.GameData->MaxLevel, 12); }},
+        BadInput{"LoneSurrogateInAnUnknownMember",
+                 kPlayed + R"("Note":"\ud800 and \udc01","IsFirst":true,"IsSecond":true})", false,
+                 [](const ZarnConfig& c) { EXPECT_EQ(c.GameData->Money, 900); }},
+        BadInput{"DuplicateKey", kPlayed + R"("IsFirst":false,"IsFirst":true,"IsSecond":true})", false,
+                 [](const ZarnConfig& c) { EXPECT_EQ(c.GameData->MaxLevel, 12); }},
+        // A played document whose course count is gone or of the wrong kind still opens course 1.
+        BadInput{"MaxLevelNotANumber",
+                 R"({"GameData":{"MaxLevel":"7","Money":10},"IsFirst":true,"IsSecond":true})", false,
+                 [](const ZarnConfig& c) { EXPECT_EQ(c.GameData->MaxLevel, 1); }},
+        BadInput{"GameDataOfTheWrongType", R"({"GameData":[],"IsFirst":true,"IsSecond":true})", false,
+                 [](const ZarnConfig& c) { EXPECT_EQ(c.GameData->MaxLevel, 1); }},
         BadInput{"UnknownMembersAndNulls",
                  kPlayed + R"("Future":{"x":1},"SkinData":null,"IsFirst":true,"IsSecond":true})", false,
                  [](const ZarnConfig& c) { EXPECT_EQ(c.GameData->Money, 900); }}),
     [](const testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
+
+TEST_F(ZarnSaveTest, TheCurrentCourseIsAlwaysAnUnlockedOne) {
+    const std::string played = kPlayed + R"("IsFirst":true,"IsSecond":true})";
+    for (const auto& [stored, expected] : {std::pair{40, 12}, {0, 1}, {-3, 1}, {7, 7}}) {
+        prefs().SetString(ZarnSave::kConfigKey, played);
+        prefs().SetInt("current_level", stored);
+        Restart();
+        ZarnSave::Init();
+        EXPECT_EQ(GameModels::GetCurrentLevel(), expected) << stored;
+    }
+}
+
+TEST_F(ZarnSaveTest, FullBackupSlotsAreSaidNotSilentlyOverwritten) {
+    for (int slot = 1; slot <= 20; ++slot) {
+        ZarnSave::Init();
+        prefs().SetString(ZarnSave::kConfigKey, "broken " + std::to_string(slot));
+        Restart();
+        logs.clear();
+        ZarnSave::Init();
+    }
+    prefs().SetString(ZarnSave::kConfigKey, "broken 21");
+    Restart();
+    logs.clear();
+    ZarnSave::Init();
+    bool said = false;
+    for (const auto& l : logs) said |= l.find("backup slots are full") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_EQ(prefs().GetString(std::string(ZarnSave::kBackupKey) + "_20"), "broken 21");
+    EXPECT_EQ(prefs().GetString(ZarnSave::kBackupKey), "broken 1");
+}
 
 TEST_F(ZarnSaveTest, AStoreEntryOfAnotherKindIsKeptAsText) {
     prefs().SetInt(ZarnSave::kConfigKey, 5);

@@ -25,6 +25,7 @@ HttpReply Route(const HttpExchange& in) {
     if (path == "/loop") return {302, "text/plain", "", "/loop", false};
     if (path == "/to-file") return {302, "text/plain", "", "file:///etc/hostname", false};
     if (path == "/silent") return {200, "text/plain", "", {}, true};
+    if (path == "/big") return {200, "text/plain", std::string(300000, 'b'), {}, false};
     return {200, "text/plain", in.method + " " + in.target + " " + in.body, {}, false};
 }
 
@@ -83,6 +84,19 @@ TEST_F(CurlWebClientTest, EveryOutcomeReachesTheCallback) {
         EXPECT_EQ(r.answered(), c.answered);
         EXPECT_EQ(r.error.empty(), c.answered) << r.error;
     }
+}
+
+TEST_F(CurlWebClientTest, ABodyOverItsLimitEndsTheTransfer) {
+    Request request = Request::Get(server_.Url("/big"));
+    request.maxBodyBytes = 100000;
+    const Response cut = Fetch(client_, request);
+    EXPECT_FALSE(cut.answered());
+    EXPECT_TRUE(cut.body.empty());
+    EXPECT_NE(cut.error.find("larger than 100000 bytes"), std::string::npos) << cut.error;
+    request.maxBodyBytes = 300000;  // exactly the body: allowed
+    const Response whole = Fetch(client_, request);
+    EXPECT_TRUE(whole.ok()) << whole.error;
+    EXPECT_EQ(whole.body.size(), 300000u);
 }
 
 TEST_F(CurlWebClientTest, ASilentServerTimesOut) {
