@@ -154,7 +154,7 @@ std::string ValidateWait(const Args& a) {
     double s = 0;
     // Bounded so the conversion to ticks cannot overflow (about 115 days).
     if (!ParseFloat(a[0], s) || s < 0 || s > 1.0e7)
-        return "'" + engine::core::Quote(a[0]) + "' is not a number of seconds from 0 to 10000000";
+        return engine::core::Quoted(a[0]) + " is not a number of seconds from 0 to 10000000";
     return {};
 }
 
@@ -169,7 +169,7 @@ std::string ValidateStick(const Args& a) {
     double v = 0;
     for (int i = 1; i <= 2; ++i)
         if (!ParseFloat(a[static_cast<std::size_t>(i)], v) || v < -1 || v > 1)
-            return "'" + engine::core::Quote(a[static_cast<std::size_t>(i)]) + "' is not a number from -1 to 1";
+            return engine::core::Quoted(a[static_cast<std::size_t>(i)]) + " is not a number from -1 to 1";
     return {};
 }
 

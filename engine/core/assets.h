@@ -4,9 +4,10 @@
 
 namespace engine::core {
 
-// Files the build generates (sounds, art, ...) live in one folder named "assets", laid out
-// by kind: assets/audio/<clip>.wav, assets/art/<name>.png, and so on. The build writes it
-// at build/<preset>/assets; an installed game keeps it beside the executable.
+// Files the build generates or copies live in one folder named "assets", laid out by kind:
+// assets/audio/<clip>.wav, assets/textures/<name>.png, assets/fonts/<face>.ttf and
+// assets/courses/<template>.json. The build writes it at build/<preset>/assets; an
+// installed game finds it under its prefix (see AddAssetSearchPath).
 //
 // The folder is found in this order:
 //   1. the ZARN_ASSETS environment variable, when set;

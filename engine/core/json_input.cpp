@@ -105,4 +105,11 @@ std::string Quote(std::string_view text, std::size_t max) {
     return out;
 }
 
+std::string Quoted(std::string_view text, std::size_t max) {
+    std::string out(1, '\'');
+    out += Quote(text, max);
+    out += '\'';
+    return out;
+}
+
 }  // namespace engine::core

@@ -31,5 +31,7 @@ std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, co
 // At most `max` characters of `text` for an error message, with anything unprintable shown
 // as '?', so an error never echoes a whole hostile token or raw bytes.
 std::string Quote(std::string_view text, std::size_t max = 60);
+// The same between single quotes.
+std::string Quoted(std::string_view text, std::size_t max = 60);
 
 }  // namespace engine::core

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/store.h"
+#include "engine/scene/handle.h"
 #include "game/frame/game_models.h"
 #include "tests/game/ads/ads_fixture.h"
 
@@ -181,11 +182,14 @@ TEST_F(AdsPacingTest, ShowOpenAdsWritesTheFirstMenuOpeningOnce) {
     EXPECT_EQ(prefs.writeCount(), writes + 1);
     EXPECT_EQ(testing_support::AdsTest::Shows(), 0);
 
-    // A new life of the behaviour finds the stored opening and writes nothing.
+    // A new life of the behaviour finds the stored opening and writes nothing. (Its address may
+    // be the old one's: the allocator reuses freed memory, so the handle tells them apart.)
+    const engine::scene::Handle<AdsInterContent> first(content);
     world().Destroy(&content->object());
     Frames(1);
+    ASSERT_FALSE(first) << "the first life is over";
     auto* fresh = AdsInterContent::Instance();
-    ASSERT_NE(fresh, content);
+    ASSERT_NE(fresh, nullptr);
     fresh->Show_OpenAds();
     EXPECT_EQ(prefs.GetInt("inter_open_ads"), 1);
     EXPECT_EQ(prefs.writeCount(), writes + 1);
