@@ -3,6 +3,10 @@
 
 #include "engine/scene/behaviour.h"
 
+namespace engine::scene {
+class World;
+}
+
 namespace engine::render {
 
 // A half-line in the world: origin and unit direction.
@@ -23,6 +27,9 @@ public:
     float nearPlane = 0.1f;
     float farPlane = 500.0f;
     glm::vec4 clearColor{0.55f, 0.78f, 0.98f, 1.0f};
+
+    // The camera the world is drawn from, or null when none is active.
+    static const Camera* Viewing(const scene::World& world);
 
     glm::mat4 View() const;
     glm::mat4 Projection(float aspect) const;
