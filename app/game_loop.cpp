@@ -13,8 +13,6 @@
 #include "app/dump.h"
 #include "app/script.h"
 #include "content/courses/course_templates.h"
-#include "content/courses/level_wiring.h"
-#include "content/scenes/game_hooks_setup.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/test_course_scene.h"
 #include "content/scenes/service_object.h"
@@ -78,6 +76,175 @@ engine::core::Ticks MeasureFrame(std::chrono::steady_clock::time_point& last) {
     return std::clamp<engine::core::Ticks>(ticks, 0, engine::core::kTicksPerSecond / 10);
 }
 
+// Web requests and game services for the whole run; destroyed before the engine, they
+// uninstall themselves, and the frame hooks then find nothing to poll.
+class RunServices {
+  public:
+    explicit RunServices(engine::platform::Engine& engine) {
+        services::web::WebClient::SetCurrent(&webClient_);
+        services::web::PollEachFrame(engine);
+        gameServices_.emplace();
+        services::game_services::GameServices::SetCurrent(&*gameServices_);
+        services::game_services::PollEachFrame(engine);
+    }
+
+  private:
+    services::web::CurlWebClient webClient_;
+    std::optional<services::game_services::DesktopGameServices> gameServices_;
+};
+
+bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::Shell& shell, std::string* error) {
+    engine::platform::Shell::Options shellOptions;
+    shellOptions.headless = options.headless;
+    shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || scriptNeedsGl;
+    shellOptions.width = options.width;
+    shellOptions.height = options.height;
+    return shell.Init(shellOptions, error);
+}
+
+// The world's renderer with the interface's drawn over it; none without GL.
+struct Renderers {
+    std::unique_ptr<engine::render::Renderer> world;
+    std::unique_ptr<engine::render::UiRenderer> ui;
+};
+
+// Empty, or why the renderers cannot start.
+std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engine& engine, Renderers& out) {
+    if (!shell.hasGl()) return {};
+    std::string error;
+    out.world = std::make_unique<engine::render::Renderer>();
+    if (!out.world->Init(shell.glApi(), &error)) return "renderer: " + error;
+    out.ui = std::make_unique<engine::render::UiRenderer>();
+    if (!out.ui->Init(shell.glApi(), &error)) return "interface renderer: " + error;
+    out.world->overlay = [&engine, ui = out.ui.get()](int w, int h, engine::render::FrameStats& stats) {
+        engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
+        stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
+        stats.triangles += static_cast<std::uint64_t>(ui->stats().triangles);
+    };
+    return {};
+}
+
+// Pointers reach the interface straight from the shell; the game reads engine/input. A finger
+// that lands on the interface belongs to it, so the touch controls leave it alone.
+void RoutePointers(engine::platform::Shell& shell, engine::ui::EventSystem& events, engine::platform::Engine& engine) {
+    constexpr std::uint64_t kInterfaceOwner = ~std::uint64_t{0};
+    shell.onPointer = [&events, &engine](int id, glm::vec2 p, int phase) {
+        events.OnPointer(id, p, phase);
+        engine::input::Input& input = engine.input();
+        if (phase == 0 && events.IsPointerOverUi(id)) input.SetPointerOwner(id, kInterfaceOwner);
+        if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
+    };
+}
+
+// Starts the services the scenes use, registers the scenes and courses and loads the one the
+// options name. Empty, or why it cannot.
+std::string LoadFirstScene(const Options& options, engine::platform::Engine& engine, engine::platform::Shell& shell,
+                           DesktopServices& desktopServices) {
+    desktopServices.Start(engine);
+    content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
+    content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
+    content::scenes::RegisterScenes(engine.world());
+    std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
+    if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
+    if (!engine.world().HasScene(firstScene)) return "no scene named '" + firstScene + "'";
+    // The build checked every course file; one that still fails to load is left out, logged.
+    for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
+    engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
+    engine.world().LoadSceneNow(firstScene);
+    return {};
+}
+
+// Draws the frames and takes the screenshots asked for; the first failure to write one is kept.
+class FrameDrawer {
+  public:
+    FrameDrawer(engine::platform::Engine& engine, engine::platform::Shell& shell, engine::render::Renderer* renderer,
+                bool waitForGpu)
+        : engine_(engine), shell_(shell), renderer_(renderer), waitForGpu_(waitForGpu) {}
+
+    void Draw() {
+        if (!renderer_) return;
+        const glm::ivec2 size = shell_.drawableSize();
+        renderer_->Render(engine_.world(), size.x, size.y);
+        // Wait for the GPU so the frame time is its real cost, not just its submission.
+        if (waitForGpu_) engine::render::gl::Finish();
+        if (!pending_.empty()) {
+            Capture(pending_);
+            pending_.clear();
+        }
+    }
+    // Taken from the next frame drawn. Empty, or why it cannot be.
+    std::string Request(const std::string& path) {
+        if (!renderer_) return "no renderer in this run";
+        pending_ = path;
+        return {};
+    }
+    bool pending() const { return !pending_.empty(); }
+    // Draws once more and captures at once.
+    void DrawAndCapture(const std::string& path) {
+        if (!renderer_) return;
+        renderer_->Render(engine_.world(), shell_.drawableSize().x, shell_.drawableSize().y);
+        Capture(path);
+    }
+    const std::string& error() const { return error_; }
+
+  private:
+    void Capture(const std::string& path) {
+        const glm::ivec2 size = shell_.drawableSize();
+        std::string writeError;
+        if (!engine::render::WritePng(path, renderer_->ReadPixels(size.x, size.y), &writeError)) error_ = writeError;
+    }
+
+    engine::platform::Engine& engine_;
+    engine::platform::Shell& shell_;
+    engine::render::Renderer* renderer_;
+    bool waitForGpu_;
+    std::string pending_;
+    std::string error_;
+};
+
+std::unique_ptr<Driver> MakeDriver(Script script, engine::platform::Engine& engine, FrameDrawer& drawer) {
+    DriverContext context{
+        engine,
+        [&drawer](const std::string& path) { return drawer.Request(path); },
+        [&engine](const std::string& path) {
+            // Stored strings may hold any bytes; a dump must not fail on them.
+            return WriteText(path, BuildDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        },
+    };
+    return std::make_unique<Driver>(std::move(script), std::move(context));
+}
+
+// Runs frames until the window closes, the script ends or the time is up; returns the exit
+// code, and -1 when a screenshot failed.
+int RunFrames(const Options& options, engine::platform::Engine& engine, engine::platform::Shell& shell, Driver* driver,
+              FrameDrawer& drawer, const engine::render::Renderer* renderer, engine::render::FrameStatsRecorder& stats) {
+    const engine::core::Ticks stopAt =
+        options.seconds ? engine::core::SecondsToTicks(*options.seconds) : std::numeric_limits<engine::core::Ticks>::max();
+    auto last = std::chrono::steady_clock::now();
+    while (true) {
+        if (!shell.PumpEvents(engine)) break;
+        if (driver && !driver->Advance()) {
+            const int exitCode = driver->exitCode();
+            if (exitCode != 0) std::fprintf(stderr, "zarn: %s\n", driver->error().c_str());
+            return exitCode;
+        }
+        if (engine.clock().UnscaledNow() >= stopAt) break;
+        engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
+        const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
+        const auto frameStart = std::chrono::steady_clock::now();
+        engine.Step(dt);
+        drawer.Draw();
+        shell.Present();
+        if (options.stats && renderer)
+            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
+                      renderer->stats());
+        engine.EndFrame();
+        if (!drawer.error().empty()) return -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -110,136 +277,29 @@ int RunGame(const Options& options) {
     DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
     engine.prefs().Open(dataDir / kPrefsFile);
-
-    // Web requests and game services for the whole run; destroyed before the engine, they
-    // uninstall themselves, and the frame hooks then find nothing to poll.
-    services::web::CurlWebClient webClient;
-    services::web::WebClient::SetCurrent(&webClient);
-    services::web::PollEachFrame(engine);
-    services::game_services::DesktopGameServices gameServices;
-    services::game_services::GameServices::SetCurrent(&gameServices);
-    services::game_services::PollEachFrame(engine);
+    RunServices runServices(engine);
     if (options.devReset) engine.prefs().DeleteAll();
 
     engine::platform::Shell shell;
-    engine::platform::Shell::Options shellOptions;
-    shellOptions.headless = options.headless;
-    shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || (script && script->needsGl);
-    shellOptions.width = options.width;
-    shellOptions.height = options.height;
     std::string error;
-    if (!shell.Init(shellOptions, &error)) return Fail(kExitRuntimeError, error);
-
-    std::unique_ptr<engine::render::Renderer> renderer;
-    std::unique_ptr<engine::render::UiRenderer> uiRenderer;
-    if (shell.hasGl()) {
-        renderer = std::make_unique<engine::render::Renderer>();
-        if (!renderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "renderer: " + error);
-        uiRenderer = std::make_unique<engine::render::UiRenderer>();
-        if (!uiRenderer->Init(shell.glApi(), &error)) return Fail(kExitRuntimeError, "interface renderer: " + error);
-        renderer->overlay = [&engine, ui = uiRenderer.get()](int w, int h, engine::render::FrameStats& stats) {
-            engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
-            stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
-            stats.triangles += static_cast<std::uint64_t>(ui->stats().triangles);
-        };
-    }
-    // Pointers reach the interface straight from the shell; the game reads engine/input. A
-    // finger that lands on the interface belongs to it, so the touch controls leave it alone.
+    if (!OpenShell(options, script && script->needsGl, shell, &error)) return Fail(kExitRuntimeError, error);
+    Renderers renderers;
+    if (error = MakeRenderers(shell, engine, renderers); !error.empty()) return Fail(kExitRuntimeError, error);
     engine::ui::EventSystem events(engine.world());
-    constexpr std::uint64_t kInterfaceOwner = ~std::uint64_t{0};
-    shell.onPointer = [&events, &engine](int id, glm::vec2 p, int phase) {
-        events.OnPointer(id, p, phase);
-        engine::input::Input& input = engine.input();
-        if (phase == 0 && events.IsPointerOverUi(id)) input.SetPointerOwner(id, kInterfaceOwner);
-        if (phase == 2 && input.PointerOwner(id) == kInterfaceOwner) input.SetPointerOwner(id, 0);
-    };
+    RoutePointers(shell, events, engine);
+    if (error = LoadFirstScene(options, engine, shell, desktopServices); !error.empty())
+        return Fail(kExitBadScript, error);
 
-    desktopServices.Start(engine);
-    content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
-    content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
-    content::scenes::InstallGameHooks();
-    content::scenes::RegisterScenes(engine.world());
-    std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
-    if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
-    if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
-    if (!engine.world().HasScene(firstScene)) return Fail(kExitBadScript, "no scene named '" + firstScene + "'");
-    content::courses::InstallLevelSeams();
-    // The build checked every course file; one that still fails to load is left out, logged.
-    for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
-    engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
-    engine.world().LoadSceneNow(firstScene);
-
-    std::string pendingScreenshot;
-    std::string screenshotError;
-    auto capture = [&](const std::string& path) {
-        const glm::ivec2 size = shell.drawableSize();
-        std::string writeError;
-        if (!engine::render::WritePng(path, renderer->ReadPixels(size.x, size.y), &writeError))
-            screenshotError = writeError;
-    };
+    FrameDrawer drawer(engine, shell, renderers.world.get(), options.stats);
     engine::render::FrameStatsRecorder frameStats;
-    auto render = [&] {
-        if (!renderer) return;
-        const glm::ivec2 size = shell.drawableSize();
-        renderer->Render(engine.world(), size.x, size.y);
-        // Wait for the GPU so the frame time is its real cost, not just its submission.
-        if (options.stats) engine::render::gl::Finish();
-        if (!pendingScreenshot.empty()) {
-            capture(pendingScreenshot);
-            pendingScreenshot.clear();
-        }
-    };
-
-    std::unique_ptr<Driver> driver;
-    if (script) {
-        DriverContext context{
-            engine,
-            [&](const std::string& path) -> std::string {
-                if (!renderer) return "no renderer in this run";
-                pendingScreenshot = path;
-                return {};
-            },
-            [&](const std::string& path) {
-                // Stored strings may hold any bytes; a dump must not fail on them.
-                return WriteText(path,
-                                 BuildDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-            },
-        };
-        driver = std::make_unique<Driver>(std::move(*script), std::move(context));
-    }
-
-    const engine::core::Ticks stopAt =
-        options.seconds ? engine::core::SecondsToTicks(*options.seconds) : std::numeric_limits<engine::core::Ticks>::max();
-    auto last = std::chrono::steady_clock::now();
-    int exitCode = 0;
-    while (true) {
-        if (!shell.PumpEvents(engine)) break;
-        if (driver && !driver->Advance()) {
-            exitCode = driver->exitCode();
-            if (exitCode != 0) std::fprintf(stderr, "zarn: %s\n", driver->error().c_str());
-            break;
-        }
-        if (engine.clock().UnscaledNow() >= stopAt) break;
-        engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
-        const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
-        const auto frameStart = std::chrono::steady_clock::now();
-        engine.Step(dt);
-        render();
-        shell.Present();
-        if (options.stats && renderer)
-            frameStats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
-                           renderer->stats());
-        engine.EndFrame();
-        if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
-    }
+    std::unique_ptr<Driver> driver = script ? MakeDriver(std::move(*script), engine, drawer) : nullptr;
+    const int exitCode = RunFrames(options, engine, shell, driver.get(), drawer, renderers.world.get(), frameStats);
+    if (exitCode < 0) return Fail(kExitRuntimeError, drawer.error());
 
     // A screenshot asked for by the script's last command is taken from one more drawing.
-    if (!pendingScreenshot.empty()) render();
-    if (!options.screenshot.empty() && renderer) {
-        renderer->Render(engine.world(), shell.drawableSize().x, shell.drawableSize().y);
-        capture(options.screenshot);
-    }
-    if (!screenshotError.empty()) return Fail(kExitRuntimeError, screenshotError);
+    if (drawer.pending()) drawer.Draw();
+    if (!options.screenshot.empty()) drawer.DrawAndCapture(options.screenshot);
+    if (!drawer.error().empty()) return Fail(kExitRuntimeError, drawer.error());
     if (options.stats) std::printf("zarn stats: %s\n", frameStats.Report().c_str());
     return exitCode;
 }

@@ -3,8 +3,11 @@
 #include "app/driver_commands.h"
 #include "app/game_loop.h"
 #include "app/options.h"
+#include "engine/core/assets.h"
 
 int main(int argc, char** argv) {
+    // Where `cmake --install` puts the generated assets, beside bin/ under the prefix.
+    engine::core::AddAssetSearchPath("../share/zarn-parkour/assets");
     auto parsed = app::ParseOptions(argc, argv);
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "zarn: %s\nTry 'zarn --help' for the list of options.\n", error->c_str());

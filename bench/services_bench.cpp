@@ -32,7 +32,7 @@ BENCHMARK(BM_MainQueueDrainIdle);
 
 // One notification to three listeners (the ad manager, the app-open components).
 void BM_SignalRaise(benchmark::State& state) {
-    services::dispatch::Signal<bool> signal;
+    engine::core::Signal<bool> signal;
     int count = 0;
     auto a = signal.Subscribe([&](bool) { ++count; });
     auto b = signal.Subscribe([&](bool) { ++count; });

@@ -5,6 +5,7 @@
 #include "engine/platform/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "game/frame/tags.h"
 #include "game/player/steve_controller.h"
 #include "game/ui/popup_died.h"
 
@@ -48,7 +49,7 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
         player = steve->ActiveCharacter();
     } else {
         for (engine::kit::Character* c : world.FindObjectsOfType<engine::kit::Character>())
-            if (c->object().CompareTag("Player")) player = c;
+            if (c->object().CompareTag(game::frame::Tags::Player)) player = c;
     }
     if (!player) return "no player in this scene";
     if (!host) host = &player->object();

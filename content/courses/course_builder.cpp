@@ -7,6 +7,7 @@
 #include "content/courses/boss_builder.h"
 #include "content/courses/course_info.h"
 #include "content/courses/materials.h"
+#include "content/courses/theme_skies.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/billboard.h"
@@ -27,7 +28,6 @@
 #include "game/level/item_finish.h"
 #include "game/level/item_skin.h"
 #include "game/level/item_tutorial_trigger.h"
-#include "game/level/level_seams.h"
 #include "game/level/moving_platform.h"
 #include "game/level/rotate_item.h"
 #include "game/level/start_point.h"
@@ -259,6 +259,8 @@ Object* BuildCourse(std::shared_ptr<const CourseDef> def) {
     auto* sky = root->AddBehaviour<game::level::UI_Environment>();
     sky->SkyBoxIndex = static_cast<int>(def->sky);
     for (int i = 0; i < 3; ++i) sky->SkyBoxList.push_back(engine::render::SharedSky(i));
+    // The course's own sky is its theme's look over the base.
+    sky->SkyBoxList[static_cast<std::size_t>(sky->SkyBoxIndex)] = ThemeSky(def->theme, def->sky);
     return root;
 }
 

@@ -127,6 +127,7 @@ struct CourseDef {
     std::string name;   // "Level_7", "Level_ElderDragon"
     std::string title;  // shown to the player
     Sky sky = Sky::Sunrise;
+    std::string theme;  // the look over the sky (course_themes.h); empty: the plain sky
     glm::vec3 start{0.0f};
     float startYaw = 0.0f;
     std::vector<Block> blocks;

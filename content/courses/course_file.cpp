@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/courses/course_themes.h"
 #include "content/courses/materials.h"
 #include "engine/core/json_input.h"
 
@@ -256,6 +257,8 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
             f.Fail("name", "is '" + c.name + "' but the file is for '" + std::string(expectedName) + "'");
         c.title = f.String("title", "");
         c.sky = ReadSky(f);
+        c.theme = f.String("theme", "");
+        if (!c.theme.empty() && !IsTheme(c.theme)) f.Fail("theme", "unknown theme '" + c.theme + "'");
         c.start = f.Vec3("start", c.start, true);
         c.startYaw = f.Number("startYaw", 0.0f);
         f.Array("blocks", [&](const Json& j, const std::string& p) {
@@ -451,6 +454,7 @@ std::string WriteCourse(const CourseDef& c) {
     Field(out, "name", c.name, first);
     if (!c.title.empty()) Field(out, "title", c.title, first);
     Field(out, "sky", SkyName(c.sky), first);
+    if (!c.theme.empty()) Field(out, "theme", c.theme, first);
     Field(out, "start", V(c.start), first);
     if (c.startYaw != 0.0f) Field(out, "startYaw", c.startYaw, first);
     if (c.finish) Field(out, "finish", Json{{"at", V(c.finish->at)}, {"yaw", c.finish->yaw}}, first);

@@ -11,6 +11,7 @@
 #include "engine/render/box_visual.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/frame/tags.h"
 
 namespace content::courses {
 
@@ -56,7 +57,7 @@ void TestCourseTurntable::FixedUpdate() {
 }
 
 void TestCourseDeathArea::OnTriggerEnter(Object& other) {
-    if (other.CompareTag("Player") && onPlayer) onPlayer(other);
+    if (other.CompareTag(game::frame::Tags::Player) && onPlayer) onPlayer(other);
 }
 
 TestCourse BuildTestCourse(engine::scene::World& world) {

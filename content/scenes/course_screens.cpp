@@ -10,6 +10,7 @@
 #include "game/modes/elder_dragon_prefabs.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
 #include "game/player/ui_joystick.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_settings.h"
 #include "game/ui/popup_pause.h"
@@ -29,10 +30,7 @@ void AttachJoyStickConfig(game::ui::PopupSettings& settings) {
     engine::scene::Transform* box = panel->Find(LoopPrefabs::kJoyStickCheckBox);
     if (!box) return;
     if (engine::scene::Transform* tick = box->Find(LoopPrefabs::kJoyStickTick)) config->Tick = &tick->object();
-    const engine::scene::Handle<game::player::Setting_JoyStickConfig> h(config);
-    box->object().GetBehaviour<engine::ui::Button>()->onClick = [h] {
-        if (auto* c = h.Get()) c->OnClickCheckBox();
-    };
+    game::ui::Bind(&box->object(), config, &game::player::Setting_JoyStickConfig::OnClickCheckBox);
 }
 
 void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud, engine::scene::Object* popups) {

@@ -5,6 +5,7 @@
 #include "content/scenes/course_screens.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/frame/game_handle.h"
@@ -32,6 +33,7 @@ void BuildGameScene(engine::scene::World& world) {
     AddCourseScreens(world, canvas, popups);
     UiPrefabs::CollectEffect(popups, nullptr);
     UiPrefabs::Confirm(popups);
+    WireGameScene(world);
 }
 
 }  // namespace content::scenes

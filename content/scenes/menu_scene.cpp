@@ -8,6 +8,7 @@
 
 #include "content/scenes/course_screens.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "engine/render/camera.h"
@@ -28,6 +29,7 @@
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_style.h"
 
@@ -89,10 +91,7 @@ void PlaceCharacter(engine::scene::World& world) {
     o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
 }
 
-template <class F>
-void Bind(Object* button, F f) {
-    button->GetBehaviour<engine::ui::Button>()->onClick = std::move(f);
-}
+using game::ui::Bind;
 
 }  // namespace
 
@@ -174,6 +173,7 @@ void BuildMenuScene(engine::scene::World& world) {
     });
     const auto& data = game::frame::GameModels::GetData();
     giftButton->SetActive(data.MaxLevel <= 1 && data.Money == 0);
+    WireMenuScene(world);
 }
 
 }  // namespace content::scenes

@@ -29,7 +29,8 @@
 #include "game/player/steve_controller.h"
 #include "game/player/steve_fps.h"
 #include "game/player/steve_tps.h"
-#include "game/player/tags.h"
+#include "game/frame/tags.h"
+#include "game/ui/button_binding.h"
 #include "game/player/ui_button_camera_distance.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
@@ -190,9 +191,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
     button->CameraDistanceList = {4.0f, 6.0f, 2.5f};
     Object* clickable = UiStyle::IconButton(distance, "OnClick", "icon_camera", UiStyle::kBlue);
     UiStyle::Rect(clickable).Stretch();
-    clickable->GetBehaviour<engine::ui::Button>()->onClick = [h = engine::scene::Handle(button)] {
-        if (auto* b = h.Get()) b->OnClick();
-    };
+    game::ui::Bind(clickable, button, &game::player::UI_ButtonCameraDistance::OnClick);
     button->Panel = clickable;
     overlay->SetActive(touch);
 }
@@ -202,9 +201,9 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
 Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     World::BuildScope scope(world);
     const glm::quat facing = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-    const int playerLayer = game::player::Layers::Player;
+    const int playerLayer = game::frame::Layers::Player;
     const auto solidMask =
-        ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::player::Layers::Item));
+        ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::frame::Layers::Item));
 
     world.CreateObject("PlayerCallback")->AddBehaviour<game::player::PlayerCallback>();
 
@@ -220,7 +219,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     // Third person: the body carries the character; the camera orbits it.
     Object* tps = world.CreateObject("ThirdPerson", root);
     Object* tpsBody = world.CreateObject("ThirdPersonBody", tps);
-    tpsBody->SetTag(std::string(game::player::Tags::Player));
+    tpsBody->SetTag(std::string(game::frame::Tags::Player));
     tpsBody->SetLayer(playerLayer);
     auto* tpsCharacter = tpsBody->AddBehaviour<engine::kit::Character>();
     tpsCharacter->collisionMask = solidMask;
@@ -250,7 +249,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
 
     // First person: the root carries the character, the body the facing, the camera the eyes.
     Object* fps = world.CreateObject("FirstPerson", root);
-    fps->SetTag(std::string(game::player::Tags::Player));
+    fps->SetTag(std::string(game::frame::Tags::Player));
     fps->SetLayer(playerLayer);
     auto* fpsCharacter = fps->AddBehaviour<engine::kit::Character>();
     fpsCharacter->collisionMask = solidMask;
@@ -292,7 +291,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     reach->transform().SetLocalPosition({0, 1.0f, 0.6f});
     auto* cast = reach->AddBehaviour<game::player::SphereCast>();
     cast->Radius = 0.6f;
-    cast->Mask = engine::physics::LayerBit(game::player::Layers::Enemy);
+    cast->Mask = engine::physics::LayerBit(game::frame::Layers::Enemy);
     steveAttack->CastAttack = cast;
 
     BuildControls(world, *controller, orbit);

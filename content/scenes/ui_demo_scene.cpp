@@ -28,6 +28,7 @@
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_tutorial_trigger.h"
 
@@ -103,13 +104,7 @@ public:
     }
 };
 
-template <class F>
-void Bind(Object* button, UiDemo* demo, F method) {
-    Handle<UiDemo> h(demo);
-    button->GetBehaviour<engine::ui::Button>()->onClick = [h, method] {
-        if (UiDemo* d = h.Get()) (d->*method)();
-    };
-}
+using game::ui::Bind;
 
 void AddBlock(engine::scene::World& world, const char* name, glm::vec3 position, glm::vec3 size, glm::vec4 color) {
     Object* block = world.CreateObject(name);

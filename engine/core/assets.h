@@ -14,8 +14,13 @@ namespace engine::core {
 //   2. an "assets" folder beside the executable or in one of its first four parent folders
 //      (so build/<preset>/app/zarn and build/<preset>/tests/x/x_tests both find
 //      build/<preset>/assets);
-//   3. "assets" under the current folder.
+//   3. each folder given to AddAssetSearchPath, relative to the executable's folder;
+//   4. "assets" under the current folder.
 std::filesystem::path AssetRoot();
+
+// Adds a place an installed game keeps its assets, relative to the executable's folder (for
+// example "../share/<game>/assets"). Takes effect only before the first AssetRoot().
+void AddAssetSearchPath(const std::filesystem::path& relativeToExecutable);
 
 // The path of one asset below the root, e.g. AssetPath("audio/sfx_click.wav").
 std::filesystem::path AssetPath(std::string_view relative);

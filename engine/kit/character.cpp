@@ -26,29 +26,6 @@ constexpr float kPointerDegreesPerPixel = 0.12f;
 constexpr float kTouchDragDegrees = 45.0f;  // per virtual-stick unit of drag
 constexpr float kStickDegreesPerSecond = 180.0f;
 
-// Closest solid hit that the motion runs into. Surfaces it is leaving (touching or slightly
-// inside, normal along the motion) do not stop it, so a body resting on or pressed into a
-// block can always move away from it.
-struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* me)
-        : ClosestConvexResultCallback(from, to), self(me), direction((to - from).normalized()) {}
-    const btCollisionObject* self;
-    btVector3 direction;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != self && physics::IsSolid(o);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(direction) > btScalar(-1e-3)) return btScalar(1);
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-};
-
 // The deepest penetration of the capsule into something solid, as the push that ends it.
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
@@ -163,7 +140,8 @@ Character::Hit Character::Sweep(const glm::vec3& from, const glm::vec3& to) cons
     const glm::vec3 up(0.0f, currentHeight() * 0.5f, 0.0f);
     const btTransform a(btQuaternion::getIdentity(), ToBt(from + up));
     const btTransform b(btQuaternion::getIdentity(), ToBt(to + up));
-    SweepCallback cb(a.getOrigin(), b.getOrigin(), body_.get());
+    physics::SolidSweepCallback cb(a.getOrigin(), b.getOrigin());
+    cb.ignoreBody = body_.get();
     cb.m_collisionFilterGroup = static_cast<int>(physics::LayerBit(object().layer()));
     cb.m_collisionFilterMask = static_cast<int>(collisionMask);
     physics::PhysicsWorld::Get().collisionWorld().convexSweepTest(shape, a, b, cb);
@@ -251,7 +229,8 @@ bool Character::CanStandUp() const {
     const glm::vec3 up(0.0f, crouchHeight * 0.5f, 0.0f);
     const btTransform a(btQuaternion::getIdentity(), ToBt(position_ + up));
     const btTransform b(btQuaternion::getIdentity(), ToBt(position_ + up + glm::vec3(0, extra, 0)));
-    SweepCallback cb(a.getOrigin(), b.getOrigin(), body_.get());
+    physics::SolidSweepCallback cb(a.getOrigin(), b.getOrigin());
+    cb.ignoreBody = body_.get();
     cb.m_collisionFilterMask = static_cast<int>(collisionMask);
     physics::PhysicsWorld::Get().collisionWorld().convexSweepTest(crouched_.get(), a, b, cb);
     return !cb.hasHit();
@@ -323,23 +302,51 @@ void Character::FixedUpdate() {
     const float dt = core::kFixedDeltaTime;
     ++steps_;
 
-    // --- the input step ---
-    MoveInput move;
-    bool sprint = false, crouch = false;
-    if (inputActions && input::Input::Exists()) {
-        const input::Input& in = input::Input::Get();
-        move = moveInputStep ? moveInputStep(*this) : inputActions->ReadMove(in);
-        sprint = move.sprint || inputActions->SprintHeld(in);
-        crouch = inputActions->CrouchHeld(in);
-        const std::int64_t frame = core::Clock::Exists() ? core::Clock::Get().FrameCount() : 0;
-        if (inputActions->JumpPressed(in) && jumpFrame_ != frame) {
-            jumpFrame_ = frame;
-            RequestJump();
-        }
-    }
-
-    moveValue_ = move.value;
+    const StepInput input = ReadStepInput();
+    moveValue_ = input.move.value;
     previousPosition_ = position_;
+    ApplyCrouch(input.crouch);
+    RidePlatform();
+    Depenetrate();
+    const glm::vec3 start = position_;
+
+    Accelerate(input, dt);
+    const bool jumped = TryJump(dt);
+    const bool wasGrounded = grounded_;
+
+    // Lift for steps, across, then up or down onto the ground.
+    const float lift = wasGrounded ? stepOffset : envelope::kAirStepOffset;
+    const float lifted = jumped || vertical_ > 0.0f ? 0.0f : LiftForStep(lift);
+    std::vector<Hit> hits;
+    MoveAndSlide(horizontal_ * dt, &hits, wasGrounded);
+    scene::Object* newGround = MoveVertically(wasGrounded, lift, lifted, &hits, dt);
+    StopAgainstWalls(hits);
+    Settle(newGround, start, dt);
+
+    body_->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), ToBt(position_ + glm::vec3(0, currentHeight() * 0.5f, 0))));
+    physicsWorld.collisionWorld().updateSingleAabb(body_.get());
+
+    if (jumped) Jumped.Raise();
+    if (grounded_ && !wasGrounded && !jumped && steps_ > 1) Landed.Raise();
+}
+
+Character::StepInput Character::ReadStepInput() {
+    StepInput step;
+    if (!inputActions || !input::Input::Exists()) return step;
+    const input::Input& in = input::Input::Get();
+    step.move = moveInputStep ? moveInputStep(*this) : inputActions->ReadMove(in);
+    step.sprint = step.move.sprint || inputActions->SprintHeld(in);
+    step.crouch = inputActions->CrouchHeld(in);
+    const std::int64_t frame = core::Clock::Exists() ? core::Clock::Get().FrameCount() : 0;
+    if (inputActions->JumpPressed(in) && jumpFrame_ != frame) {
+        jumpFrame_ = frame;
+        RequestJump();
+    }
+    return step;
+}
+
+void Character::ApplyCrouch(bool crouch) {
     if (crouch && !crouching_ && grounded_) {
         crouching_ = true;
         UpdateShape();
@@ -347,15 +354,13 @@ void Character::FixedUpdate() {
         crouching_ = false;
         UpdateShape();
     }
+}
 
-    RidePlatform();
-    Depenetrate();
-    const glm::vec3 start = position_;
-
-    // --- horizontal velocity ---
+void Character::Accelerate(const StepInput& input, float dt) {
+    const MoveInput& move = input.move;
     const glm::vec2 mv = move.value;
     const float mag = std::min(1.0f, glm::length(mv));
-    const bool sprinting = !crouching_ && (sprint || (move.analog && mag >= envelope::kStickSprintThreshold));
+    const bool sprinting = !crouching_ && (input.sprint || (move.analog && mag >= envelope::kStickSprintThreshold));
     const float speed = crouching_ ? crouchSpeed : sprinting ? sprintSpeed : walkSpeed;
     const float scale = move.analog && !sprinting ? std::min(1.0f, mag / envelope::kStickSprintThreshold)
                                                   : std::min(1.0f, mag);
@@ -364,8 +369,9 @@ void Character::FixedUpdate() {
     const glm::vec3 target = dirLength > 1e-6f ? dir / dirLength * (speed * scale) : glm::vec3(0.0f);
     horizontal_ = MoveTowards(horizontal_, target,
                               (grounded_ ? envelope::kGroundAcceleration : envelope::kAirAcceleration) * dt);
+}
 
-    // --- jump ---
+bool Character::TryJump(float dt) {
     if (grounded_) coyote_ = envelope::kCoyoteTime;
     bool jumped = false;
     if (jumpBuffer_ > 0.0f && coyote_ > 0.0f && (!crouching_ || CanStandUp())) {
@@ -382,20 +388,18 @@ void Character::FixedUpdate() {
     }
     jumpBuffer_ = std::max(0.0f, jumpBuffer_ - dt);
     coyote_ = std::max(0.0f, coyote_ - dt);
-    const bool wasGrounded = grounded_;
+    return jumped;
+}
 
-    // --- move: lift for steps, across, then down onto the ground ---
-    const bool rising = jumped || vertical_ > 0.0f;
-    float lifted = 0.0f;
-    const float lift = wasGrounded ? stepOffset : envelope::kAirStepOffset;
-    if (!rising) {
-        const Hit up = Sweep(position_, position_ + glm::vec3(0, lift, 0));
-        lifted = up.hit ? std::max(0.0f, up.fraction * lift - kSkin) : lift;
-        position_.y += lifted;
-    }
-    std::vector<Hit> hits;
-    MoveAndSlide(horizontal_ * dt, &hits, wasGrounded);
+float Character::LiftForStep(float lift) {
+    const Hit up = Sweep(position_, position_ + glm::vec3(0, lift, 0));
+    const float lifted = up.hit ? std::max(0.0f, up.fraction * lift - kSkin) : lift;
+    position_.y += lifted;
+    return lifted;
+}
 
+scene::Object* Character::MoveVertically(bool wasGrounded, float lift, float lifted, std::vector<Hit>* hits,
+                                         float dt) {
     float dy = 0.0f;
     if (!wasGrounded) {
         // Exact parabola per step, so the apex does not depend on the step length.
@@ -406,39 +410,43 @@ void Character::FixedUpdate() {
         vertical_ = 0.0f;
     }
 
-    scene::Object* newGround = nullptr;
     if (dy > 0.0f) {
         std::vector<Hit> upHits;
         MoveAndSlide(glm::vec3(0, dy, 0), &upHits, false);
         for (const Hit& h : upHits)
             if (h.normal.y < -0.5f) vertical_ = std::min(vertical_, 0.0f);  // head against a ceiling
-    } else {
-        const float fall = -dy + lifted;
-        // Walking keeps the feet on the ground down steps and slopes (snap).
-        const float probe = fall + (wasGrounded ? stepOffset : 0.0f) + 2.0f * kSkin;
-        const Hit down = Sweep(position_, position_ - glm::vec3(0, probe, 0));
-
-        // The lip of a step or ledge that the lift carried us over is footing too, even where
-        // the round bottom meets it at a steep angle; a step later the feet are on its top.
-        const float feetBefore = position_.y - lifted;
-        const bool ledge = down.hit && down.normal.y > 0.05f && down.point.y > feetBefore + 0.02f &&
-                           down.point.y <= feetBefore + lift + kSkin;
-        if (down.hit && (IsGroundNormal(down.normal) || ledge)) {
-            position_.y -= std::max(0.0f, down.fraction * probe - kSkin);
-            newGround = physics::ObjectOf(down.object);
-            ReportContact(down);
-            if (vertical_ < 0.0f) vertical_ = 0.0f;
-        } else {
-            MoveAndSlide(glm::vec3(0, -fall, 0), &hits, false);
-        }
+        return nullptr;
     }
+    const float fall = -dy + lifted;
+    // Walking keeps the feet on the ground down steps and slopes (snap).
+    const float probe = fall + (wasGrounded ? stepOffset : 0.0f) + 2.0f * kSkin;
+    const Hit down = Sweep(position_, position_ - glm::vec3(0, probe, 0));
+
+    // The lip of a step or ledge that the lift carried us over is footing too, even where
+    // the round bottom meets it at a steep angle; a step later the feet are on its top.
+    const float feetBefore = position_.y - lifted;
+    const bool ledge = down.hit && down.normal.y > 0.05f && down.point.y > feetBefore + 0.02f &&
+                       down.point.y <= feetBefore + lift + kSkin;
+    if (down.hit && (IsGroundNormal(down.normal) || ledge)) {
+        position_.y -= std::max(0.0f, down.fraction * probe - kSkin);
+        ReportContact(down);
+        if (vertical_ < 0.0f) vertical_ = 0.0f;
+        return physics::ObjectOf(down.object);
+    }
+    MoveAndSlide(glm::vec3(0, -fall, 0), hits, false);
+    return nullptr;
+}
+
+void Character::StopAgainstWalls(const std::vector<Hit>& hits) {
     for (const Hit& h : hits)
         if (glm::dot(horizontal_, h.normal) < 0.0f && std::abs(h.normal.y) < 0.7f) {
             // Running into a wall stops that part of the speed, so letting go does not glide.
             const glm::vec3 flat = glm::normalize(glm::vec3(h.normal.x, 0.0f, h.normal.z));
             horizontal_ -= flat * glm::dot(horizontal_, flat);
         }
+}
 
+void Character::Settle(scene::Object* newGround, const glm::vec3& start, float dt) {
     grounded_ = newGround != nullptr;
     if (grounded_) {
         ground_ = newGround;
@@ -447,13 +455,6 @@ void Character::FixedUpdate() {
         ground_.Reset();
     }
     velocity_ = (position_ - start) / dt;
-
-    body_->setWorldTransform(
-        btTransform(btQuaternion::getIdentity(), ToBt(position_ + glm::vec3(0, currentHeight() * 0.5f, 0))));
-    physicsWorld.collisionWorld().updateSingleAabb(body_.get());
-
-    if (jumped) Jumped.Raise();
-    if (grounded_ && !wasGrounded && !jumped && steps_ > 1) Landed.Raise();
 }
 
 void Character::Update() {

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/kit/event.h"
+#include "engine/core/signal.h"
 #include "engine/kit/input_actions.h"
 #include "engine/kit/movement_envelope.h"
 #include "engine/physics/layers.h"
@@ -51,9 +51,9 @@ class Character : public scene::Behaviour {
     std::function<LookInput(Character&)> lookInputStep;
 
     // --- events ---
-    Event<bool> MovingCallback;  // raised by the game's input step (see moveInputStep)
-    Event<> Landed;
-    Event<> Jumped;
+    core::Signal<bool> MovingCallback;  // raised by the game's input step (see moveInputStep)
+    core::Signal<> Landed;
+    core::Signal<> Jumped;
 
     // --- state ---
     // Own velocity in units/s; what it stands on moving it adds nothing.
@@ -94,6 +94,23 @@ class Character : public scene::Behaviour {
         glm::vec3 point{0.0f};
         const btCollisionObject* object = nullptr;
     };
+    // What one input step asks for.
+    struct StepInput {
+        MoveInput move;
+        bool sprint = false;
+        bool crouch = false;
+    };
+    // The sections of one physics step, in their order.
+    StepInput ReadStepInput();
+    void ApplyCrouch(bool crouch);
+    void Accelerate(const StepInput& input, float dt);
+    bool TryJump(float dt);
+    float LiftForStep(float lift);  // returns the height lifted
+    // Falls, rises or snaps down; returns the ground found under the feet, if any.
+    scene::Object* MoveVertically(bool wasGrounded, float lift, float lifted, std::vector<Hit>* hits, float dt);
+    void StopAgainstWalls(const std::vector<Hit>& hits);
+    void Settle(scene::Object* newGround, const glm::vec3& start, float dt);
+
     Hit Sweep(const glm::vec3& from, const glm::vec3& to) const;
     // Moves by `delta`, sliding along what it meets; returns the hits.
     void MoveAndSlide(glm::vec3 delta, std::vector<Hit>* hits, bool grounded);

@@ -48,4 +48,29 @@ inline bool IsSolid(const btCollisionObject* object) {
     return !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
+// The closest solid hit a sweep runs into. Surfaces it is leaving (touching or slightly inside,
+// normal along the motion) do not stop it, so a body resting on or pressed into a block can
+// always move away from it, and a sweep that starts inside a body (a camera pivot inside the
+// player) leaves it unhindered.
+struct SolidSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    SolidSweepCallback(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
+    btVector3 direction;
+    const btCollisionObject* ignoreBody = nullptr;  // the sweeping body itself
+    const scene::Object* ignore = nullptr;          // every body of this object
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != ignoreBody && IsSolid(o) && (!ignore || ObjectOf(o) != ignore);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(direction) > btScalar(-1e-3)) return btScalar(1);
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
 }  // namespace engine::physics

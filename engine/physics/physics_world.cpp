@@ -47,27 +47,6 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
-// Closest solid hit; a sweep that starts inside a body (a camera pivot inside the player)
-// leaves it unhindered, since surfaces met on the way out face along the motion.
-struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
-    btVector3 direction;
-    const scene::Object* ignore = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return IsSolid(o) && (!ignore || ObjectOf(o) != ignore);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(direction) > btScalar(-1e-3)) return btScalar(1);
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-};
-
 struct TouchCallback : btCollisionWorld::ContactResultCallback {
     bool touching = false;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
@@ -479,7 +458,7 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
     btSphereShape sphere(std::max(radius, 0.001f));
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform end(btQuaternion::getIdentity(), ToBt(to));
-    SweepCallback cb(from.getOrigin(), end.getOrigin());
+    SolidSweepCallback cb(from.getOrigin(), end.getOrigin());
     cb.ignore = ignore;
     cb.m_collisionFilterGroup = static_cast<int>(kAllLayers);
     cb.m_collisionFilterMask = static_cast<int>(mask);

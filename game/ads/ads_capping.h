@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "game/frame/singleton_game.h"
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace game::ads {
 
@@ -25,7 +25,7 @@ class AdsCapping : public frame::SingletonGame<AdsCapping> {
   private:
     static frame::Routine CappingRoutine(AdsCapping* self);
 
-    services::dispatch::Connection remoteTime_;
+    engine::core::Connection remoteTime_;
 };
 
 }  // namespace game::ads

@@ -3,7 +3,6 @@
 #include "engine/prefs/store.h"
 #include "game/ads/ads_capping.h"
 #include "game/ads/ads_show.h"
-#include "game/ads/placement_facts.h"
 #include "game/frame/game_models.h"
 
 namespace game::ads {
@@ -11,9 +10,6 @@ namespace game::ads {
 namespace {
 bool MaxLevelAbove1() {
     return frame::GameModels::GetData().MaxLevel > 1;
-}
-bool Holds(const std::function<bool()>& fact) {
-    return fact && fact();
 }
 }  // namespace
 
@@ -29,12 +25,12 @@ void AdsInterContent::Show_PopupMap() {
     if (MaxLevelAbove1()) Show();
 }
 
-void AdsInterContent::Show_PopupDie() {
-    if (Holds(PlacementFacts::heartsShowAds)) Show();
+void AdsInterContent::Show_PopupDie(bool heartsShowAds) {
+    if (heartsShowAds) Show();
 }
 
-void AdsInterContent::Show_PopupDieMenu() {
-    if (Holds(PlacementFacts::heartsFirstLives)) Show();
+void AdsInterContent::Show_PopupDieMenu(bool heartsFirstLives) {
+    if (heartsFirstLives) Show();
 }
 
 void AdsInterContent::Show_PopupWin() {

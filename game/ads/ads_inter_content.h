@@ -13,8 +13,10 @@ class AdsInterContent : public frame::SingletonGame<AdsInterContent> {
 
     void Show_ButtonStart();
     void Show_PopupMap();
-    void Show_PopupDie();
-    void Show_PopupDieMenu();
+    // The death popup's placements hang on the hearts the run has left, which the caller
+    // (who can see the HUD) tells: fewer than nine, and exactly nine.
+    void Show_PopupDie(bool heartsShowAds);
+    void Show_PopupDieMenu(bool heartsFirstLives);
     void Show_PopupWin();
     void Show_PopupWinNext();
     void Show_PopupWinMenu();

@@ -5,7 +5,7 @@
 
 #include "game/frame/singleton_game.h"
 #include "services/ads/mediation_sdk.h"
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace game::ads {
 
@@ -27,8 +27,8 @@ class AdsManager : public frame::SingletonGame<AdsManager> {
 
     std::function<void(int)> RewardCallback;                // the latest rewarded request's; never cleared
     std::function<void(int)> RewardFailedCallback;          // raised when a rewarded ad fails to display
-    services::dispatch::Signal<bool> AdsShowCallback;       // full-screen ad displayed / closed
-    services::dispatch::Signal<bool> AdsInterShowCallback;  // the same, interstitials alone
+    engine::core::Signal<bool> AdsShowCallback;       // full-screen ad displayed / closed
+    engine::core::Signal<bool> AdsInterShowCallback;  // the same, interstitials alone
 
     void OnEnable() override;
 
@@ -104,11 +104,11 @@ class AdsManager : public frame::SingletonGame<AdsManager> {
     bool _isInterReward = false;
     bool _isAdsShowing = false;
 
-    services::dispatch::Connection initialized_;
-    std::vector<services::dispatch::Connection> rewardedHandlers_;
-    std::vector<services::dispatch::Connection> interHandlers_;
-    std::vector<services::dispatch::Connection> bannerHandlers_;
-    std::vector<services::dispatch::Connection> revenueHandlers_;
+    engine::core::Connection initialized_;
+    std::vector<engine::core::Connection> rewardedHandlers_;
+    std::vector<engine::core::Connection> interHandlers_;
+    std::vector<engine::core::Connection> bannerHandlers_;
+    std::vector<engine::core::Connection> revenueHandlers_;
 };
 
 }  // namespace game::ads

@@ -6,7 +6,7 @@
 #include "game/analytics/remote_data.h"
 #include "game/frame/singleton_game.h"
 #include "services/analytics/analytics_sdk.h"
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 #include "services/messaging/messaging_sdk.h"
 #include "services/remote_config/remote_config_sdk.h"
 
@@ -24,7 +24,7 @@ class FirebaseExecute : public frame::SingletonGame<FirebaseExecute> {
     // One value for the whole process; written once, on the main thread.
     static inline bool isFirebaseInitialized = false;
     // The capping interval (seconds) from the remote side; nothing raises it yet.
-    static inline services::dispatch::Signal<std::int32_t> OnTimeCappingInter;
+    static inline engine::core::Signal<std::int32_t> OnTimeCappingInter;
     static inline std::unique_ptr<game::analytics::RemoteData> RemoteData;
 
     void Awake() override;
@@ -40,8 +40,8 @@ class FirebaseExecute : public frame::SingletonGame<FirebaseExecute> {
   private:
     void OnDependencies(services::analytics::DependencyStatus status);
 
-    services::dispatch::Connection messageConnection_;
-    services::dispatch::Connection tokenConnection_;
+    engine::core::Connection messageConnection_;
+    engine::core::Connection tokenConnection_;
 };
 
 }  // namespace game::analytics

@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
-#include "game/frame/game_hooks.h"
 #include "game/frame/game_models.h"
 #include "game/frame/prefap_utils.h"
 #include "game/frame/zarn_save.h"
@@ -19,12 +18,8 @@ void GameManager::Awake() {
         LoadMap();
     }
     engine::core::Clock::Get().SetTargetFrameRate(60);
-    auto& hooks = GameHooks::Get();
-    GameHooks::Call(hooks.soundGamePlay);
     StartCoroutine(RunTimer(), kRunTimer);
-    GameHooks::Call(hooks.analyticsPlayLevelFunnel);
-    GameHooks::Call(hooks.analyticsPlayLevel);
-    GameHooks::Call(hooks.adsResetCapping);
+    CourseStarted.Raise();
 }
 
 std::string GameManager::MapName() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/singleton_game.h"
@@ -23,6 +24,9 @@ public:
     static constexpr const char* kRunTimer = "RunTimer";
 
     void Awake() override;
+
+    // The course is loaded and its clock runs: gameplay music, analytics, ad pacing.
+    engine::core::Signal<> CourseStarted;
 
     // Instantiates "Level_<current course>" or "Level_ElderDragon" at the scene root. A name
     // without a template loads nothing and the scene runs on without a course.

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "game/frame/game_context.h"
-#include "game/frame/game_hooks.h"
 
 namespace game::frame {
 
@@ -14,17 +13,17 @@ void MenuManager::Awake() {
         GameContext::IsOpenSkin = false;
     }
     engine::core::Clock::Get().SetTargetFrameRate(60);
-    GameHooks::Call(GameHooks::Get().soundMenu);
+    Opened.Raise();
 }
 
-void MenuManager::Start() { GameHooks::Call(GameHooks::Get().adsShowOpenAds); }
+void MenuManager::Start() { Started.Raise(); }
 
-void MenuManager::OnClickSetting() { GameHooks::Call(GameHooks::Get().showPopupSettings); }
-void MenuManager::OnClickSkin() { GameHooks::Call(GameHooks::Get().showPopupSkin); }
-void MenuManager::OnClickMap() { GameHooks::Call(GameHooks::Get().showPopupMap); }
-void MenuManager::OnClickLeaderboard() { GameHooks::Call(GameHooks::Get().showPopupLeaderboard); }
-void MenuManager::OnClickDailyReward() { GameHooks::Call(GameHooks::Get().showPopupDailyReward); }
-void MenuManager::OnClickAnimal() { GameHooks::Call(GameHooks::Get().showPopupAnimal); }
-void MenuManager::OnClickChallenges() { GameHooks::Call(GameHooks::Get().showPopupChallenges); }
+void MenuManager::OnClickSetting() { SettingsClicked.Raise(); }
+void MenuManager::OnClickSkin() { SkinClicked.Raise(); }
+void MenuManager::OnClickMap() { MapClicked.Raise(); }
+void MenuManager::OnClickLeaderboard() { LeaderboardClicked.Raise(); }
+void MenuManager::OnClickDailyReward() { DailyRewardClicked.Raise(); }
+void MenuManager::OnClickAnimal() { AnimalClicked.Raise(); }
+void MenuManager::OnClickChallenges() { ChallengesClicked.Raise(); }
 
 }  // namespace game::frame

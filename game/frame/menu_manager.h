@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include "game/frame/mono_base.h"
 
 namespace game::frame {
@@ -17,6 +18,17 @@ public:
     void OnClickDailyReward();
     void OnClickAnimal();
     void OnClickChallenges();
+
+    // The menu's moments and requests; the menu scene's wiring answers them.
+    engine::core::Signal<> Opened;   // the menu music's turn
+    engine::core::Signal<> Started;  // the first frame: the opening interstitial's turn
+    engine::core::Signal<> SettingsClicked;
+    engine::core::Signal<> SkinClicked;
+    engine::core::Signal<> MapClicked;
+    engine::core::Signal<> LeaderboardClicked;
+    engine::core::Signal<> DailyRewardClicked;
+    engine::core::Signal<> AnimalClicked;
+    engine::core::Signal<> ChallengesClicked;
 };
 
 }  // namespace game::frame

@@ -1,9 +1,11 @@
 #include "game/level/item_area_death.h"
 
-#include "game/level/level_seams.h"
-#include "game/level/tags.h"
+#include "game/level/level_events.h"
+#include "game/frame/tags.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_AreaDeath::Awake() {
     MonoBase::Awake();
@@ -11,7 +13,8 @@ void Item_AreaDeath::Awake() {
 }
 
 void Item_AreaDeath::OnCollisionEnter(const engine::scene::Collision& collision) {
-    if (collision.other && collision.other->CompareTag(Tags::Player)) LevelSeams::Call(LevelSeams::PlayerDeath);
+    if (!collision.other || !collision.other->CompareTag(Tags::Player)) return;
+    if (auto* events = LevelEvents::Existing()) events->PlayerKilled.Raise();
 }
 
 }  // namespace game::level

@@ -4,11 +4,13 @@
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/level_seams.h"
-#include "game/level/tags.h"
+#include "game/level/level_events.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Coin_Claim::OnEnable() {
     _isMagnet = false;
@@ -44,8 +46,11 @@ frame::Routine Item_Coin_Claim::Magnet() {
 }
 
 void Item_Coin_Claim::Update() {
-    if (!_isMagnet || !LevelSeams::PlayerBody) return;
-    engine::scene::Transform* body = LevelSeams::PlayerBody();
+    if (!_isMagnet) return;
+    LevelEvents* events = LevelEvents::Existing();
+    if (!events) return;
+    engine::scene::Transform* body = nullptr;
+    events->AskPlayerBody.Raise(body);
     if (!body) return;
     const glm::vec3 from = transform().position();
     const glm::vec3 to = body->position();

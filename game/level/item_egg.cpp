@@ -2,10 +2,12 @@
 
 #include "game/level/fight_targets.h"
 #include "game/level/level_effects.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 IElderDragon* Item_Egg::dragon() const { return dynamic_cast<IElderDragon*>(Dragon.Get()); }
 

@@ -1,9 +1,11 @@
 #include "game/level/item_finish.h"
 
-#include "game/level/level_seams.h"
-#include "game/level/tags.h"
+#include "game/level/level_events.h"
+#include "game/frame/tags.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Finish::OnCollisionEnter(const engine::scene::Collision& collision) {
     if (collision.other) Reach(*collision.other);
@@ -14,7 +16,7 @@ void Item_Finish::OnTriggerEnter(engine::scene::Object& other) { Reach(other); }
 void Item_Finish::Reach(engine::scene::Object& other) {
     if (_isReached || !other.CompareTag(Tags::Player)) return;
     _isReached = true;
-    LevelSeams::Call(LevelSeams::ShowPopupWin);
+    if (auto* events = LevelEvents::Existing()) events->Finished.Raise();
 }
 
 }  // namespace game::level

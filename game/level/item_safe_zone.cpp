@@ -3,10 +3,12 @@
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/fight_targets.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 namespace {
 template <class I>

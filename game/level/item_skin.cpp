@@ -5,10 +5,12 @@
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Skin::Awake() {
     MonoBase::Awake();

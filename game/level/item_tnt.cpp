@@ -1,10 +1,12 @@
 #include "game/level/item_tnt.h"
 
 #include "game/frame/pool_utils.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Tnt::OnTriggerEnter(engine::scene::Object& other) {
     if (!other.CompareTag(Tags::Player) || !object().activeSelf()) return;

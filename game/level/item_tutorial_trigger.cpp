@@ -1,12 +1,15 @@
 #include "game/level/item_tutorial_trigger.h"
 
-#include "game/level/level_seams.h"
-#include "game/level/tags.h"
+#include "game/level/level_events.h"
+#include "game/frame/tags.h"
 
 namespace game::level {
 
+using frame::Tags;
+
 void Item_Tutorial_Trigger::OnTriggerEnter(engine::scene::Object& other) {
-    if (other.CompareTag(Tags::Player)) LevelSeams::Call(LevelSeams::ShowTutorial, Id);
+    if (!other.CompareTag(Tags::Player)) return;
+    if (auto* events = LevelEvents::Existing()) events->TutorialEntered.Raise(Id);
 }
 
 }  // namespace game::level

@@ -1,10 +1,12 @@
 #include "game/level/item_water.h"
 
 #include "game/level/level_effects.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
+
+using frame::Tags;
 
 void Item_Water::OnTriggerEnter(engine::scene::Object& other) {
     if (_isUsed || !other.CompareTag(Tags::Player)) return;

@@ -6,9 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "game/modes/enemy_bullet_fire_ball.h"
-#include "game/modes/popup_elder_dragon.h"
 #include "game/player/steve_controller.h"
 #include "game/sound/sound_utils.h"
 
@@ -37,8 +36,9 @@ void ElderDragon::Shoot() { StartCoroutine(Shooting()); }
 std::optional<glm::vec3> ElderDragon::AimPoint() {
     if (const auto* steve = player::SteveController::Existing())
         if (const engine::scene::Object* target = steve->TargetBody()) return target->transform().position();
-    if (level::LevelSeams::PlayerBody)
-        if (const engine::scene::Transform* body = level::LevelSeams::PlayerBody()) return body->position() + kAimHeight;
+    engine::scene::Transform* body = nullptr;
+    if (auto* events = level::LevelEvents::Existing()) events->AskPlayerBody.Raise(body);
+    if (body) return body->position() + kAimHeight;
     return std::nullopt;
 }
 
@@ -94,11 +94,7 @@ void ElderDragon::EndSlowMotion() {
 frame::Routine ElderDragon::CameraRoutine() {
     co_await engine::routine::WaitSeconds(kCameraSeconds);
     if (Camera) Camera->SetActive(false);
-    if (Victory) {
-        Victory();
-    } else {
-        PopupElderDragon::Instance()->Show();
-    }
+    Defeated.Raise();
 }
 
 }  // namespace game::modes

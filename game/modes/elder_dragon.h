@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "game/frame/mono_base.h"
 #include "game/level/fight_targets.h"
@@ -15,16 +15,15 @@ namespace game::modes {
 
 // The boss: from its creation it shoots a fireball at the player every 5 to 11 whole
 // seconds; the egg kills it, in a slow-motion chain of explosions seen through its own
-// camera, after which the victory opens.
+// camera, after which it reports itself defeated.
 class ElderDragon : public frame::MonoBase, public level::IElderDragon {
 public:
     engine::scene::ObjectHandle Camera;                  // the cinematic camera of the death
     std::string Bullet = "EnemyBullet_FireBall";         // pooled template of the fireball
     engine::scene::ObjectHandle GunTip;                  // where fireballs leave the dragon
     std::vector<engine::scene::ObjectHandle> ExplosionList;  // shown one after another; at least one
-    // What the end of the death opens; empty: the victory popup. The course bot puts its
-    // own finish line here.
-    std::function<void()> Victory;
+    // The end of its death: the scene opens the victory (the course bot stops there).
+    engine::core::Signal<> Defeated;
 
     static constexpr int kShootMin = 5;   // whole seconds between two fireballs, inclusive
     static constexpr int kShootMax = 11;

@@ -4,19 +4,18 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/modes/popup_elder_dragon.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
 #include "game/ui/button_no_event_ui.h"
-#include "game/ui/loop_prefabs.h"
+#include "game/ui/button_binding.h"
+#include "game/ui/popup_layout.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_style.h"
 
 namespace game::modes {
 
-using engine::scene::Handle;
 using engine::scene::Object;
 using S = ui::UiStyle;
 
@@ -73,7 +72,7 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
 }
 
 PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine::scene::ObjectHandle> hide) {
-    const ui::LoopPrefabs::PopupFrame f = ui::LoopPrefabs::FramePopup(canvas, "PopupElderDragon", {1180.0f, 820.0f}, "VICTORY!");
+    const ui::popup_layout::Frame f = ui::popup_layout::MakeFrame(canvas, "PopupElderDragon", {1180.0f, 820.0f}, "VICTORY!");
     auto* victory = f.root->AddBehaviour<PopupElderDragon>();
     victory->PopupBase = f.popup;
     victory->HideList = std::move(hide);
@@ -91,22 +90,14 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
     S::Rect(sub).Size({1040.0f, 70.0f}).At({0.0f, -120.0f});
     S::AddText(sub, "The Elder Gate rests, its egg is safe.", S::kBody, S::kInk, false)->wrap = false;
 
-    Object* row = S::Node(window, "Buttons");
-    S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({1100.0f, S::kButtonSize.y}).At({0.0f, 50.0f});
-    row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 40.0f;
+    Object* row = ui::popup_layout::ButtonRow(window);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
     Object* next = S::Button(row, "OnClickNext", "CONTINUE", S::kGreen, {420.0f, S::kButtonSize.y});
-    const Handle<PopupElderDragon> h(victory);
-    menu->GetBehaviour<engine::ui::Button>()->onClick = [h] {
-        if (PopupElderDragon* p = h.Get()) p->OnClickMenu();
-    };
-    next->GetBehaviour<engine::ui::Button>()->onClick = [h] {
-        if (PopupElderDragon* p = h.Get()) p->OnClickNext();
-    };
-    using ui::LoopPrefabs;
-    victory->EffectList = {LoopPrefabs::CelebrationBurst(window, "Effect_0", {-470.0f, 320.0f}, kEmber),
-                           LoopPrefabs::CelebrationBurst(window, "Effect_1", {470.0f, 320.0f}, kLava),
-                           LoopPrefabs::CelebrationBurst(window, "Effect_2", {0.0f, 420.0f}, kEmber)};
+    ui::Bind(menu, victory, &PopupElderDragon::OnClickMenu);
+    ui::Bind(next, victory, &PopupElderDragon::OnClickNext);
+    using ui::popup_layout::Burst;
+    victory->EffectList = {Burst(window, "Effect_0", {-470.0f, 320.0f}, kEmber), Burst(window, "Effect_1", {470.0f, 320.0f}, kLava),
+                           Burst(window, "Effect_2", {0.0f, 420.0f}, kEmber)};
     return victory;
 }
 

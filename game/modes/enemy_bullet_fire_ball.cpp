@@ -2,8 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/level_seams.h"
-#include "game/level/tags.h"
+#include "game/frame/tags.h"
+#include "game/level/level_events.h"
 
 namespace game::modes {
 
@@ -19,8 +19,8 @@ void EnemyBullet_FireBall::Update() {
 }
 
 void EnemyBullet_FireBall::OnTriggerEnter(engine::scene::Object& other) {
-    if (!other.CompareTag(level::Tags::Player)) return;
-    level::LevelSeams::Call(level::LevelSeams::PlayerDeath);
+    if (!other.CompareTag(frame::Tags::Player)) return;
+    if (auto* events = level::LevelEvents::Existing()) events->PlayerKilled.Raise();
     frame::PoolUtils::Despawn(object());
 }
 

@@ -1,6 +1,6 @@
 #include "game/modes/level_elder_dragon.h"
 
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
 
 namespace game::modes {
@@ -9,8 +9,8 @@ namespace game::modes {
 // it (inside the cage, on the egg).
 void LevelElderDragon::Awake() {
     MonoBase::Awake();
-    if (engine::scene::Object* start = StevePosition.Get())
-        level::LevelSeams::Call(level::LevelSeams::SetBeginPosition, start->transform());
+    engine::scene::Object* start = StevePosition.Get();
+    if (auto* events = level::LevelEvents::Existing(); events && start) events->StartPlaced.Raise(start->transform());
 }
 
 // NOTE: Start, not Awake: the course is built inside the scene's build, before the screens

@@ -1,7 +1,7 @@
 #include "game/player/player_callback.h"
 
+#include "engine/scene/handle.h"
 #include "game/frame/game_manager.h"
-#include "game/player/player_hooks.h"
 #include "game/player/ui_button_camera_distance.h"
 
 namespace game::player {
@@ -16,12 +16,14 @@ void PlayerCallback::PlayerDeath() {
     // The controller may raise before this hub woke; the handlers go in exactly once.
     if (deathAdded_) return;
     deathAdded_ = true;
-    PlayerDeathCallback.push_back([] {
-        const PlayerHooks& hooks = PlayerHooks::Get();
-        if (hooks.heartUpdate) hooks.heartUpdate(-1);
-        const bool livesRemain = !hooks.heartTotal || hooks.heartTotal() != 0;
-        const auto& show = livesRemain ? hooks.showPopupDied : hooks.showPopupReborn;
-        if (show) show();
+    PlayerDeathCallback.push_back([self = engine::scene::Handle<PlayerCallback>(this)] {
+        if (PlayerCallback* hub = self.Get()) {
+            hub->HeartLost.Raise(-1);
+            // Nobody counting hearts: lives never run out.
+            int heartsLeft = -1;
+            hub->AskHeartsLeft.Raise(heartsLeft);
+            (heartsLeft != 0 ? hub->DiedWithLivesLeft : hub->DiedOnLastLife).Raise();
+        }
         if (frame::GameManager* manager = frame::GameManager::Existing()) manager->NumberDie += 1;
     });
 }

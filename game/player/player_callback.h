@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/singleton_game.h"
 
@@ -18,6 +19,12 @@ class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
     // Add the default death and view handlers (once; creation calls both, in this order).
     void PlayerDeath();
     void PlayerCameraView();
+
+    // The default death handler's reports, for the screens over the course.
+    engine::core::Signal<int> HeartLost;            // the damage, -1
+    engine::core::Signal<int&> AskHeartsLeft;       // hearts after the loss; unanswered: lives never run out
+    engine::core::Signal<> DiedWithLivesLeft;       // the death popup's turn
+    engine::core::Signal<> DiedOnLastLife;          // the reborn offer's turn
 
     void RaiseDeath();
     void RaiseCameraView(frame::GameEnum::ViewType type);

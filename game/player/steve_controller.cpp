@@ -5,7 +5,6 @@
 #include "engine/scene/transform.h"
 #include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
-#include "game/player/player_hooks.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {
@@ -88,8 +87,9 @@ void SteveController::Update() {
     engine::input::Input& in = engine::input::Input::Get();
     const engine::input::Pointer* mouse = in.FindPointer(0);
     const auto escape = engine::input::Input::KeyFromName("Escape");
-    const auto& popupShown = PlayerHooks::Get().anyPopupShown;
-    if (_isDeath || (escape && in.GetKeyDown(*escape)) || (popupShown && popupShown()))
+    bool covered = false;
+    if (!_isDeath) AskCovered.Raise(covered);
+    if (_isDeath || (escape && in.GetKeyDown(*escape)) || covered)
         in.SetPointerCaptureWanted(false);
     else if (mouse && mouse->pressedThisFrame && in.PointerOwner(0) == 0)  // not a click on a button
         in.SetPointerCaptureWanted(true);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/signal.h"
 #include "engine/kit/character.h"
 #include "engine/render/material.h"
 #include "engine/render/model_renderer.h"
@@ -21,6 +22,9 @@ class SteveController : public frame::SingletonGame<SteveController> {
     using ControllerTypeEnum = frame::GameEnum::ControllerType;
 
     ControllerTypeEnum ControllerType = ControllerTypeEnum::Keyboard;
+
+    // Asked each frame in the keyboard scheme: a screen covers the game and wants the pointer.
+    engine::core::Signal<bool&> AskCovered;
     ViewTypeEnum ViewType = ViewTypeEnum::ThirdPerson;
     engine::scene::ObjectHandle ThirdPerson;
     engine::scene::ObjectHandle ThirdPersonBody;

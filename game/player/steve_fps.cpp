@@ -21,9 +21,9 @@ void Steve_FPS::OnEnable() {
     if (!subscribed_) {
         if (engine::kit::Character* c = Character.Get()) {
             subscribed_ = true;
-            c->MovingCallback.Add([this](bool moving) { OnMoving(moving); });
-            c->Landed.Add([this] { FootStepSound(); });
-            c->Jumped.Add([this] { FootStepSound(); });
+            characterEvents_ += c->MovingCallback.Subscribe([this](bool moving) { OnMoving(moving); });
+            characterEvents_ += c->Landed.Subscribe([this] { FootStepSound(); });
+            characterEvents_ += c->Jumped.Subscribe([this] { FootStepSound(); });
         }
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include <functional>
 
 #include <glm/glm.hpp>
@@ -38,6 +39,7 @@ class Steve_FPS : public frame::MonoBase {
     bool _isFootStep = false;
     bool subscribed_ = false;
     frame::RoutineHandle rhythm_;
+    engine::core::Connections characterEvents_;
 };
 
 }  // namespace game::player

@@ -37,8 +37,8 @@ void Steve_TPS::Awake() {
     MonoBase::Awake();
     if (!FootStepSound) FootStepSound = &sound::SoundUtils::FootStep;
     if (engine::kit::Character* c = Character.Get()) {
-        c->Landed.Add([this] { FootStepSound(); });
-        c->Jumped.Add([this] { FootStepSound(); });
+        characterEvents_ += c->Landed.Subscribe([this] { FootStepSound(); });
+        characterEvents_ += c->Jumped.Subscribe([this] { FootStepSound(); });
     }
     const glm::vec3 f = transform().localRotation() * glm::vec3(0, 0, 1);
     yaw_ = glm::degrees(std::atan2(f.x, f.z));

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include <functional>
 
 #include "engine/kit/character.h"
@@ -25,6 +26,7 @@ class Steve_TPS : public frame::SingletonGame<Steve_TPS> {
 
   private:
     float yaw_ = 0.0f;
+    engine::core::Connections characterEvents_;
 };
 
 // The engine's critically damped angle smoothing (degrees), as cameras and turning use.

@@ -2,7 +2,6 @@
 
 #include "engine/scene/object.h"
 #include "game/frame/zarn_save.h"
-#include "game/player/player_hooks.h"
 
 namespace game::player {
 
@@ -39,7 +38,7 @@ void Setting_JoyStickConfig::OnClickCheckBox() {
     frame::ZarnSave::SetJoyStickDrag(frame::ZarnSave::IsDragJoyStick() ? 0 : 1);
     if (engine::scene::Object* t = Tick.Get()) t->SetActive(frame::ZarnSave::IsDragJoyStick());
     if (_isCallback)
-        if (const auto& cb = PlayerHooks::Get().settingControlCallback) cb();
+        DragChanged.Raise();
 }
 
 }  // namespace game::player

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include "engine/input/touch_controls.h"
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
@@ -25,6 +26,9 @@ class Setting_JoyStickConfig : public frame::MonoBase {
     void Show(bool isCallback);
     void Hide();
     void OnClickCheckBox();
+
+    // The drag option changed while the course runs (shown with `isCallback`).
+    engine::core::Signal<> DragChanged;
 
   private:
     bool _isCallback = false;

@@ -1,18 +1,11 @@
 #pragma once
-#include <string>
-
-#include <glm/glm.hpp>
 
 namespace engine::scene {
 class Object;
 }  // namespace engine::scene
-namespace engine::ui {
-class Text;
-}  // namespace engine::ui
 
 namespace game::ui {
 
-class PopupBase;
 class PopupDied;
 class PopupPause;
 class PopupRate;
@@ -43,20 +36,6 @@ public:
     static constexpr const char* kJoyStickConfig = "Setting_JoyStickConfig";
     static constexpr const char* kJoyStickTick = "Tick";
     static constexpr const char* kJoyStickCheckBox = "OnClickCheckBox";
-
-    // The pieces of these screens, for popups assembled elsewhere in the same style: a
-    // full-screen root named after the popup with its show and hide animator, a dimming
-    // backdrop and a titled window that grows in; and a celebration burst around a window.
-    struct PopupFrame {
-        engine::scene::Object* root = nullptr;
-        PopupBase* popup = nullptr;
-        engine::scene::Object* window = nullptr;
-        engine::ui::Text* title = nullptr;
-    };
-    static PopupFrame FramePopup(engine::scene::Object* canvas, const std::string& name, glm::vec2 size,
-                                 const std::string& title);
-    static engine::scene::Object* CelebrationBurst(engine::scene::Object* parent, const std::string& name, glm::vec2 at,
-                                                   glm::vec4 color);
 };
 
 }  // namespace game::ui

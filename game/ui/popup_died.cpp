@@ -4,7 +4,7 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 
 namespace game::ui {
 
@@ -12,27 +12,26 @@ using frame::GameModels;
 
 void PopupDied::Show() {
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
-    LoopSeams::Inter(InterPlacement::PopupDie);
-    LoopSeams::Call(LoopSeams::NumberDie);
+    Ads.Inter.Raise(InterPlacement::PopupDie);
+    Shown.Raise();
     // The boss course cannot be skipped.
     if (ButtonPassLevel)
         ButtonPassLevel->SetActive(frame::GameManager::GameType != frame::GameEnum::GameType::ElderDragon);
 }
 
 void PopupDied::OnClickReSpawn() {
-    LoopSeams::Call(LoopSeams::Reborn);
+    RebornChosen.Raise();
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
 }
 
 void PopupDied::OnClickMenu() {
-    LoopSeams::Inter(InterPlacement::PopupDieMenu);
+    Ads.Inter.Raise(InterPlacement::PopupDieMenu);
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
 }
 
 void PopupDied::OnClickPassThisLevel() {
-    if (!LoopSeams::ShowRewardVideo) return;
     // Skipping records no time, deaths, gold, challenge or win event.
-    LoopSeams::ShowRewardVideo(RewardIds::PassLevel, [](int id) {
+    Ads.RewardVideo.Raise(RewardIds::PassLevel, [](int id) {
         if (id != RewardIds::PassLevel) return;
         GameModels::SetMaxLevel();
         const int next = GameModels::GetData().MaxLevel == frame::Constants::MaxLevel

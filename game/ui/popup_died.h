@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/ad_requests.h"
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
 #include "game/ui/popup_base.h"
@@ -16,6 +17,10 @@ public:
     void OnClickReSpawn();
     void OnClickMenu();
     void OnClickPassThisLevel();
+
+    AdRequests Ads;
+    engine::core::Signal<> Shown;
+    engine::core::Signal<> RebornChosen;  // back at the last checkpoint
 };
 
 }  // namespace game::ui

@@ -3,7 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_context.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_settings.h"
 
 namespace game::ui {
@@ -25,14 +25,14 @@ void PopupPause::OnClickResume() { Hide(); }
 void PopupPause::OnClickSetting() { PopupSettings::Instance()->Show(); }
 
 void PopupPause::OnClickMarketPlace() {
-    LoopSeams::Inter(InterPlacement::PopupPause);
+    Ads.Inter.Raise(InterPlacement::PopupPause);
     // The menu opens the skins when it starts.
     frame::GameContext::IsOpenSkin = true;
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
 }
 
 void PopupPause::OnClickMenu() {
-    LoopSeams::Inter(InterPlacement::PopupPause);
+    Ads.Inter.Raise(InterPlacement::PopupPause);
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/ad_requests.h"
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -20,6 +21,8 @@ public:
     void OnClickSetting();
     void OnClickMarketPlace();
     void OnClickMenu();
+
+    AdRequests Ads;
 };
 
 }  // namespace game::ui

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "game/frame/game_models.h"
 #include "game/frame/game_save.h"
-#include "game/ui/loop_seams.h"
 #include "game/ui/popup_win.h"
 
 namespace game::ui {
@@ -25,13 +24,13 @@ void PopupRate::OnClickStar(int star) {
         if (const auto& o = StarList[static_cast<std::size_t>(i)]) o->SetActive(true);
     engine::core::Log("STAR : " + std::to_string(star));
     if (star == 5) {
-        if (LoopSeams::SetRate5Star) LoopSeams::SetRate5Star(true);
+        FiveStarHeld.Raise(true);
         StartRequestReview();
         StartCoroutine(HideRoutine(), kHideRoutine);
-        LoopSeams::Call(LoopSeams::Rate5);
+        RatedFive.Raise();
     } else {
         StartCoroutine(HideRoutine(), kHideRoutine);
-        LoopSeams::Call(LoopSeams::RateSmall);
+        RatedLess.Raise();
     }
     frame::GameSave::Rate();
 }
@@ -46,7 +45,7 @@ void PopupRate::OnClickExit() {
 void PopupRate::Hide() {
     PopupWin::Instance()->Show();
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
-    if (LoopSeams::SetRate5Star) LoopSeams::SetRate5Star(false);
+    FiveStarHeld.Raise(false);
 }
 
 frame::Routine PopupRate::HideRoutine() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     void Hide();
     // Starts the review routine alone.
     void StartRequestReview();
+
+    engine::core::Signal<bool> FiveStarHeld;  // the win screen's interstitial waits while held
+    engine::core::Signal<> RatedFive;
+    engine::core::Signal<> RatedLess;
 
 private:
     frame::Routine RequestReview();

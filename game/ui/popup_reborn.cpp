@@ -6,7 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/ui_heart.h"
 
 namespace game::ui {
@@ -14,8 +14,7 @@ namespace game::ui {
 void PopupReborn::Show() {
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
     Init();
-    LoopSeams::Call(LoopSeams::PlayLoseLevelFunnel);
-    LoopSeams::Call(LoopSeams::PlayLevelLose);
+    Shown.Raise();
 }
 
 void PopupReborn::Init() {
@@ -36,8 +35,8 @@ frame::Routine PopupReborn::Countdown() {
         // A phone stops the game while a full-screen ad covers it; the desktop's ads do not,
         // so the offer holds its seconds while one plays (else the ad would outlast it), and
         // the second an ad broke into starts afresh once it is closed.
-        if (_adSeen || LoopSeams::AdOnScreen()) {
-            while (LoopSeams::AdOnScreen()) co_await engine::routine::NextFrame{};
+        if (_adSeen || Ads.AdOnScreen()) {
+            while (Ads.AdOnScreen()) co_await engine::routine::NextFrame{};
             _adSeen = false;
             continue;
         }
@@ -53,7 +52,7 @@ frame::Routine PopupReborn::Countdown() {
 
 void PopupReborn::Update() {
     if (!_isRun) return;
-    if (LoopSeams::AdOnScreen()) {
+    if (Ads.AdOnScreen()) {
         _adSeen = true;
         return;
     }
@@ -62,13 +61,12 @@ void PopupReborn::Update() {
 }
 
 void PopupReborn::OnClickAddMoreHearts() {
-    if (!LoopSeams::ShowRewardVideo) return;
     const engine::scene::Handle<PopupReborn> self(this);
-    LoopSeams::ShowRewardVideo(RewardIds::Reborn, [self](int id) {
+    Ads.RewardVideo.Raise(RewardIds::Reborn, [self](int id) {
         PopupReborn* popup = self.Get();
         if (!popup || id != RewardIds::Reborn) return;
         UI_Heart::Instance()->RefillHeart();
-        LoopSeams::Call(LoopSeams::Reborn);
+        popup->RebornGranted.Raise();
         if (::game::ui::PopupBase* base = popup->PopupBase.Get()) base->Hide();
         popup->StopCoroutine(kCountdown);
         // The circle stops with its countdown.
@@ -85,7 +83,7 @@ void PopupReborn::OnClickNoThank() {
 
 void PopupReborn::Restart() {
     _isRun = false;
-    LoopSeams::Inter(InterPlacement::PopupReborn);
+    Ads.Inter.Raise(InterPlacement::PopupReborn);
     engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/ad_requests.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,10 @@ public:
     void OnClickNoThank();
 
     int secondsLeft() const { return _maxTime; }
+
+    AdRequests Ads;
+    engine::core::Signal<> Shown;
+    engine::core::Signal<> RebornGranted;  // hearts refilled, back at the last checkpoint
 
 private:
     frame::Routine Countdown();

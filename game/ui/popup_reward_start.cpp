@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/frame/string_utils.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_panel_gold.h"
 
@@ -15,7 +15,7 @@ void PopupRewardStart::Show() {
 }
 
 void PopupRewardStart::OnClickClaim() {
-    LoopSeams::Inter(InterPlacement::PopupStartReward);
+    Ads.Inter.Raise(InterPlacement::PopupStartReward);
     if (UI_CollectEffect* effect = UI_CollectEffect::Existing()) effect->Show();
     UI_PanelGold::Instance()->UpdateGold(GoldClaim);
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Exit();

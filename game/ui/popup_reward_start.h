@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/ad_requests.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
 #include "game/frame/singleton_game.h"
@@ -16,6 +17,8 @@ public:
     void Show();
     void OnClickClaim();
     void Hide();
+
+    AdRequests Ads;
 };
 
 }  // namespace game::ui

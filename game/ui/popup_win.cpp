@@ -12,7 +12,7 @@
 #include "game/frame/string_utils.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_rate.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_gold.h"
@@ -38,8 +38,11 @@ void PopupWin::Awake() {
 
 void PopupWin::Show() {
     frame::GameManager* manager = frame::GameManager::Existing();
-    if (manager && manager->SkinClaimId > 0 && LoopSeams::ShowPopupSkinClaim && LoopSeams::ShowPopupSkinClaim())
-        return;
+    if (manager && manager->SkinClaimId > 0) {
+        bool offered = false;
+        AskSkinClaim.Raise(offered);
+        if (offered) return;
+    }
     if (GameModels::GetData().MaxLevel == frame::Constants::RateLevel && !frame::GameSave::IsRate()) {
         PopupRate::Instance()->Show();
         return;
@@ -82,10 +85,9 @@ void PopupWin::Show() {
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
 
-    if (LoopSeams::WinWithLives) LoopSeams::WinWithLives(livesLeft);
-    LoopSeams::Call(LoopSeams::PopupWinCallback);
+    Won.Raise(livesLeft);
     oneWin.reset();
-    LoopSeams::Inter(InterPlacement::PopupWin);
+    Ads.Inter.Raise(InterPlacement::PopupWin);
 }
 
 frame::Routine PopupWin::StartEffect(engine::scene::ObjectHandle effect, float delay) {
@@ -98,9 +100,8 @@ void PopupWin::Hide() {
 }
 
 void PopupWin::OnClickX3Gold() {
-    if (!LoopSeams::ShowRewardVideo) return;
     const engine::scene::Handle<PopupWin> self(this);
-    LoopSeams::ShowRewardVideo(RewardIds::X3Gold, [self](int id) {
+    Ads.RewardVideo.Raise(RewardIds::X3Gold, [self](int id) {
         PopupWin* win = self.Get();
         if (!win || id != RewardIds::X3Gold) return;
         SetText(win->TxtGoldClaim, std::to_string(win->_totalGold * 3));
@@ -119,13 +120,13 @@ void PopupWin::NextLevel() {
 }
 
 void PopupWin::OnClickNext() {
-    LoopSeams::Inter(InterPlacement::PopupWinNext);
+    Ads.Inter.Raise(InterPlacement::PopupWinNext);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
 }
 
 void PopupWin::OnClickMenu() {
-    LoopSeams::Inter(InterPlacement::PopupWinMenu);
+    Ads.Inter.Raise(InterPlacement::PopupWinMenu);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/ad_requests.h"
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -39,6 +40,10 @@ public:
     static void NextLevel();
 
     int totalGold() const { return _totalGold; }
+
+    AdRequests Ads;
+    engine::core::Signal<int> Won;             // recorded and shown, with the lives left
+    engine::core::Signal<bool&> AskSkinClaim;  // answered true: the skin offer took the win's turn
 
 private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);

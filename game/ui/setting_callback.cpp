@@ -1,7 +1,7 @@
 #include "game/ui/setting_callback.h"
 
 #include "game/frame/zarn_save.h"
-#include "game/ui/loop_seams.h"
+#include "engine/scene/handle.h"
 
 namespace game::ui {
 
@@ -18,23 +18,25 @@ void SettingCallback::Awake() {
 void SettingCallback::Sensitive() {
     if (_sensitive) return;
     _sensitive = true;
-    SettingSensitiveCallback.push_back([] {
-        if (LoopSeams::UpdateSensitivity) LoopSeams::UpdateSensitivity(frame::ZarnSave::GetSensitive() - kSensitiveCentre);
+    SettingSensitiveCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
+        if (SettingCallback* s = self.Get()) s->SensitivityChanged.Raise(frame::ZarnSave::GetSensitive() - kSensitiveCentre);
     });
 }
 
 void SettingCallback::CameraView() {
     if (_cameraView) return;
     _cameraView = true;
-    SettingCameraViewCallback.push_back([] {
-        if (LoopSeams::UpdateCameraView) LoopSeams::UpdateCameraView(frame::ZarnSave::GetSettingCameraIndex());
+    SettingCameraViewCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
+        if (SettingCallback* s = self.Get()) s->CameraViewChanged.Raise(frame::ZarnSave::GetSettingCameraIndex());
     });
 }
 
 void SettingCallback::Control() {
     if (_control) return;
     _control = true;
-    SettingControlCallback.push_back([] { LoopSeams::Call(LoopSeams::ApplyMoveControl); });
+    SettingControlCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
+        if (SettingCallback* s = self.Get()) s->ControlChanged.Raise();
+    });
 }
 
 // A listener may add another while the event runs: go over a copy.

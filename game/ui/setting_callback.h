@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     void RaiseSensitive();
     void RaiseCameraView();
     void RaiseControl();
+
+    // The default listeners' reports, for the player of the scene.
+    engine::core::Signal<float> SensitivityChanged;  // the stored sensitivity less its centre
+    engine::core::Signal<int> CameraViewChanged;     // the stored view's index
+    engine::core::Signal<> ControlChanged;           // the stored control scheme
 
 private:
     static void Raise(const Event& event);

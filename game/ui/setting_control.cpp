@@ -1,7 +1,7 @@
 #include "game/ui/setting_control.h"
 
 #include "game/frame/zarn_save.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/setting_callback.h"
 
 namespace game::ui {
@@ -37,9 +37,9 @@ void SettingControl::ShowJoyStickConfig() {
     engine::scene::Object* panel = JoyStickConfig.Get();
     if (!panel) return;
     if (frame::ZarnSave::GetSettingControlIndex() == 1) {
-        if (LoopSeams::ShowJoyStickConfig) LoopSeams::ShowJoyStickConfig(*panel, IsCallback);
-    } else if (LoopSeams::HideJoyStickConfig) {
-        LoopSeams::HideJoyStickConfig(*panel);
+        JoyStickConfigShown.Raise(*panel, IsCallback);
+    } else {
+        JoyStickConfigHidden.Raise(*panel);
     }
 }
 

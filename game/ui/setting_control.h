@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     void ShowJoyStickConfig();
 
     int index() const { return _index; }
+
+    // The joystick-drag panel, held by the player's side, is shown (with whether a change
+    // re-applies the running course's controls) or hidden.
+    engine::core::Signal<engine::scene::Object&, bool> JoyStickConfigShown;
+    engine::core::Signal<engine::scene::Object&> JoyStickConfigHidden;
 
 private:
     void Apply();

@@ -6,7 +6,6 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
-#include "game/frame/game_hooks.h"
 
 namespace game::ui {
 
@@ -20,7 +19,7 @@ void UI_ButtonStart::Awake() {
 void UI_ButtonStart::HandlePointerDown(const engine::ui::PointerEvent&) { OnPointerDown(); }
 
 void UI_ButtonStart::OnPointerDown() {
-    frame::GameHooks::Call(frame::GameHooks::Get().adsShowButtonStart);
+    Pressed.Raise();
     frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;
     GameModels::SetCurrentLevel(GameModels::GetData().MaxLevel);
     engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/text.h"
@@ -15,6 +16,8 @@ public:
     void Awake() override;
     void HandlePointerDown(const engine::ui::PointerEvent& e) override;
     void OnPointerDown();
+
+    engine::core::Signal<> Pressed;  // before the course loads
 };
 
 }  // namespace game::ui

@@ -5,17 +5,17 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
 #include "game/frame/pool_utils.h"
-#include "game/ui/ui_seams.h"
 
 namespace game::ui {
 
 namespace tw = engine::tween;
 
 engine::scene::Transform* UI_FloatText::FindCamera() {
-    if (UiSeams::PlayerCamera) return UiSeams::PlayerCamera();
     auto* camera = engine::scene::World::Get().FindObjectOfType<engine::render::Camera>();
     return camera ? &camera->transform() : nullptr;
 }
+
+void UI_FloatText::FaceCamera(engine::scene::Transform* camera) { _cam = camera ? &camera->object() : nullptr; }
 
 void UI_FloatText::OnEnable() {
     MonoBase::OnEnable();

@@ -24,7 +24,11 @@ public:
     }
     void Show(const glm::vec3& position, const std::string& message, float scale, float time);
 
-    // The camera of the player, or the scene's first active camera when there is no player.
+    // Faces the way `camera` looks (the scene's wiring gives the player's); until then, the
+    // scene's first active camera.
+    void FaceCamera(engine::scene::Transform* camera);
+    // The scene's first active camera: in a course, the player's active rig's (the other one
+    // is inactive).
     static engine::scene::Transform* FindCamera();
 
 private:

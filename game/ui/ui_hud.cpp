@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/frame/game_models.h"
-#include "game/ui/ui_seams.h"
 
 namespace game::ui {
 
@@ -15,7 +14,7 @@ void UI_Hud::Awake() {
 }
 
 void UI_Hud::OnClickPause() {
-    if (UiSeams::ShowPause) UiSeams::ShowPause();
+    PauseClicked.Raise();
 }
 
 }  // namespace game::ui

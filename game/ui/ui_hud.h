@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
 #include "game/frame/singleton_game.h"
@@ -14,6 +15,8 @@ public:
     void OnClickPause();
     // The course number shown.
     int level() const { return _level; }
+
+    engine::core::Signal<> PauseClicked;
 
 private:
     int _level = 0;

@@ -9,7 +9,7 @@
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/popup_base.h"
-#include "game/ui/popup_confirm.h"
+#include "game/ui/popup_layout.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_fade_tutorial_begin.h"
 #include "game/ui/ui_float_text.h"
@@ -17,6 +17,7 @@
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_panel_gold.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_tutorial.h"
 #include "game/ui/ui_tutorial_trigger.h"
@@ -27,30 +28,7 @@ using engine::scene::Handle;
 using engine::scene::Object;
 using S = UiStyle;
 
-namespace {
-template <class T, class F>
-void Bind(Object* button, T* target, F method) {
-    Handle<T> h(target);
-    button->GetBehaviour<engine::ui::Button>()->onClick = [h, method] {
-        if (T* t = h.Get()) (t->*method)();
-    };
-}
-
-// A full-screen root for a popup or overlay: takes no input itself.
-Object* Overlay(Object* canvas, const std::string& name) {
-    Object* o = S::Node(canvas, name);
-    S::Rect(o).Stretch();
-    return o;
-}
-
-Object* Backdrop(Object* parent) {
-    Object* fade = S::Node(parent, "Fade");
-    S::Rect(fade).Stretch();
-    S::AddImage(fade, "white", S::kBackdrop);
-    fade->SetActive(false);
-    return fade;
-}
-}  // namespace
+using popup_layout::Overlay;
 
 Object* UiPrefabs::Canvas(engine::scene::World& world, const std::string& name, int sortOrder) {
     Object* o = world.CreateObject(name);
@@ -102,53 +80,6 @@ UI_Hud* UiPrefabs::Hud(Object* canvas) {
     S::Rect(pause).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner});
     Bind(pause, hud, &UI_Hud::OnClickPause);
     return hud;
-}
-
-PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
-    Object* root = Overlay(canvas, "PopupConfirm");
-    auto* popup = root->AddBehaviour<PopupBase>();
-    auto* confirm = root->AddBehaviour<PopupConfirm>();
-    confirm->PopupBase = popup;
-    Object* fade = Backdrop(root);
-
-    Object* window = S::Window(root, "PanelMain", {1040.0f, 640.0f});
-    window->SetActive(false);
-    popup->PanelMain = window;
-    popup->Fade = fade;
-    popup->FadeValue = 0.72f;
-    popup->TweenType = PopupTweenType::Scale;
-    popup->Time = 0.25f;
-    popup->Stats = {glm::vec3(0.6f), glm::vec3(1.0f)};
-    popup->CurveShow = engine::tween::Ease::OutBack;
-    popup->CurveHide = engine::tween::Ease::InQuad;
-
-    Object* title = S::Node(window->transform().Find("Header") ? &window->transform().Find("Header")->object() : window,
-                            "TxtTitle");
-    S::Rect(title).Stretch(12.0f);
-    confirm->TxtTitle = S::AddText(title, "MESSAGES", S::kTitle);
-
-    Object* message = S::Node(window, "TxtMessage");
-    S::Rect(message).Stretch().Size({-120.0f, -330.0f}).At({0.0f, 10.0f});
-    auto* txtMessage = S::AddText(message, "", S::kBody, S::kInk, false);
-    txtMessage->minFontSize = S::kSmall;
-    confirm->TxtMessage = txtMessage;
-
-    Object* row = S::Node(window, "Buttons");
-    S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({900.0f, S::kButtonSize.y}).At({0.0f, 56.0f});
-    row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 60.0f;
-    Object* no = S::Button(row, "OnClickNo", "No", S::kRed);
-    Object* yes = S::Button(row, "OnClickYes", "Yes", S::kGreen);
-    confirm->ButtonNo = no;
-    confirm->ButtonYes = yes;
-    confirm->TxtNo = no->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
-    confirm->TxtYes = yes->transform().Find("Text")->object().GetBehaviour<engine::ui::Text>();
-    Bind(no, confirm, &PopupConfirm::OnClickNo);
-    Bind(yes, confirm, &PopupConfirm::OnClickYes);
-
-    Object* close = S::IconButton(window, "OnClickExit", "icon_close", S::kRed, 96.0f);
-    S::Rect(close).Anchor({1.0f, 1.0f}).At({-26.0f, -24.0f});
-    Bind(close, confirm, &PopupConfirm::OnClickExit);
-    return confirm;
 }
 
 UI_CollectEffect* UiPrefabs::CollectEffect(Object* canvas, Object* pointFly) {

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace services::ads {
 
@@ -32,7 +32,7 @@ enum class AdFormat { Interstitial, Rewarded, Banner, MRec };
 enum class BannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight };
 
 template <class... Args>
-using Signal = dispatch::Signal<Args...>;
+using Signal = engine::core::Signal<Args...>;
 
 // Notifications of a full-screen format. The first argument is always the ad unit.
 struct FullscreenEvents {

@@ -27,6 +27,11 @@ void MainQueue::PostAt(engine::core::Ticks due, Task task) {
 }
 
 void MainQueue::Drain(engine::core::Ticks now) {
+    // Most frames find nothing to do: leave at once.
+    {
+        std::lock_guard lock(mutex_);
+        if (posted_.empty() && (timed_.empty() || timed_.top().due > now)) return;
+    }
     // Bounded so that a task re-posting itself cannot lock the frame up.
     for (int round = 0; round < 64; ++round) {
         std::vector<Task> batch;
@@ -44,6 +49,15 @@ void MainQueue::Drain(engine::core::Ticks now) {
         }
         if (!ran) return;
     }
+}
+
+void MainQueue::RunPosted() {
+    std::vector<Task> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(posted_);
+    }
+    for (Task& task : batch) RunGuarded(task);
 }
 
 std::size_t MainQueue::Pending() const {

@@ -27,6 +27,9 @@ class MainQueue {
     // Main thread: runs everything posted and everything due by `now`, including tasks that
     // these tasks post for `now` or earlier. A task that throws is logged and the rest run.
     void Drain(engine::core::Ticks now);
+    // Main thread: runs only what was posted before this call (a client whose answers must
+    // wait for the next frame when a task sends again). A task that throws is logged.
+    void RunPosted();
 
     // Tasks waiting (posted or timed); for tests and shutdown checks.
     std::size_t Pending() const;

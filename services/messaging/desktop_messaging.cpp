@@ -16,12 +16,12 @@ DesktopMessaging::~DesktopMessaging() {
     *alive_ = false;
 }
 
-dispatch::Connection DesktopMessaging::OnMessageReceived(std::function<void(const Message&)> listener) {
+engine::core::Connection DesktopMessaging::OnMessageReceived(std::function<void(const Message&)> listener) {
     return messages_.Subscribe(std::move(listener));
 }
 
-dispatch::Connection DesktopMessaging::OnTokenReceived(std::function<void(const std::string&)> listener) {
-    dispatch::Connection connection = tokens_.Subscribe(std::move(listener));
+engine::core::Connection DesktopMessaging::OnTokenReceived(std::function<void(const std::string&)> listener) {
+    engine::core::Connection connection = tokens_.Subscribe(std::move(listener));
     if (!registered_) {
         registered_ = true;
         queue_.Post([this, alive = std::weak_ptr<bool>(alive_)] {

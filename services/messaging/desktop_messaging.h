@@ -14,15 +14,15 @@ class DesktopMessaging final : public MessagingSdk {
     DesktopMessaging(dispatch::MainQueue& queue, std::uint64_t seed);
     ~DesktopMessaging() override;
 
-    dispatch::Connection OnMessageReceived(std::function<void(const Message&)> listener) override;
-    dispatch::Connection OnTokenReceived(std::function<void(const std::string&)> listener) override;
+    engine::core::Connection OnMessageReceived(std::function<void(const Message&)> listener) override;
+    engine::core::Connection OnTokenReceived(std::function<void(const std::string&)> listener) override;
 
     const std::string& token() const { return token_; }
 
   private:
     dispatch::MainQueue& queue_;
-    dispatch::Signal<const Message&> messages_;
-    dispatch::Signal<const std::string&> tokens_;
+    engine::core::Signal<const Message&> messages_;
+    engine::core::Signal<const std::string&> tokens_;
     std::string token_;
     bool registered_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

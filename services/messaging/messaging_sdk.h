@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "services/dispatch/signal.h"
+#include "engine/core/signal.h"
 
 namespace services::messaging {
 
@@ -20,10 +20,10 @@ struct Message {
 class MessagingSdk {
   public:
     virtual ~MessagingSdk() = default;
-    [[nodiscard]] virtual dispatch::Connection OnMessageReceived(
+    [[nodiscard]] virtual engine::core::Connection OnMessageReceived(
         std::function<void(const Message&)> listener) = 0;
     // Listening for the token registers the device; the token then arrives once.
-    [[nodiscard]] virtual dispatch::Connection OnTokenReceived(
+    [[nodiscard]] virtual engine::core::Connection OnTokenReceived(
         std::function<void(const std::string&)> listener) = 0;
 };
 

@@ -77,21 +77,7 @@ void CurlWebClient::Send(Request request, Callback done) {
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
-void CurlWebClient::Poll() {
-    std::vector<std::unique_ptr<Job>> done;
-    {
-        std::lock_guard lock(mutex_);
-        done.swap(finished_);
-    }
-    for (auto& job : done) {
-        auto it = callbacks_.find(job->id);
-        if (it == callbacks_.end()) continue;
-        Callback callback = std::move(it->second);
-        callbacks_.erase(it);
-        // A callback may send new requests; it must not find this one still pending.
-        if (callback) callback(std::move(job->response));
-    }
-}
+void CurlWebClient::Poll() { finished_.RunPosted(); }
 
 void CurlWebClient::WaitIdle() {
     std::unique_lock lock(mutex_);
@@ -191,8 +177,16 @@ void CurlWebClient::Complete(std::unique_ptr<Job> job) {
         engine::core::Log("[WebClient] - " + where + " answered " + std::to_string(response.status));
     }
 
+    // Posted before the job counts as finished, so that Poll after WaitIdle finds it.
+    finished_.Post([this, job = std::shared_ptr<Job>(std::move(job))] {
+        auto it = callbacks_.find(job->id);
+        if (it == callbacks_.end()) return;
+        Callback callback = std::move(it->second);
+        callbacks_.erase(it);
+        // A callback may send new requests; it must not find this one still pending.
+        if (callback) callback(std::move(job->response));
+    });
     std::lock_guard lock(mutex_);
-    finished_.push_back(std::move(job));
     if (--unfinished_ == 0) idle_.notify_all();
 }
 

@@ -9,12 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "services/dispatch/main_queue.h"
 #include "services/web/web_client.h"
 
 namespace services::web {
 
 // Web requests over libcurl. One worker thread drives every transfer at once through a curl
-// multi handle; the main thread only queues requests and collects finished ones in Poll.
+// multi handle; the main thread only queues requests, and Poll runs the callbacks of finished
+// ones, handed over through a main-thread queue.
 // Only http and https are spoken (also when redirected), and https certificates and host
 // names are always verified against the system's trusted authorities.
 class CurlWebClient final : public WebClient {
@@ -47,7 +49,7 @@ class CurlWebClient final : public WebClient {
 
     void Run();
     // Worker side: hands a job to curl (its easy handle, null when curl cannot make one),
-    // collects a transfer curl is done with, and passes a finished job to the main thread.
+    // collects a transfer curl is done with, and posts a finished job's callback.
     void* Start(Job& job);
     void Finish(void* easy, int result);
     void Complete(std::unique_ptr<Job> job);
@@ -59,11 +61,13 @@ class CurlWebClient final : public WebClient {
     std::unordered_map<std::uint64_t, Callback> callbacks_;
     std::uint64_t nextId_ = 1;
 
+    // Finished jobs' callbacks, posted by the worker and run by Poll.
+    dispatch::MainQueue finished_;
+
     // Shared with the worker.
     std::mutex mutex_;
     std::condition_variable idle_;
     std::deque<std::unique_ptr<Job>> queued_;
-    std::vector<std::unique_ptr<Job>> finished_;
     std::size_t unfinished_ = 0;  // queued or being transferred
     bool stopping_ = false;
 

@@ -4,20 +4,12 @@
 #include "content/courses/course_templates.h"
 #include "engine/kit/character.h"
 #include "engine/scene/templates.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
 
-using game::level::LevelSeams;
-
-class AutopilotTest : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        LevelSeams::Reset();
-        EngineTest::TearDown();
-    }
-};
+class AutopilotTest : public testing_support::EngineTest {};
 
 TEST_F(AutopilotTest, RefusesWithoutACourseOrAPlayer) {
     EXPECT_EQ(content::courses::Autopilot::Engage(engine()), "no course in this scene");
@@ -31,7 +23,8 @@ TEST_F(AutopilotTest, RefusesWithoutACourseOrAPlayer) {
 TEST_F(AutopilotTest, PlaysTheFirstCourseToTheFinishInTheRunningGame) {
     content::courses::RegisterCourseTemplates(ZARN_COURSE_DIR);
     int wins = 0;
-    LevelSeams::ShowPopupWin = [&] { ++wins; };
+    auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+    auto onWin = level->Finished.Subscribe([&] { ++wins; });
     engine::scene::Object* course = nullptr;
     engine::kit::Character* character = nullptr;
     {

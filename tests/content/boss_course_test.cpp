@@ -8,7 +8,7 @@
 #include "engine/scene/templates.h"
 #include "game/level/item_egg.h"
 #include "game/level/item_water.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "game/modes/elder_dragon.h"
 #include "game/modes/level_elder_dragon.h"
 #include "tests/support/engine_fixture.h"
@@ -20,9 +20,10 @@ using content::courses::Boss;
 class BossCourseTest : public testing_support::EngineTest {
 protected:
     void TearDown() override {
-        game::level::LevelSeams::Reset();
+        wiring.Clear();
         EngineTest::TearDown();
     }
+    engine::core::Connections wiring;
 };
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -42,7 +43,8 @@ TEST_F(BossCourseTest, TheArenaHoldsItsFiresWatersCagedEggAndAPerchedDragon) {
     EXPECT_FALSE(def->route.empty());
 
     glm::vec3 startAt{0.0f};
-    game::level::LevelSeams::SetBeginPosition = [&](engine::scene::Transform& t) { startAt = t.position(); };
+    auto* events = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+    wiring += events->StartPlaced.Subscribe([&](engine::scene::Transform& t) { startAt = t.position(); });
     engine::scene::Object* course = nullptr;
     {
         engine::scene::World::BuildScope scope(world());

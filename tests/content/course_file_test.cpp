@@ -38,8 +38,12 @@ TEST(CourseFileTest, MinimalCourseReadsAndWritesBack) {
     const CourseDef& c = std::get<CourseDef>(r);
     ASSERT_EQ(c.blocks.size(), 1u);
     EXPECT_EQ(c.blocks[0].size, glm::vec3(5, 1, 12));
-    auto again = ParseCourse(content::courses::WriteCourse(c), "again", "Level_9");
+    EXPECT_EQ(c.theme, "");
+    CourseDef themed = c;
+    themed.theme = "frost";
+    auto again = ParseCourse(content::courses::WriteCourse(themed), "again", "Level_9");
     ASSERT_TRUE(std::holds_alternative<CourseDef>(again));
+    EXPECT_EQ(std::get<CourseDef>(again).theme, "frost");
     EXPECT_EQ(std::get<CourseDef>(again).blocks[0].at, c.blocks[0].at);
     EXPECT_EQ(std::get<CourseDef>(again).finish->at, c.finish->at);
 }
@@ -60,6 +64,8 @@ TEST(CourseFileTest, BadFilesNameTheFieldAndTheReason) {
         {R"({"name":"Level_3","start":[0,5,0],"finish":{"at":[0,0,0]}})",
          "Level_9.json: name: is 'Level_3' but the file is for 'Level_9'"},
         {R"({"name":"Level_9",)", "Level_9.json: (file): not valid course text"},
+        {R"({"name":"Level_9","theme":"jungle","start":[0,5,0],"finish":{"at":[0,0,0]}})",
+         "Level_9.json: theme: unknown theme 'jungle'"},
         // Hostile or mistaken files are refused by the check, before the game builds anything.
         {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"coins":[{"at":[0,0,1e400]}]})",
          "Level_9.json: (file): not valid course text"},

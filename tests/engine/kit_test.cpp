@@ -71,7 +71,7 @@ TEST_F(KitTest, GapsAreClearedExactlyAsTheEnvelopePromises) {
         // Take off half a block before the edge (a walker's reach: 0.3), or at the last moment.
         const float before = gc.sprint ? 0.5f : 0.3f;
         bool jumped = false;
-        int token = character_->Jumped.Add([&] { jumped = true; });
+        engine::core::Connection token = character_->Jumped.Subscribe([&] { jumped = true; });
         RunUntil(4.0, [&] {
             if (!jumped && !character_->isGrounded() && gc.takeoff == Takeoff::VeryEdge)
                 character_->RequestJump();
@@ -79,7 +79,7 @@ TEST_F(KitTest, GapsAreClearedExactlyAsTheEnvelopePromises) {
                 character_->RequestJump();
             return jumped && character_->isGrounded();
         });
-        character_->Jumped.Remove(token);
+        token.Disconnect();
         move_ = {};
         Frames(30);
         const bool landed = character_->isGrounded() && feet().y > -0.05f && feet().z > gap.landingZ;
@@ -92,8 +92,8 @@ TEST_F(KitTest, JumpReachesTheApexAndRaisesJumpedThenLanded) {
     Place(course_.start);
     Frames(10);
     int jumped = 0, landed = 0;
-    character_->Jumped.Add([&] { ++jumped; });
-    character_->Landed.Add([&] { ++landed; });
+    auto onJump = character_->Jumped.Subscribe([&] { ++jumped; });
+    auto onLand = character_->Landed.Subscribe([&] { ++landed; });
     character_->RequestJump();
     float apex = 0;
     RunUntil(2.0, [&] {
@@ -109,7 +109,7 @@ TEST_F(KitTest, JumpReachesTheApexAndRaisesJumpedThenLanded) {
 TEST_F(KitTest, JumpPressedJustBeforeLandingIsKeptAndFiresOnLanding) {
     Place(course_.start + glm::vec3(0, 3, 0));
     int jumped = 0;
-    character_->Jumped.Add([&] { ++jumped; });
+    auto onJump = character_->Jumped.Subscribe([&] { ++jumped; });
     // Falling from 3 units: press jump when the feet are 0.2 above the ground.
     RunUntil(2.0, [&] {
         if (feet().y < 0.2f && jumped == 0 && !character_->isGrounded()) character_->RequestJump();

@@ -71,7 +71,7 @@ class DesktopAdNetworkTest : public testing_support::ServicesTest {
     }
 
     std::unique_ptr<DesktopAdNetwork> network;
-    std::vector<services::dispatch::Connection> connections;
+    std::vector<engine::core::Connection> connections;
     std::vector<std::string> events;
     std::vector<AdInfo> infos;
 };

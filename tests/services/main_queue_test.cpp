@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 
 #include "services/dispatch/main_queue.h"
-#include "services/dispatch/signal.h"
 
 namespace {
 
@@ -30,6 +29,21 @@ TEST(MainQueueTest, TimedTasksRunInDueOrderAndOnlyWhenDue) {
     });
     queue.Drain(35);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 4, 5, 3}));
+    EXPECT_EQ(queue.Pending(), 1u);
+}
+
+TEST(MainQueueTest, RunPostedLeavesWhatItsTasksPostForTheNextCall) {
+    MainQueue queue;
+    std::vector<int> ran;
+    queue.Post([&] {
+        ran.push_back(1);
+        queue.Post([&] { ran.push_back(2); });
+    });
+    queue.PostAt(0, [&] { ran.push_back(9); });  // timed tasks are Drain's alone
+    queue.RunPosted();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    queue.RunPosted();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     EXPECT_EQ(queue.Pending(), 1u);
 }
 
@@ -62,29 +76,6 @@ TEST(MainQueueTest, TasksPostedFromOtherThreadsRunOnTheDrainingThread) {
     queue.Drain(0);
     ASSERT_EQ(ranOn.size(), 200u);
     for (auto id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
-}
-
-TEST(SignalTest, ListenersMayLeaveOrJoinWhileRaised) {
-    services::dispatch::Signal<int> signal;
-    std::vector<std::string> calls;
-    services::dispatch::Connection second;
-    services::dispatch::Connection late;
-    auto first = signal.Subscribe([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        second.Disconnect();
-        late = signal.Subscribe([&](int w) { calls.push_back("late " + std::to_string(w)); });
-    });
-    second = signal.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
-    signal.Raise(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"first 1"});
-    first.Disconnect();
-    signal.Raise(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "late 2"}));
-    {
-        services::dispatch::Signal<int> gone;
-        late = gone.Subscribe([](int) {});
-    }
-    late.Disconnect();  // outliving its signal is safe
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     bool ok = Write(root, game::art::kBlocksAtlas, tools::artgen::PaintBlocks()) &&
               Write(root, game::art::kItemsAtlas, tools::artgen::PaintItems()) &&
               Write(root, game::art::kSkinsAtlas, tools::artgen::PaintSkins()) &&
-              Write(root, game::art::kUiAtlas, tools::artgen::PaintUi(uiIndex));
+              Write(root, game::art::kUiAtlas, tools::artgen::PaintUi(uiIndex)) &&
+              Write(root, "textures/icon.png", tools::artgen::PaintIcon());
     if (ok && uiIndex.empty()) {
         std::fprintf(stderr, "zarn_artgen: the interface sprites do not fit their sheet\n");
         ok = false;

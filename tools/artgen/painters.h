@@ -11,6 +11,8 @@ Canvas PaintSkins();
 // The interface sheet and its index (JSON: sprite name -> x, y, w, h and 9-slice border);
 // an empty index when the sprites overflow the sheet.
 Canvas PaintUi(std::string& indexJson);
+// The 256x256 launcher and desktop icon.
+Canvas PaintIcon();
 
 // A 16x16 tile being painted at an origin of a tile atlas.
 struct Tile {

@@ -1,5 +1,6 @@
 #include "tools/coursebot/course_run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -16,17 +17,18 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/frame/game_manager.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
+#include "game/frame/tags.h"
+#include "game/level/level_events.h"
 #include "game/level/item_water.h"
-#include "game/level/level_seams.h"
 #include "game/modes/elder_dragon.h"
 
 namespace tools::coursebot {
 
 namespace {
 
-using game::level::LevelSeams;
 
 // The mobile scheme's input step: the left stick of the active device (the virtual stick
 // the on-screen controls feed), analog, so a stick at the edge sprints.
@@ -46,6 +48,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     engine.world().RegisterScene("CourseBot", [](engine::scene::World& world) {
         for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
             world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
+        world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
     });
     engine.world().LoadSceneNow("CourseBot");
 
@@ -54,48 +57,54 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     engine::scene::Handle<engine::kit::Character> player;
     bool dead = false, won = false;
     std::set<const engine::scene::Transform*> touched;
-    LevelSeams::Reset();
-    LevelSeams::SetBeginPosition = [&](engine::scene::Transform& t) {
+    game::level::LevelEvents& level = *game::level::LevelEvents::Existing();
+    engine::core::Connections wiring;
+    wiring += level.StartPlaced.Subscribe([&](engine::scene::Transform& t) {
         rebirth = &t.object();
         if (auto* c = player.Get()) {
             c->Teleport(t.position());
             c->SetYaw(glm::degrees(glm::eulerAngles(t.rotation()).y));
         }
-    };
-    LevelSeams::SetCheckPoint = [&](engine::scene::Transform& t) {
+    });
+    double time = 0.0;
+    wiring += level.CheckPointReached.Subscribe([&](engine::scene::Transform& t) {
         rebirth = &t.object();
-        touched.insert(&t);
-    };
-    LevelSeams::PlayerDeath = [&] { dead = true; };
-    LevelSeams::PlayerBody = [&]() -> engine::scene::Transform* { return player ? &player->transform() : nullptr; };
-    LevelSeams::UpdateGold = [&](int gold) {
+        if (touched.insert(&t).second) result.checkpointSeconds.push_back(time);
+    });
+    wiring += level.PlayerKilled.Subscribe([&] { dead = true; });
+    wiring += level.AskPlayerBody.Subscribe([&](engine::scene::Transform*& body) {
+        body = player ? &player->transform() : nullptr;
+    });
+    wiring += level.GoldCollected.Subscribe([&](int gold) {
         ++result.coins;
         result.gold += gold;
-    };
-    LevelSeams::ShowPopupWin = [&] { won = true; };
+    });
+    wiring += level.Finished.Subscribe([&] { won = true; });
     std::set<int> tutorials;
-    LevelSeams::ShowTutorial = [&](int id) { tutorials.insert(id); };
+    wiring += level.TutorialEntered.Subscribe([&](int id) { tutorials.insert(id); });
 
     engine::scene::Object* course = nullptr;
+    // The load: the template built and activated (its bodies, merged meshes and items).
+    const auto loadStart = std::chrono::steady_clock::now();
     {
         engine::scene::World::BuildScope scope(engine.world());
         course = engine::scene::Templates::Instantiate(name);
         if (!course) {
             result.reason = "no course template";
-            LevelSeams::Reset();
             return result;
         }
         engine::scene::Object* body = engine.world().CreateObject("Player");
-        body->SetTag("Player");
+        body->SetTag(std::string(game::frame::Tags::Player));
         auto* character = body->AddBehaviour<engine::kit::Character>();
         character->moveInputStep = MobileMoveStep;
         player = character;
         body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
     }
+    result.loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
     // The boss course is won when the dragon's death reaches its victory.
     if (auto* dragon = course->GetBehaviourInChildren<game::modes::ElderDragon>())
-        dragon->Victory = [&won] { won = true; };
+        wiring += dragon->Defeated.Subscribe([&won] { won = true; });
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
     result.coinsInCourse = static_cast<int>(info->def->coins.size() + info->def->chests.size());
     std::set<int> tutorialIds;
@@ -106,7 +115,6 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     input.SetActiveDevice(engine::input::Device::Touch);
 
     const double dt = engine::core::TicksToSeconds(engine::core::kHeadlessFrameTicks);
-    double time = 0.0;
     while (time < timeLimitSeconds && !won) {
         if (dead) {
             // Reborn at once where the last checkpoint (or the start) puts it.
@@ -142,6 +150,9 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         time += dt;
     }
     result.seconds = time;
+    // A skin pickup stands on the route: the run takes it on the way.
+    if (const auto* manager = game::frame::GameManager::Existing()) result.skinTaken = manager->SkinClaimId;
+    result.skinsInCourse = static_cast<int>(info->def->skins.size());
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());
     if (info->def->boss) {
@@ -150,11 +161,10 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         course->GetBehavioursInChildren(waters, true);
         for (const auto* w : waters) result.fires += w->isUsed() ? 1 : 0;
     }
-    result.completed = won && result.checkpoints == result.checkpointsInCourse &&
-                       result.tutorials == result.tutorialsInCourse && result.fires == result.firesInCourse;
+    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse &&
+                       (result.skinsInCourse == 0 || result.skinTaken > 0) && result.fires == result.firesInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel and fire";
-    LevelSeams::Reset();
+    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel, skin and fire";
     return result;
 }
 

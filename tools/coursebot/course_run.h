@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace tools::coursebot {
 
@@ -18,6 +19,10 @@ struct RunResult {
     int tutorialsInCourse = 0;
     int fires = 0;  // magma fires put out (the boss course)
     int firesInCourse = 0;
+    int skinsInCourse = 0;
+    int skinTaken = 0;  // the skin id picked up on the way, 0 for none
+    std::vector<double> checkpointSeconds;  // when each checkpoint was first touched, in order
+    double loadMilliseconds = 0.0;  // building the course from its template
     std::string reason;     // why it was not completed
 };
 

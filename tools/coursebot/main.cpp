@@ -1,6 +1,8 @@
 // Plays courses headless with the game's own physics and input:
-//   zarn-coursebot --all | NAME... [--folder DIR] [--time-limit S]
-// One line per course; the exit code is 1 when any course cannot be completed.
+//   zarn-coursebot --all | NAME... [--folder DIR] [--time-limit S] [--report [--margin M]]
+// One line per course; the exit code is 1 when any course cannot be completed. --report
+// prints the difficulty table instead (Markdown) and also fails when a course's score stands
+// more than M (default 5) above the course five numbers later: the curve may ease, never spike.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "content/courses/course_templates.h"
+#include "tools/coursebot/course_report.h"
 #include "tools/coursebot/course_run.h"
 
 int main(int argc, char** argv) {
@@ -16,16 +19,22 @@ int main(int argc, char** argv) {
     bool all = false;
     std::filesystem::path folder = content::courses::CourseFolder();
     double limit = 300.0;
+    bool report = false;
+    float margin = 5.0f;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--all") {
             all = true;
         } else if (a == "--folder" && i + 1 < argc) {
             folder = argv[++i];
+        } else if (a == "--report") {
+            report = true;
+        } else if (a == "--margin" && i + 1 < argc) {
+            margin = static_cast<float>(std::atof(argv[++i]));
         } else if (a == "--time-limit" && i + 1 < argc) {
             limit = std::atof(argv[++i]);
         } else if (a == "--help" || a.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "usage: zarn-coursebot --all | NAME... [--folder DIR] [--time-limit SECONDS]\n");
+            std::fprintf(stderr, "usage: zarn-coursebot --all | NAME... [--folder DIR] [--time-limit SECONDS] [--report [--margin M]]\n");
             return a == "--help" ? 0 : 2;
         } else {
             names.push_back(a);
@@ -50,21 +59,36 @@ int main(int argc, char** argv) {
     }
     int failed = problems.empty() ? 0 : 1;
     const auto wallStart = std::chrono::steady_clock::now();
+    std::vector<tools::coursebot::CourseMeasures> measures;
     for (const auto& name : names) {
         const auto r = tools::coursebot::PlayCourse(name, limit, 1);
+        // The difficulty curve is the numbered courses'; the boss course only has to be beaten.
+        if (const auto def = content::courses::RegisteredCourse(name); def && def->finish)
+            measures.push_back(tools::coursebot::Measure(*def, r));
+        if (!r.completed) failed = 1;
+        if (report) {
+            if (!r.completed) std::fprintf(stderr, "%s: not completed: %s\n", name.c_str(), r.reason.c_str());
+            continue;
+        }
         std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d/%-3d  gold %4d  checkpoints %d/%d%s%s%s\n", r.name.c_str(),
                     r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins, r.coinsInCourse, r.gold, r.checkpoints,
                     r.checkpointsInCourse,
-                    (r.tutorialsInCourse ? "  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse)
-                     : r.firesInCourse  ? "  fires " + std::to_string(r.fires) + "/" + std::to_string(r.firesInCourse)
-                                        : std::string())
+                    (std::string(r.tutorialsInCourse ? "  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse) : "") +
+                     (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : "") +
+                     (r.firesInCourse ? "  fires " + std::to_string(r.fires) + "/" + std::to_string(r.firesInCourse) : ""))
                         .c_str(),
                     r.reason.empty() ? "" : "  ", r.reason.c_str());
         std::fflush(stdout);
-        if (!r.completed) failed = 1;
+    }
+    if (report) {
+        std::printf("%s", tools::coursebot::ReportTable(measures).c_str());
+        for (const auto& spike : tools::coursebot::Spikes(measures, margin)) {
+            std::fprintf(stderr, "difficulty spike: %s\n", spike.c_str());
+            failed = 1;
+        }
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("%zu courses in %.1f s of wall time\n", names.size(), wall);
+    std::fprintf(report ? stderr : stdout, "%zu courses in %.1f s of wall time\n", names.size(), wall);
     return failed;
 }

@@ -8,7 +8,6 @@
 #include "game/ads/ads_inter_content.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_show.h"
-#include "game/ads/placement_facts.h"
 #include "game/analytics/firebase_execute.h"
 #include "services/ads/recording_mediation_sdk.h"
 #include "services/analytics/recording_analytics.h"
@@ -30,8 +29,6 @@ class AdsTest : public EngineTest {
         EngineTest::SetUp();
         game::analytics::FirebaseExecute::isFirebaseInitialized = false;
         game::ads::AdsCapping::IsCanShowInter = false;
-        game::ads::PlacementFacts::heartsShowAds = nullptr;
-        game::ads::PlacementFacts::heartsFirstLives = nullptr;
         previousSink_ = engine::core::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override {

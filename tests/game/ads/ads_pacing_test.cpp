@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/store.h"
@@ -10,7 +12,6 @@ namespace {
 using game::ads::AdsCapping;
 using game::ads::AdsInterContent;
 using game::ads::AdsShowType;
-using game::ads::PlacementFacts;
 
 class AdsPacingTest : public testing_support::AdsTest {
   protected:
@@ -26,13 +27,14 @@ class AdsPacingTest : public testing_support::AdsTest {
 
 TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
     BuildStarted();
+    // The death placements are told the course's hearts: fewer than nine, exactly nine.
     int hearts = 10;
-    PlacementFacts::heartsShowAds = [&] { return hearts < 9; };
-    PlacementFacts::heartsFirstLives = [&] { return hearts == 9; };
+    const auto die = [&hearts](AdsInterContent* c) { c->Show_PopupDie(hearts < 9); };
+    const auto dieMenu = [&hearts](AdsInterContent* c) { c->Show_PopupDieMenu(hearts == 9); };
 
     struct Case {
         const char* name;
-        void (AdsInterContent::*placement)();
+        std::function<void(AdsInterContent*)> placement;
         int maxLevel;
         int hearts;
         bool rate5;
@@ -43,10 +45,10 @@ TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
         {"start", &AdsInterContent::Show_ButtonStart, 2, 10, false, true},
         {"map, new player", &AdsInterContent::Show_PopupMap, 1, 10, false, false},
         {"map", &AdsInterContent::Show_PopupMap, 7, 10, false, true},
-        {"die, first death", &AdsInterContent::Show_PopupDie, 3, 9, false, false},
-        {"die, later death", &AdsInterContent::Show_PopupDie, 3, 8, false, true},
-        {"die menu, first death", &AdsInterContent::Show_PopupDieMenu, 3, 9, false, true},
-        {"die menu, later death", &AdsInterContent::Show_PopupDieMenu, 3, 8, false, false},
+        {"die, first death", die, 3, 9, false, false},
+        {"die, later death", die, 3, 8, false, true},
+        {"die menu, first death", dieMenu, 3, 9, false, true},
+        {"die menu, later death", dieMenu, 3, 8, false, false},
         {"win", &AdsInterContent::Show_PopupWin, 3, 10, false, true},
         {"win after five stars", &AdsInterContent::Show_PopupWin, 3, 10, true, false},
         {"win next after five stars", &AdsInterContent::Show_PopupWinNext, 3, 10, true, true},
@@ -68,12 +70,6 @@ TEST_F(AdsPacingTest, EveryPlacementAppliesItsOwnCondition) {
     Shows(&AdsInterContent::Show_PopupWinMenu);
     EXPECT_FALSE(content->IsRate5Star);
     EXPECT_TRUE(Shows(&AdsInterContent::Show_PopupWin));
-}
-
-TEST_F(AdsPacingTest, UnpluggedHeartFactsShowNothing) {
-    BuildStarted();
-    EXPECT_FALSE(Shows(&AdsInterContent::Show_PopupDie));
-    EXPECT_FALSE(Shows(&AdsInterContent::Show_PopupDieMenu));
 }
 
 TEST_F(AdsPacingTest, CappingRefusesASecondPlacementUntilTimeOrACourseStart) {

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "game/frame/game_context.h"
-#include "game/frame/game_hooks.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/timer_utils.h"
@@ -34,7 +33,6 @@ protected:
         game::frame::ZarnExecute::IsInit = false;
         game::frame::GameManager::GameType = game::frame::GameEnum::GameType::Parkour;
         game::frame::GameContext::IsOpenSkin = false;
-        game::frame::GameHooks::Get() = {};
         game::frame::TimerUtils::SetToday({});
         game::frame::LaunchOptions::Get() = {};
         engine::scene::Templates::Clear();

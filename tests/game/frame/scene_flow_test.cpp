@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/game_scene.h"
+#include "content/scenes/menu_scene.h"
 #include "content/scenes/scene_table.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
@@ -12,13 +14,13 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_execute.h"
+#include "game/ui/ui_button_start.h"
 #include "services/social/recording_social_sdk.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace {
 
 using game::frame::GameEnum;
-using game::frame::GameHooks;
 using game::frame::GameManager;
 using game::frame::GameModels;
 using game::frame::ZarnSave;
@@ -41,26 +43,34 @@ protected:
         ASSERT_NE(o->GetBehaviour<engine::ui::Button>(), nullptr) << name;
         o->GetBehaviour<engine::ui::Button>()->Tap();
     }
-    // Fills every hook with a recorder of its name.
+    // The menu's and the course's events recorded by name, from the moment each scene is
+    // built (before anything in it wakes), beside the scenes' own wiring.
     void RecordHooks() {
-        auto& h = GameHooks::Get();
-        const std::pair<GameHooks::Slot*, const char*> slots[] = {
-            {&h.soundMenu, "soundMenu"},
-            {&h.soundGamePlay, "soundGamePlay"},
-            {&h.adsShowOpenAds, "adsShowOpenAds"},
-            {&h.adsShowButtonStart, "adsShowButtonStart"},
-            {&h.adsResetCapping, "adsResetCapping"},
-            {&h.analyticsPlayLevelFunnel, "analyticsPlayLevelFunnel"},
-            {&h.analyticsPlayLevel, "analyticsPlayLevel"},
-            {&h.showPopupSettings, "showPopupSettings"},
-            {&h.showPopupSkin, "showPopupSkin"},
-            {&h.showPopupMap, "showPopupMap"},
-            {&h.showPopupLeaderboard, "showPopupLeaderboard"},
-            {&h.showPopupDailyReward, "showPopupDailyReward"},
-            {&h.showPopupAnimal, "showPopupAnimal"},
-            {&h.showPopupChallenges, "showPopupChallenges"},
-        };
-        for (auto [slot, name] : slots) *slot = [this, n = std::string(name)] { calls.push_back(n); };
+        world().RegisterScene("MenuScene", [this](engine::scene::World& w) {
+            content::scenes::BuildMenuScene(w);
+            auto* menu = w.FindObjectOfType<game::frame::MenuManager>(true);
+            ASSERT_NE(menu, nullptr);
+            const std::pair<engine::core::Signal<>*, const char*> events[] = {
+                {&menu->Opened, "soundMenu"},
+                {&menu->Started, "adsShowOpenAds"},
+                {&menu->SettingsClicked, "showPopupSettings"},
+                {&menu->SkinClicked, "showPopupSkin"},
+                {&menu->MapClicked, "showPopupMap"},
+                {&menu->LeaderboardClicked, "showPopupLeaderboard"},
+                {&menu->DailyRewardClicked, "showPopupDailyReward"},
+                {&menu->AnimalClicked, "showPopupAnimal"},
+                {&menu->ChallengesClicked, "showPopupChallenges"},
+            };
+            for (auto [event, name] : events) Record(*event, name);
+            for (auto* start : w.FindObjectsOfType<game::ui::UI_ButtonStart>(true)) Record(start->Pressed, "adsShowButtonStart");
+        });
+        world().RegisterScene("GameScene", [this](engine::scene::World& w) {
+            content::scenes::BuildGameScene(w);
+            Record(w.FindObjectOfType<GameManager>(true)->CourseStarted, "courseStarted");
+        });
+    }
+    void Record(engine::core::Signal<>& event, const char* name) {
+        recorded += event.Subscribe([this, n = std::string(name)] { calls.push_back(n); });
     }
     static void RegisterCourse(const std::string& name) {
         engine::scene::Templates::Register(name, [name] {
@@ -70,6 +80,7 @@ protected:
 
     services::social::RecordingSocialSdk social;
     std::vector<std::string> calls;
+    engine::core::Connections recorded;
 
 private:
     services::social::SocialSdk* previousSocial_ = nullptr;
@@ -198,8 +209,7 @@ TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
     RecordHooks();
     ZarnSave::Init();
     world().LoadSceneNow("GameScene");
-    EXPECT_EQ(calls, (std::vector<std::string>{"soundGamePlay", "analyticsPlayLevelFunnel", "analyticsPlayLevel",
-                                               "adsResetCapping"}));
+    EXPECT_EQ(calls, std::vector<std::string>{"courseStarted"});
     GameManager* manager = GameManager::Instance();
     EXPECT_EQ(manager->object().name(), "GameManager");
     Run(5.0);

@@ -14,12 +14,11 @@
 #include "game/level/item_finish.h"
 #include "game/level/item_skin.h"
 #include "game/level/item_water.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
 
-using game::level::LevelSeams;
 using engine::scene::Object;
 
 // Items with the HUD and player seams recorded, a player object and the scene's pools.
@@ -27,21 +26,18 @@ class ItemsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LevelSeams::Reset();
         content::courses::RegisterItemTemplates();
         engine::scene::Templates::Register("FloatText", [] { return engine::scene::World::Get().CreateObject("FloatText"); });
         world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>("Pools");
         player_ = world().CreateObject("Player");
         player_->SetTag("Player");
-        LevelSeams::UpdateGold = [this](int g) { gold_.push_back(g); };
-        LevelSeams::SetCheckPoint = [this](engine::scene::Transform& t) { rebirth_ = &t.object(); };
-        LevelSeams::ShowFloatText = [this](Object&, const glm::vec3&, const std::string& m, float) { texts_.push_back(m); };
-        LevelSeams::ShowPopupWin = [this] { ++wins_; };
-        LevelSeams::PlayerBody = [this] { return &player_->transform(); };
-    }
-    void TearDown() override {
-        LevelSeams::Reset();
-        EngineTest::TearDown();
+        auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+        hooks_ += level->GoldCollected.Subscribe([this](int g) { gold_.push_back(g); });
+        hooks_ += level->CheckPointReached.Subscribe([this](engine::scene::Transform& t) { rebirth_ = &t.object(); });
+        hooks_ += level->FloatTextSpawned.Subscribe(
+            [this](Object&, const glm::vec3&, const std::string& m, float) { texts_.push_back(m); });
+        hooks_ += level->Finished.Subscribe([this] { ++wins_; });
+        hooks_ += level->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player_->transform(); });
     }
     engine::scene::Collision Touch() const { return engine::scene::Collision{player_, {}, {}, {}}; }
 
@@ -62,6 +58,7 @@ protected:
     std::vector<int> gold_;
     std::vector<std::string> texts_;
     int wins_ = 0;
+    engine::core::Connections hooks_;
 };
 
 TEST_F(ItemsTest, EarlierCheckpointAgainMovesTheRebirthPointWithoutEffectTextOrSound) {

@@ -15,7 +15,7 @@
 #include "game/frame/game_models.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_water.h"
-#include "game/level/level_seams.h"
+#include "game/level/level_events.h"
 #include "game/modes/elder_dragon.h"
 #include "game/modes/elder_dragon_prefabs.h"
 #include "game/modes/enemy_bullet_fire_ball.h"
@@ -35,7 +35,6 @@ using engine::scene::Object;
 using game::frame::GameEnum;
 using game::frame::GameManager;
 using game::frame::GameModels;
-using game::level::LevelSeams;
 namespace modes = game::modes;
 
 // The boss course's pieces on a test scene: the pools with the fireball, a player standing
@@ -44,17 +43,17 @@ class ElderDragonTest : public testing_support::LoopTest {
 protected:
     void SetUp() override {
         LoopTest::SetUp();
-        LevelSeams::Reset();
         content::courses::RegisterItemTemplates();
         world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>("Pools");
         player_ = world().CreateObject("Player");
         player_->SetTag("Player");
-        LevelSeams::PlayerBody = [this] { return &player_->transform(); };
-        LevelSeams::PlayerDeath = [this] { ++deaths; };
-        LevelSeams::SetBeginPosition = [this](engine::scene::Transform& t) { begin = &t.object(); };
+        auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+        wiring += level->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player_->transform(); });
+        wiring += level->PlayerKilled.Subscribe([this] { ++deaths; });
+        wiring += level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin = &t.object(); });
     }
     void TearDown() override {
-        LevelSeams::Reset();
+        wiring.Clear();
         engine().clock().SetTimeScale(1.0f);
         LoopTest::TearDown();
     }
@@ -83,6 +82,7 @@ protected:
     }
     double Now() { return engine().clock().UnscaledTime(); }
 
+    engine::core::Connections wiring;
     Object* player_ = nullptr;
     Object* begin = nullptr;
     int deaths = 0;
@@ -151,6 +151,7 @@ TEST_F(ElderDragonTest, FourExplosionsSpanOneAndAHalfGameSecondsInSlowMotionThen
     game::sound::SoundSettings::SetSound(false);
     Build([](Object* canvas) { modes::ElderDragonPrefabs::Victory(canvas, {}); });
     modes::ElderDragon* dragon = MakeDragon(4);
+    wiring += dragon->Defeated.Subscribe([] { modes::PopupElderDragon::Instance()->Show(); });
     // A fireball in flight when the dragon dies vanishes with it.
     Object* ball = game::frame::PoolUtils::Spawn(modes::EnemyBullet_FireBall::kTemplate, {0, 12, 15}, glm::quat(1, 0, 0, 0));
     ball->GetBehaviour<modes::EnemyBullet_FireBall>()->Action({0, 0, -1});

@@ -11,7 +11,7 @@
 #include "game/frame/launch_options.h"
 #include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
-#include "game/player/player_hooks.h"
+#include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
 #include "game/player/steve_fps.h"
 #include "game/player/steve_tps.h"
@@ -30,28 +30,23 @@ using game::player::SteveController;
 // The player on the test course, in the scheme the test asks for.
 class PlayerTest : public testing_support::FrameTest {
   protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        game::player::PlayerHooks::Get() = {};
-        auto& hooks = game::player::PlayerHooks::Get();
-        hooks.heartUpdate = [this](int d) {
-            hearts += d;
-            heartCalls.push_back(d);
-        };
-        hooks.heartTotal = [this] { return hearts; };
-        hooks.showPopupDied = [this] { ++died; };
-        hooks.showPopupReborn = [this] { ++reborn; };
-    }
-    void TearDown() override {
-        game::player::PlayerHooks::Get() = {};
-        FrameTest::TearDown();
-    }
     void Build(const char* scheme = "keyboard") {
         game::frame::LaunchOptions::Get().controls = scheme;
         course_ = content::courses::BuildTestCourse(world());
         root_ = content::scenes::BuildPlayer(world(), course_.start, 0.0f);
         player_ = SteveController::Existing();
         ASSERT_NE(player_, nullptr);
+        // The death's reports to the HUD and the popups, recorded.
+        auto* hub = game::player::PlayerCallback::Existing();
+        ASSERT_NE(hub, nullptr);
+        hooks_.Clear();
+        hooks_ += hub->HeartLost.Subscribe([this](int d) {
+            hearts += d;
+            heartCalls.push_back(d);
+        });
+        hooks_ += hub->AskHeartsLeft.Subscribe([this](int& left) { left = hearts; });
+        hooks_ += hub->DiedWithLivesLeft.Subscribe([this] { ++died; });
+        hooks_ += hub->DiedOnLastLife.Subscribe([this] { ++reborn; });
         Frames(2);
     }
     glm::vec3 feet() const { return player_->ActiveCharacter()->simulatedPosition(); }
@@ -61,6 +56,7 @@ class PlayerTest : public testing_support::FrameTest {
     SteveController* player_ = nullptr;
     int hearts = 10, died = 0, reborn = 0;
     std::vector<int> heartCalls;
+    engine::core::Connections hooks_;
 };
 
 TEST_F(PlayerTest, StoredCameraIndexChoosesTheViewAtCreationAndTheButtonAgrees) {
@@ -154,7 +150,7 @@ TEST_F(PlayerTest, MovingCallbackEveryInputStepInMobileAndNeverInKeyboard) {
         Build(scheme);
         engine::kit::Character* c = player_->ActiveCharacter();
         std::vector<bool> calls;
-        c->MovingCallback.Add([&](bool moving) { calls.push_back(moving); });
+        auto subscription = c->MovingCallback.Subscribe([&](bool moving) { calls.push_back(moving); });
         const std::uint64_t before = c->steps();
         Run(0.5);  // at rest
         engine().input().SetLeftStick({0.3f, 0.0f});
@@ -217,7 +213,7 @@ TEST_F(PlayerTest, FootstepRhythmKeepsItsTimingsAndRestartsWithItsFirstStep) {
     // The stick starts and stops the rhythm through the character's moving callback; note
     // the time of the input step that first says "moving".
     engine::core::Ticks movedAt = -1;
-    player_->ActiveCharacter()->MovingCallback.Add([&](bool moving) {
+    auto subscription = player_->ActiveCharacter()->MovingCallback.Subscribe([&](bool moving) {
         if (moving && movedAt < 0) movedAt = engine().clock().Now();
         if (!moving) movedAt = -1;
     });
@@ -322,7 +318,7 @@ TEST_F(PlayerTest, ControlSettingShowsTheJoystickInsteadOfTheDPadDraggingByItsOp
     auto& option =
         *world().CreateObject("Setting_JoyStickConfig")->AddBehaviour<game::player::Setting_JoyStickConfig>();
     int reapplied = 0;
-    game::player::PlayerHooks::Get().settingControlCallback = [&] { ++reapplied; };
+    auto onDrag = option.DragChanged.Subscribe([&] { ++reapplied; });
     option.Show(true);
     option.OnClickCheckBox();
     EXPECT_FALSE(ZarnSave::IsDragJoyStick());

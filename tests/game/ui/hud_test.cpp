@@ -63,12 +63,12 @@ TEST_F(HudTest, HeartsAreClampedAndRefilled) {
 TEST_F(HudTest, GoldLevelAndPauseShowWhatTheyAreGiven) {
     engine().prefs().SetInt("current_level", 12);
     int paused = 0;
-    gui::UiSeams::ShowPause = [&] { ++paused; };
     gui::UI_Hud* hud;
     {
         engine::scene::World::BuildScope scope(world());
         hud = gui::UiPrefabs::Hud(Canvas());
     }
+    auto onPause = hud->PauseClicked.Subscribe([&] { ++paused; });
     EXPECT_EQ(hud->TxtLevel->text, "LEVEL 12");
     EXPECT_EQ(hud->level(), 12);
     auto* gold = gui::UI_Gold::Instance();

@@ -9,12 +9,20 @@
 #include "engine/ui/text.h"
 #include "game/frame/game_models.h"
 #include "game/ui/loop_prefabs.h"
-#include "game/ui/loop_seams.h"
+#include "game/ui/ad_requests.h"
+#include "game/ui/popup_died.h"
+#include "game/ui/popup_pause.h"
+#include "game/ui/popup_rate.h"
+#include "game/ui/popup_reborn.h"
+#include "game/ui/popup_reward_start.h"
+#include "game/ui/popup_win.h"
+#include "game/ui/setting_callback.h"
+#include "game/ui/setting_control.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace testing_support {
 
-// A course's screens in a test scene, with every seam to the ads, analytics and player
+// A course's screens in a test scene, with every event they raise to the ads, analytics and player
 // recorded. Rewarded requests are kept until the test grants them (as the ad network would
 // when an ad is watched to its end).
 class LoopTest : public UiGameTest {
@@ -24,48 +32,76 @@ protected:
         world().RegisterScene("LoadingScene", [](engine::scene::World&) {});
         world().RegisterScene("MenuScene", [](engine::scene::World&) {});
         game::frame::ZarnSave::Init();
-        using game::ui::LoopSeams;
-        LoopSeams::ShowRewardVideo = [this](int id, std::function<void(int)> granted) {
-            calls.push_back("reward " + std::to_string(id));
-            rewards.push_back(std::move(granted));
-        };
-        LoopSeams::ShowInter = [this](game::ui::InterPlacement p) {
-            static const char* const names[] = {"PopupWin",     "PopupWinNext", "PopupWinMenu",
-                                                "PopupDie",     "PopupDieMenu", "PopupReborn",
-                                                "PopupPause",   "PopupStartReward"};
-            calls.push_back(std::string("inter ") + names[static_cast<int>(p)]);
-        };
-        LoopSeams::SetRate5Star = [this](bool on) {
-            rate5Star = on;
-            calls.push_back(on ? "rate5star on" : "rate5star off");
-        };
-        LoopSeams::WinWithLives = [this](int lives) { calls.push_back("win " + std::to_string(lives)); };
-        LoopSeams::NumberDie = [this] { calls.push_back("number_die"); };
-        LoopSeams::PlayLoseLevelFunnel = [this] { calls.push_back("lose_funnel"); };
-        LoopSeams::PlayLevelLose = [this] { calls.push_back("lose"); };
-        LoopSeams::Rate5 = [this] { calls.push_back("rate_5"); };
-        LoopSeams::RateSmall = [this] { calls.push_back("rate_small"); };
-        LoopSeams::Reborn = [this] { calls.push_back("reborn"); };
-        LoopSeams::UpdateCameraView = [this](int i) { calls.push_back("view " + std::to_string(i)); };
-        LoopSeams::UpdateSensitivity = [this](float r) { calls.push_back("sensitivity " + std::to_string(r)); };
-        LoopSeams::ApplyMoveControl = [this] { calls.push_back("controls"); };
-        LoopSeams::ShowJoyStickConfig = [this](engine::scene::Object& panel, bool isCallback) {
-            panel.SetActive(true);
-            calls.push_back(std::string("joystick config ") + (isCallback ? "callback" : "plain"));
-        };
-        LoopSeams::HideJoyStickConfig = [](engine::scene::Object& panel) { panel.SetActive(false); };
-        LoopSeams::PopupWinCallback = [this] { calls.push_back("challenges"); };
-    }
-    void TearDown() override {
-        game::ui::LoopSeams::Reset();
-        UiGameTest::TearDown();
     }
 
-    // Builds the pieces `build` asks for on a fresh popup canvas.
+    // Builds the pieces `build` asks for on a fresh popup canvas, and records their events.
     template <class F>
     void Build(F build) {
-        engine::scene::World::BuildScope scope(world());
-        build(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
+        {
+            engine::scene::World::BuildScope scope(world());
+            build(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
+        }
+        Record();
+    }
+    // Records the events of every screen in the scene (again from scratch).
+    void Record() {
+        namespace gui = game::ui;
+        hooks.Clear();
+        auto ads = [this](gui::AdRequests& a) {
+            hooks += a.RewardVideo.Subscribe([this](int id, std::function<void(int)> granted) {
+                calls.push_back("reward " + std::to_string(id));
+                rewards.push_back(std::move(granted));
+            });
+            hooks += a.Inter.Subscribe([this](gui::InterPlacement p) {
+                static const char* const names[] = {"PopupWin",     "PopupWinNext", "PopupWinMenu",
+                                                    "PopupDie",     "PopupDieMenu", "PopupReborn",
+                                                    "PopupPause",   "PopupStartReward"};
+                calls.push_back(std::string("inter ") + names[static_cast<int>(p)]);
+            });
+        };
+        auto note = [this](engine::core::Signal<>& event, const char* name) {
+            hooks += event.Subscribe([this, n = std::string(name)] { calls.push_back(n); });
+        };
+        const auto& w = world();
+        for (auto* win : w.FindObjectsOfType<gui::PopupWin>(true)) {
+            ads(win->Ads);
+            hooks += win->Won.Subscribe([this](int lives) { calls.push_back("win " + std::to_string(lives)); });
+            hooks += win->Won.Subscribe([this](int) { calls.push_back("challenges"); });
+        }
+        for (auto* died : w.FindObjectsOfType<gui::PopupDied>(true)) {
+            ads(died->Ads);
+            note(died->Shown, "number_die");
+            note(died->RebornChosen, "reborn");
+        }
+        for (auto* reborn : w.FindObjectsOfType<gui::PopupReborn>(true)) {
+            ads(reborn->Ads);
+            note(reborn->Shown, "lose_funnel");
+            note(reborn->Shown, "lose");
+            note(reborn->RebornGranted, "reborn");
+        }
+        for (auto* rate : w.FindObjectsOfType<gui::PopupRate>(true)) {
+            hooks += rate->FiveStarHeld.Subscribe([this](bool on) {
+                rate5Star = on;
+                calls.push_back(on ? "rate5star on" : "rate5star off");
+            });
+            note(rate->RatedFive, "rate_5");
+            note(rate->RatedLess, "rate_small");
+        }
+        for (auto* pause : w.FindObjectsOfType<gui::PopupPause>(true)) ads(pause->Ads);
+        for (auto* gift : w.FindObjectsOfType<gui::PopupRewardStart>(true)) ads(gift->Ads);
+        for (auto* hub : w.FindObjectsOfType<gui::SettingCallback>(true)) {
+            hooks += hub->CameraViewChanged.Subscribe([this](int i) { calls.push_back("view " + std::to_string(i)); });
+            hooks += hub->SensitivityChanged.Subscribe(
+                [this](float r) { calls.push_back("sensitivity " + std::to_string(r)); });
+            note(hub->ControlChanged, "controls");
+        }
+        for (auto* control : w.FindObjectsOfType<gui::SettingControl>(true)) {
+            hooks += control->JoyStickConfigShown.Subscribe([this](engine::scene::Object& panel, bool isCallback) {
+                panel.SetActive(true);
+                calls.push_back(std::string("joystick config ") + (isCallback ? "callback" : "plain"));
+            });
+            hooks += control->JoyStickConfigHidden.Subscribe([](engine::scene::Object& panel) { panel.SetActive(false); });
+        }
     }
     // The text of the element at `path` (from the scene root object named `root`).
     std::string TextAt(const std::string& root, const std::string& path) {
@@ -96,6 +132,7 @@ protected:
     std::vector<std::string> calls;
     std::vector<std::function<void(int)>> rewards;
     bool rate5Star = false;
+    engine::core::Connections hooks;
 };
 
 }  // namespace testing_support

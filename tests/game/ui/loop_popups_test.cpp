@@ -310,8 +310,8 @@ TEST_F(DeathTest, ARewardedRebirthRefillsTheHeartsAndStopsTheCountdown) {
 
 TEST_F(DeathTest, TheCountdownHoldsWhileAnAdPlays) {
     bool adOnScreen = false;
-    gui::LoopSeams::IsAdShowing = [&adOnScreen] { return adOnScreen; };
     auto* reborn = gui::PopupReborn::Instance();
+    auto asked = reborn->Ads.AskShowing.Subscribe([&adOnScreen](bool& showing) { showing = adOnScreen; });
     reborn->Show();
     Run(2.0);
     TapAt("PopupReborn", "PanelMain/Buttons/OnClickAddMoreHearts");

@@ -31,6 +31,7 @@ protected:
             engine::scene::World::BuildScope scope(world());
             world().CreateObject("SettingCallback")->AddBehaviour<gui::SettingCallback>();
         }
+        Record();
         auto* popup = gui::PopupSettings::Instance();
         popup->Show();
         return popup;

@@ -6,7 +6,6 @@
 #include "game/sound/clip_names.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/ui_prefabs.h"
-#include "game/ui/ui_seams.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace testing_support {
@@ -22,7 +21,6 @@ protected:
         world().CreateObject("SoundManager")->AddBehaviour<game::sound::SoundManager>()->debugLevel = true;
     }
     void TearDown() override {
-        game::ui::UiSeams::Reset();
         FrameTest::TearDown();
     }
     // How many times the sound event of this clip was raised.

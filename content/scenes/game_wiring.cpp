@@ -1,0 +1,139 @@
+#include <string>
+
+#include "content/scenes/scene_wiring.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/ads/ads_inter_content.h"
+#include "game/analytics/game_analytic.h"
+#include "game/frame/game_manager.h"
+#include "game/level/level_events.h"
+#include "game/player/player_callback.h"
+#include "game/player/steve_controller.h"
+#include "game/sound/sound_utils.h"
+#include "game/ui/popup_base.h"
+#include "game/ui/popup_died.h"
+#include "game/ui/popup_pause.h"
+#include "game/ui/popup_rate.h"
+#include "game/ui/popup_reborn.h"
+#include "game/ui/popup_win.h"
+#include "game/ui/ui_float_text.h"
+#include "game/ui/ui_gold.h"
+#include "game/ui/ui_heart.h"
+#include "game/ui/ui_hud.h"
+#include "game/ui/ui_tutorial_trigger.h"
+
+namespace content::scenes {
+
+namespace {
+
+using game::analytics::GameAnalytic;
+using game::player::SteveController;
+using Connections = engine::core::Connections;
+
+engine::scene::Transform* PlayerCamera() {
+    const auto* p = SteveController::Existing();
+    return p && p->Cam() ? &p->Cam()->transform() : nullptr;
+}
+
+void Reborn() {
+    if (SteveController* p = SteveController::Existing()) p->Reborn();
+}
+
+// The course's items reach the player and the HUD.
+void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
+    wiring += level.PlayerKilled.Subscribe([] {
+        if (auto* p = SteveController::Existing()) p->Death();
+    });
+    wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
+        if (auto* p = SteveController::Existing()) p->SetCheckPoint(t.object());
+    });
+    wiring += level.StartPlaced.Subscribe([](engine::scene::Transform& t) {
+        if (auto* p = SteveController::Existing()) p->SetBeginPosition(t.object());
+    });
+    wiring += level.AskPlayerBody.Subscribe([](engine::scene::Transform*& body) {
+        auto* p = SteveController::Existing();
+        engine::scene::Object* o = p ? p->Body() : nullptr;
+        body = o ? &o->transform() : nullptr;
+    });
+    wiring += level.GoldCollected.Subscribe([](int gold) { game::ui::UI_Gold::Instance()->UpdateGold(gold); });
+    wiring += level.FloatTextSpawned.Subscribe(
+        [](engine::scene::Object& text, const glm::vec3& at, const std::string& message, float scale) {
+            auto* t = text.GetBehaviour<game::ui::UI_FloatText>();
+            if (!t) return;
+            // Floating texts face the active rig's camera.
+            t->FaceCamera(PlayerCamera());
+            t->Show(at, message, scale);
+        });
+    wiring += level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
+    wiring += level.Finished.Subscribe([] { game::ui::PopupWin::Instance()->Show(); });
+}
+
+// The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
+// on the last life; a keyboard player lets go of the pointer while a popup is up.
+void WirePlayer(engine::scene::World& world, Connections& wiring) {
+    for (auto* hub : world.FindObjectsOfType<game::player::PlayerCallback>(true)) {
+        wiring += hub->HeartLost.Subscribe([](int damage) {
+            if (auto* heart = game::ui::UI_Heart::Existing()) heart->UpdateHeart(damage);
+        });
+        wiring += hub->AskHeartsLeft.Subscribe([](int& left) {
+            if (const auto* heart = game::ui::UI_Heart::Existing()) left = heart->GetTotalHeart();
+        });
+        wiring += hub->DiedWithLivesLeft.Subscribe([] { game::ui::PopupDied::Instance()->Show(); });
+        wiring += hub->DiedOnLastLife.Subscribe([] { game::ui::PopupReborn::Instance()->Show(); });
+    }
+    for (auto* player : world.FindObjectsOfType<SteveController>(true))
+        wiring += player->AskCovered.Subscribe([](bool& covered) {
+            for (const auto* popup : engine::scene::World::Get().FindObjectsOfType<game::ui::PopupBase>())
+                if (popup->IsShow()) covered = true;
+        });
+}
+
+// The course's end, death, pause and rating screens reach the player, the ads and the
+// analytics.
+void WireScreens(engine::scene::World& world, Connections& wiring) {
+    for (auto* hud : world.FindObjectsOfType<game::ui::UI_Hud>(true))
+        wiring += hud->PauseClicked.Subscribe([] { game::ui::PopupPause::Instance()->Show(); });
+    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
+        wiring += win->Won.Subscribe(&GameAnalytic::WinWithLives);
+        WireAds(win->Ads, wiring);
+    }
+    for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
+        wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
+        wiring += died->RebornChosen.Subscribe(&Reborn);
+        WireAds(died->Ads, wiring);
+    }
+    for (auto* reborn : world.FindObjectsOfType<game::ui::PopupReborn>(true)) {
+        wiring += reborn->Shown.Subscribe([] {
+            GameAnalytic::PlayLoseLevelFunnel();
+            GameAnalytic::PlayLevelLose();
+        });
+        wiring += reborn->RebornGranted.Subscribe(&Reborn);
+        WireAds(reborn->Ads, wiring);
+    }
+    for (auto* rate : world.FindObjectsOfType<game::ui::PopupRate>(true)) {
+        wiring += rate->FiveStarHeld.Subscribe([](bool on) { game::ads::AdsInterContent::Instance()->IsRate5Star = on; });
+        wiring += rate->RatedFive.Subscribe(&GameAnalytic::Rate5);
+        wiring += rate->RatedLess.Subscribe(&GameAnalytic::RateSmall);
+    }
+    for (auto* pause : world.FindObjectsOfType<game::ui::PopupPause>(true)) WireAds(pause->Ads, wiring);
+}
+
+}  // namespace
+
+void WireGameScene(engine::scene::World& world) {
+    Connections& wiring = AddSceneWiring(world);
+    if (auto* manager = world.FindObjectOfType<game::frame::GameManager>(true))
+        wiring += manager->CourseStarted.Subscribe([] {
+            game::sound::SoundUtils::GamePlay();
+            GameAnalytic::PlayLevelFunnel();
+            GameAnalytic::PlayLevel();
+            game::ads::AdsInterContent::Instance()->ResetCapping();
+        });
+    WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
+    WirePlayer(world, wiring);
+    WireScreens(world, wiring);
+    WireSettings(world, wiring);
+    WireBoss(world, wiring);
+}
+
+}  // namespace content::scenes

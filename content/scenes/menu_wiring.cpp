@@ -1,0 +1,28 @@
+#include "engine/scene/world.h"
+#include "content/scenes/scene_wiring.h"
+#include "game/ads/ads_inter_content.h"
+#include "game/frame/menu_manager.h"
+#include "game/sound/sound_utils.h"
+#include "game/ui/popup_reward_start.h"
+#include "game/ui/popup_settings.h"
+#include "game/ui/ui_button_start.h"
+
+namespace content::scenes {
+
+// The menu: its music and opening interstitial, its buttons' popups, and the start button's
+// and gift's ad placements.
+void WireMenuScene(engine::scene::World& world) {
+    engine::core::Connections& wiring = AddSceneWiring(world);
+    using game::ads::AdsInterContent;
+    if (auto* menu = world.FindObjectOfType<game::frame::MenuManager>(true)) {
+        wiring += menu->Opened.Subscribe(&game::sound::SoundUtils::Menu);
+        wiring += menu->Started.Subscribe([] { AdsInterContent::Instance()->Show_OpenAds(); });
+        wiring += menu->SettingsClicked.Subscribe([] { game::ui::PopupSettings::Instance()->Show(); });
+    }
+    for (auto* start : world.FindObjectsOfType<game::ui::UI_ButtonStart>(true))
+        wiring += start->Pressed.Subscribe([] { AdsInterContent::Instance()->Show_ButtonStart(); });
+    for (auto* gift : world.FindObjectsOfType<game::ui::PopupRewardStart>(true)) WireAds(gift->Ads, wiring);
+    WireSettings(world, wiring);
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/signal.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine::scene {
+class World;
+}  // namespace engine::scene
+namespace game::ui {
+struct AdRequests;
+class PopupSettings;
+}  // namespace game::ui
+
+namespace content::scenes {
+
+// The subscriptions that connect one scene's parts, made at the end of the scene's build
+// (before any of them wakes) and ended with the scene. Each scene's wiring stands in one
+// function: WireMenuScene, WireGameScene.
+class SceneWiring : public engine::scene::Behaviour {
+  public:
+    engine::core::Connections connections;
+};
+
+// A "SceneWiring" object for the scene being built.
+engine::core::Connections& AddSceneWiring(engine::scene::World& world);
+
+// A screen's ad requests answered by the ad manager and the interstitial placements; the
+// death popup's placements read the course's hearts.
+void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring);
+// A settings popup's joystick-drag panel, and the settings hub's reports to the player.
+void WireSettings(engine::scene::World& world, engine::core::Connections& wiring);
+
+// The boss course's dragon and its victory.
+void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);
+
+void WireMenuScene(engine::scene::World& world);
+void WireGameScene(engine::scene::World& world);
+
+}  // namespace content::scenes

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/signal.h"
+#include "game/frame/singleton_game.h"
+
+namespace engine::scene {
+class Object;
+class Transform;
+}  // namespace engine::scene
+
+namespace game::level {
+
+// What the course's items report to the rest of the scene: one object per course scene, which
+// the scene's wiring subscribes to (the player, the HUD, the popups). Items look it up with
+// Existing(): without one (a bare test scene) they report to nobody.
+class LevelEvents : public frame::SingletonGame<LevelEvents> {
+  public:
+    engine::core::Signal<> PlayerKilled;                                    // a death area was touched
+    engine::core::Signal<engine::scene::Transform&> CheckPointReached;      // the point to come back to
+    engine::core::Signal<engine::scene::Transform&> StartPlaced;            // the course's start
+    engine::core::Signal<engine::scene::Transform*&> AskPlayerBody;         // where coins fly to
+    engine::core::Signal<int> GoldCollected;                                // the gold of one coin
+    engine::core::Signal<> ChestClaimed;                                    // a chest's coins were taken
+    engine::core::Signal<int> TutorialEntered;                              // the tip's id
+    engine::core::Signal<> Finished;                                        // the finish was reached
+    // A pooled "FloatText" spawned over a point, with its message and scale.
+    engine::core::Signal<engine::scene::Object&, const glm::vec3&, const std::string&, float> FloatTextSpawned;
+};
+
+}  // namespace game::level

@@ -1,0 +1,34 @@
+#include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_died.h"
+
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/button_binding.h"
+#include "game/ui/popup_layout.h"
+#include "game/ui/ui_style.h"
+
+// The layout of PopupDied, beside the class.
+namespace game::ui {
+
+using engine::scene::Object;
+using namespace popup_layout;
+using S = UiStyle;
+
+PopupDied* LoopPrefabs::Died(Object* canvas) {
+    Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
+    auto* died = f.root->AddBehaviour<PopupDied>();
+    died->PopupBase = f.popup;
+    Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
+    Object* row = ButtonRow(f.window, 30.0f);
+    Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
+    Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange, {330.0f, S::kButtonSize.y});
+    Object* respawn = S::Button(row, "OnClickReSpawn", "RESPAWN", S::kGreen, {400.0f, S::kButtonSize.y});
+    died->ButtonPassLevel = skip;
+    Bind(menu, died, &PopupDied::OnClickMenu);
+    Bind(skip, died, &PopupDied::OnClickPassThisLevel);
+    Bind(respawn, died, &PopupDied::OnClickReSpawn);
+    return died;
+}
+
+}  // namespace game::ui

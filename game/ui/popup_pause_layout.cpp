@@ -1,0 +1,52 @@
+#include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_pause.h"
+
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/button_binding.h"
+#include "game/ui/popup_layout.h"
+#include "game/ui/ui_style.h"
+
+// The layout of PopupPause, beside the class.
+namespace game::ui {
+
+using engine::scene::Object;
+using namespace popup_layout;
+using S = UiStyle;
+
+PopupPause* LoopPrefabs::Pause(Object* canvas) {
+    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 680.0f}, "PAUSED");
+    auto* pause = f.root->AddBehaviour<PopupPause>();
+    pause->PopupBase = f.popup;
+    struct Entry {
+        const char* name;
+        const char* caption;
+        const char* icon;
+        glm::vec4 color;
+        void (PopupPause::*op)();
+    };
+    const Entry entries[] = {
+        {"OnClickResume", "RESUME", "icon_play", S::kGreen, &PopupPause::OnClickResume},
+        {"OnClickSetting", "SETTINGS", "icon_settings", S::kBlue, &PopupPause::OnClickSetting},
+        {"OnClickMarketPlace", "SKINS", "icon_play", S::kOrange, &PopupPause::OnClickMarketPlace},
+        {"OnClickMenu", "MENU", "icon_home", S::kRed, &PopupPause::OnClickMenu},
+    };
+    float y = 110.0f;
+    for (const Entry& e : entries) {
+        Object* b = IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
+        S::Rect(b).At({0.0f, y});
+        Bind(b, pause, e.op);
+        // The skin shop comes with the skins; until then its button waits hidden.
+        if (e.op == &PopupPause::OnClickMarketPlace) {
+            b->SetActive(false);
+            continue;
+        }
+        y -= 160.0f;
+    }
+    Object* close = CloseButton(f.window);
+    Bind(close, pause, &PopupPause::OnClickResume);
+    return pause;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,161 @@
+#include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_settings.h"
+
+#include <string>
+
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/ui/button_binding.h"
+#include "game/ui/popup_layout.h"
+#include "game/ui/ui_style.h"
+#include "game/ui/setting_camera_view.h"
+#include "game/ui/setting_control.h"
+#include "game/ui/setting_music.h"
+#include "game/ui/setting_sensitive.h"
+#include "game/ui/setting_sound.h"
+#include "game/ui/setting_switch.h"
+
+// The layout of PopupSettings, beside the class.
+namespace game::ui {
+
+using engine::scene::Handle;
+using engine::scene::Object;
+using namespace popup_layout;
+using S = UiStyle;
+
+namespace {
+
+// "<" value ">" selector; returns the text.
+engine::ui::Text* Selector(Object* row, Object*& prev, Object*& next) {
+    prev = S::IconButton(row, "OnClickPrev", "icon_arrow_left", S::kBlue, 96.0f);
+    S::Rect(prev).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).At({-540.0f, 0.0f});
+    Object* value = S::Node(row, "TxtValue");
+    S::Rect(value).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({420.0f, 90.0f}).At({-110.0f, 0.0f});
+    S::AddImage(value, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)->raycastTarget =
+        false;
+    Object* label = S::Node(value, "Text");
+    S::Rect(label).Stretch(8.0f);
+    auto* text = S::AddText(label, "", S::kBody, S::kInk, false);
+    text->wrap = false;
+    next = S::IconButton(row, "OnClickNext", "icon_arrow_right", S::kBlue, 96.0f);
+    S::Rect(next).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).At({0.0f, 0.0f});
+    return text;
+}
+
+// One labelled row of the settings window.
+Object* SettingRow(Object* list, const std::string& name, const std::string& label, float y) {
+    Object* row = S::Node(list, name);
+    S::Rect(row).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 100.0f}).At({0.0f, y});
+    Object* text = S::Node(row, "Label");
+    S::Rect(text).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({420.0f, 80.0f}).At({0.0f, 0.0f});
+    auto* t = S::AddText(text, label, S::kBody, S::kInk, false);
+    t->alignment = engine::ui::TextAnchor::MiddleLeft;
+    t->wrap = false;
+    return row;
+}
+
+template <class T>
+T* Switch(Object* row) {
+    Object* track = S::Node(row, "OnClick");
+    S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({220.0f, 92.0f}).At({-110.0f, 0.0f});
+    S::AddImage(track, "round", glm::vec4(0.80f, 0.76f, 0.70f, 1.0f), engine::ui::Image::Type::Sliced);
+    track->AddBehaviour<engine::ui::Button>();
+    auto* widget = track->AddBehaviour<T>();
+    Object* on = S::Node(track, "TxtOn");
+    S::Rect(on).Size({110.0f, 80.0f}).At({-50.0f, 0.0f});
+    S::AddText(on, "ON", S::kSmall + 4.0f, S::kGreen, false);
+    Object* off = S::Node(track, "TxtOff");
+    S::Rect(off).Size({110.0f, 80.0f}).At({50.0f, 0.0f});
+    S::AddText(off, "OFF", S::kSmall + 4.0f, glm::vec4(0.45f, 0.42f, 0.40f, 1.0f), false);
+    Object* knob = S::Node(track, "SwitchIcon");
+    S::Rect(knob).Size({80.0f, 80.0f});
+    S::AddImage(knob, "circle", S::kWhite)->raycastTarget = false;
+    widget->SwitchIcon = knob;
+    widget->PositionOn = {60.0f, 0.0f, 0.0f};
+    widget->PositionOff = {-60.0f, 0.0f, 0.0f};
+    widget->TxtOn = on;
+    widget->TxtOff = off;
+    Bind(track, static_cast<SettingSwitch*>(widget), &SettingSwitch::OnClick);
+    return widget;
+}
+
+}  // namespace
+
+PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
+    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
+    auto* settings = f.root->AddBehaviour<PopupSettings>();
+    settings->PopupBase = f.popup;
+    Object* list = S::Node(f.window, "List");
+    S::Rect(list).Stretch().Size({-160.0f, -190.0f}).At({0.0f, -85.0f});
+
+    Object* prev = nullptr;
+    Object* next = nullptr;
+    Object* viewRow = SettingRow(list, "SettingCameraView", "VIEW", 0.0f);
+    auto* view = viewRow->AddBehaviour<SettingCameraView>();
+    view->TxtCamera = Selector(viewRow, prev, next);
+    Bind(prev, view, &SettingCameraView::OnClickPrev);
+    Bind(next, view, &SettingCameraView::OnClickNext);
+
+    Object* controlRow = SettingRow(list, "SettingControl", "CONTROLS", -125.0f);
+    auto* control = controlRow->AddBehaviour<SettingControl>();
+    control->TxtControl = Selector(controlRow, prev, next);
+    Bind(prev, control, &SettingControl::OnClickPrev);
+    Bind(next, control, &SettingControl::OnClickNext);
+    // The joystick's drag option, under the selector; shown for the joystick only.
+    Object* config = S::Node(list, kJoyStickConfig);
+    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -225.0f});
+    Object* box = S::Node(config, kJoyStickCheckBox);
+    S::Rect(box).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({72.0f, 72.0f}).At({-110.0f, 0.0f});
+    S::AddImage(box, "round", S::kWhite, engine::ui::Image::Type::Sliced);
+    box->AddBehaviour<engine::ui::Button>();
+    Object* tick = S::Node(box, kJoyStickTick);
+    S::Rect(tick).Size({64.0f, 64.0f});
+    S::AddImage(tick, "icon_check", S::kGreen)->raycastTarget = false;
+    tick->SetActive(false);
+    Object* boxLabel = S::Node(config, "Label");
+    S::Rect(boxLabel).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 70.0f}).At({-200.0f, 0.0f});
+    auto* boxText = S::AddText(boxLabel, "JOYSTICK FOLLOWS THUMB", S::kSmall + 4.0f, S::kInk, false);
+    boxText->alignment = engine::ui::TextAnchor::MiddleRight;
+    config->SetActive(false);
+    control->JoyStickConfig = config;
+
+    Object* sensRow = SettingRow(list, "SettingSensitive", "SENSITIVITY", -320.0f);
+    auto* sensitive = sensRow->AddBehaviour<SettingSensitive>();
+    Object* track = S::Node(sensRow, "Slider");
+    S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 40.0f}).At({-110.0f, 0.0f});
+    S::AddImage(track, "round", glm::vec4(0.78f, 0.73f, 0.64f, 1.0f), engine::ui::Image::Type::Sliced)->sliceScale = 0.8f;
+    Object* fill = S::Node(track, "Fill");
+    S::Rect(fill).Stretch();
+    S::AddImage(fill, "round", S::kBlue, engine::ui::Image::Type::Sliced)->sliceScale = 0.8f;
+    Object* handle = S::Node(track, "Handle");
+    S::Rect(handle).Size({76.0f, 76.0f});
+    S::AddImage(handle, "circle", S::kWhite);
+    auto* slider = track->AddBehaviour<engine::ui::Slider>();
+    slider->minValue = 0.0f;
+    slider->maxValue = 1.0f;
+    slider->fillRect = fill->GetBehaviour<engine::ui::RectTransform>();
+    slider->handleRect = handle->GetBehaviour<engine::ui::RectTransform>();
+    Handle<SettingSensitive> sensHandle(sensitive);
+    slider->onValueChanged = [sensHandle](float) {
+        if (SettingSensitive* s = sensHandle.Get()) s->OnChange();
+    };
+    sensitive->Slider = slider;
+    Object* sensText = S::Node(sensRow, "TxtSensitive");
+    S::Rect(sensText).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({90.0f, 80.0f}).At({0.0f, 0.0f});
+    sensitive->TxtSensitive = S::AddText(sensText, "5", S::kHeading, S::kBlue, false);
+
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -440.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -560.0f));
+
+    for (SettingBase* w : std::initializer_list<SettingBase*>{view, control, sensitive, music, sound}) {
+        w->IsCallback = isCallback;
+        settings->SettingList.emplace_back(w);
+    }
+    Bind(CloseButton(f.window), settings, &PopupSettings::Hide);
+    return settings;
+}
+
+}  // namespace game::ui

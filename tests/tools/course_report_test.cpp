@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/kit/movement_envelope.h"
+#include "tools/coursebot/course_report.h"
+
+namespace {
+
+using content::courses::Block;
+using content::courses::CourseDef;
+using content::courses::RouteStep;
+using tools::coursebot::CourseMeasures;
+
+// A start pad and one landing `gap` blocks on, `rise` higher (or lower), `width` wide.
+CourseDef TwoPads(float gap, float rise, float width) {
+    CourseDef c;
+    c.name = "Level_9";
+    c.start = {0.5f, 0.0f, 0.5f};
+    c.blocks.push_back(Block{{-2, -1, -2}, {5, 1, 5}, "stone"});
+    c.blocks.push_back(Block{{0, rise - 1, 3 + gap}, {width, 1, 2}, "stone"});
+    c.route.push_back(RouteStep{{width * 0.5f, rise, 4 + gap}, true, true, std::nullopt, 0.0f, -1, {}});
+    return c;
+}
+
+TEST(CourseReportTest, JumpsAreMeasuredAgainstTheSprintReach) {
+    namespace env = engine::kit::envelope;
+    const float flatReach = env::kSprintSpeed * env::kAirTime;
+    struct Case {
+        float gap, rise, width;
+        float use;
+    } cases[] = {
+        {3, 0, 1, 3.3f / flatReach},
+        {1, 0, 3, 1.3f / flatReach},
+        // Two blocks down the flight lasts longer: a 4-gap uses less of the reach than flat.
+        {4, -2, 2, 4.3f / (env::kSprintSpeed * (env::kJumpSpeed + std::sqrt(env::kJumpSpeed * env::kJumpSpeed + 4 * env::kGravity)) / env::kGravity)},
+    };
+    for (const Case& k : cases) {
+        tools::coursebot::RunResult run;
+        run.completed = true;
+        run.seconds = 10.0;
+        const CourseMeasures m = tools::coursebot::Measure(TwoPads(k.gap, k.rise, k.width), run);
+        EXPECT_FLOAT_EQ(m.widestGap, k.gap);
+        EXPECT_FLOAT_EQ(m.narrowestLanding, std::min(k.width, 2.0f));
+        EXPECT_NEAR(m.envelopeUse, k.use, 1e-4f) << "gap " << k.gap;
+        EXPECT_EQ(m.hardShare, k.use > 0.75f ? 1.0f : 0.0f);
+    }
+}
+
+TEST(CourseReportTest, TheLongestStretchCountsFromTheStartAndToTheFinish) {
+    tools::coursebot::RunResult run;
+    run.seconds = 80.0;
+    for (const auto& [touches, longest] : {std::pair{std::vector<double>{10, 35}, 45.0}, {std::vector<double>{30, 50}, 30.0},
+                                           {std::vector<double>{}, 80.0}}) {
+        run.checkpointSeconds = touches;
+        EXPECT_DOUBLE_EQ(tools::coursebot::Measure(TwoPads(1, 0, 3), run).longestStretch, longest);
+    }
+}
+
+TEST(CourseReportTest, AScoreWellAboveTheCourseFiveLaterIsASpike) {
+    auto course = [](int n, float score) {
+        CourseMeasures m;
+        m.number = n;
+        m.name = "Level_" + std::to_string(n);
+        m.score = score;
+        return m;
+    };
+    // Easing by less than the margin is a breather; more is a spike; courses without a
+    // partner five later are not compared.
+    EXPECT_TRUE(tools::coursebot::Spikes({course(1, 50), course(6, 46), course(51, 90)}, 5.0f).empty());
+    const auto spikes = tools::coursebot::Spikes({course(1, 50), course(6, 44), course(2, 40), course(7, 60)}, 5.0f);
+    ASSERT_EQ(spikes.size(), 1u);
+    EXPECT_EQ(spikes[0].rfind("Level_1 scores 50.0", 0), 0u) << spikes[0];
+    // Harder everything scores higher.
+    CourseMeasures easy = course(1, 0), hard = course(1, 0);
+    easy.topFiveUse = 0.5f;
+    easy.narrowestLanding = 3;
+    easy.longestStretch = 15;
+    easy.seconds = 40;
+    hard = easy;
+    hard.topFiveUse = 0.9f;
+    EXPECT_GT(tools::coursebot::Score(hard), tools::coursebot::Score(easy));
+    hard = easy;
+    hard.narrowestLanding = 1;
+    EXPECT_GT(tools::coursebot::Score(hard), tools::coursebot::Score(easy));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "tools/coursebot/course_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/kit/movement_envelope.h"
+
+namespace tools::coursebot {
+
+namespace {
+
+using content::courses::Block;
+using content::courses::CourseDef;
+
+// The block whose top the feet at `p` stand on (within a small height tolerance).
+std::optional<Block> GroundUnder(const CourseDef& c, const glm::vec3& p) {
+    std::optional<Block> best;
+    auto consider = [&](const Block& b) {
+        const glm::vec3 hi = b.at + b.size;
+        if (p.x < b.at.x || p.x > hi.x || p.z < b.at.z || p.z > hi.z) return;
+        if (std::abs(hi.y - p.y) > 0.3f) return;
+        if (!best || b.size.x * b.size.z < best->size.x * best->size.z) best = b;
+    };
+    for (const Block& b : c.blocks) consider(b);
+    for (const auto& r : c.rotating) consider(r.block);
+    for (const auto& t : c.turntables) consider(t.block);
+    for (const auto& m : c.moving) {
+        // A moving block counts at the place of the route leg that rides it.
+        Block at = m.block;
+        const glm::vec3 mid = (m.block.at + m.to) * 0.5f;
+        at.at = mid;
+        consider(at);
+    }
+    return best;
+}
+
+// Seconds a jump flies before the feet come back down to `rise` above the take-off.
+float FlightTime(float rise) {
+    namespace env = engine::kit::envelope;
+    const float disc = env::kJumpSpeed * env::kJumpSpeed - 2.0f * env::kGravity * rise;
+    return disc < 0.0f ? 0.0f : (env::kJumpSpeed + std::sqrt(disc)) / env::kGravity;
+}
+
+int CourseNumber(const std::string& name) {
+    const auto at = name.find_last_of('_');
+    return at == std::string::npos ? 0 : std::atoi(name.c_str() + at + 1);
+}
+
+}  // namespace
+
+CourseMeasures Measure(const CourseDef& c, const RunResult& run) {
+    CourseMeasures m;
+    m.name = c.name;
+    m.number = CourseNumber(c.name);
+    m.completed = run.completed;
+    m.seconds = run.seconds;
+    m.loadMilliseconds = run.loadMilliseconds;
+    m.narrowestLanding = 99.0f;
+    std::vector<float> uses;
+    glm::vec3 from = c.start;
+    for (const auto& step : c.route) {
+        const auto a = GroundUnder(c, from);
+        const auto b = GroundUnder(c, step.to);
+        if (b) m.narrowestLanding = std::min(m.narrowestLanding, std::min(b->size.x, b->size.z));
+        if (step.jump && a && b) {
+            const glm::vec3 alo = a->at, ahi = a->at + a->size, blo = b->at, bhi = b->at + b->size;
+            const float dx = std::max({0.0f, blo.x - ahi.x, alo.x - bhi.x});
+            const float dz = std::max({0.0f, blo.z - ahi.z, alo.z - bhi.z});
+            const float gap = std::hypot(dx, dz);
+            m.widestGap = std::max(m.widestGap, gap);
+            // The reach of a full sprint jump taken 0.3 inside the edge, at this rise or drop.
+            const float reach = engine::kit::envelope::kSprintSpeed * FlightTime(bhi.y - ahi.y);
+            uses.push_back(reach > 0.0f ? std::min(1.0f, (gap + 0.3f) / reach) : 1.0f);
+        }
+        from = step.to;
+    }
+    if (m.narrowestLanding > 98.0f) m.narrowestLanding = 0.0f;
+    std::sort(uses.rbegin(), uses.rend());
+    if (!uses.empty()) {
+        m.envelopeUse = uses.front();
+        m.hardShare = static_cast<float>(std::count_if(uses.begin(), uses.end(), [](float u) { return u > 0.75f; })) /
+                      static_cast<float>(uses.size());
+    }
+    // Stretches between checkpoints: from the start to the first, between them, to the finish.
+    double last = 0.0;
+    for (double t : run.checkpointSeconds) {
+        m.longestStretch = std::max(m.longestStretch, t - last);
+        last = t;
+    }
+    m.longestStretch = std::max(m.longestStretch, run.seconds - last);
+    const std::size_t n = std::min<std::size_t>(5, uses.size());
+    for (std::size_t i = 0; i < n; ++i) m.topFiveUse += uses[i] / static_cast<float>(n);
+    m.score = Score(m);
+    return m;
+}
+
+float Score(const CourseMeasures& m) {
+    const float landing = m.narrowestLanding > 0.0f ? 1.0f / m.narrowestLanding : 0.0f;
+    const float stretch = std::min(1.5f, static_cast<float>(m.longestStretch / 40.0));
+    const float time = std::min(1.5f, static_cast<float>(m.seconds / 90.0));
+    return 35.0f * m.topFiveUse + 20.0f * m.hardShare + 15.0f * landing + 15.0f * stretch + 15.0f * time;
+}
+
+std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, float margin) {
+    std::map<int, const CourseMeasures*> byNumber;
+    for (const auto& c : courses) byNumber[c.number] = &c;
+    std::vector<std::string> out;
+    for (const auto& [n, c] : byNumber) {
+        const auto later = byNumber.find(n + 5);
+        if (later == byNumber.end()) continue;
+        if (c->score > later->second->score + margin) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s scores %.1f, more than %.0f above %s (%.1f)", c->name.c_str(), c->score, margin,
+                          later->second->name.c_str(), later->second->score);
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::string ReportTable(const std::vector<CourseMeasures>& courses) {
+    std::string out =
+        "| Course | Bot time (s) | Widest gap | Narrowest landing | Longest stretch (s) | Hardest jump (% of reach) | Hard jumps | Score | Load (ms) |\n"
+        "|---|---|---|---|---|---|---|---|---|\n";
+    for (const auto& c : courses) {
+        char line[256];
+        std::snprintf(line, sizeof line, "| %d | %.1f%s | %.1f | %.0f | %.1f | %.0f | %.0f%% | %.1f | %.1f |\n", c.number, c.seconds,
+                      c.completed ? "" : " (not completed)", c.widestGap, c.narrowestLanding, c.longestStretch,
+                      100.0f * c.envelopeUse, 100.0f * c.hardShare, c.score, c.loadMilliseconds);
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace tools::coursebot

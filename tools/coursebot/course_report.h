@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "content/courses/course_def.h"
+#include "tools/coursebot/course_run.h"
+
+namespace tools::coursebot {
+
+// What one course asks of a player, measured from its file and from the bot's run.
+struct CourseMeasures {
+    std::string name;
+    int number = 0;
+    bool completed = false;
+    double seconds = 0.0;          // the bot's time to the finish
+    float widestGap = 0.0f;        // blocks, edge to edge, of the route's widest jump
+    float narrowestLanding = 0.0f; // blocks, the smaller side of the smallest landing
+    double longestStretch = 0.0;   // seconds between checkpoints (start and finish count)
+    float envelopeUse = 0.0f;      // the hardest jump's share of a sprint jump's reach, 0..1
+    float topFiveUse = 0.0f;       // the mean of that share over the five hardest jumps
+    float hardShare = 0.0f;        // share of the jumps above 75% of that reach
+    float score = 0.0f;            // the difficulty score, see Score()
+    double loadMilliseconds = 0.0;
+};
+
+// Widest gap, narrowest landing and the envelope figures of a course's route.
+CourseMeasures Measure(const content::courses::CourseDef& course, const RunResult& run);
+
+// One number, 0 to about 100: 35 x the mean envelope use of the five hardest jumps,
+// + 20 x the share of hard jumps, + 15 x (1 / narrowest landing), + 15 x (longest stretch
+// / 40 s), + 15 x (bot time / 90 s), the last two capped at 1.5.
+float Score(const CourseMeasures& m);
+
+// Courses whose score stands more than `margin` above the course five numbers later.
+std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, float margin);
+
+// The table, as Markdown.
+std::string ReportTable(const std::vector<CourseMeasures>& courses);
+
+}  // namespace tools::coursebot
