@@ -5,6 +5,7 @@
 #include <system_error>
 #include <variant>
 
+#include "content/courses/boss_builder.h"
 #include "content/courses/course_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -71,6 +72,7 @@ void RegisterItemTemplates() {
     Templates::Register("vfx_claim_skin",
                         [] { return Effect("vfx_claim_skin", ParticleSettings::Sparkle({0.8f, 0.55f, 1.0f, 1.0f}), 1.5f); });
     Templates::Register("Coin_Claim", [] { return CoinClaim(); });
+    RegisterBossTemplates();
 }
 
 std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& folder) {

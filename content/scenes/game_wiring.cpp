@@ -144,6 +144,7 @@ void WireGameScene(engine::scene::World& world) {
     WireShopCourseEnd(world, wiring);
     WireSettings(world, wiring);
     WireProgressCourse(world, wiring);
+    WireBoss(world, wiring);
 }
 
 }  // namespace content::scenes

@@ -26,6 +26,8 @@
 #include "game/frame/zarn_save.h"
 #include "game/progression/shop_prefabs.h"
 #include "game/progression/progress_prefabs.h"
+#include "game/modes/elder_dragon_prefabs.h"
+#include "game/modes/ui_button_elder_dragon.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_confirm.h"
@@ -124,6 +126,9 @@ void BuildMenuScene(engine::scene::World& world) {
     Object* play = S::Node(canvas, "Play");
     S::Rect(play).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({560.0f, 170.0f}).At({400.0f, 80.0f});
     game::ui::LoopPrefabs::ButtonStart(play);
+    // The Elder Gate, beside the play button.
+    auto* gate = game::modes::ElderDragonPrefabs::Gate(canvas);
+    S::Rect(&gate->object()).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).At({-S::kMargin, 80.0f});
 
     using Operation = void (game::frame::MenuManager::*)();
     auto operation = [menu](Operation op) {

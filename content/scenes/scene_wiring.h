@@ -32,6 +32,8 @@ void WireSettings(engine::scene::World& world, engine::core::Connections& wiring
 // The menu's calendar, map, leaderboard and challenges; the course's challenge listeners.
 void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wiring);
 void WireProgressCourse(engine::scene::World& world, engine::core::Connections& wiring);
+// The boss course's dragon and its victory.
+void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);
 
 void WireMenuScene(engine::scene::World& world);
 void WireGameScene(engine::scene::World& world);

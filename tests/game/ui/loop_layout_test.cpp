@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/progression/popup_challenges.h"
 #include "game/progression/progress_prefabs.h"
+#include "game/modes/elder_dragon_prefabs.h"
 #include "game/ui/popup_base.h"
 #include "tests/game/ui/layout_probe.h"
 #include "tests/game/ui/loop_fixture.h"
@@ -52,6 +53,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         game::progression::ProgressPrefabs::Map(c);
         game::progression::ProgressPrefabs::Leaderboard(c);
         game::progression::ProgressPrefabs::Challenges(c);
+        game::modes::ElderDragonPrefabs::Victory(c, {});
     });
     // The challenges' cards, not their lock, two of them with their claim buttons.
     game::frame::GameModels::GetData().MaxLevel = 6;
@@ -81,7 +83,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         popup->Exit();
         ++windows;
     }
-    EXPECT_EQ(windows, 11);
+    EXPECT_EQ(windows, 12);
 }
 
 }  // namespace
