@@ -39,6 +39,10 @@ namespace app {
 namespace {
 
 constexpr const char* kPrefsFile = "prefs.db";
+// The names the platform files the game under: its preferences folder and its window.
+constexpr const char* kOrganisation = "Zarn";
+constexpr const char* kApplication = "ZarnParkour";
+constexpr const char* kWindowTitle = "Zarn Parkour";
 
 int Fail(int code, const std::string& message) {
     std::fprintf(stderr, "zarn: %s\n", message.c_str());
@@ -97,6 +101,7 @@ class RunServices {
 
 bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::Shell& shell, std::string* error) {
     engine::platform::Shell::Options shellOptions;
+    shellOptions.title = kWindowTitle;
     shellOptions.headless = options.headless;
     shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || scriptNeedsGl;
     shellOptions.width = options.width;
@@ -263,7 +268,7 @@ int RunGame(const Options& options) {
     }
 
     const std::filesystem::path dataDir =
-        options.dataDir.empty() ? engine::platform::DefaultDataDir() : std::filesystem::path(options.dataDir);
+        options.dataDir.empty() ? engine::platform::DefaultDataDir(kOrganisation, kApplication) : std::filesystem::path(options.dataDir);
     if (options.dumpPrefs) return DumpPrefs(dataDir);
     // Refused before anything is created or written.
     if (!options.devScene.empty() && !content::scenes::IsSceneName(options.devScene))

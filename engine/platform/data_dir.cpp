@@ -4,8 +4,8 @@
 
 namespace engine::platform {
 
-std::filesystem::path DefaultDataDir() {
-    char* path = SDL_GetPrefPath("Zarn", "ZarnParkour");
+std::filesystem::path DefaultDataDir(const char* organisation, const char* application) {
+    char* path = SDL_GetPrefPath(organisation, application);
     if (!path) return std::filesystem::current_path();
     std::filesystem::path result(path);
     SDL_free(path);

@@ -3,8 +3,8 @@
 
 namespace engine::platform {
 
-// SDL's per-user preferences folder for the game (created if needed); the current folder
-// when SDL cannot tell.
-std::filesystem::path DefaultDataDir();
+// SDL's per-user preferences folder of an application (created if needed); the current
+// folder when SDL cannot tell.
+std::filesystem::path DefaultDataDir(const char* organisation, const char* application);
 
 }  // namespace engine::platform

@@ -28,7 +28,7 @@ public:
         bool needGl = true;  // headless runs only need GL to take screenshots
         int width = 1280;
         int height = 720;
-        std::string title = "Zarn Parkour";
+        std::string title;
     };
 
     Shell() = default;

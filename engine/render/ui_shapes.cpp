@@ -26,15 +26,6 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
     return glm::length(pa - ba * h) - r;
 }
 
-// A heart from two discs and a rotated square, in a 1-unit box centred at the origin.
-float Heart(glm::vec2 p) {
-    p.y -= 0.06f;
-    const float lobes = std::min(Circle(p, {-0.22f, 0.12f}, 0.26f), Circle(p, {0.22f, 0.12f}, 0.26f));
-    const glm::vec2 q((p.x + p.y) * 0.70710678f, (p.y - p.x) * 0.70710678f);
-    const glm::vec2 sq = glm::abs(q - glm::vec2(-0.0f, -0.16f * 1.4142f * 0.5f)) - glm::vec2(0.2828f);
-    const float box = glm::length(glm::max(sq, glm::vec2(0.0f))) + std::min(std::max(sq.x, sq.y), 0.0f);
-    return std::min(lobes, box);
-}
 
 glm::vec4 Over(glm::vec4 dst, glm::vec3 color, float a) {
     const float out = a + dst.a * (1.0f - a);
@@ -79,34 +70,6 @@ std::vector<Recipe> Recipes() {
     }});
     recipes.push_back({"ring", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
         return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(std::abs(Circle(p, s * 0.5f, s.x * 0.5f - 8.0f)) - 6.0f));
-    }});
-    recipes.push_back({"heart", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
-        const glm::vec2 u = (p - s * 0.5f) / s.x;
-        const float d = Heart(u) * s.x;
-        glm::vec4 c(0.0f);
-        c = Over(c, glm::vec3(0.45f, 0.05f, 0.1f), Coverage(d - 1.0f));
-        c = Over(c, glm::vec3(0.93f, 0.16f, 0.24f), Coverage(d + 7.0f));
-        c = Over(c, glm::vec3(1.0f, 0.62f, 0.66f), Coverage(Circle(u * s.x, glm::vec2(-0.22f, 0.2f) * s.x, 10.0f)));
-        return c;
-    }});
-    recipes.push_back({"coin", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
-        const glm::vec2 c0 = s * 0.5f;
-        glm::vec4 c(0.0f);
-        c = Over(c, glm::vec3(0.62f, 0.38f, 0.04f), Coverage(Circle(p, c0, 62.0f)));
-        c = Over(c, glm::vec3(1.0f, 0.8f, 0.16f), Coverage(Circle(p, c0 + glm::vec2(0, 3), 54.0f)));
-        c = Over(c, glm::vec3(0.93f, 0.62f, 0.08f), Coverage(std::abs(Circle(p, c0 + glm::vec2(0, 3), 38.0f)) - 4.0f));
-        c = Over(c, glm::vec3(1.0f, 0.95f, 0.7f), Coverage(Segment(p, c0 + glm::vec2(-22, 14), c0 + glm::vec2(-10, 30), 5.0f)));
-        return c;
-    }});
-    recipes.push_back({"hand", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
-        // A fingertip pressing a ripple: the drag-here hint.
-        glm::vec4 c(0.0f);
-        c = Over(c, glm::vec3(1.0f), 0.6f * Coverage(std::abs(Circle(p, {50, 50}, 40.0f)) - 4.0f));
-        const float finger = std::min(Segment(p, {50, 50}, {86, 100}, 17.0f), Circle(p, {98, 90}, 20.0f));
-        c = Over(c, glm::vec3(0.2f, 0.14f, 0.1f), Coverage(finger - 3.0f));
-        c = Over(c, glm::vec3(1.0f, 0.86f, 0.72f), Coverage(finger + 2.0f));
-        (void)s;
-        return c;
     }});
     recipes.push_back({"icon_pause", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
         const float d = std::min(RoundedBox(p, {34, 48}, {9, 30}, 5.0f), RoundedBox(p, {62, 48}, {9, 30}, 5.0f));

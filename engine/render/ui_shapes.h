@@ -24,9 +24,9 @@ struct UiSprite {
 //   "button"  rounded button with a light top band and a thick shaded base (nine-slice)
 //   "round"   small rounded rectangle for bars and tabs (nine-slice)
 //   "circle"  disc;  "ring": circle outline
-//   "heart", "coin", "hand" full-colour icons; "icon_pause", "icon_close" white glyphs
+//   "icon_pause", "icon_close" white glyphs
 // The renderer adds the game's generated interface sheet beside them when the build has it
-// ("heart_full", "heart_empty", "lock", "star", "button_green", "panel_dark", ...).
+// (its icons, panels and buttons).
 struct UiShapeAtlas {
     Image image;
     std::vector<UiSprite> sprites;

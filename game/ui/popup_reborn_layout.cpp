@@ -34,7 +34,7 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     S::AddImage(hub, "circle", S::kPaper)->raycastTarget = false;
     Object* heart = S::Node(dial, "Heart");
     S::Rect(heart).Size({70.0f, 70.0f}).At({0.0f, 48.0f});
-    S::AddImage(heart, "heart", S::kWhite)->raycastTarget = false;
+    S::AddImage(heart, "heart_full", S::kWhite)->raycastTarget = false;
     Object* time = S::Node(dial, "TxtTime");
     S::Rect(time).Size({160.0f, 100.0f}).At({0.0f, -22.0f});
     reborn->TxtTime = S::AddText(time, "6", S::kTitle + 8.0f, S::kInk, false);

@@ -51,7 +51,7 @@ UI_Hud* UiPrefabs::Hud(Object* canvas) {
     for (int i = 0; i < 10; ++i) {
         Object* icon = S::Node(hearts, "Heart");
         S::Rect(icon).Size({56.0f, 56.0f});
-        S::AddImage(icon, "heart", S::kWhite)->raycastTarget = false;
+        S::AddImage(icon, "heart_full", S::kWhite)->raycastTarget = false;
         heart->HeartList.emplace_back(icon);
     }
 

@@ -178,6 +178,15 @@ Canvas PaintUi(std::string& indexJson) {
         p.Poly({{32, 18}, {44, 32}, {32, 46}, {20, 32}}, Hex(0xF0A820));
         p.Poly({{32, 18}, {32, 46}, {20, 32}}, Hex(0xFFF3C0));
     }
+    // A fingertip pressing a ripple: the drag-here and tap-here hint.
+    {
+        Pen p = sheet.Add("hand", 128, 128);
+        p.Ring(50, 78, 36, 8, Hex(0xFFFFFF, 0.6f));
+        p.Line({50, 78}, {86, 28}, 40, Hex(0x33241A));
+        p.Disc(98, 38, 23, Hex(0x33241A));
+        p.Line({50, 78}, {86, 28}, 30, Hex(0xFFDBB8));
+        p.Disc(98, 38, 18, Hex(0xFFDBB8));
+    }
     {
         Pen p = sheet.Add("lock", 64, 64);
         p.Ring(32, 24, 12, 6, Hex(0xB0B8C8));
