@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/json_input.h"
+#include "game/frame/timer_utils.h"
 
 namespace app {
 
@@ -59,6 +60,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
                   return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + engine::core::Quote(v) + "'";
               o.width = w;
               o.height = h;
+              o.windowGiven = true;
               return std::string();
           }}},
         {"--dump-prefs", {false, [](Options& o, std::string_view) { o.dumpPrefs = true; return std::string(); }}},
@@ -137,6 +139,14 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
               o.remoteConfig = std::string(v);
               return std::string();
           }}},
+        {"--today",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (!game::frame::TimerUtils::ParseDate(v))
+                  return "--today needs a calendar date YYYY-MM-DD, not '" + engine::core::Quote(v) + "'";
+              o.today = std::string(v);
+              return std::string();
+          }}},
         {"--dev-scene",
          {true,
           [](Options& o, std::string_view v) {
@@ -194,18 +204,20 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with
   --test-course       open the movement test course (stairs, gaps, moving and turning blocks)
-  --ads-off           never start the ad network (as the IsOff setting of ads.json)
+  --ads-off           never start the ad networks (as the is_off settings of ads.json)
   --ad-fill-rate R    share of ad requests the desktop ad network fills, 0 to 1
   --ad-latency S      seconds the desktop ad network takes to load an ad
   --ad-fail load|display  make every ad load, or every ad display, fail
   --review-fail request|launch  make the in-app review's ticket request, or its flow, fail
   --remote-config SRC remote configuration from a JSON file or an http(s) URL
+  --today YYYY-MM-DD  take that date as today (walks the daily reward calendar in scripts)
   --dev-scene NAME    start in that scene (UiDemoScene shows the interface kit)
   --help              show this text
 
 Driver scripts hold one command per line; '#' starts a comment:
   wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y | autoplay on|off
   screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
+  background | foreground (the app leaves for the home screen, and comes back)
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }
