@@ -7,6 +7,7 @@
 #include "app/ads_dump.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
+#include "game/level/ghost_race.h"
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
@@ -99,6 +100,16 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
          }},
         {"ads", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              if (auto ads = AdsDump(e.world())) out["ads"] = std::move(*ads);
+         }},
+        {"ghost", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // The race against the best run: whether this run is recorded, whether a ghost
+             // runs beside it, and the latest split (negative: ahead of the ghost).
+             const auto* race = e.world().FindObjectOfType<game::level::GhostRace>(true);
+             if (!race) return;
+             out["ghost"] = {{"recording", race->recording()},
+                             {"running", race->racing()},
+                             {"seconds", race->seconds()},
+                             {"lead", race->lead() ? nlohmann::ordered_json(*race->lead()) : nlohmann::ordered_json()}};
          }},
     };
     count = std::size(table);

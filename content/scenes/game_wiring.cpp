@@ -1,4 +1,8 @@
+#include <cmath>
+#include <memory>
 #include <string>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/scenes/scene_wiring.h"
 #include "content/scenes/shop_wiring.h"
@@ -7,6 +11,10 @@
 #include "game/ads/ads_inter_content.h"
 #include "game/analytics/game_analytic.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/zarn_save.h"
+#include "engine/render/model_renderer.h"
+#include "game/art/model_catalog.h"
+#include "game/level/ghost_race.h"
 #include "game/level/level_events.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
@@ -46,6 +54,9 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         if (auto* p = SteveController::Existing()) p->Death();
     });
     wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
+        if (auto* race = game::level::GhostRace::Existing()) race->OnCheckPoint(t);
+    });
+    wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
         if (auto* p = SteveController::Existing()) p->SetCheckPoint(t.object());
     });
     wiring += level.StartPlaced.Subscribe([](engine::scene::Transform& t) {
@@ -70,6 +81,10 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
             t->Show(at, message, scale);
         });
     wiring += level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
+    // The race records the finish before the win screen stores anything else.
+    wiring += level.Finished.Subscribe([] {
+        if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
+    });
     // A won course takes the controls from the player first, whatever screen comes next.
     wiring += level.Finished.Subscribe([] {
         if (auto* p = SteveController::Existing()) p->Finish();
@@ -129,6 +144,39 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
 
 }  // namespace
 
+// The race reads the player's body; the player knows nothing of it.
+void WireGhost(engine::scene::World& world, Connections& wiring) {
+    auto* race = world.FindObjectOfType<game::level::GhostRace>(true);
+    if (!race) return;
+    wiring += race->AskPose.Subscribe([](game::level::GhostSample& sample, std::string& state) {
+        const SteveController* p = SteveController::Existing();
+        const engine::kit::Character* c = p ? p->ActiveCharacter() : nullptr;
+        if (!c) return;
+        sample.position = c->simulatedPosition();
+        sample.view = p->ViewType == SteveController::ViewTypeEnum::FirstPerson ? 1 : 0;
+        sample.yaw = p->CurrentYaw();
+        // In third person the body turns with the steering, apart from the look.
+        if (sample.view == 0 && p->BodyThirdPersonRenderer) {
+            const glm::vec3 forward = p->BodyThirdPersonRenderer->object().transform().rotation() * glm::vec3(0, 0, 1);
+            sample.yaw = glm::degrees(std::atan2(forward.x, forward.z));
+        }
+        if (p->Anim) state = p->Anim->currentState();
+    });
+    const engine::scene::Handle<game::level::GhostRace> handle(race);
+    wiring += race->DressFigure.Subscribe([handle](int skin) {
+        game::level::GhostRace* r = handle.Get();
+        auto* model = r && r->Figure ? r->Figure->GetBehaviour<engine::render::ModelRenderer>() : nullptr;
+        if (!model || !model->material) return;
+        auto look = std::make_shared<engine::render::Material>(*game::art::SkinMaterial(skin));
+        look->color = model->material->color;
+        look->blend = model->material->blend;
+        model->material = look;
+    });
+    wiring += race->AskSkin.Subscribe([](int& skin) {
+        if (const auto& skins = game::frame::ZarnSave::ZarnConfig.SkinData) skin = skins->EquipId;
+    });
+}
+
 void WireGameScene(engine::scene::World& world) {
     Connections& wiring = AddSceneWiring(world);
     if (auto* manager = world.FindObjectOfType<game::frame::GameManager>(true))
@@ -140,6 +188,7 @@ void WireGameScene(engine::scene::World& world) {
         });
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
     WirePlayer(world, wiring);
+    WireGhost(world, wiring);
     WireScreens(world, wiring);
     WireShopCourseEnd(world, wiring);
     WireSettings(world, wiring);

@@ -15,6 +15,7 @@
 #include "game/ui/setting_control.h"
 #include "game/ui/setting_music.h"
 #include "game/ui/setting_sensitive.h"
+#include "game/ui/setting_ghost.h"
 #include "game/ui/setting_sound.h"
 #include "game/ui/setting_switch.h"
 
@@ -99,14 +100,14 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     Bind(prev, view, &SettingCameraView::OnClickPrev);
     Bind(next, view, &SettingCameraView::OnClickNext);
 
-    Object* controlRow = SettingRow(list, "SettingControl", "CONTROLS", -125.0f);
+    Object* controlRow = SettingRow(list, "SettingControl", "CONTROLS", -115.0f);
     auto* control = controlRow->AddBehaviour<SettingControl>();
     control->TxtControl = Selector(controlRow, prev, next);
     Bind(prev, control, &SettingControl::OnClickPrev);
     Bind(next, control, &SettingControl::OnClickNext);
     // The joystick's drag option, under the selector; shown for the joystick only.
     Object* config = S::Node(list, kJoyStickConfig);
-    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -225.0f});
+    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -205.0f});
     Object* box = S::Node(config, kJoyStickCheckBox);
     S::Rect(box).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({72.0f, 72.0f}).At({-110.0f, 0.0f});
     S::AddImage(box, "round", S::kWhite, engine::ui::Image::Type::Sliced);
@@ -122,7 +123,7 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     config->SetActive(false);
     control->JoyStickConfig = config;
 
-    Object* sensRow = SettingRow(list, "SettingSensitive", "SENSITIVITY", -320.0f);
+    Object* sensRow = SettingRow(list, "SettingSensitive", "SENSITIVITY", -290.0f);
     auto* sensitive = sensRow->AddBehaviour<SettingSensitive>();
     Object* track = S::Node(sensRow, "Slider");
     S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 40.0f}).At({-110.0f, 0.0f});
@@ -147,10 +148,11 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     S::Rect(sensText).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({90.0f, 80.0f}).At({0.0f, 0.0f});
     sensitive->TxtSensitive = S::AddText(sensText, "5", S::kHeading, S::kBlue, false);
 
-    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -440.0f));
-    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -560.0f));
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -400.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -510.0f));
+    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -620.0f));
 
-    for (SettingBase* w : std::initializer_list<SettingBase*>{view, control, sensitive, music, sound}) {
+    for (SettingBase* w : std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost}) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }
