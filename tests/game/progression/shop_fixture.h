@@ -3,6 +3,7 @@
 
 #include "content/scenes/shop_wiring.h"
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
@@ -62,6 +63,9 @@ protected:
             game::progression::ShopPrefabs::SkinWatchs(canvas);
             game::ui::LoopPrefabs::Win(canvas);
         });
+        // A course to load, or the manager would send the player back to the menu mid-test.
+        engine::scene::Templates::Register(game::frame::GameManager::MapName(),
+                                           [] { return engine::scene::World::Get().CreateObject("Course"); });
         game::frame::GameManager* manager = nullptr;
         {
             engine::scene::World::BuildScope scope(world());
