@@ -37,7 +37,7 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     if (!pilot) pilot = host->AddBehaviour<Autopilot>();
     pilot->SetEnabled(true);
     pilot->character = player;
-    pilot->pilot = std::make_unique<CoursePilot>(info->def, info->moving);
+    pilot->pilot = MakePilot(*info);
     pilot->pilot->Resync(player->simulatedPosition());
     gActive = pilot;
     if (!gHookMarker) {

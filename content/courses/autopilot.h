@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "content/courses/course_pilot.h"
+#include "content/courses/pilot.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 
@@ -21,7 +21,7 @@ namespace content::courses {
 class Autopilot : public engine::scene::Behaviour {
 public:
     engine::scene::Handle<engine::kit::Character> character;
-    std::unique_ptr<CoursePilot> pilot;
+    std::unique_ptr<Pilot> pilot;
 
     // Puts an autopilot on the player (the object tagged "Player" carrying the character)
     // for the course in the scene. Returns an error message, or empty.

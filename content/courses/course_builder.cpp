@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/courses/course_info.h"
+#include "content/courses/fight_builder.h"
 #include "content/courses/materials.h"
 #include "content/courses/theme_skies.h"
 #include "engine/physics/collider.h"
@@ -250,6 +251,8 @@ Object* BuildCourse(std::shared_ptr<const CourseDef> def) {
     Object* start = Child(root, "StartPoint", def->start);
     start->transform().SetRotation(YawRotation(def->startYaw));
     start->AddBehaviour<game::level::StartPoint>();
+    if (def->fight) BuildFight(root, *def, start);
+    BuildCreatures(root, *def);
     auto* sky = root->AddBehaviour<game::level::UI_Environment>();
     sky->SkyBoxIndex = static_cast<int>(def->sky);
     for (int i = 0; i < 3; ++i) sky->SkyBoxList.push_back(engine::render::SharedSky(i));

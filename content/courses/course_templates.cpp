@@ -82,6 +82,9 @@ std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& fo
         auto loaded = LoadCourseFile(file);
         if (auto* errors = std::get_if<CourseErrors>(&loaded)) {
             problems.insert(problems.end(), errors->messages.begin(), errors->messages.end());
+            // The game asking for it learns why it cannot have it.
+            const std::string reason = errors->messages.empty() ? "unreadable course file" : errors->messages.front();
+            engine::scene::Templates::RegisterBroken(file.stem().string(), reason);
             continue;
         }
         auto def = std::make_shared<const CourseDef>(std::move(std::get<CourseDef>(loaded)));

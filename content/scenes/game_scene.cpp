@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "content/scenes/course_screens.h"
+#include "content/scenes/fight_hud.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/scene_wiring.h"
@@ -28,6 +29,7 @@ void BuildGameScene(engine::scene::World& world) {
     UiPrefabs::Hud(canvas);
     UiPrefabs::TutorialTrigger(canvas, UiPrefabs::FirstCourseTips());
     UiPrefabs::FadeTutorialBegin(canvas);
+    BuildFightHud(canvas);
     engine::scene::Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     UiPrefabs::Tutorial(popups);
     AddCourseScreens(world, canvas, popups);

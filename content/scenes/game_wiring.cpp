@@ -55,6 +55,10 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         engine::scene::Object* o = p ? p->Body() : nullptr;
         body = o ? &o->transform() : nullptr;
     });
+    wiring += level.AskPlayerDead.Subscribe([](bool& dead) {
+        const auto* p = SteveController::Existing();
+        dead = p && p->IsDeath();
+    });
     wiring += level.GoldCollected.Subscribe([](int gold) { game::ui::UI_Gold::Instance()->UpdateGold(gold); });
     wiring += level.FloatTextSpawned.Subscribe(
         [](engine::scene::Object& text, const glm::vec3& at, const std::string& message, float scale) {

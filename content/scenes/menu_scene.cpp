@@ -26,6 +26,7 @@
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_reward_start.h"
+#include "game/ui/ui_course_notice.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/ui_save_notice.h"
@@ -152,6 +153,7 @@ void BuildMenuScene(engine::scene::World& world) {
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
     UiPrefabs::Confirm(popups);
     popups->AddBehaviour<game::ui::UI_SaveNotice>();
+    popups->AddBehaviour<game::ui::UI_CourseNotice>();
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
     Object* giftButton = S::IconButton(canvas, "OnClickGift", "coin", S::kGreen);

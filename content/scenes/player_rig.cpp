@@ -202,8 +202,9 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     World::BuildScope scope(world);
     const glm::quat facing = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     const int playerLayer = game::frame::Layers::Player;
-    const auto solidMask =
-        ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::frame::Layers::Item));
+    // Enemies are left out too: they reach and kill, they do not shove or carry the player.
+    const auto solidMask = ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::frame::Layers::Item) |
+                             engine::physics::LayerBit(game::frame::Layers::Enemy));
 
     world.CreateObject("PlayerCallback")->AddBehaviour<game::player::PlayerCallback>();
 

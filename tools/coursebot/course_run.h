@@ -21,12 +21,17 @@ struct RunResult {
     int skinTaken = 0;  // the skin id picked up on the way, 0 for none
     std::vector<double> checkpointSeconds;  // when each checkpoint was first touched, in order
     double loadMilliseconds = 0.0;  // building the course from its template
+    int tnt = 0;  // fight courses: TNT blocks found, enemies dead
+    int tntInCourse = 0;
+    int enemies = 0;
+    int enemiesInCourse = 0;
     std::string reason;     // why it was not completed
 };
 
 // Plays the registered course `name` in a fresh engine: a player character stands at the
 // start and the pilot steers it with the virtual stick and the jump button, through the
-// character kit and the physics world, until the finish opens the win flow.
+// character kit and the physics world, until the finish (or, in a fight course, the last
+// enemy) opens the win flow.
 RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed);
 
 }  // namespace tools::coursebot

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (all) {
         for (const auto& n : content::courses::RegisteredCourseNames())
-            if (content::courses::RegisteredCourse(n)->finish) names.push_back(n);
+            if (const auto def = content::courses::RegisteredCourse(n); def->finish || def->fight) names.push_back(n);
     }
     // Course order, not text order: Level_2 before Level_11.
     auto number = [](const std::string& n) {
@@ -67,11 +67,14 @@ int main(int argc, char** argv) {
             if (!r.completed) std::fprintf(stderr, "%s: not completed: %s\n", name.c_str(), r.reason.c_str());
             continue;
         }
+        const std::string fight = r.tntInCourse ? "  tnt " + std::to_string(r.tnt) + "/" + std::to_string(r.tntInCourse) +
+                                                      "  enemies " + std::to_string(r.enemies) + "/" + std::to_string(r.enemiesInCourse)
+                                                : "";
         std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d/%-3d  gold %4d  checkpoints %d/%d%s%s%s\n", r.name.c_str(),
                     r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins, r.coinsInCourse, r.gold, r.checkpoints,
                     r.checkpointsInCourse,
                     (std::string(r.tutorialsInCourse ? "  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse) : "") +
-                     (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : ""))
+                     (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : "") + fight)
                         .c_str(),
                     r.reason.empty() ? "" : "  ", r.reason.c_str());
         std::fflush(stdout);

@@ -78,6 +78,9 @@ TEST_F(PlayerTest, StoredCameraIndexChoosesTheViewAtCreationAndTheButtonAgrees) 
 }
 
 TEST_F(PlayerTest, TwoDeathsBeforeRebirthCostOneLifeOpenOnePopupAndCountOnce) {
+    // A course to load, or the manager would send the player back to the menu.
+    engine::scene::Templates::Register(game::frame::GameManager::MapName(),
+                                       [] { return engine::scene::World::Get().CreateObject("Course"); });
     auto* manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
     Build();
     int deathEvents = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
@@ -37,6 +38,8 @@ protected:
             gui::LoopPrefabs::Win(canvas)->HideList = {hud};
             gui::LoopPrefabs::Rate(canvas)->HideList = {hud};
         });
+        // A course to load, or the manager would send the player back to the menu.
+        engine::scene::Templates::Register(GameManager::MapName(), [] { return engine::scene::World::Get().CreateObject("Course"); });
         {
             engine::scene::World::BuildScope scope(world());
             manager = world().CreateObject("GameManager")->AddBehaviour<GameManager>();
