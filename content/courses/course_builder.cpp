@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/courses/boss_builder.h"
 #include "content/courses/course_info.h"
 #include "content/courses/fight_builder.h"
 #include "content/courses/materials.h"
@@ -250,7 +251,12 @@ Object* BuildCourse(std::shared_ptr<const CourseDef> def) {
     }
     Object* start = Child(root, "StartPoint", def->start);
     start->transform().SetRotation(YawRotation(def->startYaw));
-    start->AddBehaviour<game::level::StartPoint>();
+    // The boss course's controller places the player itself.
+    if (def->boss) {
+        BuildBoss(root, *def->boss, start);
+    } else {
+        start->AddBehaviour<game::level::StartPoint>();
+    }
     if (def->fight) BuildFight(root, *def, start);
     BuildCreatures(root, *def);
     auto* sky = root->AddBehaviour<game::level::UI_Environment>();

@@ -25,6 +25,8 @@
 #include "game/level/item_tnt.h"
 #include "game/level/level_events.h"
 #include "game/modes/enemy_fight.h"
+#include "game/level/item_water.h"
+#include "game/modes/elder_dragon.h"
 
 namespace tools::coursebot {
 
@@ -110,6 +112,9 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     }
     result.loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
+    // The boss course is won when the dragon's death reaches its victory.
+    if (auto* dragon = course->GetBehaviourInChildren<game::modes::ElderDragon>())
+        wiring += dragon->Defeated.Subscribe([&won] { won = true; });
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
     result.coinsInCourse = static_cast<int>(info->def->coins.size() + info->def->chests.size());
     std::set<int> tutorialIds;
@@ -181,11 +186,18 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     std::vector<game::modes::EnemyFight*> enemies;
     course->GetBehavioursInChildren(enemies, true);
     for (auto* e : enemies) result.enemies += e->isDeath() ? 1 : 0;
+    if (info->def->boss) {
+        result.firesInCourse = static_cast<int>(info->def->boss->fires.size());
+        std::vector<game::level::Item_Water*> waters;
+        course->GetBehavioursInChildren(waters, true);
+        for (const auto* w : waters) result.fires += w->isUsed() ? 1 : 0;
+    }
     result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse &&
                        (result.skinsInCourse == 0 || result.skinTaken > 0) && result.tnt == result.tntInCourse &&
-                       result.enemies == result.enemiesInCourse;
+                       result.enemies == result.enemiesInCourse && result.fires == result.firesInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel, skin, TNT block and enemy";
+    if (won && !result.completed)
+        result.reason = "finished without every checkpoint, tutorial panel, skin, TNT block, enemy and fire";
     return result;
 }
 

@@ -17,6 +17,8 @@ struct RunResult {
     int checkpointsInCourse = 0;
     int tutorials = 0;  // tutorial panels raised (distinct ids)
     int tutorialsInCourse = 0;
+    int fires = 0;  // magma fires put out (the boss course)
+    int firesInCourse = 0;
     int skinsInCourse = 0;
     int skinTaken = 0;  // the skin id picked up on the way, 0 for none
     std::vector<double> checkpointSeconds;  // when each checkpoint was first touched, in order
@@ -31,7 +33,7 @@ struct RunResult {
 // Plays the registered course `name` in a fresh engine: a player character stands at the
 // start and the pilot steers it with the virtual stick and the jump button, through the
 // character kit and the physics world, until the finish (or, in a fight course, the last
-// enemy) opens the win flow.
+// enemy) opens the win flow (in the boss course: until the dragon's death opens its victory).
 RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed);
 
 }  // namespace tools::coursebot

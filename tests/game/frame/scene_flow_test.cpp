@@ -140,6 +140,17 @@ TEST_F(SceneFlowTest, ZarnExecuteStartsTheSocialSdkOnceAndLivesAcrossLoads) {
     world().LoadSceneNow("LoadingScene");
     EXPECT_EQ(social.calls.size(), 2u);
     EXPECT_EQ(world().FindObjectsOfType<game::frame::ZarnExecute>().size(), 1u);
+
+    // The session's play clock rides on the same object and counts on across loads.
+    auto* clock = first->object().GetBehaviour<game::frame::GameHandle>();
+    ASSERT_NE(clock, nullptr);
+    Frames(1);  // the clock starts with the first frame
+    clock->TotalTime = 0;
+    Run(3.0);
+    world().LoadSceneNow("MenuScene");
+    Run(2.0);
+    EXPECT_EQ(game::frame::GameHandle::Instance(), clock);
+    EXPECT_EQ(clock->TotalTime, 5);
 }
 
 TEST_F(SceneFlowTest, AnInitialisedSdkOnlyHearsTheActivation) {
@@ -157,13 +168,14 @@ TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
     EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "adsShowOpenAds"}));
     calls.clear();
     Tap("OnClickSetting");
-    // The buttons of screens still to come wait hidden, already bound to their operations.
+    // The skins and pets are open; the buttons of screens still to come wait hidden, already
+    // bound to their operations.
     for (const char* button : {"OnClickSkin", "OnClickMap", "OnClickLeaderboard", "OnClickDailyReward",
                                "OnClickAnimal", "OnClickChallenges"}) {
         engine::scene::Transform* t = world().Find("Canvas")->transform().Find(button);
         ASSERT_NE(t, nullptr) << button;
         engine::scene::Object* o = &t->object();
-        EXPECT_FALSE(o->activeSelf()) << button;
+        EXPECT_TRUE(o->activeSelf()) << button;
         o->SetActive(true);
         Tap(button);
     }
@@ -177,7 +189,9 @@ TEST_F(SceneFlowTest, MenuOpensTheSkinsWhenThePauseShopAskedForThem) {
     ZarnSave::Init();
     game::frame::GameContext::IsOpenSkin = true;
     world().LoadSceneNow("MenuScene");
-    EXPECT_EQ(calls, (std::vector<std::string>{"showPopupSkin", "soundMenu"}));
+    // Once the scene's popups are awake.
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "showPopupSkin", "adsShowOpenAds"}));
     EXPECT_FALSE(game::frame::GameContext::IsOpenSkin);
 }
 
@@ -217,8 +231,6 @@ TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
     EXPECT_EQ(manager->object().name(), "GameManager");
     Run(5.0);
     EXPECT_EQ(manager->TotalTime, 5);
-    Frames(1);  // the play-time counter starts with the first frame, not at the load
-    EXPECT_EQ(game::frame::GameHandle::Instance()->TotalTime, 5);
     manager->NumberDie = 2;
     manager->SkinClaimId = 3;
     manager->StopAllCoroutines();  // as the win popup does: the time freezes
