@@ -1,4 +1,5 @@
 #include "content/scenes/scene_wiring.h"
+#include "game/progression/ui_steve.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -32,10 +33,7 @@ void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wi
         WireAds(challenges->Ads, wiring);
         // The menu's character dresses in the reward.
         wiring += challenges->RewardEquipped.Subscribe([] {
-            engine::scene::Object* character = engine::scene::World::Get().Find("MenuCharacter");
-            auto* r = character ? character->GetBehaviour<engine::render::ModelRenderer>() : nullptr;
-            const auto& skins = game::frame::ZarnSave::ZarnConfig.SkinData;
-            if (r && skins) r->material = game::art::SkinMaterial(skins->EquipId);
+            if (auto* steve = game::progression::UI_Steve::Existing()) steve->ShowByEquip();
         });
     }
 }

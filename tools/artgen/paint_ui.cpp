@@ -17,7 +17,7 @@ namespace tools::artgen {
 namespace {
 
 constexpr int kSheet = 512;        // width
-constexpr int kSheetHeight = 1024;
+constexpr int kSheetHeight = 2048;
 constexpr float kPi = 3.14159265f;
 
 struct Pen {
@@ -408,6 +408,7 @@ Canvas PaintUi(std::string& indexJson) {
         p.Ring(64, 64, 58, 6, Hex(0xFFFFFF, 0.9f));
         p.Poly({{64, 20}, {100, 62}, {78, 62}, {78, 100}, {50, 100}, {50, 62}, {28, 62}}, Hex(0x0E1424, 0.85f));
         p.Poly({{64, 27}, {93, 59}, {74, 59}, {74, 95}, {54, 95}, {54, 59}, {35, 59}}, Hex(0xFFFFFF));
+    }
     // The calendar's day pictures: today's gift box, and the tick of a gift taken.
     {
         Pen p = sheet.Add("gift", 64, 64);
