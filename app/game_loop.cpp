@@ -18,6 +18,7 @@
 #include "content/scenes/test_course_scene.h"
 #include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/json_input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -229,6 +230,8 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
     const engine::core::Ticks stopAt =
         options.seconds ? engine::core::SecondsToTicks(*options.seconds) : std::numeric_limits<engine::core::Ticks>::max();
     auto last = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> lastStart;
+    engine::core::FramePacer pacer;
     // The remembered fullscreen, unless the size was asked for on the command line.
     if (!options.windowGiven && FullscreenKeys::Stored(engine.prefs())) shell.SetFullscreen(true);
     while (true) {
@@ -246,9 +249,14 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         engine.Step(dt);
         drawer.Draw();
         shell.Present();
-        if (options.stats && renderer)
+        if (options.stats && renderer) {
             stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
                       renderer->stats());
+            if (lastStart) stats.AddInterval(std::chrono::duration<double, std::milli>(frameStart - *lastStart).count());
+            lastStart = frameStart;
+        }
+        // A headless run goes as fast as it can; a window is held to the target rate.
+        if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
         engine.EndFrame();
         if (!drawer.error().empty()) return -1;
         if (engine.quitRequested()) break;

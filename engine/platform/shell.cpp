@@ -50,11 +50,6 @@ bool Shell::Init(const Options& options, std::string* error) {
         return false;
     }
     sdlStarted_ = true;
-    // Headless runs stay on the silent, game-clocked audio so they repeat exactly.
-    if (!options.headless && Engine::Exists()) {
-        Engine::Get().audio().OpenDevice();
-        audioOpened_ = true;
-    }
     if (!wantWindow) return true;
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -239,6 +234,13 @@ bool Shell::PumpEvents(Engine& engine) {
 
 void Shell::Present() {
     if (window_ && !options_.headless) SDL_GL_SwapWindow(window_);
+    // Once the first frame is up: finding no sound device can take a tenth of a second of
+    // driver probing, which the player would otherwise wait for on a black screen. Headless
+    // runs stay on the silent, game-clocked audio so they repeat exactly.
+    if (!audioOpened_ && !options_.headless && sdlStarted_ && Engine::Exists()) {
+        Engine::Get().audio().OpenDevice();
+        audioOpened_ = true;
+    }
 }
 
 }  // namespace engine::platform

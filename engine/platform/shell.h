@@ -39,6 +39,7 @@ public:
     bool Init(const Options& options, std::string* error);
     // Feeds input to the engine; false once the player asked to quit.
     bool PumpEvents(Engine& engine);
+    // Shows the frame; the first one also opens the sound device (windowed runs).
     void Present();
 
     bool hasGl() const { return gl_ != nullptr; }

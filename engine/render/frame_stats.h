@@ -15,14 +15,19 @@ struct FrameStats {
 class FrameStatsRecorder {
 public:
     void Add(double frameMilliseconds, const FrameStats& stats);
+    // Start-to-start time between two frames in milliseconds: how even the pacing is.
+    void AddInterval(double milliseconds) { intervals_.push_back(milliseconds); }
     std::size_t frames() const { return times_.size(); }
     // Percentile (0..100) of the frame times in milliseconds; 0 without frames.
-    double Percentile(double p) const;
+    double Percentile(double p) const { return PercentileOf(times_, p); }
+    double IntervalPercentile(double p) const { return PercentileOf(intervals_, p); }
     // A short report: frames, fps, frame-time percentiles, draw calls and triangles.
     std::string Report() const;
 
 private:
+    static double PercentileOf(const std::vector<double>& values, double p);
     std::vector<double> times_;
+    std::vector<double> intervals_;
     std::uint64_t drawCalls_ = 0, triangles_ = 0;
     std::uint32_t maxDrawCalls_ = 0;
     std::uint64_t maxTriangles_ = 0;

@@ -220,13 +220,16 @@ void Renderer::SetBlend(BlendMode mode) {
 void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time) {
     // Drawn after the opaque geometry, at the far plane: the depth test skips every pixel a
     // block already covers, which on a software rasteriser is most of the cost saved.
-    skyMesh_.Build(sky, eye, time, [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
+    const bool newDome = !skyMesh_.DomeMatches(sky);
+    if (newDome) skyMesh_.BuildDome(sky);
+    skyMesh_.BuildSprites(sky, eye, time, [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
     gl::UseProgram(dome_);
-    gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    skyDome_.Upload(skyMesh_.dome, true);
+    const glm::mat4 domeAtEye = viewProjection * glm::translate(glm::mat4(1.0f), eye);
+    gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(domeAtEye));
+    if (newDome || !skyDome_.uploaded()) skyDome_.Upload(skyMesh_.dome, false);
     skyDome_.Draw();
     gl::UseProgram(sprite_);
     gl::UniformMatrix4fv(spViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));

@@ -48,9 +48,12 @@ void Quad(MeshData& m, const glm::vec3& eye, const glm::vec3& dir, float size, c
 
 }  // namespace
 
-void SkyMesh::Build(const SkyLook& sky, const glm::vec3& eye, double time, const std::function<glm::vec4(int)>& sheetUv) {
+bool SkyMesh::DomeMatches(const SkyLook& sky) const { return built_ && key_ == KeyOf(sky); }
+
+void SkyMesh::BuildDome(const SkyLook& sky) {
+    built_ = true;
+    key_ = KeyOf(sky);
     dome.Clear();
-    sprites.Clear();
     constexpr int kRings = 18, kSegments = 32;
     for (int r = 0; r <= kRings; ++r) {
         const float elevation = -kPi / 2 + kPi * static_cast<float>(r) / kRings;
@@ -58,7 +61,7 @@ void SkyMesh::Build(const SkyLook& sky, const glm::vec3& eye, double time, const
             const float azimuth = 2 * kPi * static_cast<float>(s) / kSegments;
             const glm::vec3 dir(std::cos(elevation) * std::cos(azimuth), std::sin(elevation), std::cos(elevation) * std::sin(azimuth));
             Vertex v;
-            v.position = eye + dir * kRadius;
+            v.position = dir * kRadius;
             v.normal = -dir;
             v.color = ToBytes(glm::vec4(Gradient(sky, dir), 1.0f));
             dome.vertices.push_back(v);
@@ -70,6 +73,11 @@ void SkyMesh::Build(const SkyLook& sky, const glm::vec3& eye, double time, const
             const auto j = i + kSegments + 1;
             dome.indices.insert(dome.indices.end(), {i, j, i + 1, i + 1, j, j + 1});
         }
+}
+
+void SkyMesh::BuildSprites(const SkyLook& sky, const glm::vec3& eye, double time,
+                           const std::function<glm::vec4(int)>& sheetUv) {
+    sprites.Clear();
 
     const float t = static_cast<float>(std::fmod(time, 3600.0));
     const glm::vec3 sun = glm::normalize(sky.towardSun);

@@ -34,9 +34,10 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults mark themselves empty so the world stops calling them.
+    virtual void FixedUpdate() { emptyHooks_ |= kNoFixedUpdate; }
+    virtual void Update() { emptyHooks_ |= kNoUpdate; }
+    virtual void LateUpdate() { emptyHooks_ |= kNoLateUpdate; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
@@ -58,6 +59,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    enum : unsigned char { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+    unsigned char emptyHooks_ = 0;
 };
 
 }  // namespace engine::scene

@@ -31,7 +31,7 @@ void World::Clear() {
         while (o->parent()) o = o->parent();
         DestroyTree(*o);
     }
-    graveyard_.clear();
+    FreeGraveyard();
 }
 
 World& World::Get() {
@@ -63,7 +63,7 @@ bool World::LoadSceneNow(std::string_view name) {
         return false;
     }
     UnloadActiveScene();
-    graveyard_.clear();
+    FreeGraveyard();
     active_ = std::make_unique<Scene>(std::string(name));
     BuildScope scope(*this);
     it->second(*this);
@@ -119,6 +119,7 @@ void World::DestroyTree(Object& object) {
         if (object.destroyed_) return;  // an OnDisable destroyed it
     }
     object.destroyed_ = true;
+    anyDestroyed_ = true;
     for (Transform* c : std::vector<Transform*>(object.transform_.children())) DestroyTree(c->object());
     for (auto& b : object.behaviours_) {
         if (b->awake_) b->OnDestroy();
@@ -193,6 +194,10 @@ void World::AttachBehaviour(Object& object, Behaviour& behaviour) {
     behaviour.listIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
     ++liveBehaviours_;
+    for (std::size_t list : ListsOf(behaviour)) typeLists_[list].items.push_back(&behaviour);
+    fixedUpdaters_.push_back(&behaviour);
+    updaters_.push_back(&behaviour);
+    lateUpdaters_.push_back(&behaviour);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(behaviour.id_);
         return;
@@ -241,13 +246,22 @@ void World::FlushPendingAwake() {
 
 // ---------------------------------------------------------------- frame phases
 
-void World::RunFixedUpdate() {
-    const std::size_t n = behaviours_.size();
+void World::RunPhase(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), unsigned char emptyBit) {
+    // Index loop: a hook may add behaviours, which lands them at the end (they have not
+    // started, so this frame skips them anyway).
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) b->FixedUpdate();
+        Behaviour* b = list[i];
+        if (!b || b->destroyed_ || !b->started_ || !b->enabled_ || !b->object_->activeInHierarchy_) continue;
+        (b->*hook)();
+        if (b->emptyHooks_ & emptyBit) {
+            list[i] = nullptr;
+            anyDestroyed_ = true;  // compact at the end of the frame
+        }
     }
 }
+
+void World::RunFixedUpdate() { RunPhase(fixedUpdaters_, &Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate); }
 
 void World::RunUpdate() {
     if (!pendingStart_.empty()) {
@@ -268,20 +282,10 @@ void World::RunUpdate() {
             }
         }
     }
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) b->Update();
-    }
+    RunPhase(updaters_, &Behaviour::Update, Behaviour::kNoUpdate);
 }
 
-void World::RunLateUpdate() {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) b->LateUpdate();
-    }
-}
+void World::RunLateUpdate() { RunPhase(lateUpdaters_, &Behaviour::LateUpdate, Behaviour::kNoLateUpdate); }
 
 void World::BroadcastApplicationPause(bool paused) {
     const std::size_t n = behaviours_.size();
@@ -297,8 +301,46 @@ void World::EndFrame() {
         name.swap(pendingScene_);
         LoadSceneNow(name);
     }
-    graveyard_.clear();
+    FreeGraveyard();
     if (deadBehaviourSlots_ > 64 && deadBehaviourSlots_ * 4 > behaviours_.size()) CompactBehaviours();
+}
+
+bool World::Counts(const Behaviour& b, bool includeInactive) {
+    return !b.destroyed_ && (includeInactive || b.object_->activeInHierarchy_);
+}
+
+const std::vector<Behaviour*>& World::TypeList(std::type_index type, Matcher matches) const {
+    if (auto it = typeListIndex_.find(type); it != typeListIndex_.end()) return typeLists_[it->second].items;
+    TypedList list{matches, {}};
+    for (Behaviour* b : behaviours_)
+        if (b && !b->destroyed_ && matches(b)) list.items.push_back(b);
+    typeListIndex_.emplace(type, typeLists_.size());
+    typeLists_.push_back(std::move(list));
+    listsByConcreteType_.clear();  // every concrete type may belong to the new list
+    return typeLists_.back().items;
+}
+
+const std::vector<std::size_t>& World::ListsOf(const Behaviour& behaviour) const {
+    const std::type_index type(typeid(behaviour));
+    auto it = listsByConcreteType_.find(type);
+    if (it == listsByConcreteType_.end()) {
+        std::vector<std::size_t> lists;
+        for (std::size_t i = 0; i < typeLists_.size(); ++i)
+            if (typeLists_[i].matches(const_cast<Behaviour*>(&behaviour))) lists.push_back(i);
+        it = listsByConcreteType_.emplace(type, std::move(lists)).first;
+    }
+    return it->second;
+}
+
+void World::FreeGraveyard() {
+    // The lists still point at the dead, whose memory goes with the graveyard.
+    if (anyDestroyed_) {
+        const auto gone = [](const Behaviour* b) { return !b || b->destroyed_; };
+        for (TypedList& list : typeLists_) std::erase_if(list.items, gone);
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, gone);
+        anyDestroyed_ = false;
+    }
+    graveyard_.clear();
 }
 
 void World::CompactBehaviours() {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -59,19 +61,19 @@ public:
     // Keeps a root object and its children alive across scene loads.
     void DontDestroyOnLoad(Object* object);
 
+    // Both look in a list of the behaviours of that type kept up to date as behaviours come
+    // and go (made on the first look), so the cost is in the matches, not the whole world.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Behaviour* b : behaviours_)
-            if (b && (includeInactive || b->object().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(b)) return t;
+        for (Behaviour* b : TypeList(typeid(T), &IsA<T>))
+            if (Counts(*b, includeInactive)) return static_cast<T*>(b);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Behaviour* b : behaviours_)
-            if (b && (includeInactive || b->object().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+        for (Behaviour* b : TypeList(typeid(T), &IsA<T>))
+            if (Counts(*b, includeInactive)) out.push_back(static_cast<T*>(b));
         return out;
     }
     // First active object with this name, or whose name and ancestors match a '/' path.
@@ -110,6 +112,21 @@ private:
     friend class Object;
     friend class Behaviour;
 
+    using Matcher = bool (*)(Behaviour*);
+    template <class T>
+    static bool IsA(Behaviour* b) {
+        return dynamic_cast<T*>(b) != nullptr;
+    }
+    static bool Counts(const Behaviour& b, bool includeInactive);
+    // The live behaviours that are a `type`, in creation order.
+    const std::vector<Behaviour*>& TypeList(std::type_index type, Matcher matches) const;
+    // The lists a behaviour of this concrete type belongs to.
+    const std::vector<std::size_t>& ListsOf(const Behaviour& behaviour) const;
+    // Drops destroyed behaviours from every list, then frees the destroyed objects.
+    void FreeGraveyard();
+    // Runs one update phase over the behaviours that may still have work in it.
+    void RunPhase(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), unsigned char emptyBit);
+
     void AttachBehaviour(Object& object, Behaviour& behaviour);
     void WakeIfReady(Behaviour& behaviour);
     void EnableHook(Behaviour& behaviour);
@@ -127,6 +144,17 @@ private:
     std::string pendingScene_;
 
     std::vector<Behaviour*> behaviours_;  // creation order; null where one died
+    struct TypedList {
+        Matcher matches;
+        std::vector<Behaviour*> items;
+    };
+    mutable std::vector<TypedList> typeLists_;
+    mutable std::unordered_map<std::type_index, std::size_t> typeListIndex_;
+    mutable std::unordered_map<std::type_index, std::vector<std::size_t>> listsByConcreteType_;
+    // Who may still do something each phase: a behaviour leaves a list the first time its
+    // hook turns out to be the empty default, and dead ones leave at the end of the frame.
+    std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+    bool anyDestroyed_ = false;
     std::size_t liveBehaviours_ = 0;
     std::size_t deadBehaviourSlots_ = 0;
     std::vector<Behaviour*> pendingStart_;

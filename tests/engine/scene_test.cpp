@@ -206,4 +206,33 @@ TEST_F(SceneTest, AwakeMayAddBehavioursWhenAnInactiveObjectIsActivated) {
     EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable"}));
 }
 
+// The per-type lists behind FindObjectsOfType follow every birth and death, in creation
+// order, whether the list was made before or after; and a behaviour that sleeps through its
+// frames (no Update of its own) does not stop a later one from updating.
+TEST_F(SceneTest, TypeListsFollowBirthsAndDeathsInCreationOrder) {
+    struct Plain : engine::scene::Behaviour {};
+    Object* first = world().CreateObject("first");
+    auto* r1 = first->AddBehaviour<Recorder>(&log, "1");
+    first->AddBehaviour<Plain>();
+    EXPECT_EQ(world().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1}));
+    Object* second = world().CreateObject("second");
+    auto* r2 = second->AddBehaviour<Recorder>(&log, "2");
+    auto* r3 = world().CreateObject("third")->AddBehaviour<Recorder>(&log, "3");
+    EXPECT_EQ(world().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1, r2, r3}));
+    EXPECT_EQ(world().FindObjectsOfType<engine::scene::Behaviour>().size(), 4u);
+    Frames(2);
+    world().Destroy(second);  // gone at once, not at the end of the frame
+    EXPECT_EQ(world().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1, r3}));
+    r3->object().SetActive(false);
+    EXPECT_EQ(world().FindObjectOfType<Recorder>(true), r1);
+    EXPECT_EQ(world().FindObjectsOfType<Recorder>(true).size(), 2u);
+    EXPECT_EQ(world().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1}));
+    Frames(1);
+    log.clear();
+    r3->object().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"3OnEnable", "1Update", "3Update"}));
+    EXPECT_EQ(world().FindObjectsOfType<Plain>().size(), 1u);
+}
+
 }  // namespace
