@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/pool/pool.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
@@ -253,6 +254,8 @@ TEST_F(ElderDragonTest, TheVictoryStoresTheBossOnceAndRecordsNoTimeGoldOrChallen
         modes::ElderDragonPrefabs::Victory(canvas, {hud});
     });
     GameManager* manager = nullptr;
+    // A course to load, or the manager would send the player back to the menu with no clock.
+    engine::scene::Templates::Register(GameManager::MapName(), [] { return engine::scene::World::Get().CreateObject("Course"); });
     {
         engine::scene::World::BuildScope scope(world());
         manager = world().CreateObject("GameManager")->AddBehaviour<GameManager>();

@@ -173,6 +173,9 @@ TEST_F(PlayerTest, NeitherAFallenBodyNorAWinnerMovesOrJumpsOnInput) {
 }
 
 TEST_F(PlayerTest, PauseHoldsTheBodyMidJumpAndTheRunClockWhileItsPanelStillOpens) {
+    // A course to load, or the manager would send the player back to the menu with no clock.
+    engine::scene::Templates::Register(game::frame::GameManager::MapName(),
+                                       [] { return engine::scene::World::Get().CreateObject("Course"); });
     auto* manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
     Build();
     game::ui::PopupPause* pause = nullptr;
