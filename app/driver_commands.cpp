@@ -150,6 +150,19 @@ Outcome CloseAd(DriverContext& c, const Args&) {
     return Outcome::Wait(engine::core::SecondsToTicks(left) + engine::core::kHeadlessFrameTicks);
 }
 
+// The app leaves for the home screen or another app, or comes back, as a phone reports it.
+Outcome Background(DriverContext& c, const Args&) {
+    if (c.engine.paused()) return Outcome::Fail(kExitExpectationFailed, "the app is already in the background");
+    c.engine.SetPaused(true);
+    return Outcome::Next();
+}
+
+Outcome Foreground(DriverContext& c, const Args&) {
+    if (!c.engine.paused()) return Outcome::Fail(kExitExpectationFailed, "the app is not in the background");
+    c.engine.SetPaused(false);
+    return Outcome::Next();
+}
+
 std::string ValidateWait(const Args& a) {
     double s = 0;
     // Bounded so the conversion to ticks cannot overflow (about 115 days).
@@ -194,6 +207,8 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"quit", "quit", 0, 0, false, nullptr, [](DriverContext&, const Args&) { return Outcome::Quit(); }},
         {"jump", "jump", 0, 0, false, nullptr, Jump},
         {"die", "die", 0, 0, false, nullptr, Die},
+        {"background", "background", 0, 0, false, nullptr, Background},
+        {"foreground", "foreground", 0, 0, false, nullptr, Foreground},
     };
     return table;
 }

@@ -194,7 +194,7 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with
   --test-course       open the movement test course (stairs, gaps, moving and turning blocks)
-  --ads-off           never start the ad network (as the IsOff setting of ads.json)
+  --ads-off           never start the ad networks (as the is_off settings of ads.json)
   --ad-fill-rate R    share of ad requests the desktop ad network fills, 0 to 1
   --ad-latency S      seconds the desktop ad network takes to load an ad
   --ad-fail load|display  make every ad load, or every ad display, fail
@@ -206,6 +206,7 @@ Zarn Parkour: run and jump across courses of floating blocks.
 Driver scripts hold one command per line; '#' starts a comment:
   wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y | autoplay on|off
   screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
+  background | foreground (the app leaves for the home screen, and comes back)
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }

@@ -1,8 +1,11 @@
 #include "content/scenes/service_object.h"
 
 #include "engine/scene/world.h"
+#include "game/ads/ads_app_open_ads.h"
+#include "game/ads/ads_back_fill_admob.h"
 #include "game/ads/ads_capping.h"
 #include "game/ads/ads_inter_content.h"
+#include "game/ads/ads_inter_open_ads.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_show.h"
 #include "game/analytics/appflyer_manager.h"
@@ -31,6 +34,24 @@ bool AddServiceComponents(engine::scene::World& world, engine::scene::Object& ob
     ads->AdRewardId = authoring.ads.rewardedUnit;
     ads->AdBannerId = authoring.ads.bannerUnit;
     ads->SdkKey = authoring.ads.sdkKey;
+
+    // The second network and the app-open ads listen to the manager, so they come after it.
+    auto* backfill = holder->AddBehaviour<game::ads::AdsBackFillAdmob>();
+    backfill->IsOff = authoring.ads.backfillIsOff;
+    backfill->InterId = authoring.ads.backfillInterUnit;
+    backfill->InterMediumId = authoring.ads.backfillInterMediumUnit;
+    backfill->InterAllPriceId = authoring.ads.backfillInterAllPriceUnit;
+    backfill->RewardId = authoring.ads.backfillRewardedUnit;
+    backfill->RewardMediumId = authoring.ads.backfillRewardedMediumUnit;
+    backfill->RewardAllPriceId = authoring.ads.backfillRewardedAllPriceUnit;
+    backfill->TestDeviceIds = authoring.ads.testDevices;
+    auto* appOpen = holder->AddBehaviour<game::ads::AdsAppOpenAds>();
+    appOpen->IsOff = authoring.ads.appOpenIsOff;
+    appOpen->CappingTime = authoring.ads.appOpenCappingSeconds;
+    appOpen->AdUnitId = authoring.ads.appOpenUnit;
+    auto* interOpen = holder->AddBehaviour<game::ads::AdsInterOpenAds>();
+    interOpen->IsOff = authoring.ads.interOpenIsOff;
+    interOpen->CappingTime = authoring.ads.interOpenCappingSeconds;
     return true;
 }
 

@@ -4,8 +4,10 @@
 
 #include "content/scenes/fill_bar_visual.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "content/scenes/service_object.h"
 #include "engine/scene/world.h"
+#include "game/ads/ads_inter_open_ads.h"
 #include "game/sound/add_sound_manager.h"
 #include "engine/ui/image.h"
 #include "game/frame/launch_options.h"
@@ -46,6 +48,11 @@ void BuildSplashScene(engine::scene::World& world) {
     splash->IsTestFull = launch.devFull;
     splash->Level = launch.devLevel;
     splash->ProgressBar = image;
+    // NOTE: the start of a game is this hand-over, so the very first start of the app shows
+    // nothing here (the app-open logic waits for the second start).
+    AddSceneWiring(world) += splash->HandedOver.Subscribe([] {
+        if (auto* openAds = game::ads::AdsInterOpenAds::Existing()) openAds->ShowInStartGame();
+    });
 
     AddPools(world);
     game::sound::AddSoundManager(world);

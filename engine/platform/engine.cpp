@@ -58,6 +58,7 @@ void Engine::SetPaused(bool paused) {
     paused_ = paused;
     audio_.SetPaused(paused);
     world_.BroadcastApplicationPause(paused);
+    for (auto& hook : pauseHooks_) hook(paused);
 }
 
 }  // namespace engine::platform

@@ -54,7 +54,11 @@ public:
     // Runs frames of 1/60 s until `seconds` of unscaled time have passed.
     void RunFor(double seconds);
 
+    // The app went to the background (true) or came back (false): audio pauses, behaviours
+    // hear OnApplicationPause, then each pause hook runs. Repeats of the same state do nothing.
     void SetPaused(bool paused);
+    // For what must hear about the trip outside the world (the services' stand-ins).
+    void AddPauseHook(std::function<void(bool)> hook) { pauseHooks_.push_back(std::move(hook)); }
     bool paused() const { return paused_; }
 
 private:
@@ -69,6 +73,7 @@ private:
     input::Input input_;
     std::vector<std::function<void()>> fixedHooks_;
     std::vector<std::function<void()>> preUpdateHooks_;
+    std::vector<std::function<void(bool)>> pauseHooks_;
     bool paused_ = false;
 };
 

@@ -181,8 +181,12 @@ bool Shell::PumpEvents(Engine& engine) {
             case SDL_APP_WILLENTERBACKGROUND: engine.SetPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: engine.SetPaused(false); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetPaused(false);
+                // On desktop, minimising the window or switching to another app is the trip to
+                // the background that a phone makes through the home screen.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    engine.SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    engine.SetPaused(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
                     const glm::ivec2 s = drawableSize();
                     onResize(s.x, s.y);

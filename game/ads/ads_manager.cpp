@@ -1,12 +1,10 @@
 #include "game/ads/ads_manager.h"
 
-#include <exception>
-
 #include "engine/core/log.h"
 #include "engine/routine/routine.h"
+#include "game/ads/ad_attribution.h"
 #include "game/ads/ads_capping.h"
 #include "game/analytics/game_analytic.h"
-#include "services/attribution/attribution_sdk.h"
 #include "services/dispatch/provider.h"
 
 namespace game::ads {
@@ -231,13 +229,7 @@ void AdsManager::DestroyBanner() {
 // --- attribution ---
 
 void AdsManager::SendAttribution(const char* event) {
-    auto* attribution = Provider<services::attribution::AttributionSdk>::Get();
-    if (!attribution) return;
-    try {
-        attribution->SendEvent(event, {{"af_currency", "USD"}});
-    } catch (const std::exception& e) {
-        engine::core::Log(std::string("AppflyersError: ") + e.what());
-    }
+    SendAdAttribution(event);
 }
 
 void AdsManager::AfInterApiCalled() {

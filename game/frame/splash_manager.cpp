@@ -34,7 +34,10 @@ Routine SplashManager::ShowProgress() {
                              if (engine::ui::Image* image = bar.Get()) image->fillAmount = value;
                          })
         .SetTarget(&object())
-        .OnComplete([] { engine::scene::World::Get().LoadScene(Constants::MenuScene); });
+        .OnComplete([self = engine::scene::Handle<SplashManager>(this)] {
+            if (SplashManager* me = self.Get()) me->HandedOver.Raise();
+            engine::scene::World::Get().LoadScene(Constants::MenuScene);
+        });
 }
 
 }  // namespace game::frame

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "game/frame/mono_base.h"
@@ -14,6 +15,8 @@ public:
     bool IsTestFull = false;  // the development first run: every skin, every course
     int Level = 0;            // with IsTest: the highest unlocked course to start with, when > 0
     engine::scene::Handle<engine::ui::Image> ProgressBar;
+    // Raised once, just before the menu loads: the start of a game (an app-open ad's turn).
+    engine::core::Signal<> HandedOver;
 
     static constexpr double kDelaySeconds = 0.1;
     static constexpr float kFillSeconds = 3.0f;

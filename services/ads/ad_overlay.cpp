@@ -145,9 +145,12 @@ void AdOverlay::Update() {
 
 void AdOverlay::Refresh() {
     const bool rewarded = showing_.kind == Kind::Rewarded;
+    const bool appOpen = showing_.kind == Kind::AppOpen;
     const int left = static_cast<int>(std::ceil(SecondsLeft()));
     if (auto* t = label_.Get())
-        t->text = rewarded ? "AD - rewarded video - Zarn house ad" : "AD - Zarn house ad";
+        t->text = rewarded  ? "AD - rewarded video - Zarn house ad"
+                  : appOpen ? "AD - app-open ad - Zarn house ad"
+                            : "AD - Zarn house ad";
     if (auto* t = headline_.Get()) t->text = showing_.headline;
     if (auto* t = countdown_.Get()) {
         if (rewarded)
@@ -156,7 +159,8 @@ void AdOverlay::Refresh() {
         else
             t->text = left > 0 ? "You can close this ad in " + std::to_string(left) + " s" : "";
     }
-    if (auto* t = closeText_.Get()) t->text = rewarded && !watched_ ? "Close (no reward)" : "Close";
+    if (auto* t = closeText_.Get())
+        t->text = rewarded && !watched_ ? "Close (no reward)" : appOpen ? "Continue to app" : "Close";
     if (auto* b = close_.Get()) {
         b->interactable = CanClose();
         if (auto* image = b->object().GetBehaviour<engine::ui::Image>())

@@ -19,18 +19,18 @@ namespace services::ads {
 // The full-screen house ad of the desktop ad network, drawn over the game as interface
 // elements on an object kept across scene loads: a dark backdrop, an "AD" label naming the
 // format, a headline, a countdown and a close button ("OnClickClose").
-// An interstitial can be closed once `closeAfter` has passed. A rewarded ad can be closed at
-// any time, but earns its reward only once it has played for its whole length.
+// An interstitial or app-open ad can be closed once `closeAfter` has passed. A rewarded ad can
+// be closed at any time, but earns its reward only once it has played for its whole length.
 // Time is unscaled game time, so slow motion does not stretch an ad.
 class AdOverlay : public engine::scene::Behaviour {
   public:
-    enum class Kind { Interstitial, Rewarded };
+    enum class Kind { Interstitial, Rewarded, AppOpen };
 
     struct Showing {
         Kind kind = Kind::Interstitial;
         std::string adUnit;
         std::string headline;
-        engine::core::Ticks closeAfter = 0;  // interstitial: when the close button wakes
+        engine::core::Ticks closeAfter = 0;  // interstitial, app-open: when the close button wakes
         engine::core::Ticks length = 0;      // rewarded: how long it must play to earn
     };
 

@@ -35,11 +35,16 @@ for pair in '"current_level":1' '"setting_sensitive":0.5' '"setting_control":0' 
     has "$work/prefs1.json" "$pair"
 done
 
-# A second start changes nothing that was stored.
+# A second start changes nothing that was stored but the count of starts.
 run "second start" --headless --data-dir "$work/data" --seconds 4
 "$zarn" --dump-prefs --data-dir "$work/data" >"$work/prefs2.json"
 checks=$((checks + 1))
-cmp -s "$work/prefs1.json" "$work/prefs2.json" || fail "the second start changed the store"
+python3 - "$work/prefs1.json" "$work/prefs2.json" <<'PY' || fail "the second start changed the store"
+import json, sys
+first, second = (json.load(open(p)) for p in sys.argv[1:])
+sessions = (first.pop("open_session", None), second.pop("open_session", None))
+sys.exit(0 if first == second and sessions == (1, 2) else 1)
+PY
 
 # The road into a course: menu, start button, two seconds of loading, the game scene.
 cat >"$work/road.txt" <<SCRIPT

@@ -48,6 +48,29 @@ TEST_F(SettingsTest, AGoodAdsFileIsReadWithoutALogLine) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SettingsTest, TheSecondNetworkAndTheAppOpenAdsAreReadFromTheSameFile) {
+    const auto file = Write("ads.json", R"({"backfill_is_off":true,"backfill_inter_unit":"h",
+        "backfill_inter_medium_unit":"m","backfill_inter_allprice_unit":"a","backfill_rewarded_unit":"rh",
+        "backfill_rewarded_medium_unit":"rm","backfill_rewarded_allprice_unit":"ra","test_devices":["EMULATOR"],
+        "app_open_unit":"o","app_open_is_off":true,"app_open_capping_seconds":90,"inter_open_is_off":true,
+        "inter_open_capping_seconds":0,"mobile_ads_latency_seconds":3,"mobile_ads_fill_rates":{"h":0.5}})");
+    const services::ads::AdSettings s = services::ads::LoadAdSettings(file);
+    EXPECT_TRUE(s.backfillIsOff);
+    EXPECT_EQ(s.backfillInterUnit + s.backfillInterMediumUnit + s.backfillInterAllPriceUnit, "hma");
+    EXPECT_EQ(s.backfillRewardedUnit + s.backfillRewardedMediumUnit + s.backfillRewardedAllPriceUnit, "rhrmra");
+    EXPECT_EQ(s.testDevices, std::vector<std::string>{"EMULATOR"});
+    EXPECT_EQ(s.appOpenUnit, "o");
+    EXPECT_TRUE(s.appOpenIsOff);
+    EXPECT_EQ(s.appOpenCappingSeconds, 90);
+    EXPECT_TRUE(s.interOpenIsOff);
+    EXPECT_EQ(s.interOpenCappingSeconds, 0);
+    EXPECT_DOUBLE_EQ(s.mobileAdsLatencySeconds, 3.0);
+    EXPECT_DOUBLE_EQ(s.MobileAdsFillRate("h"), 0.5);
+    EXPECT_DOUBLE_EQ(s.MobileAdsFillRate("zarn-bf-inter-medium"), 0.6);  // a default kept
+    EXPECT_DOUBLE_EQ(s.MobileAdsFillRate("unnamed"), 1.0);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
     const services::ads::AdSettings defaults;
     const std::pair<const char*, std::string> cases[] = {
@@ -59,6 +82,10 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
         {"out of range", R"({"sdk_key":"very-secret-key","fill_rate":1.5})"},
         {"not finite", R"({"load_latency_seconds":1e999})"},
         {"bad key", R"({"sdk_key":"very-secret-key"})"},
+        {"unknown key", R"({"is_of":true})"},
+        {"capping not whole", R"({"app_open_capping_seconds":2.5})"},
+        {"test devices not texts", R"({"test_devices":["EMULATOR",7]})"},
+        {"fill rate out of range", R"({"mobile_ads_fill_rates":{"zarn-bf-inter-high":2}})"},
         {"nested deep", std::string(200000, '[')},
         {"fifo", ""},
         {"too large", "{\"fill_rate\":0.5," + std::string(100000, ' ') + "}"},
@@ -80,6 +107,8 @@ TEST_F(SettingsTest, BadAdsFilesGiveTheDefaultsAndOneLineThatNeverShowsTheKey) {
         EXPECT_EQ(s.isOff, defaults.isOff) << name;
         EXPECT_EQ(s.fillRate, defaults.fillRate) << name;
         EXPECT_EQ(s.interstitialUnit, defaults.interstitialUnit) << name;
+        EXPECT_EQ(s.appOpenCappingSeconds, defaults.appOpenCappingSeconds) << name;
+        EXPECT_EQ(s.testDevices, defaults.testDevices) << name;
         ASSERT_EQ(log.size(), 1u) << name;
         EXPECT_NE(log[0].find("using the default ad settings"), std::string::npos) << log[0];
         EXPECT_EQ(log[0].find("very-secret-key"), std::string::npos) << log[0];
