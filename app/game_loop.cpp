@@ -11,6 +11,7 @@
 #include "app/desktop_services.h"
 #include "app/driver.h"
 #include "app/dump.h"
+#include "app/fullscreen_keys.h"
 #include "app/script.h"
 #include "content/courses/course_templates.h"
 #include "content/scenes/scene_table.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/event_system.h"
 #include "game/frame/launch_options.h"
+#include "game/frame/timer_utils.h"
 #include "services/game_services/desktop_game_services.h"
 #include "services/web/curl_web_client.h"
 
@@ -222,8 +224,11 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
     const engine::core::Ticks stopAt =
         options.seconds ? engine::core::SecondsToTicks(*options.seconds) : std::numeric_limits<engine::core::Ticks>::max();
     auto last = std::chrono::steady_clock::now();
+    // The remembered fullscreen, unless the size was asked for on the command line.
+    if (!options.windowGiven && FullscreenKeys::Stored(engine.prefs())) shell.SetFullscreen(true);
     while (true) {
         if (!shell.PumpEvents(engine)) break;
+        if (FullscreenKeys::Pressed(engine.input())) shell.SetFullscreen(FullscreenKeys::Toggle(engine.prefs()));
         if (driver && !driver->Advance()) {
             const int exitCode = driver->exitCode();
             if (exitCode != 0) std::fprintf(stderr, "zarn: %s\n", driver->error().c_str());
@@ -241,6 +246,7 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
                       renderer->stats());
         engine.EndFrame();
         if (!drawer.error().empty()) return -1;
+        if (engine.quitRequested()) break;
     }
     return 0;
 }
@@ -272,6 +278,8 @@ int RunGame(const Options& options) {
     launch.devFull = options.devFull;
     launch.devLevel = options.devLevel;
     launch.controls = options.controls;
+    if (const auto today = game::frame::TimerUtils::ParseDate(options.today))
+        game::frame::TimerUtils::SetToday([date = *today] { return date; });
 
     engine::core::Random::Seed(options.seed);
     DesktopServices desktopServices(options, dataDir);  // outlives the engine

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/json_input.h"
+#include "game/frame/timer_utils.h"
 
 namespace app {
 
@@ -59,6 +60,7 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
                   return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + engine::core::Quote(v) + "'";
               o.width = w;
               o.height = h;
+              o.windowGiven = true;
               return std::string();
           }}},
         {"--dump-prefs", {false, [](Options& o, std::string_view) { o.dumpPrefs = true; return std::string(); }}},
@@ -137,6 +139,14 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
               o.remoteConfig = std::string(v);
               return std::string();
           }}},
+        {"--today",
+         {true,
+          [](Options& o, std::string_view v) {
+              if (!game::frame::TimerUtils::ParseDate(v))
+                  return "--today needs a calendar date YYYY-MM-DD, not '" + engine::core::Quote(v) + "'";
+              o.today = std::string(v);
+              return std::string();
+          }}},
         {"--dev-scene",
          {true,
           [](Options& o, std::string_view v) {
@@ -200,6 +210,7 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --ad-fail load|display  make every ad load, or every ad display, fail
   --review-fail request|launch  make the in-app review's ticket request, or its flow, fail
   --remote-config SRC remote configuration from a JSON file or an http(s) URL
+  --today YYYY-MM-DD  take that date as today (walks the daily reward calendar in scripts)
   --dev-scene NAME    start in that scene (UiDemoScene shows the interface kit)
   --help              show this text
 

@@ -14,6 +14,7 @@ struct Options {
     std::string drive;              // scripted driver file
     int width = 1280;
     int height = 720;
+    bool windowGiven = false;  // --window was given
     bool dumpPrefs = false;
     bool help = false;
     std::string dataDir;  // empty: SDL's per-user preferences folder
@@ -33,6 +34,7 @@ struct Options {
     bool showcase = false;  // open the art showcase instead of the game
     bool stats = false;     // print frame statistics at exit
     std::string devScene;  // start in this scene instead of the first one
+    std::string today;     // "YYYY-MM-DD": the calendar date the game takes as today; empty: the clock's
 };
 
 // Options, or a message naming what is wrong with the command line.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/screen_fixture.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
 #include "engine/render/ui_renderer.h"
@@ -33,21 +34,8 @@ void BuildScreens(engine::scene::World& w) {
     gui::LoopPrefabs::Rate(popups);
 }
 
-struct Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zarn-loop-bench";
-    engine::platform::Engine engine;
-    engine::render::UiRenderer renderer;
-    Fixture() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine.prefs().Open(dir / "prefs.db");
-        game::frame::ZarnSave::Init();
-        std::string error;
-        renderer.LoadAssets(&error);
-        engine.world().RegisterScene("Screens", BuildScreens);
-        engine.world().LoadSceneNow("Screens");
-    }
-    ~Fixture() { std::filesystem::remove_all(dir); }
+struct Fixture : bench_support::ScreenFixture {
+    Fixture() : ScreenFixture("Screens", BuildScreens) {}
 };
 
 // Loading a scene that holds the HUD and the six screens (what they add to a course's load).

@@ -11,9 +11,9 @@ find_package(Threads REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 # Recast/Detour ship no CMake config.
-find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour DetourCrowd)
-  find_library(${lib}_LIBRARY ${lib})
+  find_library(${lib}_LIBRARY ${lib} REQUIRED)
   if(${lib}_LIBRARY AND NOT TARGET recast::${lib})
     add_library(recast::${lib} UNKNOWN IMPORTED)
     set_target_properties(recast::${lib} PROPERTIES

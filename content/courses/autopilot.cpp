@@ -4,8 +4,10 @@
 #include "engine/kit/character.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "game/frame/tags.h"
 #include "game/player/steve_controller.h"
+#include "game/ui/popup_died.h"
 
 namespace content::courses {
 
@@ -14,6 +16,24 @@ engine::scene::Handle<Autopilot> gActive;
 // Lives as long as the engine whose frame carries the pilot's hook; a new engine (a test,
 // a tool) gets its own hook.
 engine::scene::ObjectHandle gHookMarker;
+
+// After a death the bot taps the death popup's respawn button, as a player would, once the
+// popup has been up for a moment.
+void RespawnWhenDead(float dt) {
+    static float shownFor = 0.0f;
+    const auto* died = game::ui::PopupDied::Existing();
+    const auto* popup = died ? died->PopupBase.Get() : nullptr;
+    if (!popup || !popup->IsShow()) {
+        shownFor = 0.0f;
+        return;
+    }
+    shownFor += dt;
+    if (shownFor < Autopilot::kRespawnDelay) return;
+    shownFor = 0.0f;
+    engine::scene::Transform* t = died->object().transform().Find("PanelMain/Buttons/OnClickReSpawn");
+    if (!t || !t->object().activeInHierarchy()) return;
+    if (auto* button = t->object().GetBehaviour<engine::ui::Button>()) button->Tap();
+}
 }  // namespace
 
 std::string Autopilot::Engage(engine::platform::Engine& engine) {
@@ -37,7 +57,7 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     if (!pilot) pilot = host->AddBehaviour<Autopilot>();
     pilot->SetEnabled(true);
     pilot->character = player;
-    pilot->pilot = std::make_unique<CoursePilot>(info->def, info->moving);
+    pilot->pilot = MakePilot(*info);
     pilot->pilot->Resync(player->simulatedPosition());
     gActive = pilot;
     if (!gHookMarker) {
@@ -52,6 +72,7 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
             // A view change hands the player to the other rig's character.
             if (auto* steve = game::player::SteveController::Existing())
                 if (engine::kit::Character* active = steve->ActiveCharacter()) a->character = active;
+            RespawnWhenDead(engine::platform::Engine::Get().clock().UnscaledDeltaTime());
             engine::kit::Character* c = a->character.Get();
             if (!c || !engine::input::Input::Exists()) return;
             a->pilot->Drive(*c, engine::input::Input::Get(), engine::platform::Engine::Get().clock().DeltaTime());

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "content/courses/course_pilot.h"
+#include "content/courses/pilot.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 
@@ -17,11 +17,13 @@ namespace content::courses {
 
 // Hands the player to the course bot inside the running game: once engaged, every frame
 // the pilot writes the virtual stick and taps jump just as the on-screen controls do, in
-// time for the character to read them.
+// time for the character to read them. After a death it taps the death popup's respawn.
 class Autopilot : public engine::scene::Behaviour {
 public:
+    static constexpr float kRespawnDelay = 1.0f;  // seconds the death popup is up before the tap
+
     engine::scene::Handle<engine::kit::Character> character;
-    std::unique_ptr<CoursePilot> pilot;
+    std::unique_ptr<Pilot> pilot;
 
     // Puts an autopilot on the player (the object tagged "Player" carrying the character)
     // for the course in the scene. Returns an error message, or empty.

@@ -4,7 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/courses/boss_builder.h"
 #include "content/courses/course_info.h"
+#include "content/courses/fight_builder.h"
 #include "content/courses/materials.h"
 #include "content/courses/theme_skies.h"
 #include "engine/physics/collider.h"
@@ -249,7 +251,14 @@ Object* BuildCourse(std::shared_ptr<const CourseDef> def) {
     }
     Object* start = Child(root, "StartPoint", def->start);
     start->transform().SetRotation(YawRotation(def->startYaw));
-    start->AddBehaviour<game::level::StartPoint>();
+    // The boss course's controller places the player itself.
+    if (def->boss) {
+        BuildBoss(root, *def->boss, start);
+    } else {
+        start->AddBehaviour<game::level::StartPoint>();
+    }
+    if (def->fight) BuildFight(root, *def, start);
+    BuildCreatures(root, *def);
     auto* sky = root->AddBehaviour<game::level::UI_Environment>();
     sky->SkyBoxIndex = static_cast<int>(def->sky);
     for (int i = 0; i < 3; ++i) sky->SkyBoxList.push_back(engine::render::SharedSky(i));

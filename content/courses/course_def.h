@@ -102,16 +102,25 @@ struct RouteStep {
 };
 
 // Fight and boss items, read by the fight and boss modes.
+inline constexpr int kEnemyKinds = 2;  // 0 the brute, 1 the crawler
 struct Enemy {
-    glm::vec3 at{0.0f};
+    glm::vec3 at{0.0f};  // feet
     int kind = 0;
-    int gold = 50;
+    int gold = 50;       // added to the run when it dies
+    float speed = 3.5f;  // chase speed, blocks per second
 };
 struct Fight {
-    std::vector<glm::vec3> tnt;
-    glm::vec3 safeZoneAt{0.0f};
+    std::vector<glm::vec3> tnt;  // centre of each block's base
+    glm::vec3 safeZoneAt{0.0f};  // minimum corner, like a block
     glm::vec3 safeZoneSize{4.0f, 2.0f, 4.0f};
     std::vector<Enemy> enemies;
+};
+// A standing creature: plays one animation and kills the player on contact.
+struct Creature {
+    glm::vec3 at{0.0f};  // feet
+    int kind = 0;
+    float yaw = 0.0f;
+    std::string animation = "Idle";  // "Idle", "Run", "Attack" or "Die"
 };
 struct Boss {
     std::vector<glm::vec3> fires;
@@ -144,6 +153,7 @@ struct CourseDef {
     std::vector<Message> messages;
     std::vector<RouteStep> route;
     std::optional<Fight> fight;
+    std::vector<Creature> creatures;
     std::optional<Boss> boss;
 
     int TotalGold() const;

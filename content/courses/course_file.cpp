@@ -32,7 +32,8 @@ constexpr float kMaxCells = 4096.0f;       // one block's unit cells
 constexpr std::size_t kMaxCheckpoints = 64;
 constexpr std::size_t kMaxCoins = 2000;
 constexpr std::size_t kMaxChests = 64;
-constexpr int kMaxAmount = 10000;          // one coin's or chest's gold
+constexpr int kMaxAmount = 10000;          // one coin's, chest's or enemy's gold
+constexpr float kMaxEnemySpeed = 20.0f;    // blocks per second
 constexpr std::int64_t kMaxGold = 1000000;  // all of a course's gold
 constexpr std::size_t kMaxTextLength = 200;
 constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
@@ -378,10 +379,26 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
                 enemy.at = e.Vec3("at", enemy.at, true);
                 enemy.kind = e.Int("kind", 0);
                 enemy.gold = e.Int("gold", enemy.gold);
+                enemy.speed = e.Number("speed", enemy.speed);
+                if (enemy.kind < 0 || enemy.kind >= kEnemyKinds) e.Fail("kind", "expected 0 (brute) or 1 (crawler)");
+                if (enemy.gold < 0 || enemy.gold > kMaxAmount) e.Fail("gold", "must be 0 to " + std::to_string(kMaxAmount));
+                if (enemy.speed <= 0.0f || enemy.speed > kMaxEnemySpeed) e.Fail("speed", "must be above 0 and at most 20");
                 fight.enemies.push_back(enemy);
             });
             c.fight = fight;
         }
+        f.Array("creatures", [&](const Json& j, const std::string& p) {
+            Fields e(j, p, source, errors);
+            Creature k;
+            k.at = e.Vec3("at", k.at, true);
+            k.kind = e.Int("kind", k.kind);
+            k.yaw = e.Number("yaw", k.yaw);
+            k.animation = e.String("animation", k.animation);
+            if (k.kind < 0 || k.kind >= kEnemyKinds) e.Fail("kind", "expected 0 (brute) or 1 (crawler)");
+            if (k.animation != "Idle" && k.animation != "Run" && k.animation != "Attack" && k.animation != "Die")
+                e.Fail("animation", "expected Idle, Run, Attack or Die");
+            c.creatures.push_back(k);
+        });
         if (const Json* bj = f.Get("boss", false)) {
             Fields b(*bj, "boss", source, errors);
             Boss boss;
@@ -514,9 +531,15 @@ std::string WriteCourse(const CourseDef& c) {
         Json f{{"tnt", Json::array()}, {"safeZoneAt", V(c.fight->safeZoneAt)}, {"safeZoneSize", V(c.fight->safeZoneSize)},
                {"enemies", Json::array()}};
         for (const auto& t : c.fight->tnt) f["tnt"].push_back(Json{{"at", V(t)}});
-        for (const auto& e : c.fight->enemies) f["enemies"].push_back(Json{{"at", V(e.at)}, {"kind", e.kind}, {"gold", e.gold}});
+        for (const auto& e : c.fight->enemies)
+            f["enemies"].push_back(Json{{"at", V(e.at)}, {"kind", e.kind}, {"gold", e.gold}, {"speed", e.speed}});
         Field(out, "fight", f, first);
     }
+    List(out, "creatures", Map(c.creatures, [](const Creature& k) {
+             Json j{{"at", V(k.at)}, {"kind", k.kind}, {"animation", k.animation}};
+             if (k.yaw != 0.0f) j["yaw"] = k.yaw;
+             return j;
+         }), first);
     if (c.boss) {
         Json b{{"fires", Json::array()}, {"waters", Json::array()}, {"egg", V(c.boss->egg)}, {"cage", V(c.boss->cage)},
                {"dragon", V(c.boss->dragon)}};

@@ -82,27 +82,6 @@ bool CoursePilot::GroundAhead(const glm::vec3& feet, const glm::vec3& dir) const
     return engine::physics::PhysicsWorld::Get().Raycast(from, glm::vec3(0, -1, 0), 0.9f, engine::physics::kAllLayers);
 }
 
-void CoursePilot::Steer(const engine::kit::Character& c, engine::input::Input& in, glm::vec3 dir, float magnitude) const {
-    // The stick is read relative to the camera's heading, as a thumb on the screen is.
-    glm::vec3 forward(0, 0, 1);
-    if (const engine::scene::Object* cam = c.camera.Get()) {
-        glm::vec3 f = Flat(cam->transform().forward());
-        if (glm::length(f) > 1e-4f) forward = glm::normalize(f);
-    }
-    const glm::vec3 right(forward.z, 0.0f, -forward.x);
-    const glm::vec2 stick(glm::dot(dir, right), glm::dot(dir, forward));
-    in.SetLeftStick(stick * magnitude);
-    // With a camera, the other thumb turns it towards where the character runs, as a
-    // player keeps the way ahead in view. Held like a stick, not dragged.
-    if (c.camera.Get() && magnitude > 0.0f && glm::length(stick) > 1e-3f) {
-        const float angle = std::atan2(stick.x, stick.y);  // radians, positive to the right
-        in.SetRightStickIsDrag(false);
-        in.SetRightStick({std::clamp(angle, -1.0f, 1.0f) * 0.6f, 0.0f});
-    } else {
-        in.SetRightStick(glm::vec2(0.0f));
-    }
-}
-
 void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& in, float dt) {
     const glm::vec3 feet = c.simulatedPosition();
     if (hasLast_ && glm::length(feet - last_) > kTeleport) Resync(feet);
@@ -129,7 +108,7 @@ void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& i
     const glm::vec3 target = boarding ? MovingTop(step.waitForMoving, 0.0) : step.to;
 
     auto jump = [&](const glm::vec3& dir) {
-        Steer(c, in, dir, run);
+        SteerStick(c, in, dir, run);
         in.PressButton(engine::input::VirtualButton::Jump);
         phase_ = Phase::Air;
         phaseTime_ = 0.0f;
@@ -143,20 +122,20 @@ void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& i
                 const bool ready = FlatDistance(MovingTop(step.waitForMoving, 0.45), step.near) < 0.5f;
                 if (!ready || FlatDistance(feet, hold) > 0.35f) {
                     const float d = FlatDistance(feet, hold);
-                    Steer(c, in, Direction(feet, hold), std::clamp(d * 1.5f, 0.0f, kWalkStick));
+                    SteerStick(c, in, Direction(feet, hold), std::clamp(d * 1.5f, 0.0f, kWalkStick));
                     break;
                 }
                 if (grounded) jump(Direction(feet, target));
                 break;
             }
             if (!step.jump) {
-                Steer(c, in, Direction(feet, target), std::clamp(FlatDistance(feet, target) * 2.0f, 0.3f, run));
+                SteerStick(c, in, Direction(feet, target), std::clamp(FlatDistance(feet, target) * 2.0f, 0.3f, run));
                 if (FlatDistance(feet, target) < kArrive && grounded) Next();
                 break;
             }
             const glm::vec3 aim = step.takeoff && useTakeoff_ ? *step.takeoff : target;
             const glm::vec3 dir = Direction(feet, aim);
-            Steer(c, in, dir, run);
+            SteerStick(c, in, dir, run);
             if (!grounded) break;
             if (step.takeoff && useTakeoff_) {
                 if (FlatDistance(feet, *step.takeoff) < kTakeoffReach) jump(Direction(feet, target));
@@ -166,7 +145,7 @@ void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& i
             break;
         }
         case Phase::Air: {
-            Steer(c, in, Direction(feet, target), run);
+            SteerStick(c, in, Direction(feet, target), run);
             if (grounded && phaseTime_ > 0.15f) {
                 phase_ = Phase::Settle;
                 phaseTime_ = 0.0f;
@@ -175,7 +154,7 @@ void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& i
         }
         case Phase::Settle: {
             const float d = FlatDistance(feet, target);
-            Steer(c, in, Direction(feet, target), std::clamp(d * 2.0f, 0.25f, kWalkStick));
+            SteerStick(c, in, Direction(feet, target), std::clamp(d * 2.0f, 0.25f, kWalkStick));
             if (d < kArrive && grounded) {
                 Next();
             } else if (phaseTime_ > 1.5f && d > 1.5f) {

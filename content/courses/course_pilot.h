@@ -5,14 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "content/courses/course_def.h"
+#include "content/courses/pilot.h"
 #include "engine/scene/handle.h"
-
-namespace engine::input {
-class Input;
-}
-namespace engine::kit {
-class Character;
-}
 
 namespace content::courses {
 
@@ -20,19 +14,18 @@ namespace content::courses {
 // virtual left stick (relative to the character's camera), holds it to the edge to sprint
 // and taps the on-screen jump button. It reads only what a player sees: where the
 // character stands, whether it is on the ground, and where the blocks are.
-class CoursePilot {
+class CoursePilot : public Pilot {
 public:
     CoursePilot(std::shared_ptr<const CourseDef> def, std::vector<engine::scene::ObjectHandle> moving);
 
-    // One frame of steering, before the frame's physics steps.
-    void Drive(const engine::kit::Character& character, engine::input::Input& input, float dt);
-    // Picks the route up again from where the character stands (after a rebirth).
-    void Resync(const glm::vec3& feet);
+    void Drive(const engine::kit::Character& character, engine::input::Input& input, float dt) override;
+    // Picks the route up again at the leg after the target nearest the character.
+    void Resync(const glm::vec3& feet) override;
 
     bool done() const { return index_ >= def_->route.size(); }
     // No progress on one leg of the route for too long.
-    bool stuck() const { return stuck_; }
-    std::size_t stepIndex() const { return index_; }
+    bool stuck() const override { return stuck_; }
+    std::size_t stepIndex() const override { return index_; }
 
     static constexpr float kStepTimeout = 15.0f;  // seconds on one leg
 
@@ -41,7 +34,6 @@ private:
     void Next();
     glm::vec3 MovingTop(int index, double ahead) const;
     bool GroundAhead(const glm::vec3& feet, const glm::vec3& dir) const;
-    void Steer(const engine::kit::Character& c, engine::input::Input& in, glm::vec3 dir, float magnitude) const;
 
     std::shared_ptr<const CourseDef> def_;
     std::vector<engine::scene::ObjectHandle> moving_;

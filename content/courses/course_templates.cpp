@@ -5,6 +5,7 @@
 #include <system_error>
 #include <variant>
 
+#include "content/courses/boss_builder.h"
 #include "content/courses/course_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/level/explosion.h"
+#include "game/frame/tags.h"
 #include "game/level/item_coin_claim.h"
 
 namespace content::courses {
@@ -38,6 +40,9 @@ Object* Effect(const std::string& name, const engine::render::ParticleSettings& 
 
 Object* CoinClaim() {
     Object* o = engine::scene::World::Get().CreateObject("Coin_Claim");
+    // Its solid body bounces on the blocks but is nothing to the player's body and camera;
+    // the pickup volume below stays on the default layer, where the player finds it.
+    o->SetLayer(game::frame::Layers::Item);
     auto* rb = o->AddBehaviour<engine::physics::Rigidbody>();
     rb->mass = 0.1f;
     o->AddBehaviour<engine::physics::SphereCollider>()->radius = 0.15f;
@@ -67,6 +72,7 @@ void RegisterItemTemplates() {
     Templates::Register("vfx_claim_skin",
                         [] { return Effect("vfx_claim_skin", ParticleSettings::Sparkle({0.8f, 0.55f, 1.0f, 1.0f}), 1.5f); });
     Templates::Register("Coin_Claim", [] { return CoinClaim(); });
+    RegisterBossTemplates();
 }
 
 std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& folder) {
@@ -82,6 +88,9 @@ std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& fo
         auto loaded = LoadCourseFile(file);
         if (auto* errors = std::get_if<CourseErrors>(&loaded)) {
             problems.insert(problems.end(), errors->messages.begin(), errors->messages.end());
+            // The game asking for it learns why it cannot have it.
+            const std::string reason = errors->messages.empty() ? "unreadable course file" : errors->messages.front();
+            engine::scene::Templates::RegisterBroken(file.stem().string(), reason);
             continue;
         }
         auto def = std::make_shared<const CourseDef>(std::move(std::get<CourseDef>(loaded)));

@@ -6,7 +6,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game/frame/game_manager.h"
+#include "game/modes/elder_dragon_prefabs.h"
+#include "game/modes/ui_tutorial_elder_dragon.h"
 #include "game/player/ui_joystick.h"
+#include "game/progression/shop_prefabs.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_settings.h"
@@ -44,10 +48,20 @@ void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud, e
 
     LoopPrefabs::Died(popups);
     LoopPrefabs::Reborn(popups);
+    // The skin offers come before the win popup, which hides the HUD once they are done.
+    game::progression::ShopPrefabs::SkinClaim(popups);
+    game::progression::ShopPrefabs::SkinWatchs(popups);
     LoopPrefabs::Win(popups)->HideList = overCourse;
     LoopPrefabs::Rate(popups)->HideList = overCourse;
     LoopPrefabs::Pause(popups)->HideList = overCourse;
     AttachJoyStickConfig(*LoopPrefabs::Settings(popups, true));
+
+    // The boss course's objective panels and victory.
+    if (game::frame::GameManager::GameType == game::frame::GameEnum::GameType::ElderDragon) {
+        using game::modes::ElderDragonPrefabs;
+        overCourse.emplace_back(&ElderDragonPrefabs::Tutorial(hud)->object());
+        ElderDragonPrefabs::Victory(popups, overCourse);
+    }
 }
 
 }  // namespace content::scenes

@@ -3,13 +3,24 @@
 #include <glm/glm.hpp>
 
 #include "content/scenes/course_screens.h"
+#include "content/scenes/fight_hud.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
 #include "game/sound/add_sound_manager.h"
-#include "game/frame/game_handle.h"
 #include "game/frame/game_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "game/online/ui_marketing.h"
+#include "game/ui/popup_pause.h"
+#include "game/ui/ui_style.h"
+#include "game/ui/ui_back_key.h"
+#include "game/ui/ui_fade_tutorial_begin.h"
+#include "game/ui/ui_hide_under_popups.h"
+#include "game/ui/ui_tutorial.h"
+#include "game/ui/ui_tutorial_trigger.h"
+#include "game/progression/challenge_callback.h"
+#include "game/progression/challenge_handles.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {
@@ -19,20 +30,59 @@ void BuildGameScene(engine::scene::World& world) {
     BuildPlayer(world, {0.0f, 0.0f, 0.0f}, 0.0f);
     AddPools(world);
     game::sound::AddSoundManager(world);
-    world.CreateObject("GameHandle")->AddBehaviour<game::frame::GameHandle>();
     world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+    // The challenges count this course's win and chests.
+    engine::scene::Object* challenges = world.CreateObject("ChallengeCallback");
+    challenges->AddBehaviour<game::progression::ChallengeCallback>();
+    challenges->AddBehaviour<game::progression::ChallengeOneHandle>();
+    challenges->AddBehaviour<game::progression::ChallengeTwoHandle>();
+    challenges->AddBehaviour<game::progression::ChallengeThreeHandle>();
 
     // The course HUD over the view, and the message box above it.
     using game::ui::UiPrefabs;
     engine::scene::Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
     UiPrefabs::Hud(canvas);
-    UiPrefabs::TutorialTrigger(canvas, UiPrefabs::FirstCourseTips());
-    UiPrefabs::FadeTutorialBegin(canvas);
+    // The teaching hints over the HUD, under every popup, and not drawn while one is up.
+    engine::scene::Object* teaching = UiPrefabs::Canvas(world, "Teaching", 5);
+    teaching->AddBehaviour<game::ui::UI_HideUnderPopups>();
+    // One layer at a time: the first run's box, then its hand hint, then the course's banners.
+    game::ui::UI_Tutorial* box = UiPrefabs::Tutorial(teaching);
+    game::ui::UI_FadeTutorialBegin* hint = UiPrefabs::FadeTutorialBegin(teaching);
+    hint->Box = box->Panel;
+    const engine::scene::Handle<game::ui::UI_FadeTutorialBegin> hintHandle(hint);
+    UiPrefabs::TutorialTrigger(teaching, UiPrefabs::FirstCourseTips())->Busy = [hintHandle] {
+        return hintHandle && hintHandle->Busy();
+    };
+    BuildFightHud(canvas);
     engine::scene::Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
-    UiPrefabs::Tutorial(popups);
     AddCourseScreens(world, canvas, popups);
     UiPrefabs::CollectEffect(popups, nullptr);
     UiPrefabs::Confirm(popups);
+
+    // The sky's mode in a parkour course (the boss's lava sky stays its own), under the camera button.
+    if (game::frame::GameManager::GameType == game::frame::GameEnum::GameType::Parkour) {
+        // Inside the HUD, so the screens over the course hide it with the HUD.
+        engine::scene::Transform* hud = canvas->transform().Find("UI_Hud");
+        engine::scene::Object* mode = game::ui::UiStyle::Node(hud ? &hud->object() : canvas, "UI_ButtonMode");
+        game::ui::UiStyle::Rect(mode)
+            .Anchor({1.0f, 1.0f})
+            .Pivot({1.0f, 1.0f})
+            .Size({game::ui::UiStyle::kIconButton, game::ui::UiStyle::kIconButton})
+            .At({-game::ui::UiStyle::kMargin, game::ui::UiStyle::kBelowBanner - 300.0f});
+        AddSkyModeButton(mode);
+    }
+    // H hides the course's interface for clean captures.
+    auto* marketing = world.CreateObject("UI_Marketing")->AddBehaviour<game::online::UI_Marketing>();
+    for (const char* name : {"Canvas", "Teaching", "UI_Controls", "UI_CameraButtons"})
+        if (engine::scene::Object* o = world.Find(name))
+            for (engine::scene::Transform* child : o->transform().children()) marketing->UiHideList.emplace_back(&child->object());
+
+    // The back button and a pad's Start pause the course when no popup is up.
+    auto* back = world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>();
+    back->WhenNoPopup = [] {
+        if (game::ui::PopupPause* pause = game::ui::PopupPause::Existing()) pause->Show();
+    };
+    back->OnStart = back->WhenNoPopup;
     WireGameScene(world);
 }
 

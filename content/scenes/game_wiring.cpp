@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/scenes/scene_wiring.h"
+#include "content/scenes/shop_wiring.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
@@ -55,6 +56,10 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         engine::scene::Object* o = p ? p->Body() : nullptr;
         body = o ? &o->transform() : nullptr;
     });
+    wiring += level.AskPlayerDead.Subscribe([](bool& dead) {
+        const auto* p = SteveController::Existing();
+        dead = p && p->IsDeath();
+    });
     wiring += level.GoldCollected.Subscribe([](int gold) { game::ui::UI_Gold::Instance()->UpdateGold(gold); });
     wiring += level.FloatTextSpawned.Subscribe(
         [](engine::scene::Object& text, const glm::vec3& at, const std::string& message, float scale) {
@@ -65,7 +70,11 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
             t->Show(at, message, scale);
         });
     wiring += level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
-    wiring += level.Finished.Subscribe([] { game::ui::PopupWin::Instance()->Show(); });
+    // A won course takes the controls from the player first, whatever screen comes next.
+    wiring += level.Finished.Subscribe([] {
+        if (auto* p = SteveController::Existing()) p->Finish();
+        game::ui::PopupWin::Instance()->Show();
+    });
 }
 
 // The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
@@ -132,7 +141,10 @@ void WireGameScene(engine::scene::World& world) {
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
     WirePlayer(world, wiring);
     WireScreens(world, wiring);
+    WireShopCourseEnd(world, wiring);
     WireSettings(world, wiring);
+    WireProgressCourse(world, wiring);
+    WireBoss(world, wiring);
 }
 
 }  // namespace content::scenes

@@ -11,6 +11,7 @@
 #include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
+#include "engine/platform/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/static_geometry.h"
@@ -23,9 +24,17 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
+#include "game/progression/shop_prefabs.h"
+#include "game/progression/progress_prefabs.h"
+#include "game/modes/elder_dragon_prefabs.h"
+#include "game/modes/ui_button_elder_dragon.h"
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_confirm.h"
 #include "game/ui/popup_reward_start.h"
+#include "game/ui/ui_course_notice.h"
+#include "game/online/ui_marketing.h"
+#include "game/ui/ui_back_key.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/ui_save_notice.h"
@@ -75,26 +84,27 @@ void BuildIsland(engine::scene::World& world) {
     geometry->SetBlocks(blocks, game::art::BlockLooks());
 }
 
-// The equipped character, idling on the island and facing the player.
+// The character in the worn skin, idling on the island and facing the player, and the pet
+// beside it.
 void PlaceCharacter(engine::scene::World& world) {
-    const auto& skins = game::frame::ZarnSave::ZarnConfig.SkinData;
-    const int skin = skins ? skins->EquipId : 0;
-    Object* o = world.CreateObject("MenuCharacter");
-    o->transform().SetPosition({-0.8f, 0.0f, -0.5f});
-    o->transform().SetEulerAngles({0.0f, 195.0f, 0.0f});
-    o->transform().SetLocalScale(glm::vec3(1.4f));
-    auto* r = o->AddBehaviour<engine::render::ModelRenderer>();
-    r->model = game::art::models::Character();
-    r->material = game::art::SkinMaterial(skin);
-    o->AddBehaviour<engine::anim::Animator>()->controller = engine::anim::StandardController();
+    game::progression::ShopPrefabs::Steve(world, {-0.8f, 0.0f, -0.5f}, 195.0f, 1.4f);
+    game::progression::ShopPrefabs::Animal(world, {1.1f, 0.0f, -1.2f}, 205.0f, 1.3f);
 }
 
 using game::ui::Bind;
 
+// A caption under an icon button, so every button of the menu reads at once.
+void Label(Object* button, const std::string& caption) {
+    Object* text = UiStyle::Node(button, "Label");
+    UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({220.0f, 44.0f}).At({0.0f, -4.0f});
+    UiStyle::AddText(text, caption, UiStyle::kSmall)->wrap = false;
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::scene::World& world) {
-    Object* camera = AddCamera(world, {3.0f, 3.4f, -12.5f}, {0.4f, 1.2f, 0.5f}, {0.55f, 0.78f, 0.98f, 1.0f});
+    // Far enough back that the tree keeps under the title on a tablet's taller screen.
+    Object* camera = AddCamera(world, {3.4f, 3.9f, -14.5f}, {0.4f, 1.6f, 0.5f}, {0.55f, 0.78f, 0.98f, 1.0f});
     camera->GetBehaviour<engine::render::Camera>()->fieldOfView = 45.0f;
     BuildIsland(world);
     PlaceCharacter(world);
@@ -107,14 +117,18 @@ void BuildMenuScene(engine::scene::World& world) {
     using game::ui::UiPrefabs;
     using S = UiStyle;
     Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
+    // The title on the left, clear of the tree, the character and the buttons.
     Object* title = S::Node(canvas, "Title");
-    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({0.0f, -40.0f});
-    S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 96.0f)->wrap = false;
+    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({-230.0f, -30.0f});
+    S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 88.0f)->wrap = false;
 
     // Play, bottom-right of the character; settings top-left; the stored gold top-right.
     Object* play = S::Node(canvas, "Play");
     S::Rect(play).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({560.0f, 170.0f}).At({400.0f, 80.0f});
     game::ui::LoopPrefabs::ButtonStart(play);
+    // The Elder Gate, beside the play button.
+    auto* gate = game::modes::ElderDragonPrefabs::Gate(canvas);
+    S::Rect(&gate->object()).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).At({-S::kMargin, 80.0f});
 
     using Operation = void (game::frame::MenuManager::*)();
     auto operation = [menu](Operation op) {
@@ -125,36 +139,71 @@ void BuildMenuScene(engine::scene::World& world) {
     Object* settings = S::IconButton(canvas, "OnClickSetting", "icon_settings", S::kBlue);
     S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -28.0f});
     Bind(settings, operation(&game::frame::MenuManager::OnClickSetting));
+    Label(settings, "SETTINGS");
 
-    // The buttons of screens still to come are in place but hidden until those screens exist.
-    const std::pair<const char*, Operation> later[] = {
-        {"OnClickSkin", &game::frame::MenuManager::OnClickSkin},
-        {"OnClickMap", &game::frame::MenuManager::OnClickMap},
-        {"OnClickLeaderboard", &game::frame::MenuManager::OnClickLeaderboard},
-        {"OnClickDailyReward", &game::frame::MenuManager::OnClickDailyReward},
-        {"OnClickAnimal", &game::frame::MenuManager::OnClickAnimal},
-        {"OnClickChallenges", &game::frame::MenuManager::OnClickChallenges},
+    // The sky's mode beside the settings: the stored "env_mode" shows in every scene.
+    Object* mode = S::Node(canvas, "UI_ButtonMode");
+    S::Rect(mode).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).Size({S::kIconButton, S::kIconButton})
+        .At({S::kMargin + 200.0f, -28.0f});
+    AddSkyModeButton(mode);
+    Label(mode, "SKY");
+
+    // One round button per menu screen, captioned beneath: the map and the shops down the
+    // left under the settings, the daily gift, the times and the goals down the right under
+    // the gold.
+    struct MenuButton {
+        const char* name;
+        const char* icon;
+        const char* caption;
+        glm::vec4 color;
+        Operation op;
+        bool right;
     };
-    float y = -180.0f;
-    for (const auto& [name, op] : later) {
-        Object* b = S::IconButton(canvas, name, "icon_play", S::kOrange);
-        S::Rect(b).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, y});
-        Bind(b, operation(op));
-        b->SetActive(false);
-        y -= 140.0f;
+    const MenuButton buttons[] = {
+        {"OnClickMap", "icon_map", "MAP", S::kGreen, &game::frame::MenuManager::OnClickMap, false},
+        {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false},
+        {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false},
+        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward,
+         true},
+        {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue, &game::frame::MenuManager::OnClickLeaderboard,
+         true},
+        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, true},
+    };
+    constexpr float kStep = 160.0f;
+    float yLeft = -176.0f, yRight = S::kBelowBanner - 262.0f;  // the right one starts under the gift
+    for (const MenuButton& entry : buttons) {
+        Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
+        float& y = entry.right ? yRight : yLeft;
+        const glm::vec2 corner{entry.right ? 1.0f : 0.0f, 1.0f};
+        S::Rect(b).Anchor(corner).Pivot(corner).At({entry.right ? -S::kMargin : S::kMargin, y});
+        Object* caption = S::Node(b, "Caption");
+        S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
+        S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
+        Bind(b, operation(entry.op));
+        y -= kStep;
     }
     UiPrefabs::PanelGold(canvas);
 
     Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     AttachJoyStickConfig(*game::ui::LoopPrefabs::Settings(popups, false));
+    game::progression::ShopPrefabs::Skins(popups);
+    game::progression::ShopPrefabs::Animals(popups);
+    // Under the gold burst and the message box, which open over them.
+    game::progression::ProgressPrefabs::RegisterTemplates();
+    game::progression::ProgressPrefabs::DailyReward(popups);
+    game::progression::ProgressPrefabs::Map(popups);
+    game::progression::ProgressPrefabs::Leaderboard(popups);
+    game::progression::ProgressPrefabs::Challenges(popups);
     auto* gift = game::ui::LoopPrefabs::RewardStart(popups);
     gift->GoldClaim = 100;
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
     UiPrefabs::Confirm(popups);
     popups->AddBehaviour<game::ui::UI_SaveNotice>();
+    popups->AddBehaviour<game::ui::UI_CourseNotice>();
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
-    Object* giftButton = S::IconButton(canvas, "OnClickGift", "coin", S::kGreen);
+    Object* giftButton = S::IconButton(canvas, "OnClickGift", "icon_gift", S::kGreen);
+    Label(giftButton, "GIFT");
     S::Rect(giftButton).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner - 112.0f});
     const engine::scene::Handle<game::ui::PopupRewardStart> giftPopup(gift);
     Bind(giftButton, [giftPopup] {
@@ -168,6 +217,18 @@ void BuildMenuScene(engine::scene::World& world) {
     });
     const auto& data = game::frame::GameModels::GetData();
     giftButton->SetActive(data.MaxLevel <= 1 && data.Money == 0);
+
+    // H hides the menu's interface for clean captures of the scene.
+    auto* marketing = world.CreateObject("UI_Marketing")->AddBehaviour<game::online::UI_Marketing>();
+    for (engine::scene::Transform* child : canvas->transform().children())
+        marketing->UiHideList.emplace_back(&child->object());
+
+    // The back button asks before leaving the game.
+    world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>()->WhenNoPopup = [] {
+        game::ui::PopupConfirm::Instance()->Show("QUIT", "Leave Zarn Parkour?", [] {
+            engine::platform::Engine::Get().RequestQuit();
+        }, [] {});
+    };
     WireMenuScene(world);
 }
 

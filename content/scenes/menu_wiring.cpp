@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "content/scenes/scene_wiring.h"
+#include "content/scenes/shop_wiring.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/frame/menu_manager.h"
 #include "game/sound/sound_utils.h"
@@ -22,7 +23,9 @@ void WireMenuScene(engine::scene::World& world) {
     for (auto* start : world.FindObjectsOfType<game::ui::UI_ButtonStart>(true))
         wiring += start->Pressed.Subscribe([] { AdsInterContent::Instance()->Show_ButtonStart(); });
     for (auto* gift : world.FindObjectsOfType<game::ui::PopupRewardStart>(true)) WireAds(gift->Ads, wiring);
+    WireShopMenu(world, wiring);
     WireSettings(world, wiring);
+    WireProgressMenu(world, wiring);
 }
 
 }  // namespace content::scenes

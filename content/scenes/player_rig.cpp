@@ -11,6 +11,7 @@
 #include "engine/input/touch_controls.h"
 #include "engine/kit/character.h"
 #include "engine/kit/orbit_camera.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
@@ -94,8 +95,10 @@ class TouchVisual : public engine::scene::Behaviour {
         }
         if (const engine::input::TouchButton* b = button.Get()) {
             place(base.Get(), b->centre * screen, b->radius * screen.y * 2.0f);
+            // Pressed: gold and a little smaller, like a key pushed in.
             if (auto* img = base.Get() ? base->GetBehaviour<engine::ui::Image>() : nullptr)
-                img->color.a = b->held() ? 1.0f : 0.75f;
+                img->color = b->held() ? glm::vec4(1.0f, 0.80f, 0.22f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.92f);
+            if (base) base->transform().SetLocalScale(glm::vec3(b->held() ? 0.92f : 1.0f));
         }
     }
 };
@@ -126,6 +129,9 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
         .Size({400.0f, 400.0f})
         .At({70.0f, 60.0f});
     auto* dpad = dpadObject->AddBehaviour<game::player::UI_DPad>();
+    // Light keys at rest, gold while pressed: dark faces with light rims read on any sky.
+    dpad->ColorValueIdle = {1.0f, 1.0f, 1.0f, 0.92f};
+    dpad->ColorValuePress = {1.0f, 0.80f, 0.22f, 1.0f};
     Object* panel = UiStyle::Node(dpadObject, "DPadPanel");
     UiStyle::Rect(panel).Stretch();
     dpad->Panel = panel;
@@ -139,11 +145,14 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
         {"PadBottom", {0, -135}, 180.0f, &game::player::UI_DPad::PadBottom},
         {"PadLeft", {-135, 0}, 90.0f, &game::player::UI_DPad::PadLeft},
         {"PadRight", {135, 0}, -90.0f, &game::player::UI_DPad::PadRight},
-        {"PadTopLeft", {-120, 120}, 45.0f, &game::player::UI_DPad::PadTopLeft},
-        {"PadTopRight", {120, 120}, -45.0f, &game::player::UI_DPad::PadTopRight},
+        // The corners sit out in the pad's corners, clear of the up key they flank.
+        {"PadTopLeft", {-148, 148}, 45.0f, &game::player::UI_DPad::PadTopLeft},
+        {"PadTopRight", {148, 148}, -45.0f, &game::player::UI_DPad::PadTopRight},
     };
     for (const Arrow& a : arrows) {
-        engine::ui::Image* img = Picture(panel, a.name, "dpad_arrow", dpad->ColorValueIdle, {130.0f, 130.0f});
+        const bool corner = a.slot == &game::player::UI_DPad::PadTopLeft || a.slot == &game::player::UI_DPad::PadTopRight;
+        const float size = corner ? 96.0f : 130.0f;
+        engine::ui::Image* img = Picture(panel, a.name, "touch_key", dpad->ColorValueIdle, {size, size});
         UiStyle::Rect(&img->object()).At(a.at);
         img->object().transform().SetLocalEulerAngles({0.0f, 0.0f, a.degrees});
         dpad->*(a.slot) = img;
@@ -166,7 +175,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
     joy->JoyStickControl = stick;
     auto* joyVisual = joyControl->AddBehaviour<TouchVisual>();
     joyVisual->stick = stick;
-    joyVisual->base = &Picture(joyControl, "Base", "joystick_base", {1, 1, 1, 0.8f}, {260, 260})->object();
+    joyVisual->base = &Picture(joyControl, "Base", "joystick_base", {1, 1, 1, 1.0f}, {260, 260})->object();
     joyVisual->knob = &Picture(joyControl, "Knob", "joystick_knob", {1, 1, 1, 0.95f}, {120, 120})->object();
 
     // Jump, bottom-right; looking by dragging anywhere else on the right.
@@ -175,7 +184,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
     auto* jumpButton = jump->AddBehaviour<engine::input::TouchButton>();
     auto* jumpVisual = jump->AddBehaviour<TouchVisual>();
     jumpVisual->button = jumpButton;
-    jumpVisual->base = &Picture(jump, "Icon", "icon_jump", {1, 1, 1, 0.75f}, {200, 200})->object();
+    jumpVisual->base = &Picture(jump, "Icon", "touch_jump", {1, 1, 1, 0.92f}, {200, 200})->object();
     UiStyle::Node(overlay, "LookArea")->AddBehaviour<engine::input::TouchLook>();
 
     // The camera-distance button works with a mouse or a pad too, so it has a canvas of its own.
@@ -188,7 +197,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
         .At({-UiStyle::kMargin, UiStyle::kBelowBanner - 162.0f});
     auto* button = distance->AddBehaviour<game::player::UI_ButtonCameraDistance>();
     button->Cam = orbit;
-    button->CameraDistanceList = {4.0f, 6.0f, 2.5f};
+    button->CameraDistanceList = {5.0f, 7.0f, 3.5f};
     Object* clickable = UiStyle::IconButton(distance, "OnClick", "icon_camera", UiStyle::kBlue);
     UiStyle::Rect(clickable).Stretch();
     game::ui::Bind(clickable, button, &game::player::UI_ButtonCameraDistance::OnClick);
@@ -202,9 +211,13 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     World::BuildScope scope(world);
     const glm::quat facing = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     const int playerLayer = game::frame::Layers::Player;
-    const auto solidMask =
-        ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::frame::Layers::Item));
+    // Enemies are left out too: they reach and kill, they do not shove or carry the player.
+    const auto solidMask = ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::frame::Layers::Item) |
+                             engine::physics::LayerBit(game::frame::Layers::Enemy));
 
+    // Loose bodies (a chest's flying coins) never push the player about.
+    if (engine::physics::PhysicsWorld::Exists())
+        engine::physics::PhysicsWorld::Get().IgnoreLayerCollision(playerLayer, game::frame::Layers::Item);
     world.CreateObject("PlayerCallback")->AddBehaviour<game::player::PlayerCallback>();
 
     Object* root = world.CreateObject("Player");
@@ -227,7 +240,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     // or straight overhead.
     tpsCharacter->minPitch = -60.0f;
     tpsCharacter->maxPitch = 35.0f;
-    tpsCharacter->SetPitch(-15.0f);
+    tpsCharacter->SetPitch(-18.0f);
     Object* model = world.CreateObject("Model", tpsBody);
     auto* turning = model->AddBehaviour<game::player::Steve_TPS>();
     turning->Character = tpsCharacter;
@@ -245,6 +258,9 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     auto* orbit = camTps->AddBehaviour<engine::kit::OrbitCamera>();
     orbit->target = tpsCharacter;
     orbit->obstacleMask = solidMask;
+    // The view looks on over the character's head: it sits low in the picture and the
+    // route ahead shows above it.
+    orbit->lookUp = 9.0f;
     tpsCharacter->camera = camTps;
 
     // First person: the root carries the character, the body the facing, the camera the eyes.

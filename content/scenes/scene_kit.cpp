@@ -5,7 +5,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/render/sky.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/frame/pool_utils.h"
+#include "game/level/sky_box_type.h"
+#include "game/level/ui_button_mode.h"
+#include "game/ui/ui_style.h"
 
 namespace content::scenes {
 
@@ -16,6 +22,22 @@ engine::scene::Object* AddCamera(engine::scene::World& world, glm::vec3 position
     cameraObject->transform().LookAt(lookAt);
     cameraObject->AddBehaviour<engine::render::Camera>()->clearColor = clearColor;
     return cameraObject;
+}
+
+void AddSkyModeButton(engine::scene::Object* node) {
+    using S = game::ui::UiStyle;
+    engine::ui::Image* face = S::AddImage(node, "mode_day", S::kWhite);
+    engine::scene::Object* icon = S::Node(node, "Icon");
+    S::Rect(icon).Size({64.0f, 64.0f});
+    engine::ui::Image* glyph = S::AddImage(icon, "icon_sun", S::kWhite);
+    glyph->raycastTarget = false;
+    auto* button = node->AddBehaviour<game::level::UI_ButtonMode>();
+    button->ButtonImage = face;
+    button->Icon = glyph;
+    button->ModeMatList = {engine::render::SharedSky(static_cast<int>(game::level::SkyBoxType::Sunrise)),
+                           engine::render::SharedSky(static_cast<int>(game::level::SkyBoxType::Night))};
+    button->SpriteList = {"mode_day", "mode_night"};
+    button->IconList = {"icon_sun", "icon_moon"};
 }
 
 engine::scene::Object* AddBlock(engine::scene::World& world, const std::string& name, glm::vec3 position,

@@ -19,6 +19,9 @@ engine::scene::Object* AddBlock(engine::scene::World& world, const std::string& 
 // A pressable block named after the operation it calls, so the driver can tap it.
 engine::scene::Object* AddButton(engine::scene::World& world, const std::string& name, glm::vec3 position,
                                  glm::vec3 size, glm::vec4 color, std::function<void()> onClick);
+// Makes `node` (a sized interface node) the sky's mode button: day and night pictures, the
+// sunrise and night skies; it applies the stored mode as it starts.
+void AddSkyModeButton(engine::scene::Object* node);
 // The two pools every scene carries: "Pools" and "Pool_Sound".
 void AddPools(engine::scene::World& world);
 

@@ -29,6 +29,12 @@ void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring);
 // A settings popup's joystick-drag panel, and the settings hub's reports to the player.
 void WireSettings(engine::scene::World& world, engine::core::Connections& wiring);
 
+// The menu's calendar, map, leaderboard and challenges; the course's challenge listeners.
+void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wiring);
+void WireProgressCourse(engine::scene::World& world, engine::core::Connections& wiring);
+// The boss course's dragon and its victory.
+void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);
+
 void WireMenuScene(engine::scene::World& world);
 void WireGameScene(engine::scene::World& world);
 

@@ -25,7 +25,7 @@ bool Clock::Exists() { return gClock != nullptr; }
 
 void Clock::BeginFrame(Ticks unscaled) {
     unscaledDelta_ = std::max<Ticks>(0, unscaled);
-    scaledDelta_ = static_cast<Ticks>(std::llround(static_cast<double>(unscaledDelta_) * timeScale_));
+    scaledDelta_ = held_ ? 0 : static_cast<Ticks>(std::llround(static_cast<double>(unscaledDelta_) * timeScale_));
     unscaledTicks_ += unscaledDelta_;
     scaledTicks_ += scaledDelta_;
     fixedBacklog_ += scaledDelta_;

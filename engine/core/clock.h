@@ -36,6 +36,12 @@ public:
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale);
 
+    // A held game stands still whatever the time scale: scaled time, physics, routines and
+    // tweens on game time stop; unscaled time runs on for what moves over the held game.
+    // Kept apart from the time scale so a slow motion survives a hold.
+    bool Held() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
+
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -49,6 +55,7 @@ private:
     Ticks fixedBacklog_ = 0;
     std::int64_t frameCount_ = 0;
     float timeScale_ = 1.0f;
+    bool held_ = false;
     int targetFrameRate_ = 60;
 };
 

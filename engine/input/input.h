@@ -73,6 +73,8 @@ class Input {
     static bool Exists();
 
     static std::optional<Key> KeyFromName(std::string_view name);
+    // The same, 0 (a key never pressed) for an unknown name: for keys the code itself names.
+    static Key KeyNamed(std::string_view name) { return KeyFromName(name).value_or(0); }
 
     bool GetKey(Key key) const;
     bool GetKeyDown(Key key) const;  // went down this frame

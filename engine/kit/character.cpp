@@ -333,7 +333,8 @@ void Character::FixedUpdate() {
 
 Character::StepInput Character::ReadStepInput() {
     StepInput step;
-    if (!inputActions || !input::Input::Exists()) return step;
+    if (inputLocked) jumpBuffer_ = 0.0f;
+    if (!inputActions || !input::Input::Exists() || inputLocked) return step;
     const input::Input& in = input::Input::Get();
     step.move = moveInputStep ? moveInputStep(*this) : inputActions->ReadMove(in);
     step.sprint = step.move.sprint || inputActions->SprintHeld(in);
@@ -463,9 +464,15 @@ void Character::Update() {
     if (inputActions && input::Input::Exists()) {
         const input::Input& in = input::Input::Get();
         const std::int64_t frame = core::Clock::Exists() ? core::Clock::Get().FrameCount() : 0;
-        if (inputActions->JumpPressed(in) && jumpFrame_ != frame) {
+        // A held game keeps no jump for its resumption.
+        const bool held = core::Clock::Exists() && core::Clock::Get().Held();
+        if (!inputLocked && !held && inputActions->JumpPressed(in) && jumpFrame_ != frame) {
             jumpFrame_ = frame;
             RequestJump();
+        }
+        if (held) {
+            WriteTransform(drawnPosition());
+            return;
         }
         const LookInput look = lookInputStep ? lookInputStep(*this) : inputActions->ReadLook(in);
         ApplyLook(look, core::Clock::Exists() ? core::Clock::Get().UnscaledDeltaTime() : 0.0f);

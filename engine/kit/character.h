@@ -49,6 +49,10 @@ class Character : public scene::Behaviour {
     // look. Unset: the kit's own actions are read.
     std::function<MoveInput(Character&)> moveInputStep;
     std::function<LookInput(Character&)> lookInputStep;
+    // While set the character takes no movement or jump from any input (a body that may not
+    // act: fallen, or done with its course); looking stays free. A jump pressed before is
+    // dropped, not kept for later.
+    bool inputLocked = false;
 
     // --- events ---
     core::Signal<bool> MovingCallback;  // raised by the game's input step (see moveInputStep)

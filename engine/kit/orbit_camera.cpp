@@ -53,7 +53,7 @@ void OrbitCamera::Place(bool snap) {
     else
         current_ = std::min(allowed, current_ + recoverySpeed * dt);
     transform().SetPosition(p + back * current_);
-    transform().SetRotation(rot);
+    transform().SetRotation(lookUp == 0.0f ? rot : LookRotation(c->yaw(), c->pitch() + lookUp));
 }
 
 void FirstPersonCamera::LateUpdate() {

@@ -17,6 +17,9 @@ class OrbitCamera : public scene::Behaviour {
     float collisionRadius = 0.2f;
     float minDistance = 0.3f;
     float recoverySpeed = 6.0f;  // units/s when easing back out
+    // Degrees the view tilts up from the line to the pivot: the character sits lower in the
+    // picture and more of the way ahead shows.
+    float lookUp = 0.0f;
     physics::LayerMask obstacleMask = physics::kAllLayers;
 
     void SetFollowDistance(float distance) { followDistance = distance; }

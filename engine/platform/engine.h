@@ -61,6 +61,10 @@ public:
     void AddPauseHook(std::function<void(bool)> hook) { pauseHooks_.push_back(std::move(hook)); }
     bool paused() const { return paused_; }
 
+    // The game asks the app to close (a confirmed quit); the frame loop ends after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
 private:
     core::Clock clock_;
     // Before the world: colliders leave the physics world while the world clears.
@@ -75,6 +79,7 @@ private:
     std::vector<std::function<void()>> preUpdateHooks_;
     std::vector<std::function<void(bool)>> pauseHooks_;
     bool paused_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine::platform

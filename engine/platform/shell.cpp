@@ -92,6 +92,15 @@ glm::ivec2 Shell::drawableSize() const {
     return {w, h};
 }
 
+void Shell::SetFullscreen(bool on) {
+    if (options_.headless || !window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (onResize) {
+        const glm::ivec2 s = drawableSize();
+        onResize(s.x, s.y);
+    }
+}
+
 void Shell::SetPointerCaptured(bool captured) {
     if (options_.headless || !window_) return;
     captured_ = captured;

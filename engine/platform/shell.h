@@ -47,6 +47,9 @@ public:
     bool headless() const { return options_.headless; }
     // Captures the mouse for looking around (relative mode); no effect headless.
     void SetPointerCaptured(bool captured);
+    // Desktop fullscreen at the screen's own resolution, or back to the window; no effect headless.
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
 
     // Called when the window changes size (drawable pixels).
     std::function<void(int, int)> onResize;
@@ -62,6 +65,7 @@ private:
     render::GlApi api_ = render::GlApi::DesktopCore33;
     bool sdlStarted_ = false;
     bool captured_ = false;
+    bool fullscreen_ = false;
     std::vector<void*> controllers_;  // open SDL game controllers
     bool audioOpened_ = false;
 };

@@ -3,6 +3,10 @@
 
 #include "engine/scene/behaviour.h"
 
+namespace engine::scene {
+class World;
+}
+
 namespace engine::render {
 
 // A half-line in the world: origin and unit direction.
@@ -12,14 +16,20 @@ struct Ray {
     glm::vec3 At(float distance) const { return origin + direction * distance; }
 };
 
-// The view the renderer draws from: the first active camera in the loaded scenes. It looks
-// along its object's +Z with +Y up (+X to the right).
+// The view the renderer draws from: the active camera of the highest `depth` in the loaded
+// scenes (the first one among equals). It looks along its object's +Z with +Y up (+X to the
+// right).
 class Camera : public scene::Behaviour {
 public:
+    // A cut-scene camera set above the player's takes the view while it is active.
+    int depth = 0;
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearPlane = 0.1f;
     float farPlane = 500.0f;
     glm::vec4 clearColor{0.55f, 0.78f, 0.98f, 1.0f};
+
+    // The camera the world is drawn from, or null when none is active.
+    static const Camera* Viewing(const scene::World& world);
 
     glm::mat4 View() const;
     glm::mat4 Projection(float aspect) const;

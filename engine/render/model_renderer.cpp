@@ -16,16 +16,14 @@ glm::mat4 Local(const glm::vec3& position, const glm::vec3& euler, const glm::ve
 }
 }  // namespace
 
-void ModelRenderer::PartMatrices(std::vector<glm::mat4>& out) const {
+void PosePartMatrices(const ModelDef& model, const anim::Pose* pose, const glm::mat4& rootMatrix,
+                      std::vector<glm::mat4>& out) {
     out.clear();
-    if (!model) return;
-    const anim::Animator* animator = object().GetBehaviour<anim::Animator>();
-    const anim::Pose* pose = animator ? &animator->pose() : nullptr;
-    glm::mat4 root = transform().localToWorld();
+    glm::mat4 root = rootMatrix;
     if (pose)
         if (const anim::JointPose* j = pose->Find("Root")) root = root * Local(j->offset, j->euler, j->scale);
-    out.reserve(model->parts.size());
-    for (const BoxPart& part : model->parts) {
+    out.reserve(model.parts.size());
+    for (const BoxPart& part : model.parts) {
         glm::vec3 offset(0.0f), euler = part.restEuler, scale(1.0f);
         if (pose)
             if (const anim::JointPose* j = pose->Find(part.name)) {
@@ -37,6 +35,13 @@ void ModelRenderer::PartMatrices(std::vector<glm::mat4>& out) const {
             part.parent >= 0 && static_cast<std::size_t>(part.parent) < out.size() ? out[static_cast<std::size_t>(part.parent)] : root;
         out.push_back(parent * Local(part.pivot + offset, euler, scale));
     }
+}
+
+void ModelRenderer::PartMatrices(std::vector<glm::mat4>& out) const {
+    out.clear();
+    if (!model) return;
+    const anim::Animator* animator = object().GetBehaviour<anim::Animator>();
+    PosePartMatrices(*model, animator ? &animator->pose() : nullptr, transform().localToWorld(), out);
 }
 
 }  // namespace engine::render

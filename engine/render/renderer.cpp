@@ -22,6 +22,13 @@
 
 namespace engine::render {
 
+const Camera* Camera::Viewing(const scene::World& world) {
+    const Camera* camera = nullptr;
+    for (const Camera* c : world.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && (!camera || c->depth > camera->depth)) camera = c;
+    return camera;
+}
+
 glm::mat4 Camera::View() const { return glm::inverse(transform().localToWorld()); }
 
 glm::mat4 Camera::Projection(float aspect) const {
@@ -352,12 +359,7 @@ void Renderer::DrawLitBatches(std::vector<Batch>& batches, bool transparent) {
 
 void Renderer::Render(scene::World& world, int width, int height) {
     stats_ = {};
-    const Camera* camera = nullptr;
-    for (const Camera* c : world.FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) {
-            camera = c;
-            break;
-        }
+    const Camera* camera = Camera::Viewing(world);
     const SkyPtr sky = SceneSky(world);
     gl::Viewport(0, 0, width, height);
     gl::ClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1.0f);

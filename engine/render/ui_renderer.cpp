@@ -105,6 +105,23 @@ bool UiRenderer::Init(GlApi api, std::string* error) {
     return true;
 }
 
+// NOTE: the 3D view's depth is of no use over the interface: the models clear it and test
+// only against each other.
+void UiRenderer::DrawModels(const Command& cmd) {
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::ActiveTexture(GL_TEXTURE0);
+    if (cmd.texture) cmd.texture->Bind();
+    gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(cmd.first), static_cast<GLsizei>(cmd.count));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(cmd.count / 3);
+    gl::DepthMask(GL_FALSE);
+    sprites_->Bind();
+    gl::ActiveTexture(GL_TEXTURE1);
+}
+
 const UiSprite* UiRenderer::FindSprite(std::string_view name) const { return shapes_.Find(name); }
 
 void UiRenderer::Begin(int width, int height) {
@@ -123,9 +140,9 @@ void UiRenderer::SetView(const glm::mat4& viewProjection, bool depthTest) {
 
 UiRenderer::Command& UiRenderer::Current() {
     const std::size_t view = views_.empty() ? 0 : views_.size() - 1;
-    if (commands_.empty() || commands_.back().view != view ||
-        commands_.back().depth != depth_) {
-        commands_.push_back({vertices_.size(), 0, view, depth_});
+    if (commands_.empty() || commands_.back().view != view || commands_.back().depth != depth_ ||
+        commands_.back().model) {
+        commands_.push_back({.first = vertices_.size(), .count = 0, .view = view, .depth = depth_, .model = false, .texture = {}});
     }
     return commands_.back();
 }
@@ -140,6 +157,19 @@ void UiRenderer::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex&
     Command& cmd = Current();
     vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
     cmd.count += 6;
+}
+
+std::size_t UiRenderer::plannedDraws() const {
+    return static_cast<std::size_t>(
+        std::count_if(commands_.begin(), commands_.end(), [](const Command& c) { return c.count > 0; }));
+}
+
+void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles) {
+    if (triangles.empty()) return;
+    const std::size_t view = views_.empty() ? 0 : views_.size() - 1;
+    commands_.push_back(
+        {.first = vertices_.size(), .count = triangles.size(), .view = view, .depth = true, .model = true, .texture = texture});
+    vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
 void UiRenderer::End() {
@@ -168,6 +198,10 @@ void UiRenderer::End() {
     for (const Command& cmd : commands_) {
         if (cmd.count == 0) continue;
         gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(views_[cmd.view]));
+        if (cmd.model) {
+            DrawModels(cmd);
+            continue;
+        }
         if (cmd.depth) {
             gl::Enable(GL_DEPTH_TEST);
         } else {

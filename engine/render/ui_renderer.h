@@ -53,12 +53,18 @@ public:
     void SetView(const glm::mat4& viewProjection, bool depthTest);
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
     void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br);
+    // Solid triangles (three vertices each) sampling `texture` (null: the sprite sheet),
+    // depth-tested among themselves and drawn over everything added before: block models
+    // standing in the interface. One call is one draw.
+    void AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles);
     void End();
 
     const UiSprite* FindSprite(std::string_view name) const;
     const UiSprite& whiteSprite() const { return *white_; }
     const Font& font() const { return *font_; }
     const UiStats& stats() const { return stats_; }
+    // The draw calls End will make for the frame being built (batching checks, no GL needed).
+    std::size_t plannedDraws() const;
     glm::ivec2 size() const { return size_; }
 
 private:
@@ -67,8 +73,11 @@ private:
         std::size_t count = 0;
         std::size_t view = 0;
         bool depth = false;
+        bool model = false;
+        TexturePtr texture;  // models only
     };
     Command& Current();
+    void DrawModels(const Command& cmd);
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLint uViewProj_ = -1, uSprites_ = -1, uFont_ = -1, uDistance_ = -1;

@@ -9,7 +9,25 @@ std::map<std::string, Templates::Builder, std::less<>>& Templates::Table() {
     return table;
 }
 
-void Templates::Register(std::string name, Builder builder) { Table()[std::move(name)] = std::move(builder); }
+std::map<std::string, std::string, std::less<>>& Templates::Broken() {
+    static std::map<std::string, std::string, std::less<>> broken;
+    return broken;
+}
+
+void Templates::Register(std::string name, Builder builder) {
+    if (auto it = Broken().find(name); it != Broken().end()) Broken().erase(it);
+    Table()[std::move(name)] = std::move(builder);
+}
+
+void Templates::RegisterBroken(std::string name, std::string reason) {
+    Table().erase(name);
+    Broken()[std::move(name)] = std::move(reason);
+}
+
+std::string Templates::Problem(std::string_view name) {
+    if (auto it = Broken().find(name); it != Broken().end()) return it->second;
+    return Has(name) ? std::string() : "no template named " + std::string(name);
+}
 
 bool Templates::Has(std::string_view name) { return Table().find(name) != Table().end(); }
 
@@ -26,6 +44,9 @@ std::vector<std::string> Templates::Names() {
     return names;
 }
 
-void Templates::Clear() { Table().clear(); }
+void Templates::Clear() {
+    Table().clear();
+    Broken().clear();
+}
 
 }  // namespace engine::scene

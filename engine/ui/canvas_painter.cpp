@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,14 +10,18 @@
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/model_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -135,11 +140,15 @@ public:
         const Image* image = nullptr;
         const Text* text = nullptr;
         const Mask* mask = nullptr;
+        const ModelView* model = nullptr;
+        const ModelBatch* batch = nullptr;
         for (const auto& b : o.behaviours()) {
             if (!rt) rt = dynamic_cast<const RectTransform*>(b.get());
             if (!image) image = dynamic_cast<const Image*>(b.get());
             if (!text) text = dynamic_cast<const Text*>(b.get());
             if (!mask) mask = dynamic_cast<const Mask*>(b.get());
+            if (!model) model = dynamic_cast<const ModelView*>(b.get());
+            if (!batch) batch = dynamic_cast<const ModelBatch*>(b.get());
         }
         if (!rt) return;
         const bool root = !parentMatrix || o.GetBehaviour<Canvas>();
@@ -147,6 +156,17 @@ public:
         const Rect rect = root ? rt->rect() : rt->RectIn(parentRect);
         if (image && image->enabled()) DrawImage(*image, m, rect, clip);
         if (text && text->enabled()) DrawText(*text, m, rect, clip);
+        const bool batching = batch && batch->enabled();
+        if (batching) batches_.emplace_back();
+        if (model && model->enabled()) {
+            if (batches_.empty()) {
+                Models single;
+                DrawModel(*model, m, rect, clip, single);
+                Flush(single);
+            } else {
+                DrawModel(*model, m, rect, clip, batches_.back());
+            }
+        }
         if (mask && mask->enabled()) {
             Rect box{glm::vec2(m * glm::vec4(rect.min, 0, 1)), glm::vec2(m * glm::vec4(rect.max, 0, 1))};
             box = {glm::min(box.min, box.max), glm::max(box.min, box.max)};
@@ -154,33 +174,115 @@ public:
             clip = box;
         }
         for (scene::Transform* c : o.transform().children()) Node(c->object(), &m, &rect, clip);
+        if (batching) {
+            Flush(batches_.back());
+            batches_.pop_back();
+        }
     }
 
 private:
+    // Model triangles waiting for the end of their batch, by texture.
+    using Models = std::vector<std::pair<render::TexturePtr, std::vector<render::UiVertex>>>;
+
+    void Flush(Models& models) {
+        for (auto& [texture, triangles] : models) r_.AddModelTriangles(texture, triangles);
+        models.clear();
+    }
+
+    // The rest pose, turned, is fitted into the rectangle and stands on its bottom edge; z is
+    // flipped so that the side facing the viewer (the world's -Z) comes nearest.
+    void DrawModel(const ModelView& view, const glm::mat4& m, const Rect& rect, std::optional<Rect> clip, Models& out) {
+        if (!view.model) return;
+        const ModelView::Bounds& b = view.RestBounds();
+        const glm::vec3 extent = b.max - b.min;
+        if (extent.x <= 0.0f || extent.y <= 0.0f || rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
+        const float k = std::min(rect.size().x / extent.x, rect.size().y / extent.y) * view.fill;
+        const glm::vec2 foot{rect.center().x, rect.min.y + rect.size().y * (1.0f - view.fill) * 0.5f};
+        // A view scrolled wholly out of its mask costs nothing.
+        if (clip) {
+            const glm::vec2 p0(m * glm::vec4(rect.min, 0.0f, 1.0f)), p1(m * glm::vec4(rect.max, 0.0f, 1.0f));
+            const glm::vec2 lo = glm::min(p0, p1), hi = glm::max(p0, p1);
+            if (hi.x < clip->min.x || lo.x > clip->max.x || hi.y < clip->min.y || lo.y > clip->max.y) return;
+        }
+        const glm::mat4 fit = m * glm::translate(glm::mat4(1.0f), glm::vec3(foot, 0.0f)) *
+                              glm::scale(glm::mat4(1.0f), glm::vec3(k, k, -k)) *
+                              glm::translate(glm::mat4(1.0f), -glm::vec3((b.min.x + b.max.x) * 0.5f, b.min.y,
+                                                                         (b.min.z + b.max.z) * 0.5f));
+        const anim::Animator* animator = view.object().GetBehaviour<anim::Animator>();
+        render::PosePartMatrices(*view.model, animator ? &animator->pose() : nullptr,
+                                 glm::mat4_cast(glm::quat(glm::radians(view.euler))), parts_);
+
+        const render::Material* material = view.material.get();
+        const render::TexturePtr texture = material ? material->texture : nullptr;
+        const glm::vec2 uvScale = texture ? material->uvScale : glm::vec2(0.0f);
+        const glm::vec2 uvOffset = texture ? material->uvOffset : r_.whiteSprite().uv0;
+        const glm::vec4 tint = view.tint * (material ? material->color : glm::vec4(1.0f));
+        auto bucket = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == texture; });
+        if (bucket == out.end()) bucket = out.insert(out.end(), {texture, {}});
+        std::vector<render::UiVertex>& triangles = bucket->second;
+
+        // A key light from the upper left in front, and enough fill that no face goes dark.
+        const glm::vec3 towardLight = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.6f));
+        const auto& meshes = view.model->PartMeshes();
+        for (std::size_t p = 0; p < meshes.size() && p < parts_.size(); ++p) {
+            const glm::mat4 toCanvas = fit * parts_[p];
+            const glm::mat3 turn(parts_[p]);
+            const render::MeshData& mesh = meshes[p];
+            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                const render::Vertex& first = mesh.vertices[mesh.indices[i]];
+                const float light = 0.62f + 0.38f * std::max(0.0f, glm::dot(glm::normalize(turn * first.normal), towardLight));
+                const glm::vec4 c = glm::vec4(first.color[0], first.color[1], first.color[2], first.color[3]) / 255.0f * tint;
+                Style style;
+                style.color = glm::vec4(glm::vec3(c) * light, c.a);
+                std::array<Corner, 3> corners;
+                bool inside = true;
+                for (std::size_t n = 0; n < 3; ++n) {
+                    const render::Vertex& v = mesh.vertices[mesh.indices[i + n]];
+                    corners[n] = {glm::vec3(toCanvas * glm::vec4(v.position, 1.0f)), v.uv * uvScale + uvOffset};
+                    inside = inside && (!clip || clip->Contains(glm::vec2(corners[n].p)));
+                }
+                // Only triangles across the mask's edge are cut (most are wholly in or out).
+                if (inside) {
+                    for (const Corner& corner : corners) triangles.push_back(Vertex(corner, style));
+                    continue;
+                }
+                const Polygon poly = ClipRect(Polygon(corners.begin(), corners.end()), *clip);
+                for (std::size_t t = 1; t + 1 < poly.size(); ++t)
+                    for (const Corner* corner : {&poly[0], &poly[t], &poly[t + 1]}) triangles.push_back(Vertex(*corner, style));
+            }
+        }
+    }
+
     // Local-space polygon -> canvas space -> clipped -> triangles.
     void Emit(Polygon poly, const glm::mat4& m, std::optional<Rect> localClip, std::optional<Rect> clip,
               const Style& s) {
         if (localClip) poly = ClipRect(poly, *localClip);
-        for (Corner& c : poly) c.p = glm::vec3(m * glm::vec4(c.p, 1.0f));
-        if (clip && !poly.empty()) poly = ClipRect(poly, *clip);
+        bool inside = true;
+        for (Corner& c : poly) {
+            c.p = glm::vec3(m * glm::vec4(c.p, 1.0f));
+            inside = inside && (!clip || clip->Contains(glm::vec2(c.p)));
+        }
+        // Cutting is for what crosses the mask's edge; most of a scroll view lies wholly inside.
+        if (!inside && !poly.empty()) poly = ClipRect(poly, *clip);
         if (poly.size() < 3) return;
-        auto vertex = [&](const Corner& c) {
-            render::UiVertex v{};
-            v.position = c.p;
-            v.uv = c.uv;
-            v.color[0] = Byte(s.color.r);
-            v.color[1] = Byte(s.color.g);
-            v.color[2] = Byte(s.color.b);
-            v.color[3] = Byte(s.color.a);
-            v.outline[0] = Byte(s.outline.r);
-            v.outline[1] = Byte(s.outline.g);
-            v.outline[2] = Byte(s.outline.b);
-            v.outline[3] = static_cast<std::uint8_t>(std::clamp(s.outlineWidth * 40.0f, 0.0f, 240.0f));
-            v.flags[0] = s.font ? 255 : 0;
-            return v;
-        };
-        const render::UiVertex first = vertex(poly[0]);
-        for (std::size_t i = 1; i + 1 < poly.size(); ++i) r_.AddTriangle(first, vertex(poly[i]), vertex(poly[i + 1]));
+        const render::UiVertex first = Vertex(poly[0], s);
+        for (std::size_t i = 1; i + 1 < poly.size(); ++i) r_.AddTriangle(first, Vertex(poly[i], s), Vertex(poly[i + 1], s));
+    }
+
+    static render::UiVertex Vertex(const Corner& c, const Style& s) {
+        render::UiVertex v{};
+        v.position = c.p;
+        v.uv = c.uv;
+        v.color[0] = Byte(s.color.r);
+        v.color[1] = Byte(s.color.g);
+        v.color[2] = Byte(s.color.b);
+        v.color[3] = Byte(s.color.a);
+        v.outline[0] = Byte(s.outline.r);
+        v.outline[1] = Byte(s.outline.g);
+        v.outline[2] = Byte(s.outline.b);
+        v.outline[3] = static_cast<std::uint8_t>(std::clamp(s.outlineWidth * 40.0f, 0.0f, 240.0f));
+        v.flags[0] = s.font ? 255 : 0;
+        return v;
     }
 
     // A rectangle whose uv0 maps to its top-left corner.
@@ -305,6 +407,8 @@ private:
     }
 
     render::UiRenderer& r_;
+    std::vector<Models> batches_;
+    std::vector<glm::mat4> parts_;
 };
 
 bool IsRootCanvas(const Canvas& c) {

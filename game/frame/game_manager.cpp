@@ -3,6 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "game/frame/constants.h"
 #include "game/frame/game_models.h"
 #include "game/frame/prefap_utils.h"
 #include "game/frame/zarn_save.h"
@@ -14,8 +17,8 @@ void GameManager::Awake() {
     if (IsTest) {
         engine::prefs::Store::Get().DeleteAll();
         ZarnSave::Init();
-    } else {
-        LoadMap();
+    } else if (!LoadMap()) {
+        return;  // on the way back to the menu: no run starts
     }
     engine::core::Clock::Get().SetTargetFrameRate(60);
     StartCoroutine(RunTimer(), kRunTimer);
@@ -30,11 +33,16 @@ std::string GameManager::MapName() {
     return {};
 }
 
-void GameManager::LoadMap() {
+bool GameManager::LoadMap() {
     const std::string name = MapName();
-    if (name.empty()) return;
-    map_ = PrefapUtils::LoadPrefab(name, true, nullptr);
-    if (!map_) engine::core::Log("[GameManager] - no course template " + name + "; the scene runs without a course");
+    map_ = name.empty() ? nullptr : PrefapUtils::LoadPrefab(name, true, nullptr);
+    if (map_) return true;
+    // NOTE: without a course the player would fall for ever with no death and no way out.
+    const std::string reason = name.empty() ? "no course for this game type" : engine::scene::Templates::Problem(name);
+    engine::core::Log("[GameManager] - course " + name + " cannot be loaded: " + reason + "; back to the menu");
+    CourseNotice = "THIS COURSE COULD NOT BE LOADED. PLEASE TRY ANOTHER ONE.";
+    engine::scene::World::Get().LoadScene(Constants::MenuScene);
+    return false;
 }
 
 // Opening a popup does not stop it; only stopping the manager's routines (a win) does.

@@ -28,9 +28,13 @@ public:
     // The course is loaded and its clock runs: gameplay music, analytics, ad pacing.
     engine::core::Signal<> CourseStarted;
 
-    // Instantiates "Level_<current course>" or "Level_ElderDragon" at the scene root. A name
-    // without a template loads nothing and the scene runs on without a course.
-    void LoadMap();
+    // Instantiates "Level_<current course>" or "Level_ElderDragon" at the scene root. A course
+    // that is missing or unreadable is logged with the reason and the player goes back to the
+    // menu, which tells them (CourseNotice); false then.
+    bool LoadMap();
+    // The notice the menu shows once after a course could not be loaded; empty for none.
+    // Lives across scene loads.
+    static inline std::string CourseNotice;
     // The course instance loaded by LoadMap, if any.
     engine::scene::Object* Map() const { return map_.Get(); }
 

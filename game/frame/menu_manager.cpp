@@ -7,16 +7,19 @@ namespace game::frame {
 
 void MenuManager::Awake() {
     MonoBase::Awake();
-    // The pause popup's skin shop comes back here and wants the skins open.
-    if (GameContext::IsOpenSkin) {
-        OnClickSkin();
-        GameContext::IsOpenSkin = false;
-    }
     engine::core::Clock::Get().SetTargetFrameRate(60);
     Opened.Raise();
 }
 
-void MenuManager::Start() { Started.Raise(); }
+void MenuManager::Start() {
+    // The pause popup's skin shop comes back here and wants the skins open. NOTE: in Start,
+    // once every popup of the scene is awake.
+    if (GameContext::IsOpenSkin) {
+        OnClickSkin();
+        GameContext::IsOpenSkin = false;
+    }
+    Started.Raise();
+}
 
 void MenuManager::OnClickSetting() { SettingsClicked.Raise(); }
 void MenuManager::OnClickSkin() { SkinClicked.Raise(); }

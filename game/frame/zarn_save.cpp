@@ -10,6 +10,8 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_models.h"
 #include "game/frame/json_utils.h"
+#include "game/progression/animal_models.h"
+#include "game/progression/skin_models.h"
 
 namespace game::frame {
 
@@ -26,10 +28,7 @@ constexpr std::string_view kMusic = "music";
 constexpr std::string_view kSound = "sound";
 
 constexpr float kDefaultSensitive = 0.5f;
-// The sizes of the skin and pet catalogues and of the daily calendar: stored identifiers
-// outside them would index past the catalogues' lists.
-constexpr int kSkinCount = 20;
-constexpr int kPetCount = 10;
+// The size of the daily calendar: a stored day outside it would index past its list.
 constexpr int kCalendarDays = 8;
 constexpr int kBackupSlots = 20;
 
@@ -48,7 +47,7 @@ std::string StoredText() {
     return {};
 }
 
-int InRangeOrZero(int value, int count) { return value >= 0 && value < count ? value : 0; }
+int InRangeOrZero(int value, std::size_t count) { return value >= 0 && static_cast<std::size_t>(value) < count ? value : 0; }
 
 // Keeps the invariants the writers keep, whatever was stored.
 void EnforceInvariants(ZarnConfig& config) {
@@ -58,8 +57,12 @@ void EnforceInvariants(ZarnConfig& config) {
         // course that does not exist.
         config.GameData->MaxLevel = std::clamp(config.GameData->MaxLevel, config.IsFirst ? 1 : 0, Constants::MaxLevel);
     }
-    if (config.SkinData) config.SkinData->EquipId = InRangeOrZero(config.SkinData->EquipId, kSkinCount);
-    if (config.AnimalData) config.AnimalData->EquipId = InRangeOrZero(config.AnimalData->EquipId, kPetCount);
+    // Equipped identifiers outside the catalogues would index past their per-id lists.
+    if (config.SkinData)
+        config.SkinData->EquipId = InRangeOrZero(config.SkinData->EquipId, progression::SkinModels::DataList().size());
+    if (config.AnimalData)
+        config.AnimalData->EquipId =
+            InRangeOrZero(config.AnimalData->EquipId, progression::AnimalModels::DataList().size());
     if (config.DailyRewardData)
         config.DailyRewardData->DayIndex = std::clamp(config.DailyRewardData->DayIndex, 0, kCalendarDays);
 }
@@ -130,7 +133,7 @@ void ZarnSave::Init() {
         Prefs().SetInt(kSound, 1);
         SetSensitive(kDefaultSensitive);
         SetControl(0);
-        GrantSkin(0);
+        progression::SkinModels::Buy(0);
         GameModels::SetMaxLevel();
         // SetMaxLevel unlocks course 1 only when "current_level" reads 0 too. A document lost
         // or damaged while "current_level" survived would otherwise start with no course open.
@@ -142,7 +145,7 @@ void ZarnSave::Init() {
         SetFirst();
     }
     if (!ZarnConfig.IsSecond) {
-        GrantPet(0);
+        progression::AnimalModels::Buy(0);
         SetSecond();
     }
     KeepCurrentLevelPlayable();
@@ -171,33 +174,12 @@ void ZarnSave::InitTest() {
     Prefs().SetInt(kSound, 1);
     SetSensitive(kDefaultSensitive);
     SetControl(0);
-    for (int id = 0; id < kSkinCount; ++id) GrantSkin(id);
+    for (const auto& skin : progression::SkinModels::DataList()) progression::SkinModels::Buy(skin.Id);
     ZarnConfig.GameData->MaxLevel = Constants::MaxLevel;
     SaveZarnConfig();
     GameModels::SetCurrentLevel(1);
     SetFirst();
     KeepCurrentLevelPlayable();
-}
-
-// Owned and equipped, as the skins model's Buy does; one owner record per skin.
-void ZarnSave::GrantSkin(int id) {
-    SkinData& skins = *ZarnConfig.SkinData;
-    auto it = std::find_if(skins.Owners.begin(), skins.Owners.end(), [&](const SkinOwner& o) { return o.Id == id; });
-    if (it != skins.Owners.end()) {
-        it->IsClaim = true;
-    } else {
-        skins.Owners.push_back(SkinOwner{.Id = id, .NumberWatchAds = 0, .IsClaim = true});
-    }
-    skins.EquipId = id;
-    SaveZarnConfig();
-}
-
-// Owned and equipped, as the pets model's Buy does.
-void ZarnSave::GrantPet(int id) {
-    AnimalData& pets = *ZarnConfig.AnimalData;
-    if (std::find(pets.Owners.begin(), pets.Owners.end(), id) == pets.Owners.end()) pets.Owners.push_back(id);
-    pets.EquipId = id;
-    SaveZarnConfig();
 }
 
 void ZarnSave::SetFirst() {
@@ -211,6 +193,8 @@ void ZarnSave::SetSecond() {
 }
 
 void ZarnSave::SetSensitive(float val) { Prefs().SetFloat(kSensitive, val); }
+
+bool ZarnSave::HasSensitive() { return Prefs().HasKey(kSensitive); }
 
 float ZarnSave::GetSensitive() {
     const float value = Prefs().GetFloat(kSensitive);

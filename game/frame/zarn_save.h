@@ -37,6 +37,8 @@ public:
     // NOTE: the getters return values the game can use whatever the store holds: the
     // sensitivity lies in 0..1, the control and camera view are 0 or 1, the distance index >= 0.
     static void SetSensitive(float val);
+    // Whether a sensitivity was ever stored (a fresh store has none).
+    static bool HasSensitive();
     static float GetSensitive();
     static void SetControl(int index);
     static int GetSettingControlIndex();
@@ -53,8 +55,6 @@ public:
 private:
     static void KeepAside(const std::string& text);
     static void KeepCurrentLevelPlayable();
-    static void GrantSkin(int id);
-    static void GrantPet(int id);
 };
 
 }  // namespace game::frame

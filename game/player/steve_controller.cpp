@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
+#include "game/player/steve_tps.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {
@@ -33,6 +34,8 @@ void SteveController::Awake() {
                                                               : ViewTypeEnum::FirstPerson);
     currentPitch_ = PitchSensitive;
     currentYaw_ = YawSensitive;
+    // The stored setting holds from the first frame of every course, not only once changed.
+    if (frame::ZarnSave::HasSensitive()) UpdateSensitivity(frame::ZarnSave::GetSensitive() - 0.5f);
     _currentCheckPoint = &object();
     SetSkin();
     // The phone scheme on a desktop, and the emulator's, take the mouse for a finger.
@@ -67,11 +70,13 @@ MoveInput SteveController::MoveStep(Character& character) {
 
 LookInput SteveController::LookStep(Character& character) {
     const engine::input::Input& in = engine::input::Input::Get();
-    if (IsKeyboard()) return character.inputActions->ReadLook(in);
-    glm::vec2 look = in.rightStick();
-    look.x *= currentPitch_;
-    look.y *= currentYaw_;
-    return {look, in.rightStickIsDrag() ? LookKind::TouchDrag : LookKind::StickRate};
+    // The sensitivity setting reaches the mouse and the pad on a desktop as well.
+    LookInput look = IsKeyboard() ? character.inputActions->ReadLook(in)
+                                  : LookInput{in.rightStick(), in.rightStickIsDrag() ? LookKind::TouchDrag
+                                                                                   : LookKind::StickRate};
+    look.value.x *= currentPitch_;
+    look.value.y *= currentYaw_;
+    return look;
 }
 
 void SteveController::Update() {
@@ -121,10 +126,8 @@ void SteveController::SetViewType(ViewTypeEnum type) {
     PlayerCallback::Instance()->RaiseCameraView(type);
 }
 
-void SteveController::UpdateCameraView(int index) {
-    SetViewType(static_cast<ViewTypeEnum>(index));
-    Reborn();
-}
+// The rig changes where the body stands: a change of view is no rebirth.
+void SteveController::UpdateCameraView(int index) { SetViewType(static_cast<ViewTypeEnum>(index)); }
 
 void SteveController::UpdateSensitivity(float ratio) {
     if (ratio == 0.0f) return;
@@ -163,15 +166,38 @@ void SteveController::SetCheckPoint(engine::scene::Object& p) {
 }
 
 void SteveController::Death() {
-    if (_isDeath) return;
+    // A won course is over: nothing costs a heart or opens a death screen after the win.
+    if (_isDeath || _isFinished) return;
     _isDeath = true;
+    ApplyInputLock();
     if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
     PlayerCallback::Instance()->RaiseDeath();
     sound::SoundUtils::Death();
 }
 
+void SteveController::Finish() {
+    if (_isFinished) return;
+    _isFinished = true;
+    ApplyInputLock();
+    // The win is framed from the front: the third-person camera swings round to face the
+    // character, which keeps facing the way it ran.
+    if (ViewType != ViewTypeEnum::ThirdPerson) return;
+    engine::scene::Object* body = ThirdPersonBody.Get();
+    Character* c = body ? body->GetBehaviour<Character>() : nullptr;
+    if (!c) return;
+    c->SetYaw(c->yaw() + 180.0f);
+    c->SetPitch(kWinPitch);
+    if (auto* model = body->GetBehaviourInChildren<Steve_TPS>()) model->TurnBy(-180.0f);
+}
+
+void SteveController::ApplyInputLock() {
+    for (engine::scene::Object* rig : {ThirdPersonBody.Get(), FirstPerson.Get()})
+        if (Character* c = rig ? rig->GetBehaviour<Character>() : nullptr) c->inputLocked = _isDeath || _isFinished;
+}
+
 void SteveController::Reborn() {
     _isDeath = false;
+    ApplyInputLock();
     // The rebirth point may have died with a course reload; the player object stands in.
     engine::scene::Object* point = _currentCheckPoint.Get();
     if (!point) point = &object();

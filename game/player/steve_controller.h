@@ -30,6 +30,7 @@ class SteveController : public frame::SingletonGame<SteveController> {
     engine::scene::ObjectHandle ThirdPersonBody;
     engine::scene::ObjectHandle FirstPerson;
     engine::scene::ObjectHandle FirstPersonBody;
+    static constexpr float kWinPitch = -12.0f;  // degrees the win's camera looks down
     float PitchSensitive = 1.0f;
     float YawSensitive = 1.0f;
     engine::scene::Handle<engine::anim::Animator> Anim;
@@ -53,6 +54,8 @@ class SteveController : public frame::SingletonGame<SteveController> {
     bool IsKeyboard() const { return ControllerType == ControllerTypeEnum::Keyboard; }
     bool IsBlueStack() const { return ControllerType == ControllerTypeEnum::BlueStack; }
     bool IsDeath() const { return _isDeath; }
+    // The course is won: input no longer moves the body, for good in this run.
+    bool IsFinished() const { return _isFinished; }
 
     void Awake() override;
     void Update() override;
@@ -65,6 +68,7 @@ class SteveController : public frame::SingletonGame<SteveController> {
     void SetCheckPoint(engine::scene::Object& p);
     void Death();
     void Reborn();
+    void Finish();
 
     engine::scene::Object* currentCheckPoint() const { return _currentCheckPoint.Get(); }
     // The kit's character of the active rig, or null.
@@ -76,12 +80,15 @@ class SteveController : public frame::SingletonGame<SteveController> {
 
   private:
     void WireCharacter(engine::scene::Object* rig);
+    // Both rigs' characters take input only while the body is alive and the course not won.
+    void ApplyInputLock();
 
     float currentPitch_ = 1.0f;
     float currentYaw_ = 1.0f;
     engine::scene::ObjectHandle cam_, body_, targetBody_;
     engine::scene::ObjectHandle _currentCheckPoint;
     bool _isDeath = false;
+    bool _isFinished = false;
 };
 
 }  // namespace game::player

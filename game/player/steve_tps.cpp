@@ -49,13 +49,16 @@ void Steve_TPS::Update() {
     // The stick the character steers by: the left stick in the phone scheme, the keys else.
     const glm::vec2 stick = c ? c->moveValue() : engine::input::Input::Get().leftStick();
     glm::vec3 dir(stick.x, 0.0f, stick.y);
-    if (glm::length(dir) > 0.0f) dir = glm::normalize(dir);
-    if (dir.x < -0.9f || dir.x > 0.9f) return;  // almost straight sideways
-    if (dir.z < 0.0f) return;                   // backwards
-    if (dir == glm::vec3(0.0f)) return;         // at rest
+    if (glm::length(dir) < 0.05f) return;  // at rest
     const float target = glm::degrees(std::atan2(dir.x, dir.z));
     const float dt = engine::core::Clock::Exists() ? engine::core::Clock::Get().DeltaTime() : 0.0f;
     yaw_ = SmoothDampAngle(yaw_, target, turnSmoothVelocity, turnSmoothTime, dt);
+    transform().SetLocalRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
+}
+
+void Steve_TPS::TurnBy(float degrees) {
+    yaw_ += degrees;
+    turnSmoothVelocity = 0.0f;
     transform().SetLocalRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
 }
 

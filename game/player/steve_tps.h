@@ -8,8 +8,9 @@
 
 namespace game::player {
 
-// On the third-person rig's visible model: leans the model into forward and diagonal
-// steering (relative to the rig) and plays footsteps on landing and jumping.
+// On the third-person rig's visible model: turns the model to face the way it is steered
+// (relative to the rig, sideways and backwards too; at rest it keeps its last facing) and
+// plays footsteps on landing and jumping.
 class Steve_TPS : public frame::SingletonGame<Steve_TPS> {
   public:
     engine::scene::Handle<engine::kit::Character> Character;
@@ -23,6 +24,8 @@ class Steve_TPS : public frame::SingletonGame<Steve_TPS> {
     void Update() override;
     // A footstep when moving (authored events call it).
     void FootStep();
+    // Turns the model by `degrees` against its rig, at once (the rig turned the other way).
+    void TurnBy(float degrees);
 
   private:
     float yaw_ = 0.0f;

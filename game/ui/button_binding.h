@@ -5,6 +5,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "game/ui/popup_base.h"
 
 namespace game::ui {
 
@@ -14,6 +15,16 @@ template <class T, class Method>
 void Bind(engine::scene::Object* button, T* target, Method method) {
     const engine::scene::Handle<T> h(target);
     button->GetBehaviour<engine::ui::Button>()->onClick = [h, method] {
+        if (T* t = h.Get()) (t->*method)();
+    };
+}
+
+// Points the back key (while the popup is the top one) at a behaviour's method, as its close
+// button would.
+template <class T, class Method>
+void BindBack(PopupBase* popup, T* target, Method method) {
+    const engine::scene::Handle<T> h(target);
+    popup->OnBack = [h, method] {
         if (T* t = h.Get()) (t->*method)();
     };
 }

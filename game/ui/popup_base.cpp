@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
 namespace game::ui {
@@ -28,6 +30,7 @@ void PopupBase::TweenAlpha(Object& target, float to, tw::Ease ease, bool deactiv
     auto t = tw::To([image] { return image ? image->color.a : 0.0f; },
                     [image](float a) { if (image) image->color.a = a; }, to, Time)
                  .SetEase(ease)
+                 .SetUnscaled()
                  .SetTarget(&target);
     if (deactivateAtEnd) {
         // NOTE: a hide that finishes after the popup was shown again must not close it.
@@ -45,7 +48,16 @@ void PopupBase::FadeStep(tw::Ease ease) {
     TweenAlpha(*fade, FadeValue, ease, false);
 }
 
+bool PopupBase::TakeFlow() {
+    if (_flowTaken) return false;
+    _flowTaken = true;
+    return true;
+}
+
 void PopupBase::Show() {
+    static std::uint64_t shows = 0;
+    _showOrder = ++shows;
+    _flowTaken = false;
     Object* panel = PanelMain.Get();
     if (!panel) {
         engine::core::Log("[PopupBase] - " + object().name() + " has no main panel");
@@ -56,13 +68,13 @@ void PopupBase::Show() {
         case PopupTweenType::Scale:
             panel->transform().SetLocalScale(Stats.From);
             panel->SetActive(true);
-            tw::Scale(*panel, Stats.To, Time).SetEase(CurveShow);
+            tw::Scale(*panel, Stats.To, Time).SetEase(CurveShow).SetUnscaled();
             FadeStep(CurveHide);
             break;
         case PopupTweenType::Position:
             panel->transform().SetLocalPosition(Stats.From);
             panel->SetActive(true);
-            tw::LocalMove(*panel, Stats.To, Time).SetEase(CurveShow);
+            tw::LocalMove(*panel, Stats.To, Time).SetEase(CurveShow).SetUnscaled();
             FadeStep(CurveHide);
             break;
         case PopupTweenType::Static:
@@ -93,10 +105,10 @@ void PopupBase::Hide() {
     };
     switch (TweenType) {
         case PopupTweenType::Scale:
-            tw::Scale(*panel, Stats.From, Time).SetEase(CurveHide).OnComplete(afterWindow);
+            tw::Scale(*panel, Stats.From, Time).SetEase(CurveHide).SetUnscaled().OnComplete(afterWindow);
             break;
         case PopupTweenType::Position:
-            tw::LocalMove(*panel, Stats.From, Time).SetEase(CurveHide).OnComplete(afterWindow);
+            tw::LocalMove(*panel, Stats.From, Time).SetEase(CurveHide).SetUnscaled().OnComplete(afterWindow);
             break;
         case PopupTweenType::Static:
             if (Object* fade = Fade.Get()) fade->SetActive(false);
@@ -113,6 +125,24 @@ void PopupBase::Exit() {
     _isShow = false;
     if (Object* fade = Fade.Get()) fade->SetActive(false);
     if (Object* panel = PanelMain.Get()) panel->SetActive(false);
+}
+
+namespace {
+int CanvasOrder(const PopupBase& popup) {
+    const auto* canvas = popup.object().GetBehaviourInParent<engine::ui::Canvas>();
+    return canvas ? canvas->sortOrder : 0;
+}
+}  // namespace
+
+PopupBase* PopupBase::Top() {
+    PopupBase* top = nullptr;
+    for (PopupBase* popup : engine::scene::World::Get().FindObjectsOfType<PopupBase>()) {
+        if (!popup->IsShow()) continue;
+        if (!top || CanvasOrder(*popup) > CanvasOrder(*top) ||
+            (CanvasOrder(*popup) == CanvasOrder(*top) && popup->ShowOrder() > top->ShowOrder()))
+            top = popup;
+    }
+    return top;
 }
 
 std::string PopupBase::PopupName() const {

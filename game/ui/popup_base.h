@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/handle.h"
@@ -11,7 +13,8 @@ namespace game::ui {
 
 // The show and hide animator of every popup: moves, scales or fades the main panel and
 // fades the dimming backdrop behind it. Popups stay in their scene; hiding deactivates
-// the panels. Every value is authored per popup.
+// the panels. Every value is authored per popup. The motion runs on real time, so a popup
+// opens and closes over a held game as over a running one.
 class PopupBase : public frame::MonoBase {
 public:
     engine::scene::ObjectHandle PanelMain;
@@ -20,17 +23,30 @@ public:
     PopupTweenType TweenType = PopupTweenType::Scale;
     float Time = 0.25f;
     TweenStats Stats;
+    // What the back key (Escape, the phone's back button, a pad's B) does while this popup is
+    // the top one; none: the key is ignored until the popup is answered.
+    std::function<void()> OnBack;
     engine::tween::Ease CurveShow = engine::tween::Ease::OutBack;
     engine::tween::Ease CurveHide = engine::tween::Ease::InBack;
 
     // True from Show until Hide or Exit: the request, not the animation.
     bool IsShow() const { return _isShow; }
+    // Rises with every showing in the run: the latest shown of two popups is on top.
+    std::uint64_t ShowOrder() const { return _showOrder; }
     void SetIsShow(bool value) { _isShow = value; }
 
     void Show();
     void Hide();
     // Closes at once, without a tween.
     void Exit();
+    // True for the first button flow that asks in this showing, false for every later one:
+    // two quick taps (or a tap on a rival button) must not run a popup's outcome twice.
+    bool TakeFlow();
+    // The same for a popup that may lack its animator (which then lets every flow run).
+    static bool TakeFlow(const engine::scene::Handle<PopupBase>& popup) { return !popup || popup->TakeFlow(); }
+
+    // The shown popup on the highest canvas, the latest shown among equals; null if none.
+    static PopupBase* Top();
 
     // The popup's name as the driver and the dump know it: this object's, or the nearest
     // ancestor's whose name begins with "Popup".
@@ -40,6 +56,8 @@ private:
     void FadeStep(engine::tween::Ease ease);
     void TweenAlpha(engine::scene::Object& target, float to, engine::tween::Ease ease, bool deactivateAtEnd);
     bool _isShow = false;
+    bool _flowTaken = false;
+    std::uint64_t _showOrder = 0;
 };
 
 }  // namespace game::ui

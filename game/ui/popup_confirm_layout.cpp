@@ -58,6 +58,7 @@ PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
     Bind(yes, confirm, &PopupConfirm::OnClickYes);
 
     Bind(CloseButton(window), confirm, &PopupConfirm::OnClickExit);
+    BindBack(popup, confirm, &PopupConfirm::OnClickExit);
     return confirm;
 }
 

@@ -19,20 +19,25 @@ void PopupDied::Show() {
         ButtonPassLevel->SetActive(frame::GameManager::GameType != frame::GameEnum::GameType::ElderDragon);
 }
 
+// Respawn, menu and a granted skip are rival outcomes of one death: the first one alone runs.
 void PopupDied::OnClickReSpawn() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     RebornChosen.Raise();
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
 }
 
 void PopupDied::OnClickMenu() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     Ads.Inter.Raise(InterPlacement::PopupDieMenu);
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
 }
 
 void PopupDied::OnClickPassThisLevel() {
     // Skipping records no time, deaths, gold, challenge or win event.
-    Ads.RewardVideo.Raise(RewardIds::PassLevel, [](int id) {
-        if (id != RewardIds::PassLevel) return;
+    // The request itself takes nothing: an ad that never answers leaves the other buttons working.
+    const engine::scene::Handle<PopupDied> self(this);
+    Ads.RewardVideo.Raise(RewardIds::PassLevel, [self](int id) {
+        if (id != RewardIds::PassLevel || !self || !PopupBase::TakeFlow(self->PopupBase)) return;
         GameModels::SetMaxLevel();
         const int next = GameModels::GetData().MaxLevel == frame::Constants::MaxLevel
                              ? frame::Constants::MaxLevel

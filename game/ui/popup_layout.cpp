@@ -1,10 +1,13 @@
 #include "game/ui/popup_layout.h"
 
+#include <cmath>
+
 #include "engine/scene/object.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/popup_base.h"
+#include "game/ui/ui_star_burst.h"
 #include "game/ui/ui_style.h"
 
 namespace game::ui::popup_layout {
@@ -81,6 +84,22 @@ Object* IconCaptionButton(Object* parent, const std::string& name, const std::st
     S::Rect(glyph).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({72.0f, 72.0f}).At({26.0f, 5.0f});
     S::AddImage(glyph, icon, S::kWhite)->raycastTarget = false;
     return b;
+}
+
+Object* Burst(Object* parent, const std::string& name, glm::vec2 at, glm::vec4 color) {
+    Object* burst = S::Node(parent, name);
+    S::Rect(burst).Size({10.0f, 10.0f}).At(at);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785398f + 0.3f;
+        const float r = 120.0f + static_cast<float>(i % 3) * 40.0f;
+        Object* piece = S::Node(burst, "Piece");
+        const float size = i % 2 == 0 ? 64.0f : 44.0f;
+        S::Rect(piece).Size({size, size}).At({std::cos(a) * r, std::sin(a) * r});
+        S::AddImage(piece, i % 3 == 2 ? "coin" : "star", color)->raycastTarget = false;
+    }
+    burst->AddBehaviour<UI_StarBurst>();
+    burst->SetActive(false);
+    return burst;
 }
 
 }  // namespace game::ui::popup_layout

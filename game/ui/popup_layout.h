@@ -45,5 +45,7 @@ Object* CloseButton(Object* window);
 // A button with an icon before its caption (the video mark on rewarded offers).
 Object* IconCaptionButton(Object* parent, const std::string& name, const std::string& caption, const std::string& icon,
                           glm::vec4 color, glm::vec2 size);
+// Stars and coins that burst out around a window when a win opens (hidden until then).
+Object* Burst(Object* parent, const std::string& name, glm::vec2 at, glm::vec4 color);
 
 }  // namespace game::ui::popup_layout

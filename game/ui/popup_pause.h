@@ -8,8 +8,9 @@
 
 namespace game::ui {
 
-// Opened by the HUD's pause button. The course keeps running behind it: time, the run's
-// clock and the enemies go on.
+// Opened by the HUD's pause button. The course stands still behind it (and behind the
+// settings opened from it): the player, the items, the enemies and the run's clock wait
+// until it closes or the scene changes. Its own motion runs on real time.
 class PopupPause : public frame::SingletonGame<PopupPause> {
 public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
@@ -21,8 +22,12 @@ public:
     void OnClickSetting();
     void OnClickMarketPlace();
     void OnClickMenu();
+    void OnDestroy() override;
 
     AdRequests Ads;
+
+private:
+    static void HoldGame(bool held);
 };
 
 }  // namespace game::ui

@@ -16,7 +16,7 @@ using namespace popup_layout;
 using S = UiStyle;
 
 PopupPause* LoopPrefabs::Pause(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 680.0f}, "PAUSED");
+    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 820.0f}, "PAUSED");
     auto* pause = f.root->AddBehaviour<PopupPause>();
     pause->PopupBase = f.popup;
     struct Entry {
@@ -29,23 +29,19 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
     const Entry entries[] = {
         {"OnClickResume", "RESUME", "icon_play", S::kGreen, &PopupPause::OnClickResume},
         {"OnClickSetting", "SETTINGS", "icon_settings", S::kBlue, &PopupPause::OnClickSetting},
-        {"OnClickMarketPlace", "SKINS", "icon_play", S::kOrange, &PopupPause::OnClickMarketPlace},
+        {"OnClickMarketPlace", "SKINS", "icon_skin", S::kOrange, &PopupPause::OnClickMarketPlace},
         {"OnClickMenu", "MENU", "icon_home", S::kRed, &PopupPause::OnClickMenu},
     };
-    float y = 110.0f;
+    float y = 170.0f;
     for (const Entry& e : entries) {
         Object* b = IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
         S::Rect(b).At({0.0f, y});
         Bind(b, pause, e.op);
-        // The skin shop comes with the skins; until then its button waits hidden.
-        if (e.op == &PopupPause::OnClickMarketPlace) {
-            b->SetActive(false);
-            continue;
-        }
         y -= 160.0f;
     }
     Object* close = CloseButton(f.window);
     Bind(close, pause, &PopupPause::OnClickResume);
+    BindBack(f.popup, pause, &PopupPause::OnClickResume);
     return pause;
 }
 

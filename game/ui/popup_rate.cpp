@@ -17,7 +17,9 @@ void PopupRate::Show() {
     frame::GameModels::SetMaxLevel();
 }
 
+// A star and the close button are rival answers: the first one alone counts.
 void PopupRate::OnClickStar(int star) {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     for (const auto& o : StarList)
         if (o) o->SetActive(false);
     for (int i = 0; i < star && i < static_cast<int>(StarList.size()); ++i)
@@ -36,6 +38,7 @@ void PopupRate::OnClickStar(int star) {
 }
 
 void PopupRate::OnClickExit() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     frame::GameSave::Rate();
     Hide();
 }

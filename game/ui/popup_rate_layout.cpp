@@ -41,6 +41,7 @@ PopupRate* LoopPrefabs::Rate(Object* canvas) {
         });
     }
     Bind(CloseButton(f.window), rate, &PopupRate::OnClickExit);
+    BindBack(f.popup, rate, &PopupRate::OnClickExit);
     return rate;
 }
 

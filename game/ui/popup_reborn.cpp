@@ -64,7 +64,7 @@ void PopupReborn::OnClickAddMoreHearts() {
     const engine::scene::Handle<PopupReborn> self(this);
     Ads.RewardVideo.Raise(RewardIds::Reborn, [self](int id) {
         PopupReborn* popup = self.Get();
-        if (!popup || id != RewardIds::Reborn) return;
+        if (!popup || id != RewardIds::Reborn || !PopupBase::TakeFlow(popup->PopupBase)) return;
         UI_Heart::Instance()->RefillHeart();
         popup->RebornGranted.Raise();
         if (::game::ui::PopupBase* base = popup->PopupBase.Get()) base->Hide();
@@ -77,8 +77,15 @@ void PopupReborn::OnClickAddMoreHearts() {
 // NOTE: the countdown is stopped so that it cannot restart the course a second time in the
 // frame before the load takes effect.
 void PopupReborn::OnClickNoThank() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     StopCoroutine(kCountdown);
     Restart();
+}
+
+void PopupReborn::Cancel() {
+    StopCoroutine(kCountdown);
+    _isRun = false;
+    if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Exit();
 }
 
 void PopupReborn::Restart() {

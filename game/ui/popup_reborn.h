@@ -26,6 +26,8 @@ public:
     void Update() override;
     void OnClickAddMoreHearts();
     void OnClickNoThank();
+    // Closes at once and stops the countdown (a win supersedes the offer).
+    void Cancel();
 
     int secondsLeft() const { return _maxTime; }
 

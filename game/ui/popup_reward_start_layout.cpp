@@ -32,6 +32,7 @@ PopupRewardStart* LoopPrefabs::RewardStart(Object* canvas) {
     Object* claim = S::Button(row, "OnClickClaim", "CLAIM", S::kGreen);
     Bind(claim, gift, &PopupRewardStart::OnClickClaim);
     Bind(CloseButton(f.window), gift, &PopupRewardStart::Hide);
+    BindBack(f.popup, gift, &PopupRewardStart::Hide);
     return gift;
 }
 

@@ -155,6 +155,7 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
         settings->SettingList.emplace_back(w);
     }
     Bind(CloseButton(f.window), settings, &PopupSettings::Hide);
+    BindBack(f.popup, settings, &PopupSettings::Hide);
     return settings;
 }
 

@@ -13,7 +13,9 @@
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/ad_requests.h"
+#include "game/ui/popup_died.h"
 #include "game/ui/popup_rate.h"
+#include "game/ui/popup_reborn.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
@@ -37,17 +39,27 @@ void PopupWin::Awake() {
 }
 
 void PopupWin::Show() {
+    // A won course is recorded once, whatever asks for the screen again.
+    if (_recorded) return;
     frame::GameManager* manager = frame::GameManager::Existing();
     if (manager && manager->SkinClaimId > 0) {
         bool offered = false;
         AskSkinClaim.Raise(offered);
         if (offered) return;
     }
+    bool offeredSkins = false;
+    AskSkinWatchs.Raise(offeredSkins);
+    if (offeredSkins) return;
     if (GameModels::GetData().MaxLevel == frame::Constants::RateLevel && !frame::GameSave::IsRate()) {
         PopupRate::Instance()->Show();
         return;
     }
 
+    _recorded = true;
+    // The win supersedes a death screen opened in the same moment: screens never stack.
+    if (PopupDied* died = PopupDied::Existing())
+        if (::game::ui::PopupBase* popup = died->PopupBase.Get()) popup->Exit();
+    if (PopupReborn* reborn = PopupReborn::Existing()) reborn->Cancel();
     // The HUD holds the run's gold and lives and is about to be hidden: read them first.
     const UI_Gold* gold = _gold ? _gold.Get() : UI_Gold::Existing();
     const UI_Heart* hearts = _hearts ? _hearts.Get() : UI_Heart::Existing();
@@ -87,7 +99,7 @@ void PopupWin::Show() {
 
     Won.Raise(livesLeft);
     oneWin.reset();
-    Ads.Inter.Raise(InterPlacement::PopupWin);
+    if (!SkipInter) Ads.Inter.Raise(InterPlacement::PopupWin);
 }
 
 frame::Routine PopupWin::StartEffect(engine::scene::ObjectHandle effect, float delay) {
@@ -100,10 +112,12 @@ void PopupWin::Hide() {
 }
 
 void PopupWin::OnClickX3Gold() {
+    if (_x3Granted) return;
     const engine::scene::Handle<PopupWin> self(this);
     Ads.RewardVideo.Raise(RewardIds::X3Gold, [self](int id) {
         PopupWin* win = self.Get();
-        if (!win || id != RewardIds::X3Gold) return;
+        if (!win || id != RewardIds::X3Gold || win->_x3Granted) return;
+        win->_x3Granted = true;
         SetText(win->TxtGoldClaim, std::to_string(win->_totalGold * 3));
         // The first third was stored when the popup opened.
         GameModels::SetMoney(win->_totalGold * 2);
@@ -119,13 +133,16 @@ void PopupWin::NextLevel() {
     GameModels::SetCurrentLevel(next);
 }
 
+// Next and menu are rival ways out: the first tap alone leaves.
 void PopupWin::OnClickNext() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     Ads.Inter.Raise(InterPlacement::PopupWinNext);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
 }
 
 void PopupWin::OnClickMenu() {
+    if (!PopupBase::TakeFlow(PopupBase)) return;
     Ads.Inter.Raise(InterPlacement::PopupWinMenu);
     NextLevel();
     engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);

@@ -25,11 +25,15 @@ public:
     std::vector<engine::scene::ObjectHandle> HideList;
     std::vector<engine::scene::ObjectHandle> EffectList;
 
+    // Set when the player has just watched a rewarded ad on the way to this popup: its
+    // opening shows no interstitial on top.
+    bool SkipInter = false;
+
     static constexpr float kFirstEffect = 0.1f;  // seconds after opening
     static constexpr float kEffectStep = 0.5f;   // seconds between two effects
 
-    // A skin picked up in the run is offered first, the rating prompt comes first at its
-    // moment; otherwise the win is recorded and shown.
+    // A skin picked up in the run is offered first, then the ad skins, and the rating prompt
+    // comes first at its moment; otherwise the win is recorded and shown.
     void Awake() override;
     void Show();
     void Hide();
@@ -44,10 +48,13 @@ public:
     AdRequests Ads;
     engine::core::Signal<int> Won;             // recorded and shown, with the lives left
     engine::core::Signal<bool&> AskSkinClaim;  // answered true: the skin offer took the win's turn
+    engine::core::Signal<bool&> AskSkinWatchs;  // answered true: the ad skins' offer took it
 
 private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);
     int _totalGold = 0;
+    bool _recorded = false;
+    bool _x3Granted = false;
     engine::scene::Handle<UI_Gold> _gold;
     engine::scene::Handle<UI_Heart> _hearts;
 };

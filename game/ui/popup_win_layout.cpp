@@ -9,7 +9,6 @@
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
-#include "game/ui/ui_star_burst.h"
 
 // The layout of PopupWin, beside the class.
 namespace game::ui {
@@ -17,27 +16,6 @@ namespace game::ui {
 using engine::scene::Object;
 using namespace popup_layout;
 using S = UiStyle;
-
-namespace {
-
-// Stars and coins that burst out around the window when a course is won.
-Object* Burst(Object* parent, const std::string& name, glm::vec2 at, glm::vec4 color) {
-    Object* burst = S::Node(parent, name);
-    S::Rect(burst).Size({10.0f, 10.0f}).At(at);
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 0.785398f + 0.3f;
-        const float r = 120.0f + static_cast<float>(i % 3) * 40.0f;
-        Object* piece = S::Node(burst, "Piece");
-        const float size = i % 2 == 0 ? 64.0f : 44.0f;
-        S::Rect(piece).Size({size, size}).At({std::cos(a) * r, std::sin(a) * r});
-        S::AddImage(piece, i % 3 == 2 ? "coin" : "star", color)->raycastTarget = false;
-    }
-    burst->AddBehaviour<UI_StarBurst>();
-    burst->SetActive(false);
-    return burst;
-}
-
-}  // namespace
 
 PopupWin* LoopPrefabs::Win(Object* canvas) {
     Frame f = MakeFrame(canvas, "PopupWin", {1180.0f, 860.0f}, "LEVEL");

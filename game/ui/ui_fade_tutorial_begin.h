@@ -4,7 +4,8 @@
 
 namespace game::ui {
 
-// A hand hint shown the first time its scene starts on this installation.
+// A hand hint shown the first time its scene starts on this installation. With a box of
+// rules up (Box), the hint waits until it is closed: one teaching layer at a time.
 class UI_FadeTutorialBegin : public frame::MonoBase {
 public:
     static constexpr const char* kPrefsKey = "begin_tutorial";
@@ -13,6 +14,9 @@ public:
 
     engine::scene::ObjectHandle Panel;
     engine::scene::ObjectHandle Hand;
+    engine::scene::ObjectHandle Box;  // may be empty
+    // The hint or the box it waits for is on screen.
+    bool Busy() const;
 
     void Awake() override;
     void Start() override;

@@ -176,9 +176,9 @@ UI_TutorialTrigger* UiPrefabs::TutorialTrigger(Object* canvas, const std::vector
 UI_FadeTutorialBegin* UiPrefabs::FadeTutorialBegin(Object* canvas) {
     Object* root = Overlay(canvas, "UI_FadeTutorialBegin");
     auto* begin = root->AddBehaviour<UI_FadeTutorialBegin>();
-    // Bottom-left, where the thumb lands to run; clear of the first-course window in the middle.
+    // Bottom-left beside the D-pad (never on its keys), where the thumb lands to run.
     Object* panel = S::Pill(root, "Panel", {540.0f, 96.0f});
-    S::Rect(panel).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At({S::kMargin + 40.0f, 60.0f});
+    S::Rect(panel).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At({500.0f, 60.0f});
     Object* text = S::Node(panel, "Text");
     S::Rect(text).Stretch(12.0f);
     S::AddText(text, "DRAG HERE TO MOVE", S::kHud)->wrap = false;

@@ -1,12 +1,15 @@
 #include "game/ui/ui_tutorial.h"
 
+#include "engine/platform/engine.h"
 #include "game/frame/game_models.h"
+#include "game/ui/ui_fade_tutorial_begin.h"
 
 namespace game::ui {
 
 void UI_Tutorial::Awake() {
     MonoBase::Awake();
-    if (frame::GameModels::GetData().MaxLevel == 1 && Panel) Panel->SetActive(true);
+    const bool firstRun = engine::platform::Engine::Get().prefs().GetInt(UI_FadeTutorialBegin::kPrefsKey) != 1;
+    if (frame::GameModels::GetData().MaxLevel == 1 && firstRun && Panel) Panel->SetActive(true);
 }
 
 void UI_Tutorial::OnClickHide() {

@@ -11,7 +11,18 @@ void UI_TutorialTrigger::HideAll() {
         if (panel) panel->SetActive(false);
 }
 
+void UI_TutorialTrigger::Update() {
+    if (_waiting < 0 || (Busy && Busy())) return;
+    const int id = _waiting;
+    _waiting = -1;
+    Show(id);
+}
+
 void UI_TutorialTrigger::Show(int id) {
+    if (Busy && Busy()) {
+        _waiting = id;
+        return;
+    }
     HideAll();
     if (id < 0 || static_cast<std::size_t>(id) >= TutorialList.size()) {
         // A course authored with a trigger id we have no panel for: nothing to show.

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The course bot inside the real game: `autoplay on` in course 1 carries the player from the
-# start to the finish gate, taking every coin on the way, whatever the control scheme.
+# start to the finish gate, taking every coin on the way, whatever the control scheme, and wins
+# the first fight course; a broken course file sends the player back to the menu.
 zarn="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,3 +33,42 @@ if d["hud"]["gold"] < 140:
 print("ok   autoplay reaches the finish of course 1 with", d["hud"]["gold"], "gold")
 PY
 done
+
+# A fight course: the bot finds every TNT block, leads the enemies into the safe zone and the
+# win popup opens.
+cat >"$work/fight.txt" <<SCRIPT
+wait 4
+tap UI_ButtonStart
+wait 3
+autoplay on
+wait 45
+dump $work/fight.json
+expect popup PopupWin
+SCRIPT
+"$zarn" --headless --dev-reset --dev-level 5 --controls mobile --data-dir "$work/data-fight" --drive "$work/fight.txt" \
+    >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "autoplay in the first fight: exit $?"; }
+python3 - "$work/fight.json" <<'PY' || exit 1
+import json, sys
+d = json.load(open(sys.argv[1]))
+if d["hud"]["level"] != 5:
+    sys.exit(f"FAIL course {d['hud']['level']} was played, not the first fight")
+print("ok   autoplay wins the first fight course with", d["hud"]["gold"], "gold")
+PY
+
+# A course file that cannot be read: the player lands back in the menu with a one-button
+# notice instead of falling for ever in an empty course.
+cp -r "$(dirname "$zarn")/../assets" "$work/assets"
+echo "{ not a course" >"$work/assets/courses/Level_5.json"
+cat >"$work/broken.txt" <<SCRIPT
+wait 4
+tap UI_ButtonStart
+wait 3.5
+expect scene MenuScene
+expect popup PopupConfirm
+tap PopupConfirm/OnClickYes
+SCRIPT
+ZARN_ASSETS="$work/assets" "$zarn" --headless --dev-reset --dev-level 5 --data-dir "$work/data-broken" --drive "$work/broken.txt" \
+    >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "a broken course: exit $?"; }
+grep -q "course Level_5 cannot be loaded: .*not valid course text" "$work/out" "$work/err" ||
+    fail "the broken course's reason is not logged"
+echo "ok   a broken course sends the player back to the menu with a notice"

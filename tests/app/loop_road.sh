@@ -47,6 +47,11 @@ wait 50
 autoplay off
 expect popup PopupWin
 dump $work/won.json
+# Holding the stick through the finish moves the player no more.
+stick left 0 1
+wait 2
+stick left 0 0
+dump $work/held.json
 # The win screen's interstitial first.
 close-ad
 tap PopupWin/OnClickX3Gold
@@ -63,6 +68,7 @@ SCRIPT
 run "a fresh install wins course 1 and triples its gold" "${game[@]}" --data-dir "$work/win" --drive "$work/win.txt"
 check "$work/won.json" 'g["MaxLevel"] == 2 and g["Money"] == d["hud"]["gold"] > 0'
 check "$work/won.json" '[r["Level"] for r in g["Leaderboards"]] == [1] and g["Leaderboards"][0]["BestTime"] > 0'
+check "$work/held.json" '(lambda w: d["player"]["position"] == w["player"]["position"] and d["hud"]["hearts"] == w["hud"]["hearts"])(json.load(open(sys.argv[1].replace("held", "won")))) and d["popups"] == ["PopupWin"] and not d["player"]["dead"]'
 check "$work/tripled.json" 'g["Money"] == 3 * d["hud"]["gold"]'
 check "$work/next.json" 'd["hud"]["level"] == 2 and d["prefs"]["current_level"] == 2 and d["popups"] == []'
 

@@ -14,7 +14,7 @@ std::variant<app::Options, std::string> Parse(std::vector<const char*> args) {
 
 TEST(OptionsTest, ParsesTheContractOptions) {
     auto r = Parse({"--headless", "--seconds", "2.5", "--window", "2400x1080", "--data-dir=/tmp/x", "--seed", "9",
-                    "--controls", "mobile", "--dev-reset", "--dev-level", "12"});
+                    "--controls", "mobile", "--dev-reset", "--dev-level", "12", "--today", "2026-02-28"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << std::get<std::string>(r);
     const auto& o = std::get<app::Options>(r);
     EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(OptionsTest, ParsesTheContractOptions) {
     EXPECT_EQ(o.controls, "mobile");
     EXPECT_TRUE(o.devReset);
     EXPECT_EQ(o.devLevel, 12);
+    EXPECT_EQ(o.today, "2026-02-28");
 }
 
 TEST(OptionsTest, ParsesTheAdAndAnalyticsOptions) {
@@ -56,6 +57,8 @@ TEST(OptionsTest, BadOptionsNameTheProblem) {
         {{"--ad-latency", "-1"}, "--ad-latency needs a number of seconds"},
         {{"--ad-fail", "all"}, "--ad-fail takes load or display"},
         {{"--review-fail", "always"}, "--review-fail takes request or launch"},
+        {{"--today", "2026-02-30"}, "--today needs a calendar date YYYY-MM-DD"},
+        {{"--today", "tomorrow"}, "--today needs a calendar date YYYY-MM-DD"},
         {{"--remote-config="}, "--remote-config needs a file or an http(s) URL"},
     };
     for (const auto& [args, expected] : cases) {

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/model_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -122,6 +123,76 @@ TEST_F(UiPaintTest, TextWrapsShrinksAndStaysInsideItsRectangle) {
     // Without shrinking it overflows and says so.
     text->shrinkToFit = false;
     EXPECT_FALSE(ui::LayoutText(*text, rect, renderer.font()).fits);
+}
+
+// A two-box figure: a body and, on a pivot above it, a head.
+engine::render::ModelPtr Figure() {
+    auto model = std::make_shared<engine::render::ModelDef>();
+    engine::render::BoxPart body;
+    body.name = "Body";
+    body.min = {-0.5f, 0.0f, -0.25f};
+    body.max = {0.5f, 1.5f, 0.25f};
+    engine::render::BoxPart head;
+    head.name = "Head";
+    head.parent = 0;
+    head.pivot = {0.0f, 1.5f, 0.0f};
+    head.min = {-0.4f, 0.0f, -0.4f};
+    head.max = {0.4f, 0.8f, 0.4f};
+    model->parts = {body, head};
+    return model;
+}
+
+TEST_F(UiPaintTest, ModelViewsUnderABatchCostOneDrawAndStayInsideTheirRectanglesAndTheMask) {
+    Object* view = world().CreateObject("Viewport", canvas);
+    view->AddBehaviour<ui::RectTransform>()->Size({1000, 300});
+    view->AddBehaviour<ui::Mask>();
+    auto* batch = view->AddBehaviour<ui::ModelBatch>();
+    const auto material = std::make_shared<engine::render::Material>();
+    material->texture = engine::render::Texture::FromImage(engine::render::MissingImage());
+    for (int i = 0; i < 20; ++i) {
+        AddImage(view, {150, 250}, {-900.0f + 160.0f * static_cast<float>(i), 0.0f});  // a card
+        Object* o = world().CreateObject("Preview", view);
+        o->AddBehaviour<ui::RectTransform>()->Size({150, 250}).At({-900.0f + 160.0f * static_cast<float>(i), 0.0f});
+        auto* m = o->AddBehaviour<ui::ModelView>();
+        m->model = Figure();
+        m->material = material;
+    }
+    ui::PaintCanvases(world(), renderer, {1920, 1080});
+    // The cards in one draw, then every model in one more.
+    EXPECT_EQ(renderer.plannedDraws(), 2u);
+    // The canvas is 1920x1080 units; the viewport spans x 460..1460 and y 390..690 in it.
+    std::size_t modelVertices = 0;
+    for (const auto& v : renderer.vertices()) {
+        EXPECT_GE(v.position.x, 460.0f - 0.01f);
+        EXPECT_LE(v.position.x, 1460.0f + 0.01f);
+        EXPECT_GE(v.position.y, 390.0f - 0.01f);
+        EXPECT_LE(v.position.y, 690.0f + 0.01f);
+        modelVertices += v.position.z != 0.0f;
+    }
+    EXPECT_GT(modelVertices, 0u);
+    // Without the batch, every model is a draw of its own between the cards.
+    batch->SetEnabled(false);
+    ui::PaintCanvases(world(), renderer, {1920, 1080});
+    EXPECT_GT(renderer.plannedDraws(), 10u);
+}
+
+TEST_F(UiPaintTest, AModelViewFitsItsRestPoseAndStandsOnTheBottomEdge) {
+    Object* o = world().CreateObject("Preview", canvas);
+    o->AddBehaviour<ui::RectTransform>()->Size({200, 460});
+    auto* m = o->AddBehaviour<ui::ModelView>();
+    m->model = Figure();
+    m->fill = 1.0f;
+    ui::PaintCanvases(world(), renderer, {1920, 1080});
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const auto& v : renderer.vertices()) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    // 2.3 units tall, 1 wide: the height fills the 460-unit rectangle (200 units a unit).
+    EXPECT_NEAR(hi.y - lo.y, 460.0f, 0.5f);
+    EXPECT_NEAR(lo.y, 540.0f - 230.0f, 0.5f);
+    EXPECT_NEAR(hi.x - lo.x, 200.0f, 0.5f);
+    EXPECT_NEAR((lo.x + hi.x) * 0.5f, 960.0f, 0.5f);
 }
 
 TEST(UiShapesTest, AnAppendedSheetAddsItsSpritesAndKeepsOurs) {

@@ -17,7 +17,7 @@ namespace tools::artgen {
 namespace {
 
 constexpr int kSheet = 512;        // width
-constexpr int kSheetHeight = 1024;
+constexpr int kSheetHeight = 2048;
 constexpr float kPi = 3.14159265f;
 
 struct Pen {
@@ -197,8 +197,8 @@ Canvas PaintUi(std::string& indexJson) {
     }
     {
         Pen p = sheet.Add("joystick_base", 160, 160);
-        p.Disc(80, 80, 78, Hex(0xFFFFFF, 0.18f));
-        p.Ring(80, 80, 74, 5, Hex(0xFFFFFF, 0.55f));
+        p.Disc(80, 80, 78, Hex(0x0E1424, 0.42f));
+        p.Ring(80, 80, 74, 6, Hex(0xFFFFFF, 0.85f));
     }
     {
         Pen p = sheet.Add("joystick_knob", 80, 80);
@@ -366,6 +366,86 @@ Canvas PaintUi(std::string& indexJson) {
         p.Line({10, 22}, {12, 42}, 4, white);
         p.Line({54, 22}, {52, 42}, 4, white);
     });
+
+    // The game's emblem: three floating grass blocks climbing to the right, a jump's golden
+    // arc over them and a star where it lands.
+    {
+        Pen p = sheet.Add("logo", 240, 140);
+        auto block = [&](float cx, float cy, float s) {
+            const float h = s * 0.5f;
+            p.Poly({{cx - s, cy}, {cx, cy + h}, {cx, cy + h + s}, {cx - s, cy + s}}, Hex(0x8A5A32));
+            p.Poly({{cx + s, cy}, {cx, cy + h}, {cx, cy + h + s}, {cx + s, cy + s}}, Hex(0x6A4224));
+            p.Poly({{cx - s, cy}, {cx, cy + h}, {cx, cy + h + s * 0.28f}, {cx - s, cy + s * 0.28f}}, Hex(0x4E9A34));
+            p.Poly({{cx + s, cy}, {cx, cy + h}, {cx, cy + h + s * 0.28f}, {cx + s, cy + s * 0.28f}}, Hex(0x3E7E2A));
+            p.Poly({{cx, cy - h}, {cx + s, cy}, {cx, cy + h}, {cx - s, cy}}, Hex(0x7CD456));
+            p.Poly({{cx, cy - h * 0.55f}, {cx + s * 0.45f, cy - h * 0.3f}, {cx, cy - h * 0.05f}, {cx - s * 0.45f, cy - h * 0.3f}},
+                   Hex(0xA6E884));
+        };
+        block(44, 92, 30);
+        block(118, 70, 28);
+        block(192, 48, 26);
+        for (int i = 0; i <= 14; ++i) {
+            const float t = static_cast<float>(i) / 14.0f;
+            const float x = 44 + t * 148, y = 70 - t * 40 - std::sin(t * kPi) * 46;
+            p.Disc(x, y, 2.5f + t * 2.5f, Hex(0xFFD23A, 0.55f + 0.45f * t));
+        }
+        p.Poly(Star(192, 22, 20, 9), Hex(0xC47A10));
+        p.Poly(Star(192, 20, 20, 9), Hex(0xFFD23A));
+    }
+    // On-screen controls: a dark see-through face with a light rim and a bold outlined arrow,
+    // readable on a bright sky and a night one alike. White, so a tint shows the press.
+    {
+        Pen p = sheet.Add("touch_key", 96, 96);
+        p.Disc(48, 48, 46, Hex(0x0E1424, 0.55f));
+        p.Ring(48, 48, 43, 5, Hex(0xFFFFFF, 0.9f));
+        // An arrow with a shaft, so a turned key still reads which way it points.
+        p.Poly({{48, 14}, {76, 46}, {59, 46}, {59, 78}, {37, 78}, {37, 46}, {20, 46}}, Hex(0x0E1424, 0.85f));
+        p.Poly({{48, 20}, {69, 43}, {55, 43}, {55, 74}, {41, 74}, {41, 43}, {27, 43}}, Hex(0xFFFFFF));
+    }
+    {
+        Pen p = sheet.Add("touch_jump", 128, 128);
+        p.Disc(64, 64, 62, Hex(0x0E1424, 0.55f));
+        p.Ring(64, 64, 58, 6, Hex(0xFFFFFF, 0.9f));
+        p.Poly({{64, 20}, {100, 62}, {78, 62}, {78, 100}, {50, 100}, {50, 62}, {28, 62}}, Hex(0x0E1424, 0.85f));
+        p.Poly({{64, 27}, {93, 59}, {74, 59}, {74, 95}, {54, 95}, {54, 59}, {35, 59}}, Hex(0xFFFFFF));
+    }
+    // The calendar's day pictures: today's gift box, and the tick of a gift taken.
+    {
+        Pen p = sheet.Add("gift", 64, 64);
+        p.Round(8, 26, 48, 32, 5, Hex(0xB8321F));
+        p.Round(8, 24, 48, 30, 5, Hex(0xFF5A3C));
+        p.Round(4, 16, 56, 12, 4, Hex(0xFF7A5C));
+        p.Round(28, 16, 8, 40, 0, Hex(0xFFD23A));
+        p.Ring(24, 12, 6, 4, Hex(0xFFD23A));
+        p.Ring(40, 12, 6, 4, Hex(0xFFD23A));
+    }
+    {
+        Pen p = sheet.Add("tick", 64, 64);
+        p.Disc(32, 33, 28, Hex(0x2F8A1E));
+        p.Disc(32, 31, 28, Hex(0x5BC73B));
+        p.Line({17, 32}, {28, 43}, 8, white);
+        p.Line({28, 43}, {48, 21}, 8, white);
+    }
+    // The course map's tiles: a course passed, the one to play next, and a locked one whose
+    // padlock stands where the number would.
+    const auto tile = [&](const std::string& name, unsigned face) {
+        Pen p = sheet.Add(name, 128, 128);
+        const Rgba c = Hex(face);
+        p.Round(4, 10, 120, 114, 26, Shade(c, 0.6f));
+        p.Round(4, 4, 120, 112, 26, c);
+        p.Round(14, 12, 100, 26, 13, Shade(c, 1.25f));
+        return p;
+    };
+    tile("level_pass", 0x5BC73B);
+    tile("level_current", 0xFF9F1C);
+    {
+        Pen p = tile("level_lock", 0x8E96A6);
+        p.Ring(64, 50, 17, 8, Hex(0xD8DEE8));
+        p.Round(38, 54, 52, 42, 9, Hex(0xFFB020));
+        p.Round(38, 54, 52, 12, 7, Hex(0xFFD060));
+        p.Disc(64, 72, 6, Hex(0x5A3A10));
+        p.Round(61, 72, 6, 13, 2, Hex(0x5A3A10));
+    }
 
     indexJson = sheet.overflow() ? std::string()
                                  : nlohmann::ordered_json{{"width", kSheet}, {"height", kSheetHeight}, {"sprites", sheet.index()}}.dump(1);

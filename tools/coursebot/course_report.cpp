@@ -57,6 +57,7 @@ CourseMeasures Measure(const CourseDef& c, const RunResult& run) {
     m.name = c.name;
     m.number = CourseNumber(c.name);
     m.completed = run.completed;
+    m.fight = c.fight.has_value();
     m.seconds = run.seconds;
     m.loadMilliseconds = run.loadMilliseconds;
     m.narrowestLanding = 99.0f;
@@ -111,7 +112,7 @@ std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, floa
     std::vector<std::string> out;
     for (const auto& [n, c] : byNumber) {
         const auto later = byNumber.find(n + 5);
-        if (later == byNumber.end()) continue;
+        if (later == byNumber.end() || c->fight || later->second->fight) continue;
         if (c->score > later->second->score + margin) {
             char line[160];
             std::snprintf(line, sizeof line, "%s scores %.1f, more than %.0f above %s (%.1f)", c->name.c_str(), c->score, margin,

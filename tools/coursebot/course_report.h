@@ -12,6 +12,7 @@ struct CourseMeasures {
     std::string name;
     int number = 0;
     bool completed = false;
+    bool fight = false;            // a fight course: no route of jumps, not on the parkour ladder
     double seconds = 0.0;          // the bot's time to the finish
     float widestGap = 0.0f;        // blocks, edge to edge, of the route's widest jump
     float narrowestLanding = 0.0f; // blocks, the smaller side of the smallest landing
@@ -31,7 +32,8 @@ CourseMeasures Measure(const content::courses::CourseDef& course, const RunResul
 // / 40 s), + 15 x (bot time / 90 s), the last two capped at 1.5.
 float Score(const CourseMeasures& m);
 
-// Courses whose score stands more than `margin` above the course five numbers later.
+// Parkour courses whose score stands more than `margin` above the course five numbers later
+// (fight courses, every fifth, are left out: the score measures jumps).
 std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, float margin);
 
 // The table, as Markdown.

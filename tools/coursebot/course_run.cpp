@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/courses/course_info.h"
-#include "content/courses/course_pilot.h"
+#include "content/courses/pilot.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/kit/character.h"
@@ -20,8 +20,13 @@
 #include "game/frame/game_manager.h"
 #include "game/frame/pool_utils.h"
 #include "game/level/item_check_point.h"
+#include "engine/physics/layers.h"
 #include "game/frame/tags.h"
+#include "game/level/item_tnt.h"
 #include "game/level/level_events.h"
+#include "game/modes/enemy_fight.h"
+#include "game/level/item_water.h"
+#include "game/modes/elder_dragon.h"
 
 namespace tools::coursebot {
 
@@ -70,6 +75,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         if (touched.insert(&t).second) result.checkpointSeconds.push_back(time);
     });
     wiring += level.PlayerKilled.Subscribe([&] { dead = true; });
+    wiring += level.AskPlayerDead.Subscribe([&](bool& isDead) { isDead = dead; });
     wiring += level.AskPlayerBody.Subscribe([&](engine::scene::Transform*& body) {
         body = player ? &player->transform() : nullptr;
     });
@@ -93,19 +99,33 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         }
         engine::scene::Object* body = engine.world().CreateObject("Player");
         body->SetTag(std::string(game::frame::Tags::Player));
+        // On the player's layer, where enemies reach for it; like the game's rigs, it does
+        // not collide with enemies or items.
+        using game::frame::Layers;
+        body->SetLayer(Layers::Player);
         auto* character = body->AddBehaviour<engine::kit::Character>();
         character->moveInputStep = MobileMoveStep;
+        character->collisionMask = ~(engine::physics::LayerBit(Layers::Player) | engine::physics::LayerBit(Layers::Item) |
+                                     engine::physics::LayerBit(Layers::Enemy));
         player = character;
         body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
     }
     result.loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
+    // The boss course is won when the dragon's death reaches its victory.
+    if (auto* dragon = course->GetBehaviourInChildren<game::modes::ElderDragon>())
+        wiring += dragon->Defeated.Subscribe([&won] { won = true; });
     result.checkpointsInCourse = static_cast<int>(info->def->checkpoints.size());
     result.coinsInCourse = static_cast<int>(info->def->coins.size() + info->def->chests.size());
     std::set<int> tutorialIds;
     for (const auto& t : info->def->tutorials) tutorialIds.insert(t.id);
     result.tutorialsInCourse = static_cast<int>(tutorialIds.size());
-    content::courses::CoursePilot pilot(info->def, info->moving);
+    std::unique_ptr<content::courses::Pilot> pilotOwner = content::courses::MakePilot(*info);
+    content::courses::Pilot& pilot = *pilotOwner;
+    if (info->def->fight) {
+        result.tntInCourse = static_cast<int>(info->def->fight->tnt.size());
+        result.enemiesInCourse = static_cast<int>(info->def->fight->enemies.size());
+    }
     engine::input::Input& input = engine.input();
     input.SetActiveDevice(engine::input::Device::Touch);
 
@@ -139,6 +159,16 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         }
         if (pilot.stuck()) {
             result.reason = "stuck on route step " + std::to_string(pilot.stepIndex());
+            if (std::getenv("ZARN_BOT_TRACE")) {
+                std::vector<game::modes::EnemyFight*> left;
+                course->GetBehavioursInChildren(left, true);
+                for (auto* e : left)
+                    if (!e->isDeath())
+                        std::fprintf(stderr, "%s: enemy %s at %.2f %.2f %.2f, %s, target %d\n", name.c_str(),
+                                     e->object().name().c_str(), e->transform().position().x, e->transform().position().y,
+                                     e->transform().position().z, e->agent() && e->agent()->onMesh() ? "on the mesh" : "off the mesh",
+                                     e->hasTarget());
+            }
             break;
         }
         engine.Frame();
@@ -150,10 +180,24 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     result.skinsInCourse = static_cast<int>(info->def->skins.size());
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());
+    std::vector<game::level::Item_Tnt*> tnt;
+    course->GetBehavioursInChildren(tnt, true);
+    for (auto* t : tnt) result.tnt += t->object().activeSelf() ? 0 : 1;
+    std::vector<game::modes::EnemyFight*> enemies;
+    course->GetBehavioursInChildren(enemies, true);
+    for (auto* e : enemies) result.enemies += e->isDeath() ? 1 : 0;
+    if (info->def->boss) {
+        result.firesInCourse = static_cast<int>(info->def->boss->fires.size());
+        std::vector<game::level::Item_Water*> waters;
+        course->GetBehavioursInChildren(waters, true);
+        for (const auto* w : waters) result.fires += w->isUsed() ? 1 : 0;
+    }
     result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse &&
-                       (result.skinsInCourse == 0 || result.skinTaken > 0);
+                       (result.skinsInCourse == 0 || result.skinTaken > 0) && result.tnt == result.tntInCourse &&
+                       result.enemies == result.enemiesInCourse && result.fires == result.firesInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
-    if (won && !result.completed) result.reason = "finished without every checkpoint, tutorial panel and skin";
+    if (won && !result.completed)
+        result.reason = "finished without every checkpoint, tutorial panel, skin, TNT block, enemy and fire";
     return result;
 }
 

@@ -44,12 +44,13 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (all) {
         for (const auto& n : content::courses::RegisteredCourseNames())
-            if (content::courses::RegisteredCourse(n)->finish) names.push_back(n);
+            if (const auto def = content::courses::RegisteredCourse(n); def->finish || def->fight || def->boss) names.push_back(n);
     }
-    // Course order, not text order: Level_2 before Level_11.
+    // Course order, not text order: Level_2 before Level_11, and the boss course last.
     auto number = [](const std::string& n) {
         const auto at = n.find_last_of('_');
-        return at == std::string::npos ? 0 : std::atoi(n.c_str() + at + 1);
+        const int k = at == std::string::npos ? 0 : std::atoi(n.c_str() + at + 1);
+        return k > 0 ? k : 1000;
     };
     std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return number(a) < number(b); });
     if (names.empty()) {
@@ -61,17 +62,23 @@ int main(int argc, char** argv) {
     std::vector<tools::coursebot::CourseMeasures> measures;
     for (const auto& name : names) {
         const auto r = tools::coursebot::PlayCourse(name, limit, 1);
-        if (const auto def = content::courses::RegisteredCourse(name)) measures.push_back(tools::coursebot::Measure(*def, r));
+        // The difficulty curve is the numbered courses'; the boss course only has to be beaten.
+        if (const auto def = content::courses::RegisteredCourse(name); def && def->finish)
+            measures.push_back(tools::coursebot::Measure(*def, r));
         if (!r.completed) failed = 1;
         if (report) {
             if (!r.completed) std::fprintf(stderr, "%s: not completed: %s\n", name.c_str(), r.reason.c_str());
             continue;
         }
+        const std::string fight = r.tntInCourse ? "  tnt " + std::to_string(r.tnt) + "/" + std::to_string(r.tntInCourse) +
+                                                      "  enemies " + std::to_string(r.enemies) + "/" + std::to_string(r.enemiesInCourse)
+                                                : "";
         std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d/%-3d  gold %4d  checkpoints %d/%d%s%s%s\n", r.name.c_str(),
                     r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins, r.coinsInCourse, r.gold, r.checkpoints,
                     r.checkpointsInCourse,
                     (std::string(r.tutorialsInCourse ? "  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse) : "") +
-                     (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : ""))
+                     (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : "") + fight +
+                     (r.firesInCourse ? "  fires " + std::to_string(r.fires) + "/" + std::to_string(r.firesInCourse) : ""))
                         .c_str(),
                     r.reason.empty() ? "" : "  ", r.reason.c_str());
         std::fflush(stdout);

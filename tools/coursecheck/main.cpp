@@ -1,10 +1,12 @@
-// The build's course check: loads every course file of a folder and fails on the first
-// bad one, printing each problem as FILE: FIELD: REASON.
+// The build's course check: loads every course file of a folder (and, for fight courses,
+// builds the navigation mesh and checks the fight's items against it) and fails when any
+// is bad, printing each problem as FILE: FIELD: REASON.
 //   zarn-coursecheck DIR
 #include <cstdio>
 #include <filesystem>
 
 #include "content/courses/course_file.h"
+#include "content/courses/course_nav.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,9 +21,11 @@ int main(int argc, char** argv) {
         if (auto* e = std::get_if<content::courses::CourseErrors>(&r)) {
             for (const auto& m : e->messages) std::fprintf(stderr, "%s\n", m.c_str());
             ++bad;
-        } else {
-            ++good;
+            continue;
         }
+        const auto problems = content::courses::CheckFightNav(std::get<content::courses::CourseDef>(r), entry.path().string());
+        for (const auto& m : problems) std::fprintf(stderr, "%s\n", m.c_str());
+        if (problems.empty()) ++good; else ++bad;
     }
     if (ec) {
         std::fprintf(stderr, "%s: cannot list: %s\n", argv[1], ec.message().c_str());

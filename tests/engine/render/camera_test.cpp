@@ -33,6 +33,24 @@ TEST_F(CameraTest, ScreenRaysAndScreenPointsAgree) {
     EXPECT_GT(glm::dot(top.direction, o->transform().up()), 0.3f);
 }
 
+// A cut-scene camera of a higher depth takes the view while it is active, then gives it back.
+TEST_F(CameraTest, TheActiveCameraOfTheHighestDepthIsTheView) {
+    using engine::render::Camera;
+    EXPECT_EQ(Camera::Viewing(world()), nullptr);
+    auto* player = world().CreateObject("player")->AddBehaviour<Camera>();
+    auto* other = world().CreateObject("other")->AddBehaviour<Camera>();
+    EXPECT_EQ(Camera::Viewing(world()), player) << "the first among equals";
+    engine::scene::Object* cut = world().CreateObject("cut");
+    cut->AddBehaviour<Camera>()->depth = 10;
+    cut->SetActive(false);
+    EXPECT_EQ(Camera::Viewing(world()), player);
+    cut->SetActive(true);
+    EXPECT_EQ(Camera::Viewing(world()), cut->GetBehaviour<Camera>());
+    cut->SetActive(false);
+    player->object().SetActive(false);
+    EXPECT_EQ(Camera::Viewing(world()), other);
+}
+
 TEST(FrameStats, PercentilesAndReport) {
     engine::render::FrameStatsRecorder r;
     EXPECT_EQ(r.Percentile(50), 0.0);

@@ -112,7 +112,7 @@ TEST(Art, EveryInterfaceSpriteIsOnItsSheetAndPainted) {
     EXPECT_EQ(index["width"], sheet.width);
     EXPECT_EQ(index["height"], sheet.height);
     for (const char* needed : {"button_green", "panel", "heart_full", "heart_empty", "coin", "lock", "icon_settings",
-                               "icon_close", "mode_day", "mode_night", "icon_sun", "icon_moon"})
+                               "icon_close", "mode_day", "mode_night", "icon_sun", "icon_moon", "logo", "touch_key", "touch_jump"})
         EXPECT_TRUE(index["sprites"].contains(needed)) << needed;
     for (const auto& [name, s] : index["sprites"].items()) {
         const int x = s["x"], y = s["y"], w = s["w"], h = s["h"];

@@ -14,6 +14,7 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_execute.h"
+#include "game/ui/popup_confirm.h"
 #include "game/ui/ui_button_start.h"
 #include "services/social/recording_social_sdk.h"
 #include "tests/game/frame/frame_fixture.h"
@@ -139,6 +140,17 @@ TEST_F(SceneFlowTest, ZarnExecuteStartsTheSocialSdkOnceAndLivesAcrossLoads) {
     world().LoadSceneNow("LoadingScene");
     EXPECT_EQ(social.calls.size(), 2u);
     EXPECT_EQ(world().FindObjectsOfType<game::frame::ZarnExecute>().size(), 1u);
+
+    // The session's play clock rides on the same object and counts on across loads.
+    auto* clock = first->object().GetBehaviour<game::frame::GameHandle>();
+    ASSERT_NE(clock, nullptr);
+    Frames(1);  // the clock starts with the first frame
+    clock->TotalTime = 0;
+    Run(3.0);
+    world().LoadSceneNow("MenuScene");
+    Run(2.0);
+    EXPECT_EQ(game::frame::GameHandle::Instance(), clock);
+    EXPECT_EQ(clock->TotalTime, 5);
 }
 
 TEST_F(SceneFlowTest, AnInitialisedSdkOnlyHearsTheActivation) {
@@ -156,13 +168,14 @@ TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
     EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "adsShowOpenAds"}));
     calls.clear();
     Tap("OnClickSetting");
-    // The buttons of screens still to come wait hidden, already bound to their operations.
+    // The skins and pets are open; the buttons of screens still to come wait hidden, already
+    // bound to their operations.
     for (const char* button : {"OnClickSkin", "OnClickMap", "OnClickLeaderboard", "OnClickDailyReward",
                                "OnClickAnimal", "OnClickChallenges"}) {
         engine::scene::Transform* t = world().Find("Canvas")->transform().Find(button);
         ASSERT_NE(t, nullptr) << button;
         engine::scene::Object* o = &t->object();
-        EXPECT_FALSE(o->activeSelf()) << button;
+        EXPECT_TRUE(o->activeSelf()) << button;
         o->SetActive(true);
         Tap(button);
     }
@@ -176,7 +189,9 @@ TEST_F(SceneFlowTest, MenuOpensTheSkinsWhenThePauseShopAskedForThem) {
     ZarnSave::Init();
     game::frame::GameContext::IsOpenSkin = true;
     world().LoadSceneNow("MenuScene");
-    EXPECT_EQ(calls, (std::vector<std::string>{"showPopupSkin", "soundMenu"}));
+    // Once the scene's popups are awake.
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"soundMenu", "showPopupSkin", "adsShowOpenAds"}));
     EXPECT_FALSE(game::frame::GameContext::IsOpenSkin);
 }
 
@@ -208,14 +223,14 @@ TEST_F(SceneFlowTest, StartButtonGoesThroughLoadingIntoTheHighestCourse) {
 TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
     RecordHooks();
     ZarnSave::Init();
+    RegisterCourse("Level_1");
+    RegisterCourse("Level_ElderDragon");
     world().LoadSceneNow("GameScene");
     EXPECT_EQ(calls, std::vector<std::string>{"courseStarted"});
     GameManager* manager = GameManager::Instance();
     EXPECT_EQ(manager->object().name(), "GameManager");
     Run(5.0);
     EXPECT_EQ(manager->TotalTime, 5);
-    Frames(1);  // the play-time counter starts with the first frame, not at the load
-    EXPECT_EQ(game::frame::GameHandle::Instance()->TotalTime, 5);
     manager->NumberDie = 2;
     manager->SkinClaimId = 3;
     manager->StopAllCoroutines();  // as the win popup does: the time freezes
@@ -232,22 +247,37 @@ TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
     EXPECT_EQ(GameManager::GameType, GameEnum::GameType::ElderDragon);
 }
 
-TEST_F(SceneFlowTest, ACourseWithoutATemplateLoadsNothingAndTheSceneRunsOn) {
+TEST_F(SceneFlowTest, AMissingOrUnreadableCourseSendsThePlayerBackToTheMenuWithAOneButtonNotice) {
     ZarnSave::Init();
-    GameModels::SetCurrentLevel(99);
-    RegisterCourse("Level_ElderDragon");
-    world().LoadSceneNow("GameScene");
-    EXPECT_EQ(GameManager::Instance()->Map(), nullptr);
-    EXPECT_NE(std::find(logs.begin(), logs.end(),
-                        "[GameManager] - no course template Level_99; the scene runs without a course"),
-              logs.end());
-    Run(2.0);
-    EXPECT_EQ(GameManager::Instance()->TotalTime, 2);
-
-    GameManager::GameType = GameEnum::GameType::ElderDragon;
-    world().LoadSceneNow("GameScene");
-    ASSERT_NE(GameManager::Instance()->Map(), nullptr);
-    EXPECT_EQ(GameManager::Instance()->Map()->name(), "Level_ElderDragon");
+    struct Case {
+        int level;
+        std::string reason;
+    };
+    engine::scene::Templates::RegisterBroken("Level_7", "Level_7.json: (file): not valid course text");
+    for (const Case& c : {Case{99, "no template named Level_99"}, Case{7, "Level_7.json: (file): not valid course text"}}) {
+        GameModels::SetCurrentLevel(c.level);
+        logs.clear();
+        world().LoadSceneNow("GameScene");
+        EXPECT_EQ(GameManager::Instance()->Map(), nullptr);
+        const std::string name = "Level_" + std::to_string(c.level);
+        EXPECT_NE(std::find(logs.begin(), logs.end(),
+                            "[GameManager] - course " + name + " cannot be loaded: " + c.reason + "; back to the menu"),
+                  logs.end())
+            << name;
+        Frames(2);
+        ASSERT_EQ(Scene(), "MenuScene");
+        auto* box = game::ui::PopupConfirm::Existing();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->PopupBase->IsShow());
+        EXPECT_EQ(box->TxtMessage->text, "THIS COURSE COULD NOT BE LOADED. PLEASE TRY ANOTHER ONE.");
+        EXPECT_FALSE(box->ButtonNo->activeSelf());
+        EXPECT_TRUE(box->ButtonYes->activeSelf());
+        box->OnClickYes();
+        // Told once: the next visit of the menu opens no box.
+        world().LoadSceneNow("MenuScene");
+        Frames(2);
+        EXPECT_FALSE(game::ui::PopupConfirm::Instance()->PopupBase->IsShow());
+    }
 }
 
 TEST_F(SceneFlowTest, GameManagerTestSwitchRunsTheFirstStartInsteadOfACourse) {

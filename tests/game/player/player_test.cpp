@@ -2,14 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "content/courses/course_templates.h"
 #include "content/courses/test_course.h"
 #include "content/scenes/player_rig.h"
 #include "engine/input/input.h"
 #include "engine/kit/character.h"
 #include "engine/kit/orbit_camera.h"
+#include "engine/pool/pool.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/zarn_save.h"
+#include "game/level/item_coin.h"
 #include "game/player/player_callback.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
@@ -18,6 +21,9 @@
 #include "game/player/ui_button_camera_distance.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
+#include "game/ui/loop_prefabs.h"
+#include "game/ui/popup_pause.h"
+#include "game/ui/ui_prefabs.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace {
@@ -78,6 +84,9 @@ TEST_F(PlayerTest, StoredCameraIndexChoosesTheViewAtCreationAndTheButtonAgrees) 
 }
 
 TEST_F(PlayerTest, TwoDeathsBeforeRebirthCostOneLifeOpenOnePopupAndCountOnce) {
+    // A course to load, or the manager would send the player back to the menu.
+    engine::scene::Templates::Register(game::frame::GameManager::MapName(),
+                                       [] { return engine::scene::World::Get().CreateObject("Course"); });
     auto* manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
     Build();
     int deathEvents = 0;
@@ -99,29 +108,121 @@ TEST_F(PlayerTest, TwoDeathsBeforeRebirthCostOneLifeOpenOnePopupAndCountOnce) {
     EXPECT_EQ(manager->NumberDie, 2);
 }
 
-TEST_F(PlayerTest, ViewSwitchFromTheSettingsReturnsAliveToTheCheckpointFacingIt) {
+TEST_F(PlayerTest, ViewSwitchFromTheSettingsKeepsTheBodyWhereItStands) {
     Build();
     Object* checkpoint = world().CreateObject("CheckPoint");
     checkpoint->transform().SetPosition({2, 0, 3});
-    checkpoint->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     player_->SetCheckPoint(*checkpoint);
     engine().input().SetLeftStick({0, 1});
     Run(0.5);
     engine().input().SetLeftStick({0, 0});
-    player_->Death();
+    Run(0.3);
+    const glm::vec3 stood = feet();
+    ASSERT_GT(glm::distance(stood, glm::vec3(2, 0, 3)), 1.0f);
     player_->UpdateCameraView(1);
     Frames(2);
-    EXPECT_FALSE(player_->IsDeath());
     EXPECT_EQ(player_->ViewType, GameEnum::ViewType::FirstPerson);
-    EXPECT_NEAR(glm::distance(feet(), glm::vec3(2, 0.01f, 3)), 0.0f, 0.02f);
-    const glm::vec3 facing = player_->FirstPersonBody->transform().forward();
-    EXPECT_NEAR(facing.x, 1.0f, 1e-3f);
-    EXPECT_NEAR(player_->ActiveCharacter()->yaw(), 90.0f, 0.1f);
+    EXPECT_NEAR(glm::distance(feet(), stood), 0.0f, 0.05f);
     // And back: the third-person body takes over where the first-person rig stands.
     player_->UpdateCameraView(0);
     Frames(2);
     EXPECT_EQ(player_->ViewType, GameEnum::ViewType::ThirdPerson);
-    EXPECT_NEAR(glm::distance(feet(), glm::vec3(2, 0.01f, 3)), 0.0f, 0.02f);
+    EXPECT_NEAR(glm::distance(feet(), stood), 0.0f, 0.05f);
+    // A fallen body stays fallen through a change of view.
+    player_->Death();
+    player_->UpdateCameraView(1);
+    EXPECT_TRUE(player_->IsDeath());
+}
+
+// A body that may not act: fallen (until rebirth) or done with a won course (for good).
+TEST_F(PlayerTest, NeitherAFallenBodyNorAWinnerMovesOrJumpsOnInput) {
+    const auto space = engine::input::Input::KeyFromName("Space");
+    ASSERT_TRUE(space);
+    for (const char* scheme : {"keyboard", "mobile"})
+        for (const bool won : {false, true}) {
+            SCOPED_TRACE(std::string(scheme) + (won ? " won" : " fallen"));
+            world().LoadSceneNow("Test");
+            Build(scheme);
+            Run(0.3);
+            const glm::vec3 at = feet();
+            if (won)
+                player_->Finish();
+            else
+                player_->Death();
+            engine().input().SetLeftStick({0, 1});
+            engine().input().SetKey(*space, true);
+            engine().input().PressButton(engine::input::VirtualButton::Jump);
+            Run(0.6);
+            engine().input().SetKey(*space, false);
+            engine().input().SetLeftStick({0, 0});
+            EXPECT_NEAR(glm::distance(feet(), at), 0.0f, 0.02f);
+            if (won) {
+                // The win is framed from the front: the character faces its camera.
+                glm::vec3 toCamera = player_->Cam()->transform().position() - feet();
+                toCamera.y = 0.0f;
+                const glm::vec3 facing = game::player::Steve_TPS::Existing()->transform().forward();
+                EXPECT_GT(glm::dot(glm::normalize(toCamera), facing), 0.9f);
+            }
+            // Rebirth gives the controls back to a fallen body only.
+            player_->Reborn();
+            engine().input().SetLeftStick({0, 1});
+            Run(0.5);
+            engine().input().SetLeftStick({0, 0});
+            EXPECT_EQ(glm::distance(feet(), at) > 0.5f, !won);
+        }
+}
+
+TEST_F(PlayerTest, PauseHoldsTheBodyMidJumpAndTheRunClockWhileItsPanelStillOpens) {
+    auto* manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+    Build();
+    game::ui::PopupPause* pause = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        pause = game::ui::LoopPrefabs::Pause(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
+    }
+    engine().clock().SetTimeScale(0.5f);  // a slow motion survives the pause
+    Run(1.0);
+    const float ground = feet().y;
+    player_->ActiveCharacter()->RequestJump();
+    Run(0.2);
+    const glm::vec3 midAir = feet();
+    ASSERT_GT(midAir.y, ground + 0.2f);
+    const int clock = manager->TotalTime;
+    pause->Show();
+    Run(3.0);
+    EXPECT_EQ(feet(), midAir);
+    EXPECT_EQ(manager->TotalTime, clock);
+    const game::ui::PopupBase& panel = *pause->PopupBase;
+    EXPECT_EQ(panel.PanelMain->transform().localScale(), panel.Stats.To);
+    pause->Hide();
+    EXPECT_EQ(engine().clock().TimeScale(), 0.5f);
+    Run(3.0);
+    EXPECT_NEAR(feet().y, ground, 0.02f);
+    EXPECT_GT(manager->TotalTime, clock);
+}
+
+TEST_F(PlayerTest, AChestsFlyingCoinsNeitherLiftThePlayerNorPullItsCamera) {
+    content::courses::RegisterItemTemplates();
+    world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>("Pools");
+    Build();
+    Run(0.5);
+    const glm::vec3 at = feet();
+    const float distance = glm::distance(player_->Cam()->transform().position(), player_->TargetBody()->transform().position());
+    Object* o = world().CreateObject("Chest");
+    o->transform().SetPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
+    auto* chest = o->AddBehaviour<game::level::Item_Coin>();
+    chest->Type = GameEnum::CoinType::Chest;
+    chest->Amount = 300;
+    chest->OnTriggerEnter(*player_->Body());
+    float highest = at.y, nearest = distance;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        highest = std::max(highest, feet().y);
+        nearest = std::min(nearest, glm::distance(player_->Cam()->transform().position(),
+                                                  player_->TargetBody()->transform().position()));
+    }
+    EXPECT_LT(highest - at.y, 0.02f);
+    EXPECT_GT(nearest, distance - 0.1f);
 }
 
 TEST_F(PlayerTest, SensitivityFollowsTheSettingRatio) {
@@ -141,6 +242,29 @@ TEST_F(PlayerTest, SensitivityFollowsTheSettingRatio) {
         EXPECT_FLOAT_EQ(player_->CurrentPitch(), c.pitch) << "ratio " << c.ratio;
         EXPECT_FLOAT_EQ(player_->CurrentYaw(), c.yaw) << "ratio " << c.ratio;
     }
+}
+
+TEST_F(PlayerTest, MouseLookFollowsTheSensitivitySettingToo) {
+    Build("keyboard");
+    engine::kit::Character* c = player_->ActiveCharacter();
+    engine::input::Input& in = engine().input();
+    // The yaw one mouse movement turns, with the pointer captured by the game.
+    auto turn = [&] {
+        in.SetPointerCaptureWanted(true);
+        const float before = c->yaw();
+        in.AddMouseDelta({40.0f, 0.0f});
+        Frames(1);
+        return c->yaw() - before;
+    };
+    const float plain = turn();
+    ASSERT_GT(std::abs(plain), 0.1f);
+    player_->UpdateSensitivity(0.5f);  // the slider at its top
+    EXPECT_NEAR(turn() / plain, 1.5f, 0.02f);
+    // A stored setting holds from the next course's first frame.
+    ZarnSave::SetSensitive(1.0f);
+    world().LoadSceneNow("Test");
+    Build("keyboard");
+    EXPECT_FLOAT_EQ(player_->CurrentYaw(), 1.5f);
 }
 
 TEST_F(PlayerTest, MovingCallbackEveryInputStepInMobileAndNeverInKeyboard) {
@@ -167,7 +291,7 @@ TEST_F(PlayerTest, MovingCallbackEveryInputStepInMobileAndNeverInKeyboard) {
     }
 }
 
-TEST_F(PlayerTest, ThirdPersonModelTurnsToDiagonalSteeringButNotStraightSideways) {
+TEST_F(PlayerTest, ThirdPersonModelTurnsToFaceEveryWayItIsSteered) {
     Build("mobile");
     auto* tps = game::player::Steve_TPS::Existing();
     ASSERT_NE(tps, nullptr);
@@ -175,18 +299,21 @@ TEST_F(PlayerTest, ThirdPersonModelTurnsToDiagonalSteeringButNotStraightSideways
         const glm::vec3 f = tps->transform().localRotation() * glm::vec3(0, 0, 1);
         return glm::degrees(std::atan2(f.x, f.z));
     };
-    engine().input().SetLeftStick({1.0f, 0.0f});
-    Run(0.3);
-    EXPECT_NEAR(modelYaw(), 0.0f, 1e-3f);
-    engine().input().SetLeftStick({0.7071f, 0.7071f});
-    Run(0.3);
-    EXPECT_NEAR(modelYaw(), 45.0f, 0.1f);
-    // Backing up or letting go keeps the last angle.
-    engine().input().SetLeftStick({0.0f, -1.0f});
-    Run(0.2);
+    const std::pair<glm::vec2, float> steering[] = {
+        {{1.0f, 0.0f}, 90.0f},           // straight sideways
+        {{0.7071f, 0.7071f}, 45.0f},     // diagonal
+        {{-1.0f, 0.0f}, -90.0f},         // the other side
+        {{0.0f, -1.0f}, 180.0f},         // backwards, towards the camera
+    };
+    for (const auto& [stick, yaw] : steering) {
+        engine().input().SetLeftStick(stick);
+        Run(0.4);
+        EXPECT_NEAR(std::abs(std::remainder(modelYaw() - yaw, 360.0f)), 0.0f, 0.5f) << stick.x << ", " << stick.y;
+    }
+    // Letting go keeps the last facing.
     engine().input().SetLeftStick({0.0f, 0.0f});
-    Run(0.2);
-    EXPECT_NEAR(modelYaw(), 45.0f, 0.1f);
+    Run(0.3);
+    EXPECT_NEAR(std::abs(modelYaw()), 180.0f, 0.5f);
 }
 
 TEST_F(PlayerTest, FootstepRhythmKeepsItsTimingsAndRestartsWithItsFirstStep) {
@@ -264,7 +391,7 @@ TEST_F(PlayerTest, CameraDistanceButtonCyclesAndKeepsTheChoice) {
     world().LoadSceneNow("Test");
     Build();
     EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->index(), 1);
-    EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Cam->followDistance, 6.0f);
+    EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Cam->followDistance, 7.0f);
 }
 
 TEST_F(PlayerTest, DPadLightsItsPartsByTheTable) {

@@ -1,7 +1,10 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "engine/pool/pool.h"
 #include "engine/render/camera.h"
+#include "game/ui/ui_message_text.h"
+#include "engine/render/billboard.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -96,36 +99,69 @@ TEST_F(HudTest, GoldLevelAndPauseShowWhatTheyAreGiven) {
     EXPECT_EQ(game::frame::GameModels::GetData().Money, 0);
 }
 
-TEST_F(HudTest, FloatingTextRisesShrinksLateAndGoesBackToItsPool) {
+TEST_F(HudTest, FloatingTextRisesAboveItsFlagKeepsAReadableSizeFadesAndGoesBackToItsPool) {
     Object* camera = world().CreateObject("Camera");
-    camera->AddBehaviour<engine::render::Camera>();
-    camera->transform().SetEulerAngles({20.0f, 35.0f, 0.0f});
+    auto* lens = camera->AddBehaviour<engine::render::Camera>();
+    // Looking along +z from 6 m before the flag, at the height the text rises to.
+    camera->transform().SetPosition({1, 4.5f, -3});
     world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
     auto* text = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, {0, 0, 0},
                                                                   glm::quat(1, 0, 0, 0));
     ASSERT_NE(text, nullptr);
     text->Show({1, 2, 3}, "CHECKPOINT", 0.03f);
     EXPECT_EQ(text->TxtMessage->text, "CHECKPOINT");
+    const glm::vec4 gold = text->TxtMessage->color;
+    // The share of the view's height the text's letters take.
+    auto screenShare = [&] {
+        const float d = glm::dot(text->transform().position() - camera->transform().position(),
+                                 camera->transform().forward());
+        return 60.0f * text->transform().localScale().y / (2.0f * d * std::tan(glm::radians(lens->fieldOfView) * 0.5f));
+    };
     Run(0.5);
-    const float y = text->transform().position().y;
-    EXPECT_GT(y, 2.0f);
-    EXPECT_LT(y, 5.0f);
-    // It faces the way the camera looks.
+    // Above the flag, not in the flag's post where the camera runs.
+    EXPECT_GT(text->transform().position().y, 2.0f + gui::UI_FloatText::kLift);
     EXPECT_NEAR(glm::dot(text->transform().forward(), camera->transform().forward()), 1.0f, 1e-3f);
-    Run(0.13);  // 0.63 s: not shrinking yet
-    EXPECT_FLOAT_EQ(text->transform().localScale().x, 0.03f);
-    Run(0.1);  // 0.73 s
-    EXPECT_LT(text->transform().localScale().x, 0.03f);
-    Run(0.3);  // past 1 s: at the top and back in the pool
-    EXPECT_NEAR(text->transform().position().y, 5.0f, 1e-3f);
+    EXPECT_NEAR(screenShare(), gui::UI_FloatText::kScreenHeight, 1e-3f);
+    EXPECT_FLOAT_EQ(text->TxtMessage->color.a, gold.a);
+    // Closer, the letters keep their size on screen instead of filling it.
+    camera->transform().SetPosition({1, 4.5f, 1});
+    Run(0.3);
+    EXPECT_NEAR(screenShare(), gui::UI_FloatText::kScreenHeight, 1e-3f);
+    Run(0.4);  // 1.2 s: fading
+    EXPECT_LT(text->TxtMessage->color.a, gold.a);
+    EXPECT_GT(text->TxtMessage->color.a, 0.0f);
+    // A camera all but inside it does not draw it.
+    camera->transform().SetPosition(text->transform().position() - glm::vec3(0, 0, 0.5f));
+    Frames(1);
+    EXPECT_EQ(text->TxtMessage->color.a, 0.0f);
+    Run(0.5);  // past 1.6 s: at the top and back in the pool
+    EXPECT_NEAR(text->transform().position().y, 2.0f + gui::UI_FloatText::kLift + gui::UI_FloatText::kRise, 1e-3f);
     EXPECT_FALSE(text->object().activeSelf());
-    // Spawned again at once, it is not shrunk by the tail of the last showing.
+    // Spawned again at once, it is not faded by the tail of the last showing.
+    camera->transform().SetPosition({0, 3, -6});
     auto* again = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, {0, 0, 0},
                                                                    glm::quat(1, 0, 0, 0));
     ASSERT_EQ(again, text);
     again->Show({0, 0, 0}, "+50", 0.05f, 2.0f);
     Run(1.0);
-    EXPECT_FLOAT_EQ(again->transform().localScale().x, 0.05f);
+    EXPECT_FLOAT_EQ(again->TxtMessage->color.a, gold.a);
+}
+
+TEST_F(HudTest, ACourseSignFadesAsItRisesIntoTheBandOfTheHudAndBanners) {
+    Object* camera = world().CreateObject("Camera");
+    camera->AddBehaviour<engine::render::Camera>();
+    Object* sign = world().CreateObject("Sign");
+    auto* text = sign->AddBehaviour<engine::render::WorldText>();
+    text->text = "Green Hills 1";
+    sign->AddBehaviour<gui::UI_MessageText>();
+    const float alpha = text->color.a;
+    // Ahead at eye height; a little up; up where the HUD is.
+    const std::pair<glm::vec3, float> cases[] = {{{0, 0, 10}, 1.0f}, {{0, 1.5f, 10}, 1.0f}, {{0, 4.0f, 10}, 0.0f}};
+    for (const auto& [at, shown] : cases) {
+        sign->transform().SetPosition(at);
+        Frames(1);
+        EXPECT_FLOAT_EQ(text->color.a, alpha * shown) << at.y;
+    }
 }
 
 TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
@@ -190,19 +226,39 @@ TEST_F(HudTest, TutorialsShowOnTheFirstCourseAndTheHintOncePerInstall) {
     game::frame::GameModels::GetData().MaxLevel = 1;
     gui::UI_Tutorial* tutorial;
     gui::UI_FadeTutorialBegin* begin;
+    gui::UI_TutorialTrigger* trigger;
     {
         engine::scene::World::BuildScope scope(world());
         Object* canvas = Canvas();
         tutorial = gui::UiPrefabs::Tutorial(canvas);
         begin = gui::UiPrefabs::FadeTutorialBegin(canvas);
+        begin->Box = tutorial->Panel;
+        trigger = gui::UiPrefabs::TutorialTrigger(canvas, {"a banner"});
+        trigger->Busy = [begin] { return begin->Busy(); };
     }
+    // One teaching layer at a time: the box first, the hint once it is closed, then banners.
     EXPECT_TRUE(tutorial->Panel->activeSelf());
+    EXPECT_FALSE(begin->Hand->activeSelf());
+    trigger->Show(0);
+    Run(1.0);
+    EXPECT_FALSE(trigger->TutorialList[0]->activeSelf());
     tutorial->OnClickHide();
+    Frames(2);
     EXPECT_FALSE(tutorial->Panel->activeSelf());
     EXPECT_TRUE(begin->Hand->activeSelf());
+    EXPECT_FALSE(trigger->TutorialList[0]->activeSelf());
     EXPECT_EQ(engine().prefs().GetInt("begin_tutorial"), 1);
     Run(5.1);
     EXPECT_FALSE(begin->Hand->activeSelf());
+    EXPECT_TRUE(trigger->TutorialList[0]->activeSelf());
+
+    // Course 1 again: the box was for the first run only.
+    world().LoadSceneNow("Other");
+    {
+        engine::scene::World::BuildScope scope(world());
+        tutorial = gui::UiPrefabs::Tutorial(Canvas());
+    }
+    EXPECT_FALSE(tutorial->Panel->activeSelf());
 
     // The next scene start: course 2 unlocked, hint already seen.
     world().LoadSceneNow("Other");

@@ -96,9 +96,10 @@ TEST_P(LayoutTest, FirstCourseHintsLeaveTheHudAndEachOtherAlone) {
         engine::scene::World::BuildScope scope(world());
         Object* canvas = game::ui::UiPrefabs::Canvas(world(), "Canvas", 0);
         game::ui::UiPrefabs::Hud(canvas);
+        // Each is shown here, though in a course they take turns.
+        game::ui::UiPrefabs::Tutorial(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
         trigger = game::ui::UiPrefabs::TutorialTrigger(canvas, game::ui::UiPrefabs::FirstCourseTips());
         game::ui::UiPrefabs::FadeTutorialBegin(canvas);
-        game::ui::UiPrefabs::Tutorial(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
     }
     trigger->Show(0);
     std::vector<Box> boxes;

@@ -5,40 +5,23 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "game/progression/popup_challenges.h"
+#include "game/progression/progress_prefabs.h"
+#include "game/modes/elder_dragon_prefabs.h"
 #include "game/ui/popup_base.h"
+#include "tests/game/ui/layout_probe.h"
 #include "tests/game/ui/loop_fixture.h"
 
 namespace {
 
 using engine::scene::Object;
+using testing_support::Box;
+using testing_support::BoxOf;
+using testing_support::Buttons;
+using testing_support::Inside;
 namespace ui = engine::ui;
-
-struct Box {
-    glm::vec2 min, max;
-};
-
-Box BoxOf(const Object& o) {
-    const auto c = o.GetBehaviour<ui::RectTransform>()->GetWorldCorners();
-    Box b{glm::vec2(c[0]), glm::vec2(c[0])};
-    for (const auto& p : c) {
-        b.min = glm::min(b.min, glm::vec2(p));
-        b.max = glm::max(b.max, glm::vec2(p));
-    }
-    return b;
-}
-
-bool Inside(const Box& inner, const Box& outer) {
-    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
-           inner.max.y <= outer.max.y + 0.5f;
-}
-
-// Every button of `o`'s subtree that is shown.
-void Buttons(Object& o, std::vector<Object*>& out) {
-    if (!o.activeSelf()) return;
-    if (o.GetBehaviour<ui::Button>()) out.push_back(&o);
-    for (auto* child : o.transform().children()) Buttons(child->object(), out);
-}
 
 class LoopLayoutTest : public testing_support::LoopTest, public ::testing::WithParamInterface<glm::vec2> {
 protected:
@@ -66,7 +49,16 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         gui::LoopPrefabs::RewardStart(c);
         gui::LoopPrefabs::Settings(c, true);
         gui::LoopPrefabs::Rate(c);
+        game::progression::ProgressPrefabs::DailyReward(c);
+        game::progression::ProgressPrefabs::Map(c);
+        game::progression::ProgressPrefabs::Leaderboard(c);
+        game::progression::ProgressPrefabs::Challenges(c);
+        game::modes::ElderDragonPrefabs::Victory(c, {});
     });
+    // The challenges' cards, not their lock, two of them with their claim buttons.
+    game::frame::GameModels::GetData().MaxLevel = 6;
+    game::frame::ZarnSave::ZarnConfig.ChallengeData->OwnerTwo.TotalChest = 20;
+    game::frame::ZarnSave::ZarnConfig.ChallengeData->OwnerThree.TotalLevel = 10;
     const glm::vec2 size = canvas->GetBehaviour<ui::Canvas>()->size();
     const Box screen{{0.0f, 0.0f}, size};
     int windows = 0;
@@ -75,6 +67,8 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         if (!popup) continue;
         SCOPED_TRACE(root->object().name());
         popup->Show();
+        // The challenges show their cards or their lock when they open.
+        if (auto* challenges = root->object().GetBehaviour<game::progression::PopupChallenges>()) challenges->Show();
         Run(0.4);
         const Box window = BoxOf(*popup->PanelMain);
         EXPECT_TRUE(Inside(window, screen));
@@ -89,7 +83,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         popup->Exit();
         ++windows;
     }
-    EXPECT_EQ(windows, 7);
+    EXPECT_EQ(windows, 12);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/templates.h"
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+
 #include "engine/ui/image.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
@@ -12,6 +16,8 @@
 #include "game/ui/popup_reborn.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/popup_win.h"
+#include "game/ui/popup_settings.h"
+#include "game/ui/ui_back_key.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
@@ -37,6 +43,8 @@ protected:
             gui::LoopPrefabs::Win(canvas)->HideList = {hud};
             gui::LoopPrefabs::Rate(canvas)->HideList = {hud};
         });
+        // A course to load, or the manager would send the player back to the menu.
+        engine::scene::Templates::Register(GameManager::MapName(), [] { return engine::scene::World::Get().CreateObject("Course"); });
         {
             engine::scene::World::BuildScope scope(world());
             manager = world().CreateObject("GameManager")->AddBehaviour<GameManager>();
@@ -221,6 +229,48 @@ TEST_F(WinTest, ClosingThePromptWithoutAStarAlsoCountsAsRated) {
     EXPECT_FALSE(Has("rate_small"));
 }
 
+TEST_F(WinTest, TwoQuickAnswersOrTwoQuickWaysOutRunTheirFlowOnce) {
+    // Rival answers to the rating prompt within its half second: one win, stored once.
+    const std::pair<const char*, const char*> answers[] = {
+        {"PanelMain/Stars/OnClickStar_5", "PanelMain/Stars/OnClickStar_5"},
+        {"PanelMain/Stars/OnClickStar_2", "PanelMain/OnClickExit"},
+        {"PanelMain/OnClickExit", "PanelMain/Stars/OnClickStar_4"},
+    };
+    for (const auto& [first, second] : answers) {
+        SCOPED_TRACE(std::string(first) + " then " + second);
+        world().LoadSceneNow("Test");
+        engine().prefs().DeleteAll();
+        game::frame::ZarnSave::ZarnConfig = {};
+        game::frame::ZarnSave::Init();
+        calls.clear();
+        Progress(4, 4);
+        MakeCourse(20, 0, 30);
+        const int before = GameModels::GetData().Money;
+        win->Show();
+        TapAt("PopupRate", first);
+        Run(0.2);
+        TapAt("PopupRate", second);
+        Run(1.0);
+        EXPECT_EQ(GameModels::GetData().Money, before + 30);
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("win "); }),
+                  1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "inter PopupWin"), 1);
+    }
+    // Two taps on NEXT in one frame, or NEXT and the menu: one course further.
+    for (const char* second : {"PanelMain/Buttons/OnClickNext", "PanelMain/Buttons/OnClickMenu"}) {
+        SCOPED_TRACE(second);
+        world().LoadSceneNow("Test");
+        Progress(1, 1);
+        MakeCourse(20, 0, 0);
+        win->Show();
+        TapAt("PopupWin", "PanelMain/Buttons/OnClickNext");
+        TapAt("PopupWin", second);
+        EXPECT_EQ(GameModels::GetCurrentLevel(), 2);
+        Frames(1);
+        EXPECT_EQ(Scene(), "LoadingScene");
+    }
+}
+
 class DeathTest : public testing_support::LoopTest {
 protected:
     void SetUp() override {
@@ -337,7 +387,7 @@ TEST_F(DeathTest, PauseHidesTheHudAndItsShopReturnsToTheMenuSkins) {
     EXPECT_TRUE(hud->activeSelf());
     EXPECT_FALSE(pause->PopupBase->IsShow());
     pause->Show();
-    world().Find("PopupPause")->transform().Find("PanelMain/OnClickMarketPlace")->object().SetActive(true);
+    EXPECT_TRUE(world().Find("PopupPause")->transform().Find("PanelMain/OnClickMarketPlace")->object().activeInHierarchy());
     TapAt("PopupPause", "PanelMain/OnClickMarketPlace");
     EXPECT_TRUE(game::frame::GameContext::IsOpenSkin);
     EXPECT_TRUE(Has("inter PopupPause"));
@@ -356,6 +406,71 @@ TEST_F(DeathTest, TheGiftAddsItsGoldToTheStoredMoney) {
     EXPECT_FALSE(gift->PopupBase->IsShow());
     EXPECT_FALSE(gift->PopupBase->PanelMain->activeSelf());
     EXPECT_TRUE(Has("inter PopupStartReward"));
+}
+
+}  // namespace
+
+namespace {
+
+// The back button (Escape, the phone's, a pad's B) and a pad's Start over the course's screens.
+TEST_F(DeathTest, BackClosesTheTopPopupOrPausesAndStartPausesOnlyOverNothing) {
+    Build([](Object* canvas) {
+        gui::LoopPrefabs::Pause(canvas);
+        gui::LoopPrefabs::Settings(canvas, true);
+    });
+    int paused = 0, started = 0;
+    auto* keys = world().CreateObject("UI_BackKey")->AddBehaviour<gui::UI_BackKey>();
+    keys->WhenNoPopup = [&] {
+        ++paused;
+        gui::PopupPause::Instance()->Show();
+    };
+    keys->OnStart = [&] { ++started; };
+    engine::input::Input& in = engine().input();
+    in.GamepadAdded(7, "pad");
+    const std::function<void(bool)> presses[] = {
+        [&](bool down) { in.SetKey(*engine::input::Input::KeyFromName("Escape"), down); },
+        [&](bool down) { in.SetKey(*engine::input::Input::KeyFromName("AC Back"), down); },
+        [&](bool down) { in.SetPadButton(7, engine::input::PadButton::East, down); },
+    };
+    auto press = [&](const std::function<void(bool)>& key) {
+        key(true);
+        Frames(1);
+        key(false);
+        Frames(1);
+    };
+    auto* pause = gui::PopupPause::Instance();
+    auto* settings = gui::PopupSettings::Instance();
+    for (const auto& back : presses) {
+        paused = 0;
+        press(back);  // nothing up: the course pauses
+        EXPECT_EQ(paused, 1);
+        EXPECT_TRUE(pause->PopupBase->IsShow());
+        EXPECT_TRUE(engine().clock().Held());
+        pause->OnClickSetting();
+        press(back);  // the settings over the pause close first
+        EXPECT_FALSE(settings->PopupBase->IsShow());
+        EXPECT_TRUE(pause->PopupBase->IsShow());
+        press(back);  // then the pause, which lets the course go on
+        EXPECT_FALSE(pause->PopupBase->IsShow());
+        EXPECT_FALSE(engine().clock().Held());
+        EXPECT_EQ(paused, 1);
+    }
+    // A death popup is answered, not closed, and no pause stacks over it.
+    auto* died = gui::PopupDied::Instance();
+    died->Show();
+    press(presses[0]);
+    pause->Show();
+    EXPECT_TRUE(died->PopupBase->IsShow());
+    EXPECT_FALSE(pause->PopupBase->IsShow());
+    EXPECT_EQ(paused, 1);
+    in.SetPadButton(7, engine::input::PadButton::Start, true);
+    Frames(1);
+    in.SetPadButton(7, engine::input::PadButton::Start, false);
+    EXPECT_EQ(started, 0);
+    TapAt("PopupDied", "PanelMain/Buttons/OnClickReSpawn");
+    in.SetPadButton(7, engine::input::PadButton::Start, true);
+    Frames(1);
+    EXPECT_EQ(started, 1);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "content/courses/fight_pilot.h"
+
+#include <limits>
+
+#include "engine/input/input.h"
+#include "engine/kit/character.h"
+#include "engine/scene/object.h"
+#include "game/level/item_safe_zone.h"
+#include "game/level/item_tnt.h"
+#include "game/modes/enemy_fight.h"
+
+namespace content::courses {
+
+namespace {
+
+constexpr float kCornerReach = 0.45f;  // a path corner counts as passed this close (flat)
+constexpr float kReplan = 0.5f;        // seconds between two plans
+constexpr float kWary = 3.5f;          // enemies closer than this push the way aside
+constexpr float kZoneMiddle = 0.8f;    // standing this close to the zone's middle is in it
+constexpr float kTeleport = 2.5f;
+
+glm::vec3 Flat(glm::vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+float PathLength(const std::vector<glm::vec3>& path) {
+    float total = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i) total += glm::length(path[i] - path[i - 1]);
+    return total;
+}
+
+}  // namespace
+
+FightPilot::FightPilot(engine::scene::ObjectHandle course, engine::nav::NavMeshPtr mesh)
+    : course_(std::move(course)), mesh_(std::move(mesh)) {}
+
+void FightPilot::Resync(const glm::vec3& feet) {
+    path_.clear();
+    corner_ = 0;
+    sincePlan_ = kReplan;
+    last_ = feet;
+}
+
+bool FightPilot::Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone) {
+    inZone = false;
+    engine::scene::Object* root = course_.Get();
+    if (!root) return false;
+    std::vector<game::level::Item_Tnt*> tnt;
+    root->GetBehavioursInChildren(tnt, true);
+    std::vector<game::modes::EnemyFight*> enemies;
+    root->GetBehavioursInChildren(enemies, true);
+    int alive = 0;
+    for (auto* e : enemies) alive += e->isDeath() ? 0 : 1;
+    std::size_t found = 0;
+    for (auto* t : tnt) found += t->object().activeSelf() ? 0 : 1;
+    if (found != found_ || alive != alive_) sinceProgress_ = 0.0f;
+    found_ = found;
+    alive_ = alive;
+
+    // The nearest block by the walk, not as the crow flies: cover and gaps lie between.
+    float best = std::numeric_limits<float>::max();
+    for (auto* t : tnt) {
+        if (!t->object().activeSelf()) continue;
+        const glm::vec3 at = t->transform().position();
+        const auto walk = mesh_ ? mesh_->FindPath(feet, at) : std::vector<glm::vec3>{};
+        const float length = walk.empty() ? 1000.0f + glm::length(at - feet) : PathLength(walk);
+        if (length < best) {
+            best = length;
+            goal = at;
+        }
+    }
+    if (best < std::numeric_limits<float>::max()) return true;
+    std::vector<game::level::Item_SafeZone*> zones;
+    root->GetBehavioursInChildren(zones, true);
+    if (zones.empty() || !zones.front()->object().activeSelf()) return false;
+    goal = zones.front()->transform().position();
+    inZone = glm::length(Flat(goal - feet)) < kZoneMiddle;
+    return true;
+}
+
+void FightPilot::Plan(const glm::vec3& feet, const glm::vec3& goal) {
+    path_ = mesh_ ? mesh_->FindPath(feet, goal) : std::vector<glm::vec3>{};
+    if (path_.empty()) path_ = {feet, goal};  // off the mesh (on a crate): straight there
+    corner_ = 1;
+    planned_ = goal;
+    sincePlan_ = 0.0f;
+}
+
+glm::vec3 FightPilot::Evade(const glm::vec3& feet, glm::vec3 dir) const {
+    engine::scene::Object* root = course_.Get();
+    if (!root) return dir;
+    std::vector<game::modes::EnemyFight*> enemies;
+    root->GetBehavioursInChildren(enemies);
+    for (auto* e : enemies) {
+        if (e->isDeath()) continue;
+        const glm::vec3 away = Flat(feet - e->transform().position());
+        const float d = glm::length(away);
+        if (d < 1e-3f || d > kWary) continue;
+        // Only an enemy ahead is in the way; one behind is outrun.
+        if (glm::dot(away, dir) > 0.0f) continue;
+        dir += away / d * (kWary - d) / kWary * 2.0f;
+    }
+    return dir;
+}
+
+void FightPilot::Drive(const engine::kit::Character& c, engine::input::Input& in, float dt) {
+    const glm::vec3 feet = c.simulatedPosition();
+    if (hasLast_ && glm::length(feet - last_) > kTeleport) Resync(feet);
+    hasLast_ = true;
+    last_ = feet;
+    sincePlan_ += dt;
+    sinceProgress_ += dt;
+    if (sinceProgress_ > kGiveUp) stuck_ = true;
+
+    glm::vec3 goal(0.0f);
+    bool inZone = false;
+    if (!Goal(feet, goal, inZone) || inZone) {
+        SteerStick(c, in, glm::vec3(0.0f), 0.0f);
+        return;
+    }
+    if (path_.empty() || sincePlan_ > kReplan || glm::length(goal - planned_) > 0.5f) Plan(feet, goal);
+    while (corner_ + 1 < path_.size() && glm::length(Flat(path_[corner_] - feet)) < kCornerReach) ++corner_;
+    glm::vec3 dir = Flat(path_[std::min(corner_, path_.size() - 1)] - feet);
+    if (glm::length(dir) < 1e-3f) dir = Flat(goal - feet);
+    if (glm::length(dir) > 1e-3f) dir = glm::normalize(dir);
+    // A dodge that would step off the walkable ground is no dodge.
+    const glm::vec3 dodge = Evade(feet, dir);
+    if (glm::length(dodge) > 1e-3f && (!mesh_ || mesh_->Nearest(feet + glm::normalize(dodge) * 0.8f, 0.5f)))
+        dir = dodge;
+    SteerStick(c, in, dir, 1.0f);
+    // Walked into something the mesh goes round (a crate after a dodge): hop it.
+    if (c.isGrounded() && glm::length(Flat(c.velocity())) < 0.5f && sincePlan_ > 0.3f)
+        in.PressButton(engine::input::VirtualButton::Jump);
+}
+
+}  // namespace content::courses

@@ -1,0 +1,46 @@
+#include "content/scenes/shop_wiring.h"
+
+#include "content/scenes/scene_wiring.h"
+#include "engine/scene/world.h"
+#include "game/frame/menu_manager.h"
+#include "game/progression/popup_animal.h"
+#include "game/progression/popup_skin.h"
+#include "game/progression/popup_skin_claim.h"
+#include "game/progression/popup_skin_watchs.h"
+#include "game/ui/popup_win.h"
+
+namespace content::scenes {
+
+using namespace game::progression;
+
+void WireShopMenu(engine::scene::World& world, engine::core::Connections& wiring) {
+    if (auto* menu = world.FindObjectOfType<game::frame::MenuManager>(true)) {
+        wiring += menu->SkinClicked.Subscribe([] { PopupSkin::Instance()->Show(); });
+        wiring += menu->AnimalClicked.Subscribe([] { PopupAnimal::Instance()->Show(); });
+    }
+    for (auto* skins : world.FindObjectsOfType<PopupSkin>(true)) WireAds(skins->Ads, wiring);
+    for (auto* pets : world.FindObjectsOfType<PopupAnimal>(true)) WireAds(pets->Ads, wiring);
+}
+
+void WireShopTurns(engine::scene::World& world, engine::core::Connections& wiring) {
+    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
+        // Each offer exists only where the scene placed it; without it the win goes on.
+        wiring += win->AskSkinClaim.Subscribe([](bool& offered) {
+            if (PopupSkinClaim* claim = PopupSkinClaim::Existing()) {
+                claim->Show();
+                offered = true;
+            }
+        });
+        wiring += win->AskSkinWatchs.Subscribe([](bool& offered) {
+            if (PopupSkinWatchs* offer = PopupSkinWatchs::Existing()) offered = offer->Offer();
+        });
+    }
+}
+
+void WireShopCourseEnd(engine::scene::World& world, engine::core::Connections& wiring) {
+    WireShopTurns(world, wiring);
+    for (auto* claim : world.FindObjectsOfType<PopupSkinClaim>(true)) WireAds(claim->Ads, wiring);
+    for (auto* offer : world.FindObjectsOfType<PopupSkinWatchs>(true)) WireAds(offer->Ads, wiring);
+}
+
+}  // namespace content::scenes

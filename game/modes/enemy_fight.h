@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/handle.h"
+#include "game/frame/mono_base.h"
+#include "game/level/fight_targets.h"
+#include "game/player/sphere_cast.h"
+
+namespace game::modes {
+
+// A chasing enemy of a fight course. It walks the course's navigation mesh towards the
+// player's active body, kills on reach (no more often than AttackTime) and dies, with its
+// gold, when it walks into the safe zone. The target is taken again every second, so it
+// follows whichever rig is active and lets go while the player is dead.
+class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
+public:
+    engine::scene::Handle<player::SphereCast> CastAttack;
+    float AttackTime = 1.0f;  // seconds
+    int CoinReward = 50;
+    std::function<void()> DeathCallback;
+
+    static constexpr int kDeathCoins = 6;
+    static constexpr double kDieDelay = 0.1;
+    static constexpr double kRetarget = 1.0;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Death() override;
+    void SetSpeed(float speed);
+
+    bool isDeath() const { return _isDeath; }
+    bool hasTarget() const { return _targetPlayer.alive(); }
+    engine::nav::NavAgent* agent() const { return _agent.Get(); }
+
+private:
+    void OnReach(bool found);
+    frame::Routine Targeting();
+    frame::Routine Die();
+    void PlayOnce(const char* state);
+
+    engine::scene::Handle<engine::nav::NavAgent> _agent;
+    engine::scene::ObjectHandle _targetPlayer;
+    engine::scene::Handle<engine::anim::Animator> _anim;
+    double _nextAttack = 0.0;
+    bool _isDeath = false;
+    engine::scene::Handle<player::SphereCast> _listening;
+};
+
+}  // namespace game::modes

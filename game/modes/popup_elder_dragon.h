@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "game/frame/singleton_game.h"
+#include "game/ui/popup_base.h"
+
+namespace game::modes {
+
+// The victory over the dragon: stops the run's clock and the music, cheers, and stores the
+// boss as beaten, once and for good. It records no time, deaths, gold or challenge progress.
+class PopupElderDragon : public frame::SingletonGame<PopupElderDragon> {
+public:
+    engine::scene::Handle<ui::PopupBase> PopupBase;
+    std::vector<engine::scene::ObjectHandle> HideList;    // HUD parts hidden while it shows
+    std::vector<engine::scene::ObjectHandle> EffectList;  // switched on one after another
+
+    static constexpr float kFirstEffect = 0.1f;  // seconds after opening
+    static constexpr float kEffectStep = 0.5f;   // seconds between two effects
+
+    void Show();
+    void Hide();
+    void OnClickNext();
+    void OnClickMenu();
+
+    bool isShown() const { return _isShown; }
+
+private:
+    frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);
+    bool _isShown = false;
+};
+
+}  // namespace game::modes

@@ -1,0 +1,40 @@
+#include "game/modes/ui_button_elder_dragon.h"
+
+#include "engine/scene/world.h"
+#include "game/ads/ads_inter_content.h"
+#include "game/frame/constants.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/game_models.h"
+#include "game/sound/sound_utils.h"
+#include "game/ui/popup_confirm.h"
+
+namespace game::modes {
+
+using frame::GameModels;
+
+void UI_ButtonElderDragon::Awake() {
+    MonoBase::Awake();
+    const frame::GameData& data = GameModels::GetData();
+    const bool shown = data.MaxLevel >= 1 && !data.IsPassElderDragon;
+    if (Gate) Gate->SetActive(shown);
+    if (!shown) object().SetActive(false);
+}
+
+void UI_ButtonElderDragon::HandlePointerDown(const engine::ui::PointerEvent&) { OnPointerDown(); }
+
+std::string UI_ButtonElderDragon::LockedMessage() {
+    return "PASS " + std::to_string(frame::Constants::MaxLevel) + " LEVEL TO ENTER ELDER GATE";
+}
+
+void UI_ButtonElderDragon::OnPointerDown() {
+    sound::SoundUtils::Click();
+    if (!GameModels::IsEndLevel()) {
+        ui::PopupConfirm::Instance()->Show("MESSAGES", LockedMessage())->HideNo();
+        return;
+    }
+    ads::AdsInterContent::Instance()->Show_ButtonElderDragon();
+    frame::GameManager::GameType = frame::GameEnum::GameType::ElderDragon;
+    engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
+}
+
+}  // namespace game::modes

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/signal.h"
+#include "game/frame/singleton_game.h"
+
+namespace game::progression {
+
+// The game scene's hub of the two moments the challenges count: a course won (raised by the
+// win popup once per win, after the highest course has been raised) and a chest collected.
+class ChallengeCallback : public frame::SingletonGame<ChallengeCallback> {
+  public:
+    engine::core::Signal<> PopupWinCallback;
+    engine::core::Signal<> ChestClaimCallback;
+};
+
+}  // namespace game::progression

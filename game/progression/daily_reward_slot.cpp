@@ -1,0 +1,58 @@
+#include "game/progression/daily_reward_slot.h"
+
+#include "engine/tween/tweener.h"
+#include "game/frame/string_utils.h"
+#include "game/progression/daily_reward_models.h"
+#include "game/ui/ui_collect_effect.h"
+#include "game/ui/ui_panel_gold.h"
+
+namespace game::progression {
+
+namespace tw = engine::tween;
+
+namespace {
+void Show(const engine::scene::ObjectHandle& o, bool active) {
+    if (engine::scene::Object* obj = o.Get()) obj->SetActive(active);
+}
+}  // namespace
+
+void DailyRewardSlot::StopPulse() {
+    tw::Kill(object());
+    transform().SetLocalScale(glm::vec3(1.0f));
+}
+
+void DailyRewardSlot::Config(const DailyRewardConfig& c) {
+    _c = c;
+    Show(GoldPanel, true);
+    Show(ClaimPanel, false);
+    if (engine::ui::Text* t = TxtDay.Get()) t->text = "D" + std::to_string(c.Day);
+    if (engine::ui::Text* t = TxtGold.Get()) t->text = frame::StringUtils::FormatCurrency(c.Gold);
+    engine::ui::Image* image = MainImage.Get();
+    // NOTE: the popup configures its slots on every opening; a pulse left from the last one
+    // would fight the new one, so each opening starts from rest.
+    StopPulse();
+    if (DailyRewardModels::IsCanClaim(c.Day)) {
+        if (image) image->sprite = CurrentSprite;
+        tw::Scale(object(), glm::vec3(kPulseScale), kPulseTime)
+            .SetEase(tw::Ease::Linear)
+            .SetLoops(-1, tw::LoopType::Yoyo)
+            .SetTarget(&object());
+    } else if (!DailyRewardModels::IsClaimed(c.Day)) {
+        if (image) image->sprite = LockSprite;
+    } else {
+        if (image) image->sprite = ClaimSprite;
+        Show(GoldPanel, false);
+        Show(ClaimPanel, true);
+    }
+}
+
+void DailyRewardSlot::OnPointerDown() {
+    if (!DailyRewardModels::IsCanClaim(_c.Day)) return;
+    DailyRewardModels::Claim(_c.Day);
+    Config(_c);
+    StopPulse();
+    if (ui::UI_CollectEffect* effect = ui::UI_CollectEffect::Existing()) effect->Show();
+    ui::UI_PanelGold::Instance()->UpdateGold(_c.Gold);
+}
+
+}  // namespace game::progression

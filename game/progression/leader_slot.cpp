@@ -1,0 +1,16 @@
+#include "game/progression/leader_slot.h"
+
+#include <string>
+
+#include "game/frame/string_utils.h"
+
+namespace game::progression {
+
+void LeaderSlot::Config(const frame::Leaderboard& record) {
+    if (engine::ui::Text* t = TxtLevel.Get()) t->text = std::to_string(record.Level);
+    if (engine::ui::Text* t = TxtBestTime.Get())
+        t->text = frame::StringUtils::ConvertSecondTo_M_S(record.BestTime);
+    if (engine::ui::Text* t = TxtNumberDie.Get()) t->text = std::to_string(record.NumberDie);
+}
+
+}  // namespace game::progression

@@ -1,0 +1,65 @@
+#include "game/progression/level_slot.h"
+
+#include "engine/scene/world.h"
+#include "engine/tween/tweener.h"
+#include "game/frame/constants.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/game_models.h"
+#include "game/progression/popup_map.h"
+#include "game/sound/sound_utils.h"
+#include "game/ui/popup_confirm.h"
+
+namespace game::progression {
+
+namespace tw = engine::tween;
+using frame::GameModels;
+
+void LevelSlot::SetPicture(const std::string& sprite) {
+    if (engine::ui::Image* image = LevelImage.Get()) image->sprite = sprite;
+}
+
+void LevelSlot::Config(int level) {
+    _level = level;
+    engine::ui::Text* number = TxtLevel.Get();
+    if (number) number->text = std::to_string(level);
+    const int maxLevel = GameModels::GetData().MaxLevel;
+    const int current = GameModels::GetCurrentLevel();
+    if (level <= maxLevel) {
+        // The newest open course shows as passed unless it is also the one to play next.
+        SetPicture(level == maxLevel && level == current ? CurrentSprite : PassSprite);
+        if (number) number->object().SetActive(true);
+        _isPlay = true;
+    } else {
+        // The number and the playable flag keep what they were: locked courses never open
+        // again within a visit, and a fresh slot starts with both off.
+        SetPicture(LockSprite);
+    }
+    if (level == current) {
+        SetPicture(CurrentSprite);
+        Bubble();
+        _isPlay = true;
+    }
+}
+
+void LevelSlot::Bubble() {
+    tw::Kill(object());
+    transform().SetLocalScale(glm::vec3(1.0f));
+    tw::Scale(object(), glm::vec3(kBubbleScale), kBubbleTime)
+        .SetEase(tw::Ease::Linear)
+        .SetLoops(-1, tw::LoopType::Yoyo)
+        .SetTarget(&object());
+}
+
+void LevelSlot::OnClick() {
+    if (!_isPlay) {
+        sound::SoundUtils::Click();
+        ui::PopupConfirm::Instance()->Show("MESSAGES", kLockedMessage)->HideNo();
+        return;
+    }
+    frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;
+    if (PopupMap* map = PopupMap::Existing()) map->CourseChosen.Raise();
+    GameModels::SetCurrentLevel(_level);
+    engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
+}
+
+}  // namespace game::progression

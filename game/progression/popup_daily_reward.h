@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "game/frame/singleton_game.h"
+#include "game/ui/popup_base.h"
+
+namespace game::progression {
+
+class DailyRewardSlot;
+
+// The menu's daily gold calendar. Waking in the menu, it moves the calendar on one day when
+// a new calendar day has begun since the last advance.
+class PopupDailyReward : public frame::SingletonGame<PopupDailyReward> {
+  public:
+    engine::scene::Handle<ui::PopupBase> PopupBase;
+    std::vector<engine::scene::Handle<DailyRewardSlot>> Slots;  // calendar order
+
+    void Awake() override;
+    void Show();
+    void Hide();
+};
+
+}  // namespace game::progression

@@ -1,0 +1,41 @@
+#include "game/progression/popup_leaderboard.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "game/frame/game_models.h"
+#include "game/progression/leader_slot.h"
+
+namespace game::progression {
+
+void PopupLeaderboard::Show() {
+    if (ui::PopupBase* popup = PopupBase.Get()) popup->Show();
+    Init();
+    if (engine::scene::Object* empty = EmptyNotice.Get()) empty->SetActive(_leaderboardList.empty());
+}
+
+void PopupLeaderboard::Init() {
+    const frame::GameData& data = frame::GameModels::GetData();
+    if (!_leaderboardList.empty() || data.MaxLevel == 1) return;
+    engine::scene::Object* content = Content.Get();
+    if (!content) return;
+    engine::scene::World::BuildScope scope(engine::scene::World::Get());
+    for (const frame::Leaderboard& record : data.Leaderboards) {
+        engine::scene::Object* row = engine::scene::Templates::Instantiate(LeaderPref);
+        LeaderSlot* slot = row ? row->GetBehaviour<LeaderSlot>() : nullptr;
+        if (!slot) {
+            engine::core::Log("[PopupLeaderboard] - no row template " + LeaderPref);
+            if (row) engine::scene::World::Get().Destroy(row);
+            return;
+        }
+        row->transform().SetParent(&content->transform(), false);
+        slot->Config(record);
+        _leaderboardList.emplace_back(slot);
+    }
+}
+
+void PopupLeaderboard::Hide() {
+    if (ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
+}
+
+}  // namespace game::progression

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/frame/mono_base.h"
+
+namespace game::progression {
+
+// The preview of the skin `Id` on the claim popup.
+class SkinClaimSlot : public frame::MonoBase {
+public:
+    int Id = 0;
+};
+
+}  // namespace game::progression
