@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "engine/core/assets.h"
 #include "engine/platform/engine.h"
+#include "engine/render/font.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -70,12 +72,25 @@ void BM_LayoutMessage(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutMessage);
 
-// Baking the interface font's distance-field atlas, once at start-up.
+// The font at start-up: reading the atlas the build baked, and baking it at run time (what a
+// game without the baked files does).
+void BM_LoadBakedFont(benchmark::State& state) {
+    using engine::render::Font;
+    for (auto _ : state) {
+        Font font;
+        std::string error;
+        benchmark::DoNotOptimize(font.LoadBaked(engine::core::AssetPath(Font::kAtlasAsset),
+                                                engine::core::AssetPath(Font::kMetricsAsset), &error));
+        if (!error.empty()) state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_LoadBakedFont)->Unit(benchmark::kMillisecond);
+
 void BM_BakeFont(benchmark::State& state) {
     for (auto _ : state) {
-        engine::render::UiFont font;
+        engine::render::Font font;
         std::string error;
-        benchmark::DoNotOptimize(font.Load(engine::render::UiFont::DefaultPath(), &error));
+        benchmark::DoNotOptimize(font.Bake(engine::render::Font::DefaultTtfPath(), &error));
     }
 }
 BENCHMARK(BM_BakeFont)->Unit(benchmark::kMillisecond);

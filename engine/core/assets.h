@@ -5,9 +5,10 @@
 namespace engine::core {
 
 // Files the build generates or copies live in one folder named "assets", laid out by kind:
-// assets/audio/<clip>.wav, assets/textures/<name>.png, assets/fonts/<face>.ttf and
-// assets/courses/<template>.json. The build writes it at build/<preset>/assets; an
-// installed game finds it under its prefix (see AddAssetSearchPath).
+// assets/audio/<clip>.wav, assets/textures/<name>.png, assets/fonts/<face>.ttf beside the
+// font's baked atlas (fonts/font_atlas.png and .json), and assets/courses/<template>.json.
+// The build writes it at build/<preset>/assets; an installed game finds it under its
+// prefix (see AddAssetSearchPath).
 //
 // The folder is found in this order:
 //   1. the ZARN_ASSETS environment variable, when set;

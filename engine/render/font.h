@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,42 +13,83 @@
 
 namespace engine::render {
 
-// One baked character: where it sits in the font's atlas and how it is placed on a line.
+// One letter of the font, measured in base pixels (the size the atlas was baked at).
 struct Glyph {
-    glm::vec4 uv{0.0f};      // (u0, v0, u1, v1), v0 at the glyph's top row
-    glm::vec2 offset{0.0f};  // from the pen position on the baseline to the quad's top-left, y down
-    glm::vec2 size{0.0f};    // quad size in baked pixels
+    glm::vec2 uv0{0.0f}, uv1{0.0f};  // in the atlas, uv0 at the quad's top-left
+    glm::vec2 offset{0.0f};          // from the pen on the baseline to the quad's top-left, y down
+    glm::vec2 size{0.0f};            // quad size (zero for a space)
     float advance = 0.0f;
 };
 
-// A TrueType font baked once into a white-on-transparent atlas (Latin-1), for world-space
-// texts and the 2D interface. Sizes are in pixels of the target; glyphs scale from the
-// baked size, which is large enough to stay sharp for big titles.
+// How the atlas stores distances: the glyph's edge, and how far one base pixel moves the
+// value, both as a share of the full byte. Drawers hand these to their shaders.
+struct DistanceEncoding {
+    float edge = 0.0f;
+    float perPixel = 0.0f;
+};
+
+// The game's one font: a signed-distance atlas of Latin-1 and the few symbols interface texts
+// use, so that one bake serves every size, in the interface and in the world, and an outline
+// costs nothing but a shader line. The build bakes it (tools/fontbake) and the game loads the
+// result; baking at run time stays as the fallback.
 class Font {
-public:
-    // Bakes `ttfPath` at `bakedPixels`; false with a message when the file is unusable.
-    bool Load(const std::string& ttfPath, float bakedPixels, std::string* error);
-    // The game's font (bold DejaVu Sans, shipped in the assets), loaded on first use.
-    static Font& Default();
+  public:
+    // What a bake writes: the base size in pixels and the distance encoding.
+    static constexpr float kBaseSize = 48.0f;
+    static constexpr int kPadding = 6;
+    static constexpr int kOnEdge = 180;
+    static constexpr float kPixelDistScale = 30.0f;
+    // The baked files, below the assets folder.
+    static constexpr const char* kAtlasAsset = "fonts/font_atlas.png";
+    static constexpr const char* kMetricsAsset = "fonts/font_atlas.json";
 
-    bool loaded() const { return !glyphs_.empty(); }
+    // The code points a bake covers.
+    static std::vector<std::uint32_t> Charset();
+    // The bold sans-serif the game uses: the copy shipped in the game's assets, else the one
+    // of the font package the setup script installs.
+    static std::string DefaultTtfPath();
+
+    // Bakes the distance atlas of a TrueType file (tens of milliseconds).
+    bool Bake(const std::string& ttfPath, std::string* error);
+    // Writes the atlas (grey PNG) and its metrics (JSON), as the build does.
+    bool Save(const std::filesystem::path& atlasPng, const std::filesystem::path& metricsJson,
+              std::string* error) const;
+    // Reads what Save wrote; false with a message when either file is missing or unreadable.
+    bool LoadBaked(const std::filesystem::path& atlasPng, const std::filesystem::path& metricsJson,
+                   std::string* error);
+    // The baked files when they read, else a bake of `ttfPath` with one log line saying why.
+    static Font LoadOrBake(const std::filesystem::path& atlasPng, const std::filesystem::path& metricsJson,
+                           const std::string& ttfPath);
+    // The game's font from the assets folder, made on first use.
+    static const Font& Default();
+
+    bool loaded() const { return texture_ != nullptr; }
+    // The glyph of a code point; U+FFFD's (or none) for one the font lacks.
     const Glyph* Find(std::uint32_t codepoint) const;
-    float bakedPixels() const { return baked_; }
-    float ascent() const { return ascent_; }    // baked pixels above the baseline
-    float lineHeight() const { return line_; }  // baked pixels between baselines
-    TexturePtr texture() const { return texture_; }
+    float Kern(std::uint32_t a, std::uint32_t b) const;
+    float baseSize() const { return baseSize_; }
+    float ascent() const { return ascent_; }    // base pixels above the baseline
+    float descent() const { return descent_; }  // below (positive)
+    float lineHeight() const { return ascent_ + descent_ + lineGap_; }
+    DistanceEncoding encoding() const { return encoding_; }
+    // The atlas, distances in the red channel; sampled linearly, without mipmaps.
+    const TexturePtr& texture() const { return texture_; }
 
-    // Width of one line of text at `pixelSize` (the height of a line).
-    float Measure(std::string_view utf8, float pixelSize) const;
-    // Calls `quad` for every visible glyph of one line whose top-left starts at `origin`
-    // (y down), with the glyph's top-left, size and atlas rectangle.
-    void Layout(std::string_view utf8, float pixelSize, glm::vec2 origin,
-                const std::function<void(glm::vec2 topLeft, glm::vec2 size, const glm::vec4& uv)>& quad) const;
+    // Width in base pixels of one line of text, kerning included.
+    float Measure(std::string_view utf8) const;
+    // Calls `quad` for every visible glyph of one line whose pen starts on the baseline at
+    // `pen` (base pixels, y down), with the glyph's top-left and its glyph.
+    void Layout(std::string_view utf8, glm::vec2 pen,
+                const std::function<void(glm::vec2 topLeft, const Glyph& glyph)>& quad) const;
 
-private:
-    std::vector<Glyph> glyphs_;  // code points kFirst .. kFirst + count - 1
-    float baked_ = 0.0f, ascent_ = 0.0f, line_ = 0.0f;
+  private:
+    void SetAtlas(Image atlas);
+
+    std::unordered_map<std::uint32_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, float> kerning_;
     TexturePtr texture_;
+    float baseSize_ = kBaseSize, ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    DistanceEncoding encoding_;
 };
 
 // Decodes the next code point of UTF-8 text at `i` (advancing it); bad bytes give U+FFFD.

@@ -10,17 +10,34 @@
 
 namespace engine::render {
 
-bool WritePng(const std::string& path, const Image& image, std::string* error) {
+namespace {
+bool Valid(const Image& image, std::string* error) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         if (error) *error = "empty image";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    return true;
+}
+
+bool Write(const std::string& path, int width, int height, int channels, const std::uint8_t* pixels, std::string* error) {
+    if (!stbi_write_png(path.c_str(), width, height, channels, pixels, width * channels)) {
         if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
     return true;
+}
+}  // namespace
+
+bool WritePng(const std::string& path, const Image& image, std::string* error) {
+    return Valid(image, error) && Write(path, image.width, image.height, 4, image.rgba.data(), error);
+}
+
+bool WriteGreyPng(const std::string& path, const Image& image, std::string* error) {
+    if (!Valid(image, error)) return false;
+    std::vector<std::uint8_t> grey(image.rgba.size() / 4);
+    for (std::size_t i = 0; i < grey.size(); ++i) grey[i] = image.rgba[i * 4];
+    return Write(path, image.width, image.height, 1, grey.data(), error);
 }
 
 bool ReadImageFile(const std::string& path, Image& out, std::string* error) {

@@ -13,6 +13,8 @@ struct Image {
 };
 
 bool WritePng(const std::string& path, const Image& image, std::string* error);
+// One channel (the red one) as a grey PNG: a quarter of the bytes for single-channel data.
+bool WriteGreyPng(const std::string& path, const Image& image, std::string* error);
 bool ReadImageFile(const std::string& path, Image& out, std::string* error);
 bool DecodeImage(const std::uint8_t* bytes, std::size_t size, Image& out);
 

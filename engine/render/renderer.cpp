@@ -11,12 +11,12 @@
 #include "engine/render/billboard.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
-#include "engine/render/font.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/shaders.h"
 #include "engine/render/sky.h"
 #include "engine/render/static_geometry.h"
+#include "engine/render/world_text_drawer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -148,6 +148,10 @@ bool Renderer::Init(GlApi api, std::string* error) {
     sprite_ = seeThrough_.id ? build("sprite", shaders::kSprite.vertex, shaders::kSprite.fragment) : 0;
     dome_ = sprite_ ? build("dome", shaders::kDome.vertex, shaders::kDome.fragment) : 0;
     if (!dome_) return false;
+    if (!worldText_.Init(api, &message)) {
+        if (error) *error = "world text shader: " + message;
+        return false;
+    }
     domeViewProj_ = gl::GetUniformLocation(dome_, "uViewProj");
     auto loc = [](GLuint p, const char* n) { return gl::GetUniformLocation(p, n); };
     for (LitProgram* p : {&opaque_, &seeThrough_}) {
@@ -338,29 +342,8 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
         AddSprite(batch.data, b->transform().position(), right, up, b->size * glm::vec2(scale) * 0.5f, b->uv,
                   ToBytes(b->color));
     }
-    Font& font = Font::Default();
-    if (!font.loaded()) return;
-    for (WorldText* text : world.FindObjectsOfType<WorldText>()) {
-        if (!text->isActiveAndEnabled() || text->text.empty()) continue;
-        Batch& batch = BatchFor(spriteBatches_, font.texture(), BlendMode::Alpha);
-        const float line = font.lineHeight();
-        const float k = text->height * text->transform().lossyScale().x / line;  // world units per pixel
-        const float width = font.Measure(text->text, line);
-        const glm::vec3 centre = text->transform().position();
-        const float outline = line * 0.06f;
-        const glm::vec2 offsets[5] = {{-outline, -outline}, {outline, -outline}, {-outline, outline}, {outline, outline}, {0, 0}};
-        for (int pass = 0; pass < 5; ++pass) {
-            const auto color = ToBytes(pass < 4 ? text->outlineColor : text->color);
-            font.Layout(text->text, line, glm::vec2(-width * 0.5f, -line * 0.5f) + offsets[pass],
-                        [&](glm::vec2 topLeft, glm::vec2 size, const glm::vec4& uvTop) {
-                            const glm::vec2 mid = topLeft + size * 0.5f;
-                            const glm::vec3 pos = centre + right * (mid.x * k) - up * (mid.y * k);
-                            // Glyph rectangles are stored top row first; flip v for the quad's bottom.
-                            const glm::vec4 uv{uvTop.x, uvTop.w, uvTop.z, uvTop.y};
-                            AddSprite(batch.data, pos, right, up, size * k * 0.5f, uv, color);
-                        });
-        }
-    }
+    for (WorldText* text : world.FindObjectsOfType<WorldText>())
+        if (text->isActiveAndEnabled()) worldText_.Add(*text, right, up);
 }
 
 void Renderer::DrawLitBatches(std::vector<Batch>& batches, bool transparent) {
@@ -408,6 +391,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
 
     for (Batch& b : litBatches_) b.data.Clear();
     for (Batch& b : spriteBatches_) b.data.Clear();
+    worldText_.Clear();
     CollectModels(world);
 
     // NOTE: faces are wound clockwise seen from outside in the left-handed world; the Z flip
@@ -464,6 +448,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
         ++stats_.drawCalls;
         stats_.triangles += b.data.triangleCount();
     }
+    worldText_.Draw(viewProjection, eye, *sky, stats_);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     gl::BindVertexArray(0);

@@ -13,6 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
+#include "engine/render/world_text_drawer.h"
 
 namespace engine::scene {
 class World;
@@ -82,6 +83,7 @@ private:
     std::vector<Batch> spriteBatches_;
     std::vector<glm::mat4> partMatrices_;
     TexturePtr particleSheet_;
+    WorldTextDrawer worldText_;
     FrameStats stats_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/shaders.h"
 
+#include <array>
+
 namespace engine::render::shaders {
 
 namespace {
@@ -114,11 +116,123 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// Shader bodies glued together at compile time, so a shared piece is written once.
+template <const std::string_view&... Parts>
+struct Join {
+    static constexpr auto kChars = [] {
+        std::array<char, (Parts.size() + ...)> chars{};
+        std::size_t i = 0;
+        for (std::string_view part : {Parts...})
+            for (char c : part) chars[i++] = c;
+        return chars;
+    }();
+    static constexpr std::string_view kValue{kChars.data(), kChars.size()};
+};
+
+// Distance-field text, shared by the interface and the world's texts: the glyph's fill and,
+// `width` base pixels further out, its outline, both antialiased over one screen pixel.
+// uDistance is the font's encoding: the edge value and how much one base pixel moves it.
+constexpr std::string_view kDistanceText = R"(
+uniform sampler2D uFont;
+uniform vec2 uDistance;
+vec4 DistanceText(vec2 uv, vec4 fill, vec4 outline, float width) {
+    float d = texture(uFont, uv).r;
+    float aa = max(fwidth(d) * 0.7, 0.004);
+    float inner = smoothstep(uDistance.x - aa, uDistance.x + aa, d);
+    if (width <= 0.0) return vec4(fill.rgb, fill.a * inner);
+    float edge = uDistance.x - width * uDistance.y;
+    float outer = smoothstep(edge - aa, edge + aa, d);
+    return vec4(mix(outline.rgb, fill.rgb, inner), outer * mix(outline.a, fill.a, inner));
+}
+)";
+
+// Interface triangles: sprites from the interface sheet, or text (aFlags.x) from the font.
+constexpr std::string_view kUiVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in vec4 aFlags;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+out float vFont;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aOutline;
+    vFont = aFlags.x;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+// The outline's alpha byte carries its width (base pixels x 40); it fades with the text.
+constexpr std::string_view kMediump = "precision mediump float;\n";
+constexpr std::string_view kUiFragmentMain = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+in float vFont;
+uniform sampler2D uSprites;
+out vec4 fragColor;
+void main() {
+    if (vFont < 0.5) {
+        fragColor = texture(uSprites, vUv) * vColor;
+    } else {
+        fragColor = DistanceText(vUv, vColor, vec4(vOutline.rgb, vColor.a), vOutline.a * 255.0 / 40.0);
+    }
+}
+)";
+constexpr std::string_view kUiFragment = Join<kMediump, kDistanceText, kUiFragmentMain>::kValue;
+
+// Texts floating in the world: the outline colour rides in the vertex's extra bytes, so every
+// text of a frame is one draw, and fog reaches them as it reaches the sprites.
+constexpr std::string_view kWorldTextVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aExtra;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aExtra;
+    vWorld = aPosition;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr std::string_view kWorldTextFragmentMain = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+in vec3 vWorld;
+uniform float uOutlineWidth;
+uniform vec3 uFogColor;
+uniform vec3 uCameraPos;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    vec4 color = DistanceText(vUv, vColor, vOutline, uOutlineWidth);
+    if (color.a < 0.01) discard;
+    float fog = clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(color.rgb, uFogColor, fog * 0.6), color.a * (1.0 - fog * 0.5));
+}
+)";
+constexpr std::string_view kWorldTextFragment = Join<kDistanceText, kWorldTextFragmentMain>::kValue;
+
 }  // namespace
 
 const Source kDome{"dome", kDomeVertex, kDomeFragment};
 const Source kLit{"lit", kLitVertex, kLitFragment};
 const std::string_view kSeeThroughDefine = "#define SEE_THROUGH 1\n";
 const Source kSprite{"sprite", kSpriteVertex, kSpriteFragment};
+const Source kUi{"ui", kUiVertex, kUiFragment};
+const Source kWorldText{"world text", kWorldTextVertex, kWorldTextFragment};
 
 }  // namespace engine::render::shaders

@@ -17,7 +17,11 @@ extern const Source kLit;
 extern const std::string_view kSeeThroughDefine;
 // The sky dome, in its vertex colours.
 extern const Source kDome;
-// Unlit quads: the sky dome and its sun, stars and clouds, particles, billboards, world text.
+// Unlit quads: the sky dome and its sun, stars and clouds, particles, billboards.
 extern const Source kSprite;
+// The interface: sprites and distance-field text in one batch.
+extern const Source kUi;
+// Texts floating in the world, from the font's distance field, with fill and outline in one pass.
+extern const Source kWorldText;
 
 }  // namespace engine::render::shaders

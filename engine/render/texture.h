@@ -28,9 +28,10 @@ public:
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     const std::string& name() const { return name_; }
-    bool smooth = false;  // linear magnification (text, soft sprites)
+    bool smooth = false;    // linear magnification (text, soft sprites)
+    bool mipmapped = true;  // false: one level, sampled as is (interface sheets, the font)
 
-    // Uploads if needed and binds to texture unit 0. Needs a current GL context.
+    // Uploads if needed and binds to the active texture unit. Needs a current GL context.
     GLuint Bind();
     // Forgets GPU objects of every texture (the context is about to go away).
     static void ReleaseAllGpu();

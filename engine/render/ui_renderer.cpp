@@ -9,82 +9,12 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/shaders.h"
 
 namespace engine::render {
 
-namespace {
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aOutline;
-layout(location = 4) in vec4 aFlags;
-uniform mat4 uViewProj;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vOutline;
-out float vFont;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    vOutline = aOutline;
-    vFont = aFlags.x;
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
-}
-)";
-
-// Text: the atlas holds distances with the glyph edge at 180/255 and 30/255 per base pixel.
-const char* kFragment = R"(
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vOutline;
-in float vFont;
-uniform sampler2D uSprites;
-uniform sampler2D uFont;
-out vec4 fragColor;
-void main() {
-    vec4 sprite = texture(uSprites, vUv);
-    float d = texture(uFont, vUv).r;
-    float aa = max(fwidth(d) * 0.7, 0.004);
-    if (vFont < 0.5) {
-        fragColor = sprite * vColor;
-    } else {
-        const float edge = 180.0 / 255.0;
-        const float perPixel = 30.0 / 255.0;
-        float fill = smoothstep(edge - aa, edge + aa, d);
-        float width = vOutline.a * 255.0 / 40.0;
-        if (width > 0.0) {
-            float outer = smoothstep(edge - width * perPixel - aa, edge - width * perPixel + aa, d);
-            vec3 rgb = mix(vOutline.rgb, vColor.rgb, fill);
-            fragColor = vec4(rgb, outer * vColor.a);
-        } else {
-            fragColor = vec4(vColor.rgb, fill * vColor.a);
-        }
-    }
-}
-)";
-
-GLuint Upload(const Image& image, bool linear) {
-    GLuint tex = 0;
-    gl::GenTextures(1, &tex);
-    gl::BindTexture(GL_TEXTURE_2D, tex);
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   image.rgba.data());
-    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return tex;
-}
-}  // namespace
-
 UiRenderer::~UiRenderer() {
     if (!gl::Loaded()) return;
-    if (spriteTex_) gl::DeleteTextures(1, &spriteTex_);
-    if (fontTex_) gl::DeleteTextures(1, &fontTex_);
     if (vbo_) gl::DeleteBuffers(1, &vbo_);
     if (vao_) gl::DeleteVertexArrays(1, &vao_);
     if (program_) gl::DeleteProgram(program_);
@@ -132,7 +62,11 @@ void AppendGeneratedSheet(UiShapeAtlas& atlas) {
 
 bool UiRenderer::LoadAssets(std::string* error) {
     if (white_) return true;
-    if (!font_.Load(UiFont::DefaultPath(), error)) return false;
+    font_ = &Font::Default();
+    if (!font_->loaded()) {
+        if (error) *error = "no font: " + Font::DefaultTtfPath() + " is missing or unreadable";
+        return false;
+    }
     shapes_ = BuildUiShapes();
     AppendGeneratedSheet(shapes_);
     white_ = shapes_.Find("white");
@@ -141,13 +75,16 @@ bool UiRenderer::LoadAssets(std::string* error) {
 
 bool UiRenderer::Init(GlApi api, std::string* error) {
     if (!LoadAssets(error)) return false;
-    program_ = BuildProgram(api, kVertex, kFragment, error);
+    program_ = BuildProgram(api, shaders::kUi.vertex, shaders::kUi.fragment, error);
     if (!program_) return false;
     uViewProj_ = gl::GetUniformLocation(program_, "uViewProj");
     uSprites_ = gl::GetUniformLocation(program_, "uSprites");
     uFont_ = gl::GetUniformLocation(program_, "uFont");
-    spriteTex_ = Upload(shapes_.image, true);
-    fontTex_ = Upload(font_.atlas(), true);
+    uDistance_ = gl::GetUniformLocation(program_, "uDistance");
+    // The sheet's pixels move into the texture: the sprites keep only their rectangles.
+    sprites_ = Texture::FromImage(std::move(shapes_.image), "interface sheet");
+    sprites_->smooth = true;
+    sprites_->mipmapped = false;
 
     gl::GenVertexArrays(1, &vao_);
     gl::BindVertexArray(vao_);
@@ -181,7 +118,7 @@ void UiRenderer::DrawModels(const Command& cmd) {
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(cmd.count / 3);
     gl::DepthMask(GL_FALSE);
-    gl::BindTexture(GL_TEXTURE_2D, spriteTex_);
+    sprites_->Bind();
     gl::ActiveTexture(GL_TEXTURE1);
 }
 
@@ -252,11 +189,12 @@ void UiRenderer::End() {
     }
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, spriteTex_);
+    sprites_->Bind();
     gl::ActiveTexture(GL_TEXTURE1);
-    gl::BindTexture(GL_TEXTURE_2D, fontTex_);
+    font_->texture()->Bind();
     gl::Uniform1i(uSprites_, 0);
     gl::Uniform1i(uFont_, 1);
+    gl::Uniform2f(uDistance_, font_->encoding().edge, font_->encoding().perPixel);
     for (const Command& cmd : commands_) {
         if (cmd.count == 0) continue;
         gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(views_[cmd.view]));

@@ -8,8 +8,8 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/shader.h"
+#include "engine/render/font.h"
 #include "engine/render/texture.h"
-#include "engine/render/ui_font.h"
 #include "engine/render/ui_shapes.h"
 
 namespace engine::render {
@@ -40,7 +40,7 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Loads the font and draws the shapes (no GL needed), then uploads them.
+    // Takes the game's font and draws the shapes (no GL needed), then builds the shader.
     bool Init(GlApi api, std::string* error);
     // The CPU half of Init: enough to build a frame's triangles without a GL context
     // (benchmarks, tests); End then draws nothing.
@@ -61,7 +61,7 @@ public:
 
     const UiSprite* FindSprite(std::string_view name) const;
     const UiSprite& whiteSprite() const { return *white_; }
-    const UiFont& font() const { return font_; }
+    const Font& font() const { return *font_; }
     const UiStats& stats() const { return stats_; }
     // The draw calls End will make for the frame being built (batching checks, no GL needed).
     std::size_t plannedDraws() const;
@@ -79,12 +79,13 @@ private:
     Command& Current();
     void DrawModels(const Command& cmd);
 
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, spriteTex_ = 0, fontTex_ = 0;
-    GLint uViewProj_ = -1, uSprites_ = -1, uFont_ = -1;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+    GLint uViewProj_ = -1, uSprites_ = -1, uFont_ = -1, uDistance_ = -1;
+    TexturePtr sprites_;
     std::size_t vboCapacity_ = 0;
     UiShapeAtlas shapes_;
     const UiSprite* white_ = nullptr;
-    UiFont font_;
+    const Font* font_ = nullptr;
     std::vector<UiVertex> vertices_;
     std::vector<Command> commands_;
     std::vector<glm::mat4> views_;

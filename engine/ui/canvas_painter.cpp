@@ -74,7 +74,7 @@ struct Style {
 // last layout until one of its inputs does.
 class LayoutCache {
 public:
-    const TextLayoutResult& Get(const Text& text, const Rect& rect, const render::UiFont& font) {
+    const TextLayoutResult& Get(const Text& text, const Rect& rect, const render::Font& font) {
         const scene::Id id = text.id();
         Entry& e = entries_[(std::uint64_t{id.generation} << 32) | id.index];
         e.used = true;
@@ -118,7 +118,7 @@ private:
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool wrap = false, shrink = false;
         glm::vec2 min{0.0f}, max{0.0f};
-        const render::UiFont* font = nullptr;
+        const render::Font* font = nullptr;
         TextLayoutResult result;
     };
     std::unordered_map<std::uint64_t, Entry> entries_;

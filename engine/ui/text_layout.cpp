@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/font.h"
-#include "engine/render/ui_font.h"
 
 namespace engine::ui {
 
@@ -27,21 +26,21 @@ std::vector<Letter> Letters(const Text& text) {
     return out;
 }
 
-float Advance(const render::UiFont& font, const std::vector<Letter>& letters, std::size_t i, float scale) {
-    const render::UiGlyph* g = font.Find(letters[i].cp);
+float Advance(const render::Font& font, const std::vector<Letter>& letters, std::size_t i, float scale) {
+    const render::Glyph* g = font.Find(letters[i].cp);
     float a = g ? g->advance : 0.0f;
     if (i + 1 < letters.size()) a += font.Kern(letters[i].cp, letters[i + 1].cp);
     return a * scale;
 }
 
-float Width(const render::UiFont& font, const std::vector<Letter>& letters, std::size_t a, std::size_t b, float scale) {
+float Width(const render::Font& font, const std::vector<Letter>& letters, std::size_t a, std::size_t b, float scale) {
     float w = 0.0f;
     for (std::size_t i = a; i < b; ++i) w += Advance(font, letters, i, scale);
     return w;
 }
 
 // Greedy breaking at spaces; a word longer than the line stands alone and overflows.
-std::vector<Line> Break(const render::UiFont& font, const std::vector<Letter>& letters, float scale, float maxWidth,
+std::vector<Line> Break(const render::Font& font, const std::vector<Letter>& letters, float scale, float maxWidth,
                         bool wrap) {
     std::vector<Line> lines;
     std::size_t start = 0;
@@ -72,7 +71,7 @@ std::vector<Line> Break(const render::UiFont& font, const std::vector<Letter>& l
 }
 }  // namespace
 
-TextLayoutResult LayoutText(const Text& text, const Rect& rect, const render::UiFont& font) {
+TextLayoutResult LayoutText(const Text& text, const Rect& rect, const render::Font& font) {
     TextLayoutResult out;
     const std::vector<Letter> letters = Letters(text);
     const glm::vec2 box = rect.size();
@@ -81,7 +80,7 @@ TextLayoutResult LayoutText(const Text& text, const Rect& rect, const render::Ui
     std::vector<Line> lines;
     float scale = 0.0f, lineHeight = 0.0f;
     for (;;) {
-        scale = size / render::UiFont::kBaseSize;
+        scale = size / font.baseSize();
         lineHeight = font.lineHeight() * scale * text.lineSpacing;
         lines = Break(font, letters, scale, box.x, text.wrap);
         float widest = 0.0f;
@@ -106,7 +105,7 @@ TextLayoutResult LayoutText(const Text& text, const Rect& rect, const render::Ui
         float pen = h == 0 ? rect.min.x : h == 1 ? rect.center().x - line.width * 0.5f : rect.max.x - line.width;
         const float baseline = top - font.ascent() * scale - lineHeight * static_cast<float>(li);
         for (std::size_t i = line.first; i < line.last; ++i) {
-            const render::UiGlyph* g = font.Find(letters[i].cp);
+            const render::Glyph* g = font.Find(letters[i].cp);
             if (g && g->size.x > 0.0f) {
                 PlacedGlyph p;
                 p.min = {pen + g->offset.x * scale, baseline - (g->offset.y + g->size.y) * scale};

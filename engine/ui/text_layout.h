@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 
 namespace engine::render {
-class UiFont;
+class Font;
 }
 
 namespace engine::ui {
@@ -28,6 +28,6 @@ struct TextLayoutResult {
 };
 
 // Breaks, shrinks and aligns a text element's runs inside `rect`.
-TextLayoutResult LayoutText(const Text& text, const Rect& rect, const render::UiFont& font);
+TextLayoutResult LayoutText(const Text& text, const Rect& rect, const render::Font& font);
 
 }  // namespace engine::ui

@@ -210,4 +210,37 @@ TEST_F(RenderImageTest, NightSkyDarkensTheSameScene) {
     EXPECT_GT(lava.x, lava.z * 1.5f);  // the lava sky and its light are red
 }
 
+// A floating text is one draw of the font's distance field: its fill and its outline both
+// show, accented letters included, with no extra pass for the outline.
+TEST_F(RenderImageTest, WorldTextIsOneDrawWithItsOutline) {
+    WorldText* text = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        auto* cam = world().CreateObject("cam");
+        cam->transform().SetPosition({0, 0, -5});
+        cam->transform().LookAt({0, 0, 0});
+        cam->AddBehaviour<Camera>();
+        text = world().CreateObject("sign")->AddBehaviour<WorldText>();
+        text->text = "\xC3\x89t\xC3\xA9";  // "Été"
+        text->height = 2.5f;
+        text->color = {1, 1, 1, 1};
+        text->outlineColor = {1, 0, 0, 1};
+    }
+    text->SetEnabled(false);
+    Draw();
+    const auto without = renderer_->stats().drawCalls;
+    text->SetEnabled(true);
+    const Image image = Draw();
+    EXPECT_EQ(renderer_->stats().drawCalls, without + 1);
+    int fill = 0, outline = 0;
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        const std::uint8_t r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
+        if (r > 235 && g > 235 && b > 235) ++fill;
+        if (r > 200 && g < 60 && b < 60) ++outline;
+    }
+    EXPECT_GT(fill, 400);
+    EXPECT_GT(outline, 300);
+    if (HasFailure()) WritePng((dir_.path().parent_path() / "zarn_world_text_actual.png").string(), image, nullptr);
+}
+
 }  // namespace

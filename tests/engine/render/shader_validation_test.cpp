@@ -26,6 +26,10 @@ TEST(Shaders, ValidateAsOpenGlEs30) {
         {"sprite", "frag", std::string(kSprite.fragment)},
         {"dome", "vert", std::string(engine::render::shaders::kDome.vertex)},
         {"dome", "frag", std::string(engine::render::shaders::kDome.fragment)},
+        {"ui", "vert", std::string(engine::render::shaders::kUi.vertex)},
+        {"ui", "frag", std::string(engine::render::shaders::kUi.fragment)},
+        {"world_text", "vert", std::string(engine::render::shaders::kWorldText.vertex)},
+        {"world_text", "frag", std::string(engine::render::shaders::kWorldText.fragment)},
     };
     for (const auto& [name, stage, body] : shaders) {
         const auto path = dir.path() / (name + "." + stage);
