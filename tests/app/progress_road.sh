@@ -119,7 +119,8 @@ check "$work/notice.json" '"PopupConfirm" in d["popups"] and "PopupMap" in d["po
 check "$work/course.json" 'd["hud"]["level"] == 1 and d["prefs"]["current_level"] == 1'
 
 # The challenges: closed on a fresh install; a course won with the bot and every heart
-# counts for all three once course 5 is passed, and the popup shows the cards.
+# counts for all three once course 5 is passed (past the free-skin offer that comes before the
+# win popup), and the popup shows the cards.
 cat >"$work/closed.txt" <<SCRIPT
 wait 4
 tap OnClickChallenges
@@ -134,6 +135,10 @@ wait 3
 autoplay on
 wait 80
 autoplay off
+expect popup PopupSkinWatchs
+wait 2.1
+tap PopupSkinWatchs/PanelMain/OnClickNoThanks
+wait 0.5
 expect popup PopupWin
 dump $work/won6.json
 tap PopupWin/OnClickMenu
