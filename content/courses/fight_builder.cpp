@@ -76,8 +76,9 @@ void BuildNav(Object* root, const CourseDef& def) {
 }
 
 Object* BuildTnt(Object* root, const glm::vec3& at, std::size_t i) {
+    // On the default layer like every pickup: the player's body ignores the item layer, where
+    // only loose bodies (a chest's flying coins) belong.
     Object* o = Child(root, "Tnt_" + std::to_string(i), at);
-    o->SetLayer(Layers::Item);
     auto* r = o->AddBehaviour<engine::render::ModelRenderer>();
     r->model = game::art::models::Tnt();
     r->material = game::art::ItemsMaterial();
