@@ -35,7 +35,7 @@ PY
 done
 
 # A fight course: the bot finds every TNT block, leads the enemies into the safe zone and the
-# win popup opens.
+# win comes: first the offer of ad skins (its no-thanks shows after 2 s), then the win popup.
 cat >"$work/fight.txt" <<SCRIPT
 wait 4
 tap UI_ButtonStart
@@ -43,6 +43,10 @@ wait 3
 autoplay on
 wait 45
 dump $work/fight.json
+expect popup PopupSkinWatchs
+wait 2.1
+tap PopupSkinWatchs/PanelMain/OnClickNoThanks
+wait 0.5
 expect popup PopupWin
 SCRIPT
 "$zarn" --headless --dev-reset --dev-level 5 --controls mobile --data-dir "$work/data-fight" --drive "$work/fight.txt" \
