@@ -149,7 +149,7 @@ void BuildMenuScene(engine::scene::World& world) {
     Label(mode, "SKY");
 
     // One round button per menu screen, captioned beneath: the map and the shops down the
-    // left under the settings, the daily gift, the times and the goals down the right under
+    // left under the settings with the goals and the times, the daily gift on the right under
     // the gold.
     struct MenuButton {
         const char* name;
@@ -166,11 +166,13 @@ void BuildMenuScene(engine::scene::World& world) {
         {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward,
          true},
         {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue, &game::frame::MenuManager::OnClickLeaderboard,
-         true},
-        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, true},
+         false},
+        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, false},
     };
-    constexpr float kStep = 160.0f;
-    float yLeft = -176.0f, yRight = S::kBelowBanner - 262.0f;  // the right one starts under the gift
+    // The left column starts under the settings' caption, the right one under the gift's, and
+    // stops above the Elder Gate in the bottom-right corner.
+    constexpr float kStep = 158.0f;
+    float yLeft = -206.0f, yRight = S::kBelowBanner - 290.0f;
     for (const MenuButton& entry : buttons) {
         Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
         float& y = entry.right ? yRight : yLeft;
