@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/json_input.h"
+
 namespace game::frame {
 
 namespace {
@@ -13,28 +15,6 @@ namespace {
 // Our documents nest four levels deep; anything far deeper is not ours, and refusing it
 // before parsing keeps a hostile text from costing time and memory.
 constexpr int kMaxDepth = 32;
-
-bool NestsTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 int HexValue(std::string_view hex) {
     int value = 0;
@@ -106,7 +86,7 @@ constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
 }  // namespace
 
 std::optional<JsonUtils::Json> JsonUtils::ParseObject(std::string_view text) {
-    if (NestsTooDeep(text)) return std::nullopt;
+    if (engine::core::NestsDeeperThan(text, kMaxDepth)) return std::nullopt;
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         // Keep what can be kept: a slip must not cost the player everything they had.
