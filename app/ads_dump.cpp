@@ -16,9 +16,12 @@ namespace {
 
 const char* KindName(services::ads::AdOverlay::Kind kind) {
     switch (kind) {
-        case services::ads::AdOverlay::Kind::Rewarded: return "rewarded";
-        case services::ads::AdOverlay::Kind::AppOpen: return "app_open";
-        case services::ads::AdOverlay::Kind::Interstitial: break;
+        case services::ads::AdOverlay::Kind::Rewarded:
+            return "rewarded";
+        case services::ads::AdOverlay::Kind::AppOpen:
+            return "app_open";
+        case services::ads::AdOverlay::Kind::Interstitial:
+            break;
     }
     return "interstitial";
 }
@@ -55,7 +58,8 @@ nlohmann::ordered_json BackfillDump(const game::ads::AdsBackFillAdmob& b) {
     out["off"] = b.IsOff;
     for (const auto& [name, tier] : {std::pair{"high", Tier::High}, std::pair{"medium", Tier::Medium},
                                      std::pair{"allprice", Tier::AllPrice}})
-        out[name] = {{"interstitial_ready", b.InterstitialLoaded(tier)}, {"rewarded_ready", b.RewardedLoaded(tier)}};
+        out[name] = {{"interstitial_ready", b.InterstitialLoaded(tier)},
+                     {"rewarded_ready", b.RewardedLoaded(tier)}};
     return out;
 }
 

@@ -4,7 +4,8 @@
 
 namespace app {
 
-Driver::Driver(Script script, DriverContext context) : script_(std::move(script)), context_(std::move(context)) {}
+Driver::Driver(Script script, DriverContext context)
+    : script_(std::move(script)), context_(std::move(context)) {}
 
 bool Driver::Advance() {
     if (done_) return false;
@@ -15,13 +16,19 @@ bool Driver::Advance() {
         const CommandSpec* row = FindCommand(line.command);
         const Outcome outcome = row->run(context_, line.args);
         switch (outcome.kind) {
-            case Outcome::Kind::Next: continue;
-            case Outcome::Kind::Wait: resumeAt_ = now + outcome.wait; return true;
-            case Outcome::Kind::Quit: done_ = true; return false;
+            case Outcome::Kind::Next:
+                continue;
+            case Outcome::Kind::Wait:
+                resumeAt_ = now + outcome.wait;
+                return true;
+            case Outcome::Kind::Quit:
+                done_ = true;
+                return false;
             case Outcome::Kind::Fail:
                 done_ = true;
                 exitCode_ = outcome.exitCode;
-                error_ = script_.path + ":" + std::to_string(line.line) + ": " + line.command + ": " + outcome.message;
+                error_ = script_.path + ":" + std::to_string(line.line) + ": " + line.command + ": " +
+                         outcome.message;
                 return false;
         }
     }

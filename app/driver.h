@@ -9,7 +9,7 @@ namespace app {
 // Plays a script against the running game, one frame at a time: before each frame it runs
 // the commands that are due, up to the next wait.
 class Driver {
-public:
+  public:
     Driver(Script script, DriverContext context);
 
     // False once the script is over (finished, quit or failed).
@@ -18,7 +18,7 @@ public:
     int exitCode() const { return exitCode_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     Script script_;
     DriverContext context_;
     std::size_t next_ = 0;

@@ -56,7 +56,9 @@ Outcome Wait(DriverContext&, const Args& a) {
 
 Outcome Tap(DriverContext& c, const Args& a) {
     engine::ui::Button* button = FindTappable(c.engine.world(), a[0]);
-    if (!button) return Outcome::Fail(kExitExpectationFailed, "no active element named '" + engine::core::Quote(a[0]) + "'");
+    if (!button)
+        return Outcome::Fail(kExitExpectationFailed,
+                             "no active element named '" + engine::core::Quote(a[0]) + "'");
     button->Tap();
     return Outcome::Next();
 }
@@ -81,7 +83,8 @@ Outcome Stick(DriverContext& c, const Args& a) {
 }
 
 Outcome Screenshot(DriverContext& c, const Args& a) {
-    if (std::string error = c.requestScreenshot(a[0]); !error.empty()) return Outcome::Fail(kExitRuntimeError, error);
+    if (std::string error = c.requestScreenshot(a[0]); !error.empty())
+        return Outcome::Fail(kExitRuntimeError, error);
     // The picture is taken when the next frame is drawn; later commands wait for it, so a
     // `tap` right after a screenshot is not in the picture.
     return Outcome::Wait(0);
@@ -95,7 +98,8 @@ Outcome Dump(DriverContext& c, const Args& a) {
 Outcome Expect(DriverContext& c, const Args& a) {
     if (a[0] == "scene") {
         const std::string& actual = c.engine.world().activeSceneName();
-        if (actual != a[1]) return Outcome::Fail(kExitExpectationFailed, "scene is " + actual + ", not " + a[1]);
+        if (actual != a[1])
+            return Outcome::Fail(kExitExpectationFailed, "scene is " + actual + ", not " + a[1]);
         return Outcome::Next();
     }
     if (a[0] == "popup") {
@@ -105,8 +109,8 @@ Outcome Expect(DriverContext& c, const Args& a) {
             if (popup->PopupName() == a[1]) return Outcome::Next();
             shown += (shown.empty() ? "" : ", ") + popup->PopupName();
         }
-        return Outcome::Fail(kExitExpectationFailed,
-                             "popup " + a[1] + " is not shown (shown: " + (shown.empty() ? "none" : shown) + ")");
+        return Outcome::Fail(kExitExpectationFailed, "popup " + a[1] + " is not shown (shown: " +
+                                                         (shown.empty() ? "none" : shown) + ")");
     }
     return Outcome::Fail(kExitBadScript, "unknown expectation " + a[0]);
 }
@@ -122,7 +126,8 @@ Outcome Autoplay(DriverContext& c, const Args& a) {
 }
 
 std::string ValidateAutoplay(const Args& a) {
-    if (a[0] != "on" && a[0] != "off") return "autoplay is on or off, not '" + engine::core::Quote(a[0]) + "'";
+    if (a[0] != "on" && a[0] != "off")
+        return "autoplay is on or off, not '" + engine::core::Quote(a[0]) + "'";
     return {};
 }
 
@@ -152,7 +157,8 @@ Outcome CloseAd(DriverContext& c, const Args&) {
 
 // The app leaves for the home screen or another app, or comes back, as a phone reports it.
 Outcome Background(DriverContext& c, const Args&) {
-    if (c.engine.paused()) return Outcome::Fail(kExitExpectationFailed, "the app is already in the background");
+    if (c.engine.paused())
+        return Outcome::Fail(kExitExpectationFailed, "the app is already in the background");
     c.engine.SetPaused(true);
     return Outcome::Next();
 }
@@ -172,13 +178,16 @@ std::string ValidateWait(const Args& a) {
 }
 
 std::string ValidateKey(const Args& a) {
-    if (a.back() != "down" && a.back() != "up") return "the last word must be down or up, not '" + engine::core::Quote(a.back()) + "'";
-    if (!engine::input::Input::KeyFromName(JoinKeyName(a))) return "unknown key '" + engine::core::Quote(JoinKeyName(a)) + "'";
+    if (a.back() != "down" && a.back() != "up")
+        return "the last word must be down or up, not '" + engine::core::Quote(a.back()) + "'";
+    if (!engine::input::Input::KeyFromName(JoinKeyName(a)))
+        return "unknown key '" + engine::core::Quote(JoinKeyName(a)) + "'";
     return {};
 }
 
 std::string ValidateStick(const Args& a) {
-    if (a[0] != "left" && a[0] != "right") return "the stick is left or right, not '" + engine::core::Quote(a[0]) + "'";
+    if (a[0] != "left" && a[0] != "right")
+        return "the stick is left or right, not '" + engine::core::Quote(a[0]) + "'";
     double v = 0;
     for (int i = 1; i <= 2; ++i)
         if (!ParseFloat(a[static_cast<std::size_t>(i)], v) || v < -1 || v > 1)

@@ -7,6 +7,9 @@
 #include "app/ads_dump.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/json_utils.h"
+#include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
@@ -15,9 +18,6 @@
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/json_utils.h"
-#include "game/frame/zarn_save.h"
 
 namespace app {
 
@@ -25,9 +25,15 @@ nlohmann::ordered_json PrefsJson(const engine::prefs::Store& store) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : store.entries()) {
         switch (value.kind) {
-            case engine::prefs::Store::Kind::Int: out[key] = static_cast<int>(value.i); break;
-            case engine::prefs::Store::Kind::Float: out[key] = static_cast<float>(value.f); break;
-            case engine::prefs::Store::Kind::String: out[key] = value.s; break;
+            case engine::prefs::Store::Kind::Int:
+                out[key] = static_cast<int>(value.i);
+                break;
+            case engine::prefs::Store::Kind::Float:
+                out[key] = static_cast<float>(value.f);
+                break;
+            case engine::prefs::Store::Kind::String:
+                out[key] = value.s;
+                break;
         }
     }
     return out;
@@ -39,10 +45,10 @@ using Section = std::function<void(engine::platform::Engine&, nlohmann::ordered_
 // One row per section. A section writes its key only when the scene has what it describes.
 const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
     static const std::pair<std::string_view, Section> table[] = {
-        {"scene", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
-             out["scene"] = e.world().activeSceneName();
-         }},
-        {"player", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+        {"scene", [](engine::platform::Engine& e,
+                     nlohmann::ordered_json& out) { out["scene"] = e.world().activeSceneName(); }},
+        {"player",
+         [](engine::platform::Engine&, nlohmann::ordered_json& out) {
              const game::player::SteveController* p = game::player::SteveController::Existing();
              if (!p) return;
              const engine::kit::Character* c = p->ActiveCharacter();
@@ -53,16 +59,19 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                  {"position", {pos.x, pos.y, pos.z}},
                  {"velocity", {vel.x, vel.y, vel.z}},
                  {"grounded", c && c->isGrounded()},
-                 {"view", p->ViewType == game::frame::GameEnum::ViewType::FirstPerson ? "FirstPerson" : "ThirdPerson"},
+                 {"view", p->ViewType == game::frame::GameEnum::ViewType::FirstPerson ? "FirstPerson"
+                                                                                      : "ThirdPerson"},
                  {"dead", p->IsDeath()},
              };
          }},
-        {"save", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+        {"save",
+         [](engine::platform::Engine&, nlohmann::ordered_json& out) {
              // The save document as the game holds it in memory (the stored text is in prefs).
              const auto& config = game::frame::ZarnSave::ZarnConfig;
              if (config.GameData) out["save"] = game::frame::JsonUtils::ToJson(config);
          }},
-        {"run", [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+        {"run",
+         [](engine::platform::Engine&, nlohmann::ordered_json& out) {
              const auto* manager = game::frame::GameManager::Existing();
              if (!manager) return;
              out["run"] = {{"gameType", static_cast<int>(game::frame::GameManager::GameType)},
@@ -71,7 +80,8 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                            {"skinClaimId", manager->SkinClaimId},
                            {"course", manager->Map() ? manager->Map()->name() : std::string()}};
          }},
-        {"popups", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+        {"popups",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              const auto popups = e.world().FindObjectsOfType<game::ui::PopupBase>();
              if (popups.empty()) return;
              nlohmann::ordered_json shown = nlohmann::ordered_json::array();
@@ -79,16 +89,21 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                  if (popup->IsShow()) shown.push_back(popup->PopupName());
              out["popups"] = shown;
          }},
-        {"hud", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+        {"hud",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              // The course-end and pause screens hide the HUD; its values stand all the same.
              nlohmann::ordered_json hud = nlohmann::ordered_json::object();
              const auto& w = e.world();
-             if (const auto* heart = w.FindObjectOfType<game::ui::UI_Heart>(true)) hud["hearts"] = heart->GetTotalHeart();
-             if (const auto* gold = w.FindObjectOfType<game::ui::UI_Gold>(true)) hud["gold"] = gold->TotalGoldClaim();
-             if (const auto* level = w.FindObjectOfType<game::ui::UI_Hud>(true)) hud["level"] = level->level();
+             if (const auto* heart = w.FindObjectOfType<game::ui::UI_Heart>(true))
+                 hud["hearts"] = heart->GetTotalHeart();
+             if (const auto* gold = w.FindObjectOfType<game::ui::UI_Gold>(true))
+                 hud["gold"] = gold->TotalGoldClaim();
+             if (const auto* level = w.FindObjectOfType<game::ui::UI_Hud>(true))
+                 hud["level"] = level->level();
              if (!hud.empty()) out["hud"] = hud;
          }},
-        {"controls", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+        {"controls",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              // Which on-screen movement control is up (the settings switch them).
              const auto& w = e.world();
              const auto* dpad = w.FindObjectOfType<game::player::UI_DPad>(true);
@@ -96,20 +111,24 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              if (!dpad && !joystick) return;
              const auto* pad = dpad ? dpad->Panel.Get() : nullptr;
              const auto* stick = joystick ? joystick->JoyStickControl.Get() : nullptr;
-             out["controls"] = {{"dpad", pad && pad->activeSelf()}, {"joystick", stick && stick->object().activeSelf()}};
+             out["controls"] = {{"dpad", pad && pad->activeSelf()},
+                                {"joystick", stick && stick->object().activeSelf()}};
          }},
-        {"ads", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+        {"ads",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              if (auto ads = AdsDump(e.world())) out["ads"] = std::move(*ads);
          }},
-        {"ghost", [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+        {"ghost",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
              // The race against the best run: whether this run is recorded, whether a ghost
              // runs beside it, and the latest split (negative: ahead of the ghost).
              const auto* race = e.world().FindObjectOfType<game::level::GhostRace>(true);
              if (!race) return;
-             out["ghost"] = {{"recording", race->recording()},
-                             {"running", race->racing()},
-                             {"seconds", race->seconds()},
-                             {"lead", race->lead() ? nlohmann::ordered_json(*race->lead()) : nlohmann::ordered_json()}};
+             out["ghost"] = {
+                 {"recording", race->recording()},
+                 {"running", race->racing()},
+                 {"seconds", race->seconds()},
+                 {"lead", race->lead() ? nlohmann::ordered_json(*race->lead()) : nlohmann::ordered_json()}};
          }},
     };
     count = std::size(table);

@@ -15,7 +15,9 @@ bool FullscreenKeys::Pressed(const engine::input::Input& in) {
     return in.GetKeyDown(enter) && (in.GetKey(altLeft) || in.GetKey(altRight));
 }
 
-bool FullscreenKeys::Stored(const engine::prefs::Store& store) { return store.GetInt(kPrefsKey) == 1; }
+bool FullscreenKeys::Stored(const engine::prefs::Store& store) {
+    return store.GetInt(kPrefsKey) == 1;
+}
 
 bool FullscreenKeys::Toggle(engine::prefs::Store& store) {
     const bool on = !Stored(store);

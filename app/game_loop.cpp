@@ -15,9 +15,9 @@
 #include "app/script.h"
 #include "content/courses/course_templates.h"
 #include "content/scenes/scene_table.h"
-#include "content/scenes/test_course_scene.h"
 #include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
+#include "content/scenes/test_course_scene.h"
 #include "engine/core/frame_pacer.h"
 #include "engine/core/json_input.h"
 #include "engine/core/log.h"
@@ -68,8 +68,11 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
     }
     // Read-only: a look at the store must never create, repair or move anything.
     engine::prefs::Store store;
-    if (!store.OpenReadOnly(file, {})) return Fail(kExitRuntimeError, "cannot read " + file.string() + ": " + store.saveProblem());
-    std::printf("%s\n", PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+    if (!store.OpenReadOnly(file, {}))
+        return Fail(kExitRuntimeError, "cannot read " + file.string() + ": " + store.saveProblem());
+    std::printf(
+        "%s\n",
+        PrefsJson(store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
 
@@ -100,7 +103,8 @@ class RunServices {
     std::optional<services::game_services::DesktopGameServices> gameServices_;
 };
 
-bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::Shell& shell, std::string* error) {
+bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::Shell& shell,
+               std::string* error) {
     engine::platform::Shell::Options shellOptions;
     shellOptions.title = kWindowTitle;
     shellOptions.headless = options.headless;
@@ -134,7 +138,8 @@ std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engi
 
 // Pointers reach the interface straight from the shell; the game reads engine/input. A finger
 // that lands on the interface belongs to it, so the touch controls leave it alone.
-void RoutePointers(engine::platform::Shell& shell, engine::ui::EventSystem& events, engine::platform::Engine& engine) {
+void RoutePointers(engine::platform::Shell& shell, engine::ui::EventSystem& events,
+                   engine::platform::Engine& engine) {
     constexpr std::uint64_t kInterfaceOwner = ~std::uint64_t{0};
     shell.onPointer = [&events, &engine](int id, glm::vec2 p, int phase) {
         events.OnPointer(id, p, phase);
@@ -146,13 +151,15 @@ void RoutePointers(engine::platform::Shell& shell, engine::ui::EventSystem& even
 
 // Starts the services the scenes use, registers the scenes and courses and loads the one the
 // options name. Empty, or why it cannot.
-std::string LoadFirstScene(const Options& options, engine::platform::Engine& engine, engine::platform::Shell& shell,
-                           DesktopServices& desktopServices) {
+std::string LoadFirstScene(const Options& options, engine::platform::Engine& engine,
+                           engine::platform::Shell& shell, DesktopServices& desktopServices) {
     desktopServices.Start(engine);
     content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
-    content::scenes::ServiceAuthoring::Get().attributionKey = desktopServices.analyticsSettings().attributionKey;
+    content::scenes::ServiceAuthoring::Get().attributionKey =
+        desktopServices.analyticsSettings().attributionKey;
     content::scenes::RegisterScenes(engine.world());
-    std::string firstScene = options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
+    std::string firstScene =
+        options.devScene.empty() ? std::string(content::scenes::kFirstScene) : options.devScene;
     if (options.showcase) firstScene = std::string(content::scenes::kShowcaseScene);
     if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return "no scene named '" + firstScene + "'";
@@ -166,8 +173,8 @@ std::string LoadFirstScene(const Options& options, engine::platform::Engine& eng
 // Draws the frames and takes the screenshots asked for; the first failure to write one is kept.
 class FrameDrawer {
   public:
-    FrameDrawer(engine::platform::Engine& engine, engine::platform::Shell& shell, engine::render::Renderer* renderer,
-                bool waitForGpu)
+    FrameDrawer(engine::platform::Engine& engine, engine::platform::Shell& shell,
+                engine::render::Renderer* renderer, bool waitForGpu)
         : engine_(engine), shell_(shell), renderer_(renderer), waitForGpu_(waitForGpu) {}
 
     void Draw() {
@@ -200,7 +207,8 @@ class FrameDrawer {
     void Capture(const std::string& path) {
         const glm::ivec2 size = shell_.drawableSize();
         std::string writeError;
-        if (!engine::render::WritePng(path, renderer_->ReadPixels(size.x, size.y), &writeError)) error_ = writeError;
+        if (!engine::render::WritePng(path, renderer_->ReadPixels(size.x, size.y), &writeError))
+            error_ = writeError;
     }
 
     engine::platform::Engine& engine_;
@@ -217,7 +225,8 @@ std::unique_ptr<Driver> MakeDriver(Script script, engine::platform::Engine& engi
         [&drawer](const std::string& path) { return drawer.Request(path); },
         [&engine](const std::string& path) {
             // Stored strings may hold any bytes; a dump must not fail on them.
-            return WriteText(path, BuildDump(engine).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            return WriteText(path, BuildDump(engine).dump(2, ' ', false,
+                                                          nlohmann::ordered_json::error_handler_t::replace));
         },
     };
     return std::make_unique<Driver>(std::move(script), std::move(context));
@@ -225,10 +234,11 @@ std::unique_ptr<Driver> MakeDriver(Script script, engine::platform::Engine& engi
 
 // Runs frames until the window closes, the script ends or the time is up; returns the exit
 // code, and -1 when a screenshot failed.
-int RunFrames(const Options& options, engine::platform::Engine& engine, engine::platform::Shell& shell, Driver* driver,
-              FrameDrawer& drawer, const engine::render::Renderer* renderer, engine::render::FrameStatsRecorder& stats) {
-    const engine::core::Ticks stopAt =
-        options.seconds ? engine::core::SecondsToTicks(*options.seconds) : std::numeric_limits<engine::core::Ticks>::max();
+int RunFrames(const Options& options, engine::platform::Engine& engine, engine::platform::Shell& shell,
+              Driver* driver, FrameDrawer& drawer, const engine::render::Renderer* renderer,
+              engine::render::FrameStatsRecorder& stats) {
+    const engine::core::Ticks stopAt = options.seconds ? engine::core::SecondsToTicks(*options.seconds)
+                                                       : std::numeric_limits<engine::core::Ticks>::max();
     auto last = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::time_point> lastStart;
     engine::core::FramePacer pacer;
@@ -236,7 +246,8 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
     if (!options.windowGiven && FullscreenKeys::Stored(engine.prefs())) shell.SetFullscreen(true);
     while (true) {
         if (!shell.PumpEvents(engine)) break;
-        if (FullscreenKeys::Pressed(engine.input())) shell.SetFullscreen(FullscreenKeys::Toggle(engine.prefs()));
+        if (FullscreenKeys::Pressed(engine.input()))
+            shell.SetFullscreen(FullscreenKeys::Toggle(engine.prefs()));
         if (driver && !driver->Advance()) {
             const int exitCode = driver->exitCode();
             if (exitCode != 0) std::fprintf(stderr, "zarn: %s\n", driver->error().c_str());
@@ -244,15 +255,18 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         }
         if (engine.clock().UnscaledNow() >= stopAt) break;
         engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
-        const engine::core::Ticks dt = shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
+        const engine::core::Ticks dt =
+            shell.headless() ? engine::core::kHeadlessFrameTicks : MeasureFrame(last);
         const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         drawer.Draw();
         shell.Present();
         if (options.stats && renderer) {
-            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
+            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
+                          .count(),
                       renderer->stats());
-            if (lastStart) stats.AddInterval(std::chrono::duration<double, std::milli>(frameStart - *lastStart).count());
+            if (lastStart)
+                stats.AddInterval(std::chrono::duration<double, std::milli>(frameStart - *lastStart).count());
             lastStart = frameStart;
         }
         // A headless run goes as fast as it can; a window is held to the target rate.
@@ -275,8 +289,9 @@ int RunGame(const Options& options) {
         script = std::move(std::get<Script>(loaded));
     }
 
-    const std::filesystem::path dataDir =
-        options.dataDir.empty() ? engine::platform::DefaultDataDir(kOrganisation, kApplication) : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dataDir = options.dataDir.empty()
+                                              ? engine::platform::DefaultDataDir(kOrganisation, kApplication)
+                                              : std::filesystem::path(options.dataDir);
     if (options.dumpPrefs) return DumpPrefs(dataDir);
     // Refused before anything is created or written.
     if (!options.devScene.empty() && !content::scenes::IsSceneName(options.devScene))
@@ -284,7 +299,8 @@ int RunGame(const Options& options) {
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    if (ec) return Fail(kExitRuntimeError, "cannot create data folder " + dataDir.string() + ": " + ec.message());
+    if (ec)
+        return Fail(kExitRuntimeError, "cannot create data folder " + dataDir.string() + ": " + ec.message());
 
     auto& launch = game::frame::LaunchOptions::Get();
     launch.devReset = options.devReset;
@@ -305,7 +321,8 @@ int RunGame(const Options& options) {
     std::string error;
     if (!OpenShell(options, script && script->needsGl, shell, &error)) return Fail(kExitRuntimeError, error);
     Renderers renderers;
-    if (error = MakeRenderers(shell, engine, renderers); !error.empty()) return Fail(kExitRuntimeError, error);
+    if (error = MakeRenderers(shell, engine, renderers); !error.empty())
+        return Fail(kExitRuntimeError, error);
     engine::ui::EventSystem events(engine.world());
     RoutePointers(shell, events, engine);
     if (error = LoadFirstScene(options, engine, shell, desktopServices); !error.empty())
@@ -314,7 +331,8 @@ int RunGame(const Options& options) {
     FrameDrawer drawer(engine, shell, renderers.world.get(), options.stats);
     engine::render::FrameStatsRecorder frameStats;
     std::unique_ptr<Driver> driver = script ? MakeDriver(std::move(*script), engine, drawer) : nullptr;
-    const int exitCode = RunFrames(options, engine, shell, driver.get(), drawer, renderers.world.get(), frameStats);
+    const int exitCode =
+        RunFrames(options, engine, shell, driver.get(), drawer, renderers.world.get(), frameStats);
     if (exitCode < 0) return Fail(kExitRuntimeError, drawer.error());
 
     // A screenshot asked for by the script's last command is taken from one more drawing.

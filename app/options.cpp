@@ -36,35 +36,61 @@ struct OptionSpec {
 
 const std::map<std::string, OptionSpec, std::less<>>& Table() {
     static const std::map<std::string, OptionSpec, std::less<>> table = {
-        {"--headless", {false, [](Options& o, std::string_view) { o.headless = true; return std::string(); }}},
+        {"--headless",
+         {false,
+          [](Options& o, std::string_view) {
+              o.headless = true;
+              return std::string();
+          }}},
         {"--seconds",
          {true,
           [](Options& o, std::string_view v) {
               double s = 0;
               // Bounded so the conversion to ticks cannot overflow (about 115 days).
               if (!ParseNumber(v, s) || s < 0 || s > kMaxSeconds)
-                  return "--seconds needs a number of seconds from 0 to 10000000, not '" + engine::core::Quote(v) + "'";
+                  return "--seconds needs a number of seconds from 0 to 10000000, not '" +
+                         engine::core::Quote(v) + "'";
               o.seconds = s;
               return std::string();
           }}},
         {"--screenshot",
-         {true, [](Options& o, std::string_view v) { o.screenshot = std::string(v); return std::string(); }}},
-        {"--drive", {true, [](Options& o, std::string_view v) { o.drive = std::string(v); return std::string(); }}},
+         {true,
+          [](Options& o, std::string_view v) {
+              o.screenshot = std::string(v);
+              return std::string();
+          }}},
+        {"--drive",
+         {true,
+          [](Options& o, std::string_view v) {
+              o.drive = std::string(v);
+              return std::string();
+          }}},
         {"--window",
          {true,
           [](Options& o, std::string_view v) {
               const auto x = v.find('x');
               int w = 0, h = 0;
-              if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
-                  w < 64 || h < 64 || w > 8192 || h > 8192)
-                  return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + engine::core::Quote(v) + "'";
+              if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) ||
+                  !ParseInt(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
+                  return "--window needs WIDTHxHEIGHT between 64 and 8192, not '" + engine::core::Quote(v) +
+                         "'";
               o.width = w;
               o.height = h;
               o.windowGiven = true;
               return std::string();
           }}},
-        {"--dump-prefs", {false, [](Options& o, std::string_view) { o.dumpPrefs = true; return std::string(); }}},
-        {"--help", {false, [](Options& o, std::string_view) { o.help = true; return std::string(); }}},
+        {"--dump-prefs",
+         {false,
+          [](Options& o, std::string_view) {
+              o.dumpPrefs = true;
+              return std::string();
+          }}},
+        {"--help",
+         {false,
+          [](Options& o, std::string_view) {
+              o.help = true;
+              return std::string();
+          }}},
         {"--data-dir",
          {true,
           [](Options& o, std::string_view v) {
@@ -75,22 +101,49 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
         {"--seed",
          {true,
           [](Options& o, std::string_view v) {
-              if (!ParseInt(v, o.seed)) return "--seed needs a whole number >= 0, not '" + engine::core::Quote(v) + "'";
+              if (!ParseInt(v, o.seed))
+                  return "--seed needs a whole number >= 0, not '" + engine::core::Quote(v) + "'";
               return std::string();
           }}},
         {"--controls",
          {true,
           [](Options& o, std::string_view v) {
               if (v != "keyboard" && v != "mobile" && v != "bluestack")
-                  return "--controls takes keyboard, mobile or bluestack, not '" + engine::core::Quote(v) + "'";
+                  return "--controls takes keyboard, mobile or bluestack, not '" + engine::core::Quote(v) +
+                         "'";
               o.controls = std::string(v);
               return std::string();
           }}},
-        {"--showcase", {false, [](Options& o, std::string_view) { o.showcase = true; return std::string(); }}},
-        {"--stats", {false, [](Options& o, std::string_view) { o.stats = true; return std::string(); }}},
-        {"--dev-reset", {false, [](Options& o, std::string_view) { o.devReset = true; return std::string(); }}},
-        {"--dev-full", {false, [](Options& o, std::string_view) { o.devFull = true; return std::string(); }}},
-        {"--test-course", {false, [](Options& o, std::string_view) { o.testCourse = true; return std::string(); }}},
+        {"--showcase",
+         {false,
+          [](Options& o, std::string_view) {
+              o.showcase = true;
+              return std::string();
+          }}},
+        {"--stats",
+         {false,
+          [](Options& o, std::string_view) {
+              o.stats = true;
+              return std::string();
+          }}},
+        {"--dev-reset",
+         {false,
+          [](Options& o, std::string_view) {
+              o.devReset = true;
+              return std::string();
+          }}},
+        {"--dev-full",
+         {false,
+          [](Options& o, std::string_view) {
+              o.devFull = true;
+              return std::string();
+          }}},
+        {"--test-course",
+         {false,
+          [](Options& o, std::string_view) {
+              o.testCourse = true;
+              return std::string();
+          }}},
         {"--dev-level",
          {true,
           [](Options& o, std::string_view v) {
@@ -98,7 +151,12 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
                   return "--dev-level needs a course number >= 0, not '" + engine::core::Quote(v) + "'";
               return std::string();
           }}},
-        {"--ads-off", {false, [](Options& o, std::string_view) { o.adsOff = true; return std::string(); }}},
+        {"--ads-off",
+         {false,
+          [](Options& o, std::string_view) {
+              o.adsOff = true;
+              return std::string();
+          }}},
         {"--ad-fill-rate",
          {true,
           [](Options& o, std::string_view v) {
@@ -113,14 +171,16 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
           [](Options& o, std::string_view v) {
               double s = 0;
               if (!ParseNumber(v, s) || s < 0 || s > 120)
-                  return "--ad-latency needs a number of seconds from 0 to 120, not '" + engine::core::Quote(v) + "'";
+                  return "--ad-latency needs a number of seconds from 0 to 120, not '" +
+                         engine::core::Quote(v) + "'";
               o.adLatency = s;
               return std::string();
           }}},
         {"--ad-fail",
          {true,
           [](Options& o, std::string_view v) {
-              if (v != "load" && v != "display") return "--ad-fail takes load or display, not '" + engine::core::Quote(v) + "'";
+              if (v != "load" && v != "display")
+                  return "--ad-fail takes load or display, not '" + engine::core::Quote(v) + "'";
               o.adFail = std::string(v);
               return std::string();
           }}},

@@ -31,10 +31,10 @@ struct Options {
     std::string adFail;        // "", "load" or "display"
     std::string reviewFail;    // "", "request" or "launch": the desktop review service fails there
     std::string remoteConfig;  // file or http(s) URL
-    bool showcase = false;  // open the art showcase instead of the game
-    bool stats = false;     // print frame statistics at exit
-    std::string devScene;  // start in this scene instead of the first one
-    std::string today;     // "YYYY-MM-DD": the calendar date the game takes as today; empty: the clock's
+    bool showcase = false;     // open the art showcase instead of the game
+    bool stats = false;        // print frame statistics at exit
+    std::string devScene;      // start in this scene instead of the first one
+    std::string today;         // "YYYY-MM-DD": the calendar date the game takes as today; empty: the clock's
 };
 
 // Options, or a message naming what is wrong with the command line.

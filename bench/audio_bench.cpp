@@ -38,8 +38,10 @@ BENCHMARK(BM_MixBlock)->Arg(1)->Arg(8)->Arg(32);
 void BM_LoadAllClips(benchmark::State& state) {
     for (auto _ : state) {
         engine::audio::ClipCache::Clear();
-        for (auto name : game::sound::ClipNames::kMusics) benchmark::DoNotOptimize(engine::audio::ClipCache::Load(name));
-        for (auto name : game::sound::ClipNames::kSounds) benchmark::DoNotOptimize(engine::audio::ClipCache::Load(name));
+        for (auto name : game::sound::ClipNames::kMusics)
+            benchmark::DoNotOptimize(engine::audio::ClipCache::Load(name));
+        for (auto name : game::sound::ClipNames::kSounds)
+            benchmark::DoNotOptimize(engine::audio::ClipCache::Load(name));
     }
 }
 BENCHMARK(BM_LoadAllClips)->Unit(benchmark::kMillisecond);

@@ -19,8 +19,9 @@ std::string LargestCourse() {
     std::size_t most = 0;
     for (const std::string& name : content::courses::RegisteredCourseNames()) {
         const auto def = content::courses::RegisteredCourse(name);
-        const std::size_t size = def->blocks.size() + def->rotating.size() + def->turntables.size() + def->moving.size() +
-                                 def->coins.size() + def->checkpoints.size() + def->deathAreas.size();
+        const std::size_t size = def->blocks.size() + def->rotating.size() + def->turntables.size() +
+                                 def->moving.size() + def->coins.size() + def->checkpoints.size() +
+                                 def->deathAreas.size();
         if (size > most) {
             most = size;
             best = name;
@@ -42,7 +43,8 @@ void LoadLargestCourse(benchmark::State& state) {
         benchmark::DoNotOptimize(course);
         state.PauseTiming();
         bodies = engine.physics().bodyCount();
-        faces = course->FindChild("Blocks")->GetBehaviour<engine::render::StaticGeometry>()->result().facesKept;
+        faces =
+            course->FindChild("Blocks")->GetBehaviour<engine::render::StaticGeometry>()->result().facesKept;
         engine.world().Destroy(course);
         engine.EndFrame();
         state.ResumeTiming();

@@ -16,12 +16,11 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
+#include "game/frame/tags.h"
 #include "game/level/level_events.h"
 #include "game/modes/enemy_fight.h"
-#include "game/frame/tags.h"
 
 namespace {
-
 
 // The fight course with the most blocks and enemies.
 std::string LargestFight() {
@@ -62,8 +61,8 @@ void BuildLargestArenaMesh(benchmark::State& state) {
         benchmark::DoNotOptimize(built);
         polygons = std::get<engine::nav::NavMeshPtr>(built)->polygonCount();
     }
-    state.SetLabel(scene.name + ": " + std::to_string(def->blocks.size()) + " blocks, " + std::to_string(polygons) +
-                   " polygons");
+    state.SetLabel(scene.name + ": " + std::to_string(def->blocks.size()) + " blocks, " +
+                   std::to_string(polygons) + " polygons");
 }
 BENCHMARK(BuildLargestArenaMesh)->Unit(benchmark::kMillisecond);
 
@@ -100,17 +99,20 @@ struct Chase : Scene {
         }
         centre = def->fight->tnt.back();
         auto* events = engine.world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
-        wiring += events->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player->transform(); });
+        wiring += events->AskPlayerBody.Subscribe(
+            [this](engine::scene::Transform*& body) { body = &player->transform(); });
         Step();
         engine.RunFor(1.2);  // every enemy has taken its target
     }
     void Step() {
         angle += 0.05;
-        player->transform().SetPosition(centre + glm::vec3(std::cos(angle) * 2.0f, 0.0f, std::sin(angle) * 2.0f));
+        player->transform().SetPosition(centre +
+                                        glm::vec3(std::cos(angle) * 2.0f, 0.0f, std::sin(angle) * 2.0f));
     }
     int chasing() {
         int n = 0;
-        for (auto* e : engine.world().FindObjectsOfType<game::modes::EnemyFight>()) n += e->hasTarget() ? 1 : 0;
+        for (auto* e : engine.world().FindObjectsOfType<game::modes::EnemyFight>())
+            n += e->hasTarget() ? 1 : 0;
         return n;
     }
 };
@@ -134,7 +136,8 @@ void CrowdUpdateOfTheLargestFight(benchmark::State& state) {
         state.ResumeTiming();
         chase.surface->LateUpdate();
     }
-    state.SetLabel(chase.name + ": " + std::to_string(chase.surface->crowd()->count()) + " agents, crowd and agents moved");
+    state.SetLabel(chase.name + ": " + std::to_string(chase.surface->crowd()->count()) +
+                   " agents, crowd and agents moved");
 }
 BENCHMARK(CrowdUpdateOfTheLargestFight)->Unit(benchmark::kMicrosecond);
 

@@ -34,7 +34,8 @@ game::frame::ZarnConfig FullDocument() {
     for (int level = 1; level <= 55; ++level)
         data.Leaderboards.push_back({.Level = level, .BestTime = 40 + level * 3, .NumberDie = level % 7});
     auto& skins = c.SkinData.emplace();
-    for (int id = 0; id < 20; ++id) skins.Owners.push_back({.Id = id, .NumberWatchAds = id % 4, .IsClaim = true});
+    for (int id = 0; id < 20; ++id)
+        skins.Owners.push_back({.Id = id, .NumberWatchAds = id % 4, .IsClaim = true});
     auto& pets = c.AnimalData.emplace();
     for (int id = 0; id < 10; ++id) pets.Owners.push_back(id);
     auto& days = c.DailyRewardData.emplace();
@@ -77,7 +78,9 @@ void BM_SaveWholeDocument(benchmark::State& state) {
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             ZarnSave::SaveZarnConfig();
-            slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
     ReportSlowest(state, slowest);
@@ -123,7 +126,9 @@ void BM_StartupToFirstSplashFrame(benchmark::State& state) {
             content::scenes::RegisterScenes(engine.world());
             engine.world().LoadSceneNow(content::scenes::kFirstScene);
             engine.Frame();
-            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             state.PauseTiming();
         }
         std::filesystem::remove_all(dir);

@@ -15,7 +15,8 @@ GhostRun TwoMinuteRun() {
     run.totalSeconds = 120.0f;
     run.checkpointSeconds = {20, 45, 70, 95, 110};
     const auto state = run.StateIndex("Run");
-    for (int i = 0; i < 1200; ++i) run.samples.push_back(GhostSample{{i * 0.3f, 2.0f, i * 0.1f}, i * 1.5f, 0, state});
+    for (int i = 0; i < 1200; ++i)
+        run.samples.push_back(GhostSample{{i * 0.3f, 2.0f, i * 0.1f}, i * 1.5f, 0, state});
     return run;
 }
 

@@ -33,12 +33,14 @@ std::vector<engine::render::StaticBlock> MakeCourse(std::size_t target = 3000) {
         const int size = 2 + static_cast<int>(rng() % 4);  // 2..5 wide
         const int depth = 1 + static_cast<int>(rng() % 3);
         const auto top = static_cast<BlockMaterial>(rng() % 4 == 0 ? static_cast<int>(BlockMaterial::Sand)
-                                                                    : static_cast<int>(BlockMaterial::Grass));
+                                                                   : static_cast<int>(BlockMaterial::Grass));
         for (int y = 0; y < depth && blocks.size() < target; ++y)
             for (int x = y; x < size - y && blocks.size() < target; ++x)
                 for (int z = y; z < size - y && blocks.size() < target; ++z) {
                     const glm::vec3 p = glm::vec3(at + glm::ivec3(x, -y, z));
-                    const BlockMaterial m = y == 0 ? top : y == 1 ? BlockMaterial::Dirt : BlockMaterial::Stone;
+                    const BlockMaterial m = y == 0   ? top
+                                            : y == 1 ? BlockMaterial::Dirt
+                                                     : BlockMaterial::Stone;
                     blocks.push_back({p, p + glm::vec3(1), static_cast<int>(m)});
                 }
         const int gap = 2 + static_cast<int>(rng() % 3);
@@ -126,7 +128,8 @@ void BM_DrawCourse(benchmark::State& state) {
         renderer.Render(engine.world(), 1280, 720);
         engine::render::gl::Finish();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }

@@ -38,8 +38,9 @@ struct Fixture {
         renderer.LoadAssets(&error);
         engine.world().RegisterScene("Hud", BuildCourseInterface);
         engine.world().LoadSceneNow("Hud");
-        gui::PopupConfirm::Instance()->Show("RESTART?", "Start this course again from the first block? The gold of "
-                                                        "this run is lost.");
+        gui::PopupConfirm::Instance()->Show("RESTART?",
+                                            "Start this course again from the first block? The gold of "
+                                            "this run is lost.");
         engine.RunFor(1.0);
     }
 };
@@ -59,7 +60,8 @@ BENCHMARK(BM_PaintCourseInterface);
 void BM_Raycast(benchmark::State& state) {
     Fixture f;
     engine::ui::Canvas::SetScreenSize({2400, 1080});
-    for (auto _ : state) benchmark::DoNotOptimize(engine::ui::Raycast(f.engine.world(), {1500.0f, 700.0f}).object);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::ui::Raycast(f.engine.world(), {1500.0f, 700.0f}).object);
 }
 BENCHMARK(BM_Raycast);
 
@@ -68,7 +70,8 @@ void BM_LayoutMessage(benchmark::State& state) {
     Fixture f;
     const auto* text = gui::PopupConfirm::Instance()->TxtMessage.Get();
     const engine::ui::Rect rect{{-460.0f, -150.0f}, {460.0f, 150.0f}};
-    for (auto _ : state) benchmark::DoNotOptimize(engine::ui::LayoutText(*text, rect, f.renderer.font()).glyphs.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::ui::LayoutText(*text, rect, f.renderer.font()).glyphs.size());
 }
 BENCHMARK(BM_LayoutMessage);
 

@@ -75,7 +75,8 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
             RespawnWhenDead(engine::platform::Engine::Get().clock().UnscaledDeltaTime());
             engine::kit::Character* c = a->character.Get();
             if (!c || !engine::input::Input::Exists()) return;
-            a->pilot->Drive(*c, engine::input::Input::Get(), engine::platform::Engine::Get().clock().DeltaTime());
+            a->pilot->Drive(*c, engine::input::Input::Get(),
+                            engine::platform::Engine::Get().clock().DeltaTime());
         });
     }
     return {};
@@ -88,7 +89,9 @@ void Autopilot::Disengage(engine::platform::Engine& engine) {
     engine.input().SetRightStick(glm::vec2(0.0f));
 }
 
-bool Autopilot::Engaged() { return gActive.alive(); }
+bool Autopilot::Engaged() {
+    return gActive.alive();
+}
 
 void Autopilot::OnDestroy() {
     if (gActive.Get() == this) gActive.Reset();

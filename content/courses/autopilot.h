@@ -19,7 +19,7 @@ namespace content::courses {
 // the pilot writes the virtual stick and taps jump just as the on-screen controls do, in
 // time for the character to read them. After a death it taps the death popup's respawn.
 class Autopilot : public engine::scene::Behaviour {
-public:
+  public:
     static constexpr float kRespawnDelay = 1.0f;  // seconds the death popup is up before the tap
 
     engine::scene::Handle<engine::kit::Character> character;

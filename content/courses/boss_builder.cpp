@@ -76,7 +76,8 @@ Object* BuildCage(Object* root, const glm::vec3& at) {
 
 // The explosions along the dragon's body, head last, and the camera that watches them.
 void BuildDeath(Object* dragon, game::modes::ElderDragon& boss) {
-    const glm::vec3 spots[] = {{0.6f, 2.2f, -1.0f}, {-0.7f, 2.4f, 0.2f}, {0.5f, 2.6f, 1.0f}, {0.0f, 3.2f, 2.0f}};
+    const glm::vec3 spots[] = {
+        {0.6f, 2.2f, -1.0f}, {-0.7f, 2.4f, 0.2f}, {0.5f, 2.6f, 1.0f}, {0.0f, 3.2f, 2.0f}};
     for (std::size_t i = 0; i < std::size(spots); ++i) {
         Object* e = Child(dragon, "Explosion_" + std::to_string(i), spots[i]);
         auto* fx = e->AddBehaviour<engine::render::ParticleEmitter>();
@@ -148,12 +149,15 @@ void BuildBoss(Object* root, const Boss& boss, Object* start) {
     auto* level = root->AddBehaviour<game::modes::LevelElderDragon>();
     level->StevePosition = start;
     for (std::size_t i = 0; i < boss.fires.size(); ++i) {
-        Object* fire = Model(root, "MagmaFire_" + std::to_string(i), game::art::models::MagmaFire(), boss.fires[i], 1.4f);
+        Object* fire = Model(root, "MagmaFire_" + std::to_string(i), game::art::models::MagmaFire(),
+                             boss.fires[i], 1.4f);
         Box(fire, {1.0f, 0.4f, 1.0f}, {0.0f, 0.2f, 0.0f}, false);
         Object* glow = Child(fire, "Glow", {0.0f, 0.5f, 0.0f});
-        glow->AddBehaviour<engine::render::ParticleEmitter>()->settings = engine::render::ParticleSettings::RisingGlow(kFireGlow);
+        glow->AddBehaviour<engine::render::ParticleEmitter>()->settings =
+            engine::render::ParticleSettings::RisingGlow(kFireGlow);
         // The water's trigger stands on the basin, wide enough to step into, and counts once.
-        Object* water = Model(root, "Water_" + std::to_string(i), game::art::models::Water(), boss.waters[i], 1.2f);
+        Object* water =
+            Model(root, "Water_" + std::to_string(i), game::art::models::Water(), boss.waters[i], 1.2f);
         Box(water, {1.0f, 1.2f, 1.0f}, {0.0f, 0.6f, 0.0f}, true);
         auto* item = water->AddBehaviour<game::level::Item_Water>();
         item->Fire = fire;
@@ -168,7 +172,8 @@ void BuildBoss(Object* root, const Boss& boss, Object* start) {
 }
 
 void RegisterBossTemplates() {
-    engine::scene::Templates::Register(game::modes::EnemyBullet_FireBall::kTemplate, [] { return FireBall(); });
+    engine::scene::Templates::Register(game::modes::EnemyBullet_FireBall::kTemplate,
+                                       [] { return FireBall(); });
 }
 
 }  // namespace content::courses

@@ -45,7 +45,9 @@ using engine::physics::SphereCollider;
 using engine::render::BoxVisual;
 using engine::scene::Object;
 
-glm::quat YawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat YawRotation(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
 Object* Child(Object* parent, const std::string& name, const glm::vec3& localPosition) {
     Object* o = engine::scene::World::Get().CreateObject(name, parent);
@@ -60,7 +62,8 @@ BoxVisual* AddVisual(Object* o, const glm::vec3& size, const glm::vec4& color) {
     return v;
 }
 
-BoxCollider* AddBox(Object* o, const glm::vec3& size, bool trigger, const glm::vec3& center = glm::vec3(0.0f)) {
+BoxCollider* AddBox(Object* o, const glm::vec3& size, bool trigger,
+                    const glm::vec3& center = glm::vec3(0.0f)) {
     auto* c = o->AddBehaviour<BoxCollider>();
     c->size = size;
     c->isTrigger = trigger;
@@ -75,7 +78,9 @@ struct Looks {
     engine::render::MaterialPtr items = game::art::ItemsMaterial();
 };
 
-int LookOf(const std::string& material) { return std::max(0, MaterialIndex(material)); }
+int LookOf(const std::string& material) {
+    return std::max(0, MaterialIndex(material));
+}
 
 // A solid block as an object at its centre (no drawing: static blocks are merged).
 Object* AddSolid(Object* parent, const std::string& name, const Block& b) {
@@ -206,7 +211,8 @@ void BuildPickups(Object* root, const CourseDef& def, const Looks& looks) {
     for (std::size_t i = 0; i < def.skins.size(); ++i) {
         const SkinPickup& s = def.skins[i];
         Object* o = Child(root, "Skin_" + std::to_string(i), s.at);
-        Object* figure = AddModel(o, "Figure", game::art::models::Character(), game::art::SkinMaterial(s.skinId), glm::vec3(0.0f), 0.7f);
+        Object* figure = AddModel(o, "Figure", game::art::models::Character(),
+                                  game::art::SkinMaterial(s.skinId), glm::vec3(0.0f), 0.7f);
         figure->AddBehaviour<engine::scene::Turntable>()->speed = 1.5f;
         AddBox(o, {1.0f, 1.6f, 1.0f}, true, {0, 0.8f, 0});
         auto* skin = o->AddBehaviour<game::level::Item_Skin>();
@@ -219,7 +225,8 @@ void BuildFinish(Object* root, const Finish& f, const Looks& looks) {
     Object* o = Child(root, "Finish", f.at);
     o->transform().SetRotation(YawRotation(f.yaw));
     AddModel(o, "Gate", game::art::models::FinishGate(), looks.items, glm::vec3(0.0f));
-    for (float side : {-1.6f, 1.6f}) AddBox(Child(o, side < 0 ? "PillarL" : "PillarR", {side, 1.5f, 0}), {0.5f, 3.0f, 0.5f}, false);
+    for (float side : {-1.6f, 1.6f})
+        AddBox(Child(o, side < 0 ? "PillarL" : "PillarR", {side, 1.5f, 0}), {0.5f, 3.0f, 0.5f}, false);
     AddBox(o, {2.8f, 2.6f, 1.2f}, true, {0, 1.3f, 0});
     o->AddBehaviour<game::level::Item_Finish>();
 }

@@ -48,7 +48,7 @@ struct DeathArea {
 };
 
 struct Checkpoint {
-    glm::vec3 at{0.0f};  // centre of the marker's base
+    glm::vec3 at{0.0f};     // centre of the marker's base
     glm::vec3 point{0.0f};  // where the player is reborn
     float yaw = 0.0f;       // facing at rebirth, degrees about +Y (0 looks along +Z)
 };

@@ -23,17 +23,17 @@ using Json = nlohmann::ordered_json;
 // What a course may hold. Far above any course we make, and low enough that a hostile or
 // mistaken file cannot exhaust memory or time when the game builds it, nor overflow the
 // run's gold.
-constexpr double kReach = 10000.0;        // any coordinate, in blocks
-constexpr double kNumberReach = 1.0e6;    // any other number
-constexpr std::size_t kMaxList = 20000;   // elements of any one list
+constexpr double kReach = 10000.0;         // any coordinate, in blocks
+constexpr double kNumberReach = 1.0e6;     // any other number
+constexpr std::size_t kMaxList = 20000;    // elements of any one list
 constexpr std::size_t kMaxBlocks = 20000;  // static, rotating, turntable and moving blocks together
 constexpr float kMaxSide = 64.0f;          // one block's side
 constexpr float kMaxCells = 4096.0f;       // one block's unit cells
 constexpr std::size_t kMaxCheckpoints = 64;
 constexpr std::size_t kMaxCoins = 2000;
 constexpr std::size_t kMaxChests = 64;
-constexpr int kMaxAmount = 10000;          // one coin's, chest's or enemy's gold
-constexpr float kMaxEnemySpeed = 20.0f;    // blocks per second
+constexpr int kMaxAmount = 10000;           // one coin's, chest's or enemy's gold
+constexpr float kMaxEnemySpeed = 20.0f;     // blocks per second
 constexpr std::int64_t kMaxGold = 1000000;  // all of a course's gold
 constexpr std::size_t kMaxTextLength = 200;
 constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
@@ -41,7 +41,7 @@ constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
 // Walks one JSON object, reading fields by name and remembering which were read, so that
 // any field left over is reported as unknown.
 class Fields {
-public:
+  public:
     Fields(const Json& object, std::string path, const std::string& source, CourseErrors& errors)
         : object_(object), path_(std::move(path)), source_(source), errors_(errors) {
         if (!object_.is_object()) Fail("", "expected an object");
@@ -154,7 +154,7 @@ public:
         errors_.messages.push_back(source_ + ": " + field + ": " + reason);
     }
 
-private:
+  private:
     const Json& object_;
     std::string path_;
     const std::string& source_;
@@ -191,8 +191,12 @@ Sky ReadSky(Fields& f) {
     return Sky::Sunrise;
 }
 
-const char* SkyName(Sky s) { return s == Sky::Night ? "Night" : s == Sky::Lava ? "Lava" : "Sunrise"; }
-const char* AxisName(Axis a) { return a == Axis::X ? "X" : a == Axis::Z ? "Z" : "Y"; }
+const char* SkyName(Sky s) {
+    return s == Sky::Night ? "Night" : s == Sky::Lava ? "Lava" : "Sunrise";
+}
+const char* AxisName(Axis a) {
+    return a == Axis::X ? "X" : a == Axis::Z ? "Z" : "Y";
+}
 
 // The player's standing body at the start: a capsule about 0.3 wide, 1.8 tall.
 bool StartOverlaps(const glm::vec3& start, const Block& b) {
@@ -223,7 +227,8 @@ void Check(const CourseDef& c, Fields& root) {
     std::int64_t gold = 0;
     for (const Coin& coin : c.coins) gold += coin.amount;
     for (const Chest& chest : c.chests) gold += chest.amount;
-    if (gold > kMaxGold) root.Fail("coins", "the course holds " + std::to_string(gold) + " gold, at most 1000000");
+    if (gold > kMaxGold)
+        root.Fail("coins", "the course holds " + std::to_string(gold) + " gold, at most 1000000");
     for (std::size_t i = 0; i < c.route.size(); ++i)
         if (c.route[i].waitForMoving >= static_cast<int>(c.moving.size()))
             root.Fail("route[" + std::to_string(i) + "].waitForMoving", "names no moving block");
@@ -244,7 +249,8 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
                                                   std::string_view expectedName) {
     CourseErrors errors;
     std::string why;
-    std::optional<Json> parsed = engine::core::ParseOrderedJson(text, {.maxBytes = kMaxFileBytes, .maxDepth = 16}, &why);
+    std::optional<Json> parsed =
+        engine::core::ParseOrderedJson(text, {.maxBytes = kMaxFileBytes, .maxDepth = 16}, &why);
     if (!parsed) {
         errors.messages.push_back(source + ": (file): not valid course text: " + why);
         return errors;
@@ -380,9 +386,12 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
                 enemy.kind = e.Int("kind", 0);
                 enemy.gold = e.Int("gold", enemy.gold);
                 enemy.speed = e.Number("speed", enemy.speed);
-                if (enemy.kind < 0 || enemy.kind >= kEnemyKinds) e.Fail("kind", "expected 0 (brute) or 1 (crawler)");
-                if (enemy.gold < 0 || enemy.gold > kMaxAmount) e.Fail("gold", "must be 0 to " + std::to_string(kMaxAmount));
-                if (enemy.speed <= 0.0f || enemy.speed > kMaxEnemySpeed) e.Fail("speed", "must be above 0 and at most 20");
+                if (enemy.kind < 0 || enemy.kind >= kEnemyKinds)
+                    e.Fail("kind", "expected 0 (brute) or 1 (crawler)");
+                if (enemy.gold < 0 || enemy.gold > kMaxAmount)
+                    e.Fail("gold", "must be 0 to " + std::to_string(kMaxAmount));
+                if (enemy.speed <= 0.0f || enemy.speed > kMaxEnemySpeed)
+                    e.Fail("speed", "must be above 0 and at most 20");
                 fight.enemies.push_back(enemy);
             });
             c.fight = fight;
@@ -395,7 +404,8 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
             k.yaw = e.Number("yaw", k.yaw);
             k.animation = e.String("animation", k.animation);
             if (k.kind < 0 || k.kind >= kEnemyKinds) e.Fail("kind", "expected 0 (brute) or 1 (crawler)");
-            if (k.animation != "Idle" && k.animation != "Run" && k.animation != "Attack" && k.animation != "Die")
+            if (k.animation != "Idle" && k.animation != "Run" && k.animation != "Attack" &&
+                k.animation != "Die")
                 e.Fail("animation", "expected Idle, Run, Attack or Die");
             c.creatures.push_back(k);
         });
@@ -440,12 +450,15 @@ Json V(const glm::vec3& v) {
     return Json::array({r(v.x), r(v.y), r(v.z)});
 }
 
-Json BlockJson(const Block& b) { return Json{{"at", V(b.at)}, {"size", V(b.size)}, {"material", b.material}}; }
+Json BlockJson(const Block& b) {
+    return Json{{"at", V(b.at)}, {"size", V(b.size)}, {"material", b.material}};
+}
 
 void List(std::ostringstream& out, const char* key, const std::vector<Json>& items, bool& first) {
     if (items.empty()) return;
     out << (first ? "" : ",\n") << "  \"" << key << "\": [\n";
-    for (std::size_t i = 0; i < items.size(); ++i) out << "    " << items[i].dump() << (i + 1 < items.size() ? ",\n" : "\n");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out << "    " << items[i].dump() << (i + 1 < items.size() ? ",\n" : "\n");
     out << "  ]";
     first = false;
 }
@@ -476,72 +489,118 @@ std::string WriteCourse(const CourseDef& c) {
     if (c.startYaw != 0.0f) Field(out, "startYaw", c.startYaw, first);
     if (c.finish) Field(out, "finish", Json{{"at", V(c.finish->at)}, {"yaw", c.finish->yaw}}, first);
     List(out, "blocks", Map(c.blocks, BlockJson), first);
-    List(out, "rotating", Map(c.rotating, [](const RotatingBlock& r) {
-             Json j = BlockJson(r.block);
-             j["axis"] = AxisName(r.axis);
-             j["speed"] = r.speed;
-             return j;
-         }), first);
-    List(out, "turntables", Map(c.turntables, [](const Turntable& t) {
-             Json j = BlockJson(t.block);
-             j["speed"] = t.speed;
-             if (t.randomStart) j["randomStart"] = true;
-             return j;
-         }), first);
-    List(out, "moving", Map(c.moving, [](const MovingBlock& m) {
-             Json j = BlockJson(m.block);
-             j["to"] = V(m.to);
-             j["seconds"] = m.seconds;
-             return j;
-         }), first);
-    List(out, "deathAreas", Map(c.deathAreas, [](const DeathArea& d) { return Json{{"at", V(d.at)}, {"size", V(d.size)}}; }), first);
-    List(out, "checkpoints", Map(c.checkpoints, [](const Checkpoint& k) {
-             Json j{{"at", V(k.at)}, {"point", V(k.point)}};
-             if (k.yaw != 0.0f) j["yaw"] = k.yaw;
-             return j;
-         }), first);
-    List(out, "coins", Map(c.coins, [](const Coin& k) { return Json{{"at", V(k.at)}, {"amount", k.amount}}; }), first);
-    List(out, "chests", Map(c.chests, [](const Chest& k) {
-             Json j{{"at", V(k.at)}, {"amount", k.amount}};
-             if (k.yaw != 0.0f) j["yaw"] = k.yaw;
-             return j;
-         }), first);
-    List(out, "skins", Map(c.skins, [](const SkinPickup& s) {
-             return Json{{"at", V(s.at)}, {"currentLevel", s.currentLevel}, {"skinId", s.skinId}};
-         }), first);
-    List(out, "tutorials", Map(c.tutorials, [](const TutorialTrigger& t) {
-             return Json{{"at", V(t.at)}, {"size", V(t.size)}, {"id", t.id}};
-         }), first);
-    List(out, "messages", Map(c.messages, [](const Message& m) {
-             return Json{{"at", V(m.at)}, {"text", m.text}, {"size", m.size}};
-         }), first);
-    List(out, "route", Map(c.route, [](const RouteStep& r) {
-             Json j{{"to", V(r.to)}};
-             if (r.jump) j["jump"] = true;
-             if (r.sprint) j["sprint"] = true;
-             if (r.takeoff) j["takeoff"] = V(*r.takeoff);
-             if (r.wait > 0.0f) j["wait"] = r.wait;
-             if (r.waitForMoving >= 0) {
-                 j["waitForMoving"] = r.waitForMoving;
-                 j["near"] = V(r.near);
-             }
-             return j;
-         }), first);
+    List(out, "rotating",
+         Map(c.rotating,
+             [](const RotatingBlock& r) {
+                 Json j = BlockJson(r.block);
+                 j["axis"] = AxisName(r.axis);
+                 j["speed"] = r.speed;
+                 return j;
+             }),
+         first);
+    List(out, "turntables",
+         Map(c.turntables,
+             [](const Turntable& t) {
+                 Json j = BlockJson(t.block);
+                 j["speed"] = t.speed;
+                 if (t.randomStart) j["randomStart"] = true;
+                 return j;
+             }),
+         first);
+    List(out, "moving",
+         Map(c.moving,
+             [](const MovingBlock& m) {
+                 Json j = BlockJson(m.block);
+                 j["to"] = V(m.to);
+                 j["seconds"] = m.seconds;
+                 return j;
+             }),
+         first);
+    List(out, "deathAreas",
+         Map(c.deathAreas,
+             [](const DeathArea& d) {
+                 return Json{{"at", V(d.at)}, {"size", V(d.size)}};
+             }),
+         first);
+    List(out, "checkpoints",
+         Map(c.checkpoints,
+             [](const Checkpoint& k) {
+                 Json j{{"at", V(k.at)}, {"point", V(k.point)}};
+                 if (k.yaw != 0.0f) j["yaw"] = k.yaw;
+                 return j;
+             }),
+         first);
+    List(out, "coins",
+         Map(c.coins,
+             [](const Coin& k) {
+                 return Json{{"at", V(k.at)}, {"amount", k.amount}};
+             }),
+         first);
+    List(out, "chests",
+         Map(c.chests,
+             [](const Chest& k) {
+                 Json j{{"at", V(k.at)}, {"amount", k.amount}};
+                 if (k.yaw != 0.0f) j["yaw"] = k.yaw;
+                 return j;
+             }),
+         first);
+    List(out, "skins",
+         Map(c.skins,
+             [](const SkinPickup& s) {
+                 return Json{{"at", V(s.at)}, {"currentLevel", s.currentLevel}, {"skinId", s.skinId}};
+             }),
+         first);
+    List(out, "tutorials",
+         Map(c.tutorials,
+             [](const TutorialTrigger& t) {
+                 return Json{{"at", V(t.at)}, {"size", V(t.size)}, {"id", t.id}};
+             }),
+         first);
+    List(out, "messages",
+         Map(c.messages,
+             [](const Message& m) {
+                 return Json{{"at", V(m.at)}, {"text", m.text}, {"size", m.size}};
+             }),
+         first);
+    List(out, "route",
+         Map(c.route,
+             [](const RouteStep& r) {
+                 Json j{{"to", V(r.to)}};
+                 if (r.jump) j["jump"] = true;
+                 if (r.sprint) j["sprint"] = true;
+                 if (r.takeoff) j["takeoff"] = V(*r.takeoff);
+                 if (r.wait > 0.0f) j["wait"] = r.wait;
+                 if (r.waitForMoving >= 0) {
+                     j["waitForMoving"] = r.waitForMoving;
+                     j["near"] = V(r.near);
+                 }
+                 return j;
+             }),
+         first);
     if (c.fight) {
-        Json f{{"tnt", Json::array()}, {"safeZoneAt", V(c.fight->safeZoneAt)}, {"safeZoneSize", V(c.fight->safeZoneSize)},
+        Json f{{"tnt", Json::array()},
+               {"safeZoneAt", V(c.fight->safeZoneAt)},
+               {"safeZoneSize", V(c.fight->safeZoneSize)},
                {"enemies", Json::array()}};
         for (const auto& t : c.fight->tnt) f["tnt"].push_back(Json{{"at", V(t)}});
         for (const auto& e : c.fight->enemies)
-            f["enemies"].push_back(Json{{"at", V(e.at)}, {"kind", e.kind}, {"gold", e.gold}, {"speed", e.speed}});
+            f["enemies"].push_back(
+                Json{{"at", V(e.at)}, {"kind", e.kind}, {"gold", e.gold}, {"speed", e.speed}});
         Field(out, "fight", f, first);
     }
-    List(out, "creatures", Map(c.creatures, [](const Creature& k) {
-             Json j{{"at", V(k.at)}, {"kind", k.kind}, {"animation", k.animation}};
-             if (k.yaw != 0.0f) j["yaw"] = k.yaw;
-             return j;
-         }), first);
+    List(out, "creatures",
+         Map(c.creatures,
+             [](const Creature& k) {
+                 Json j{{"at", V(k.at)}, {"kind", k.kind}, {"animation", k.animation}};
+                 if (k.yaw != 0.0f) j["yaw"] = k.yaw;
+                 return j;
+             }),
+         first);
     if (c.boss) {
-        Json b{{"fires", Json::array()}, {"waters", Json::array()}, {"egg", V(c.boss->egg)}, {"cage", V(c.boss->cage)},
+        Json b{{"fires", Json::array()},
+               {"waters", Json::array()},
+               {"egg", V(c.boss->egg)},
+               {"cage", V(c.boss->cage)},
                {"dragon", V(c.boss->dragon)}};
         for (const auto& t : c.boss->fires) b["fires"].push_back(Json{{"at", V(t)}});
         for (const auto& t : c.boss->waters) b["waters"].push_back(Json{{"at", V(t)}});

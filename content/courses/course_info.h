@@ -12,7 +12,7 @@ namespace content::courses {
 // the course bot, the fight and boss items for those modes) and its moving blocks, in the
 // file's order.
 class CourseInfo : public engine::scene::Behaviour {
-public:
+  public:
     std::shared_ptr<const CourseDef> def;
     std::vector<engine::scene::ObjectHandle> moving;
 };

@@ -48,7 +48,8 @@ std::vector<std::string> CheckFightNav(const CourseDef& c, const std::string& so
         problems.push_back(source + ": " + field + ": " + reason);
     };
     if (f.tnt.empty()) fail("fight.tnt", "needs at least one TNT block (the safe zone opens with the last)");
-    if (f.enemies.empty()) fail("fight.enemies", "needs at least one enemy (the course is won with the last)");
+    if (f.enemies.empty())
+        fail("fight.enemies", "needs at least one enemy (the course is won with the last)");
 
     auto built = BuildCourseNav(c);
     if (auto* why = std::get_if<std::string>(&built)) {
@@ -56,7 +57,8 @@ std::vector<std::string> CheckFightNav(const CourseDef& c, const std::string& so
         return problems;
     }
     const engine::nav::NavMesh& mesh = *std::get<engine::nav::NavMeshPtr>(built);
-    const std::string off = "off the navigation mesh (no walkable ground within " + Blocks(kOnMeshReach) + " blocks)";
+    const std::string off =
+        "off the navigation mesh (no walkable ground within " + Blocks(kOnMeshReach) + " blocks)";
 
     const auto start = mesh.Nearest(c.start, kOnMeshReach);
     if (!start) fail("start", off);

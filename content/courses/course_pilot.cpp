@@ -15,18 +15,20 @@ namespace content::courses {
 
 namespace {
 
-constexpr float kArrive = 0.45f;       // a leg ends this close to its target (flat distance)
+constexpr float kArrive = 0.45f;        // a leg ends this close to its target (flat distance)
 constexpr float kTakeoffReach = 0.22f;  // jump this close to the take-off point
 constexpr float kWalkStick = 0.85f;     // under the sprint threshold: a walk
 constexpr float kSprintStick = 1.0f;
-constexpr float kTeleport = 2.5f;       // a jump of the feet this far in a frame is a rebirth
+constexpr float kTeleport = 2.5f;  // a jump of the feet this far in a frame is a rebirth
 
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.0f;
     return v;
 }
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(Flat(b - a)); }
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(Flat(b - a));
+}
 
 glm::vec3 Direction(const glm::vec3& from, const glm::vec3& to) {
     const glm::vec3 d = Flat(to - from);
@@ -36,7 +38,8 @@ glm::vec3 Direction(const glm::vec3& from, const glm::vec3& to) {
 
 }  // namespace
 
-CoursePilot::CoursePilot(std::shared_ptr<const CourseDef> def, std::vector<engine::scene::ObjectHandle> moving)
+CoursePilot::CoursePilot(std::shared_ptr<const CourseDef> def,
+                         std::vector<engine::scene::ObjectHandle> moving)
     : def_(std::move(def)), moving_(std::move(moving)) {}
 
 void CoursePilot::Next() {
@@ -72,14 +75,16 @@ glm::vec3 CoursePilot::MovingTop(int index, double ahead) const {
     if (!o) return glm::vec3(0.0f);
     const MovingBlock& def = def_->moving[static_cast<std::size_t>(index)];
     glm::vec3 centre = o->transform().position();
-    if (const auto* slide = o->GetBehaviour<game::level::MovingPlatform>()) centre = slide->PositionAt(slide->elapsed() + ahead);
+    if (const auto* slide = o->GetBehaviour<game::level::MovingPlatform>())
+        centre = slide->PositionAt(slide->elapsed() + ahead);
     return centre + glm::vec3(0.0f, def.block.size.y * 0.5f, 0.0f);
 }
 
 bool CoursePilot::GroundAhead(const glm::vec3& feet, const glm::vec3& dir) const {
     if (!engine::physics::PhysicsWorld::Exists()) return true;
     const glm::vec3 from = feet + dir * 0.35f + glm::vec3(0.0f, 0.3f, 0.0f);
-    return engine::physics::PhysicsWorld::Get().Raycast(from, glm::vec3(0, -1, 0), 0.9f, engine::physics::kAllLayers);
+    return engine::physics::PhysicsWorld::Get().Raycast(from, glm::vec3(0, -1, 0), 0.9f,
+                                                        engine::physics::kAllLayers);
 }
 
 void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& in, float dt) {
@@ -100,7 +105,8 @@ void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& i
 
     // A leg that boards a moving block aims at the block; one that leaves it, at its target.
     const engine::scene::Object* ground = c.ground();
-    const bool onMover = step.waitForMoving >= 0 && static_cast<std::size_t>(step.waitForMoving) < moving_.size() &&
+    const bool onMover = step.waitForMoving >= 0 &&
+                         static_cast<std::size_t>(step.waitForMoving) < moving_.size() &&
                          ground == moving_[static_cast<std::size_t>(step.waitForMoving)].Get();
     // Decided once per leg: in the air the character stands on nothing.
     if (phase_ == Phase::Approach && stepTime_ <= dt) boarding_ = step.waitForMoving >= 0 && !onMover;
@@ -118,7 +124,8 @@ void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& i
         case Phase::Approach: {
             if (step.waitForMoving >= 0) {
                 // Stand still until the block will be where it should when the jump lands.
-                const glm::vec3 hold = onMover ? MovingTop(step.waitForMoving, 0.0) : step.takeoff.value_or(feet);
+                const glm::vec3 hold =
+                    onMover ? MovingTop(step.waitForMoving, 0.0) : step.takeoff.value_or(feet);
                 const bool ready = FlatDistance(MovingTop(step.waitForMoving, 0.45), step.near) < 0.5f;
                 if (!ready || FlatDistance(feet, hold) > 0.35f) {
                     const float d = FlatDistance(feet, hold);
@@ -129,7 +136,8 @@ void CoursePilot::Drive(const engine::kit::Character& c, engine::input::Input& i
                 break;
             }
             if (!step.jump) {
-                SteerStick(c, in, Direction(feet, target), std::clamp(FlatDistance(feet, target) * 2.0f, 0.3f, run));
+                SteerStick(c, in, Direction(feet, target),
+                           std::clamp(FlatDistance(feet, target) * 2.0f, 0.3f, run));
                 if (FlatDistance(feet, target) < kArrive && grounded) Next();
                 break;
             }

@@ -15,7 +15,7 @@ namespace content::courses {
 // and taps the on-screen jump button. It reads only what a player sees: where the
 // character stands, whether it is on the ground, and where the blocks are.
 class CoursePilot : public Pilot {
-public:
+  public:
     CoursePilot(std::shared_ptr<const CourseDef> def, std::vector<engine::scene::ObjectHandle> moving);
 
     void Drive(const engine::kit::Character& character, engine::input::Input& input, float dt) override;
@@ -29,7 +29,7 @@ public:
 
     static constexpr float kStepTimeout = 15.0f;  // seconds on one leg
 
-private:
+  private:
     enum class Phase { Approach, Air, Settle };
     void Next();
     glm::vec3 MovingTop(int index, double ahead) const;

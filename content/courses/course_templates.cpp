@@ -9,14 +9,14 @@
 #include "content/courses/course_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/particles.h"
 #include "engine/render/model_renderer.h"
-#include "game/art/model_catalog.h"
+#include "engine/render/particles.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
-#include "game/level/explosion.h"
+#include "game/art/model_catalog.h"
 #include "game/frame/tags.h"
+#include "game/level/explosion.h"
 #include "game/level/item_coin_claim.h"
 
 namespace content::courses {
@@ -65,12 +65,16 @@ Object* CoinClaim() {
 }  // namespace
 
 void RegisterItemTemplates() {
-    using engine::scene::Templates;
     using engine::render::ParticleSettings;
-    Templates::Register("vfx_coin", [] { return Effect("vfx_coin", ParticleSettings::Burst({1.0f, 0.85f, 0.3f, 1.0f}), 1.0f); });
-    Templates::Register("vfx_tnt_explosion", [] { return Effect("vfx_tnt_explosion", ParticleSettings::Explosion(), 1.5f); });
-    Templates::Register("vfx_claim_skin",
-                        [] { return Effect("vfx_claim_skin", ParticleSettings::Sparkle({0.8f, 0.55f, 1.0f, 1.0f}), 1.5f); });
+    using engine::scene::Templates;
+    Templates::Register("vfx_coin", [] {
+        return Effect("vfx_coin", ParticleSettings::Burst({1.0f, 0.85f, 0.3f, 1.0f}), 1.0f);
+    });
+    Templates::Register("vfx_tnt_explosion",
+                        [] { return Effect("vfx_tnt_explosion", ParticleSettings::Explosion(), 1.5f); });
+    Templates::Register("vfx_claim_skin", [] {
+        return Effect("vfx_claim_skin", ParticleSettings::Sparkle({0.8f, 0.55f, 1.0f, 1.0f}), 1.5f);
+    });
     Templates::Register("Coin_Claim", [] { return CoinClaim(); });
     RegisterBossTemplates();
 }
@@ -89,7 +93,8 @@ std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& fo
         if (auto* errors = std::get_if<CourseErrors>(&loaded)) {
             problems.insert(problems.end(), errors->messages.begin(), errors->messages.end());
             // The game asking for it learns why it cannot have it.
-            const std::string reason = errors->messages.empty() ? "unreadable course file" : errors->messages.front();
+            const std::string reason =
+                errors->messages.empty() ? "unreadable course file" : errors->messages.front();
             engine::scene::Templates::RegisterBroken(file.stem().string(), reason);
             continue;
         }

@@ -20,12 +20,12 @@
 #include "engine/scene/world.h"
 #include "game/art/model_catalog.h"
 #include "game/frame/game_enum.h"
+#include "game/frame/tags.h"
 #include "game/level/item_safe_zone.h"
 #include "game/level/item_tnt.h"
 #include "game/modes/enemy.h"
 #include "game/modes/enemy_fight.h"
 #include "game/modes/level_fight.h"
-#include "game/frame/tags.h"
 
 namespace content::courses {
 
@@ -45,7 +45,8 @@ Object* Child(Object* parent, const std::string& name, const glm::vec3& local) {
     return o;
 }
 
-engine::physics::BoxCollider* AddBox(Object* o, const glm::vec3& size, bool trigger, const glm::vec3& center) {
+engine::physics::BoxCollider* AddBox(Object* o, const glm::vec3& size, bool trigger,
+                                     const glm::vec3& center) {
     auto* c = o->AddBehaviour<engine::physics::BoxCollider>();
     c->size = size;
     c->isTrigger = trigger;
@@ -137,7 +138,8 @@ void BuildFight(Object* root, const CourseDef& def, Object* start) {
     for (std::size_t i = 0; i < f.tnt.size(); ++i)
         fight->TntList.emplace_back(BuildTnt(root, f.tnt[i], i)->AddBehaviour<game::level::Item_Tnt>());
     fight->SafeZone = BuildSafeZone(root, f);
-    for (std::size_t i = 0; i < f.enemies.size(); ++i) fight->EnemyList.emplace_back(BuildEnemy(root, f.enemies[i], i));
+    for (std::size_t i = 0; i < f.enemies.size(); ++i)
+        fight->EnemyList.emplace_back(BuildEnemy(root, f.enemies[i], i));
 }
 
 void BuildCreatures(Object* root, const CourseDef& def) {

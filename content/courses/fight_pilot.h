@@ -11,7 +11,7 @@ namespace content::courses {
 // veering away from enemies that come close, and once the safe zone opens goes to stand in
 // its middle until every enemy has followed it in.
 class FightPilot : public Pilot {
-public:
+  public:
     // `course` is the built course's root (its TNT, safe zone and enemies are found under it).
     FightPilot(engine::scene::ObjectHandle course, engine::nav::NavMeshPtr mesh);
 
@@ -22,7 +22,7 @@ public:
 
     static constexpr float kGiveUp = 60.0f;  // seconds without a TNT block or an enemy down
 
-private:
+  private:
     bool Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone);
     void Plan(const glm::vec3& feet, const glm::vec3& goal);
     glm::vec3 Evade(const glm::vec3& feet, glm::vec3 dir) const;

@@ -8,9 +8,9 @@ namespace content::courses {
 // Block materials a course may use; each names a tile of the block atlas.
 // NOTE: the order is the block atlas's (game::art::BlockMaterial): append only.
 inline constexpr std::array<std::string_view, 26> kMaterials = {
-    "grass",  "dirt",  "stone", "wood",   "planks", "sand",   "snow",       "ice",        "brick",
-    "lava",   "magma", "water", "glass",  "gold",   "darkstone", "bounce",  "finish",     "checkpoint",
-    "cobble", "leaves", "clay", "metal",  "crystal", "mossystone", "sandstone", "wool",
+    "grass",  "dirt",   "stone", "wood",  "planks",  "sand",       "snow",      "ice",    "brick",
+    "lava",   "magma",  "water", "glass", "gold",    "darkstone",  "bounce",    "finish", "checkpoint",
+    "cobble", "leaves", "clay",  "metal", "crystal", "mossystone", "sandstone", "wool",
 };
 
 // Index of a material in kMaterials, or -1.

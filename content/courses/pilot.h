@@ -18,7 +18,7 @@ class CourseInfo;
 // Something that plays a course the way a player's thumbs would, one frame at a time, by
 // writing the virtual sticks and tapping the on-screen jump button.
 class Pilot {
-public:
+  public:
     virtual ~Pilot() = default;
     // One frame of steering, before the frame's physics steps.
     virtual void Drive(const engine::kit::Character& character, engine::input::Input& input, float dt) = 0;
@@ -37,6 +37,7 @@ std::unique_ptr<Pilot> MakePilot(const CourseInfo& info);
 // Writes the left stick to walk along `dir` (flat, any length) at `magnitude` (at the edge it
 // sprints), read relative to the character's camera as a thumb on the screen is; with a
 // camera, the right stick turns it towards where the character runs.
-void SteerStick(const engine::kit::Character& character, engine::input::Input& input, glm::vec3 dir, float magnitude);
+void SteerStick(const engine::kit::Character& character, engine::input::Input& input, glm::vec3 dir,
+                float magnitude);
 
 }  // namespace content::courses

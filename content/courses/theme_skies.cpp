@@ -127,9 +127,12 @@ SkyLook Tinted(std::string_view theme, SkyLook s) {
 
 SkyLook Base(Sky base) {
     switch (base) {
-        case Sky::Night: return SkyLook::Night();
-        case Sky::Lava: return SkyLook::Lava();
-        case Sky::Sunrise: break;
+        case Sky::Night:
+            return SkyLook::Night();
+        case Sky::Lava:
+            return SkyLook::Lava();
+        case Sky::Sunrise:
+            break;
     }
     return SkyLook::Sunrise();
 }
@@ -142,7 +145,8 @@ engine::render::SkyPtr ThemeSky(std::string_view theme, Sky base) {
     static std::map<std::pair<std::string, int>, engine::render::SkyPtr> cache;
     const auto key = std::make_pair(std::string(theme), static_cast<int>(base));
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, std::make_shared<const SkyLook>(Tinted(theme, Base(base)))).first;
+    if (it == cache.end())
+        it = cache.emplace(key, std::make_shared<const SkyLook>(Tinted(theme, Base(base)))).first;
     return it->second;
 }
 

@@ -13,9 +13,9 @@
 #include "game/progression/shop_prefabs.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/loop_prefabs.h"
-#include "game/ui/popup_settings.h"
 #include "game/ui/popup_pause.h"
 #include "game/ui/popup_rate.h"
+#include "game/ui/popup_settings.h"
 #include "game/ui/popup_win.h"
 #include "game/ui/setting_callback.h"
 
@@ -30,11 +30,13 @@ void AttachJoyStickConfig(game::ui::PopupSettings& settings) {
     config->Panel = &panel->object();
     engine::scene::Transform* box = panel->Find(LoopPrefabs::kJoyStickCheckBox);
     if (!box) return;
-    if (engine::scene::Transform* tick = box->Find(LoopPrefabs::kJoyStickTick)) config->Tick = &tick->object();
+    if (engine::scene::Transform* tick = box->Find(LoopPrefabs::kJoyStickTick))
+        config->Tick = &tick->object();
     game::ui::Bind(&box->object(), config, &game::player::Setting_JoyStickConfig::OnClickCheckBox);
 }
 
-void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud, engine::scene::Object* popups) {
+void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud,
+                      engine::scene::Object* popups) {
     using game::ui::LoopPrefabs;
     world.CreateObject("SettingCallback")->AddBehaviour<game::ui::SettingCallback>();
 
@@ -43,8 +45,10 @@ void AddCourseScreens(engine::scene::World& world, engine::scene::Object* hud, e
     if (engine::scene::Transform* t = hud->transform().Find("UI_Hud")) overCourse.emplace_back(&t->object());
     // NOTE: the touch overlay keeps the controls' canvas itself shown; its pieces are hidden.
     if (engine::scene::Object* controls = world.Find("UI_Controls"))
-        for (engine::scene::Transform* piece : controls->transform().children()) overCourse.emplace_back(&piece->object());
-    if (engine::scene::Object* distance = world.Find("UI_ButtonCameraDistance")) overCourse.emplace_back(distance);
+        for (engine::scene::Transform* piece : controls->transform().children())
+            overCourse.emplace_back(&piece->object());
+    if (engine::scene::Object* distance = world.Find("UI_ButtonCameraDistance"))
+        overCourse.emplace_back(distance);
 
     LoopPrefabs::Died(popups);
     LoopPrefabs::Reborn(popups);

@@ -9,28 +9,27 @@
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/scene_wiring.h"
-#include "engine/scene/world.h"
-#include "game/sound/add_sound_manager.h"
-#include "game/frame/game_manager.h"
 #include "engine/anim/standard_controller.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/model_catalog.h"
+#include "game/frame/game_manager.h"
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
 #include "game/online/ui_marketing.h"
+#include "game/progression/challenge_callback.h"
+#include "game/progression/challenge_handles.h"
+#include "game/sound/add_sound_manager.h"
 #include "game/ui/popup_pause.h"
-#include "game/ui/ui_style.h"
 #include "game/ui/ui_back_key.h"
 #include "game/ui/ui_fade_tutorial_begin.h"
 #include "game/ui/ui_hide_under_popups.h"
-#include "game/ui/ui_tutorial.h"
-#include "game/ui/ui_tutorial_trigger.h"
-#include "game/progression/challenge_callback.h"
-#include "game/progression/challenge_handles.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
+#include "game/ui/ui_tutorial.h"
+#include "game/ui/ui_tutorial_trigger.h"
 
 namespace content::scenes {
 
@@ -114,7 +113,8 @@ void BuildGameScene(engine::scene::World& world) {
     auto* marketing = world.CreateObject("UI_Marketing")->AddBehaviour<game::online::UI_Marketing>();
     for (const char* name : {"Canvas", "Teaching", "UI_Controls", "UI_CameraButtons"})
         if (engine::scene::Object* o = world.Find(name))
-            for (engine::scene::Transform* child : o->transform().children()) marketing->UiHideList.emplace_back(&child->object());
+            for (engine::scene::Transform* child : o->transform().children())
+                marketing->UiHideList.emplace_back(&child->object());
 
     // The back button and a pad's Start pause the course when no popup is up.
     auto* back = world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>();

@@ -6,14 +6,14 @@
 
 #include "content/scenes/scene_wiring.h"
 #include "content/scenes/shop_wiring.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/analytics/game_analytic.h"
+#include "game/art/model_catalog.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/zarn_save.h"
-#include "engine/render/model_renderer.h"
-#include "game/art/model_catalog.h"
 #include "game/level/ghost_race.h"
 #include "game/level/level_events.h"
 #include "game/player/player_callback.h"
@@ -71,7 +71,8 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         const auto* p = SteveController::Existing();
         dead = p && p->IsDeath();
     });
-    wiring += level.GoldCollected.Subscribe([](int gold) { game::ui::UI_Gold::Instance()->UpdateGold(gold); });
+    wiring +=
+        level.GoldCollected.Subscribe([](int gold) { game::ui::UI_Gold::Instance()->UpdateGold(gold); });
     wiring += level.FloatTextSpawned.Subscribe(
         [](engine::scene::Object& text, const glm::vec3& at, const std::string& message, float scale) {
             auto* t = text.GetBehaviour<game::ui::UI_FloatText>();
@@ -80,7 +81,8 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
             t->FaceCamera(PlayerCamera());
             t->Show(at, message, scale);
         });
-    wiring += level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
+    wiring +=
+        level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
     // The race records the finish before the win screen stores anything else.
     wiring += level.Finished.Subscribe([] {
         if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
@@ -135,7 +137,8 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
         WireAds(reborn->Ads, wiring);
     }
     for (auto* rate : world.FindObjectsOfType<game::ui::PopupRate>(true)) {
-        wiring += rate->FiveStarHeld.Subscribe([](bool on) { game::ads::AdsInterContent::Instance()->IsRate5Star = on; });
+        wiring += rate->FiveStarHeld.Subscribe(
+            [](bool on) { game::ads::AdsInterContent::Instance()->IsRate5Star = on; });
         wiring += rate->RatedFive.Subscribe(&GameAnalytic::Rate5);
         wiring += rate->RatedLess.Subscribe(&GameAnalytic::RateSmall);
     }
@@ -157,7 +160,8 @@ void WireGhost(engine::scene::World& world, Connections& wiring) {
         sample.yaw = p->CurrentYaw();
         // In third person the body turns with the steering, apart from the look.
         if (sample.view == 0 && p->BodyThirdPersonRenderer) {
-            const glm::vec3 forward = p->BodyThirdPersonRenderer->object().transform().rotation() * glm::vec3(0, 0, 1);
+            const glm::vec3 forward =
+                p->BodyThirdPersonRenderer->object().transform().rotation() * glm::vec3(0, 0, 1);
             sample.yaw = glm::degrees(std::atan2(forward.x, forward.z));
         }
         if (p->Anim) state = p->Anim->currentState();

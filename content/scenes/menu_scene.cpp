@@ -24,19 +24,19 @@
 #include "game/frame/game_models.h"
 #include "game/frame/menu_manager.h"
 #include "game/frame/zarn_save.h"
-#include "game/progression/shop_prefabs.h"
-#include "game/progression/progress_prefabs.h"
 #include "game/modes/elder_dragon_prefabs.h"
 #include "game/modes/ui_button_elder_dragon.h"
+#include "game/online/ui_marketing.h"
+#include "game/progression/progress_prefabs.h"
+#include "game/progression/shop_prefabs.h"
 #include "game/sound/add_sound_manager.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_confirm.h"
 #include "game/ui/popup_reward_start.h"
-#include "game/ui/ui_course_notice.h"
-#include "game/online/ui_marketing.h"
 #include "game/ui/ui_back_key.h"
+#include "game/ui/ui_course_notice.h"
 #include "game/ui/ui_prefabs.h"
-#include "game/ui/button_binding.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_style.h"
 
@@ -143,7 +143,10 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // The sky's mode beside the settings: the stored "env_mode" shows in every scene.
     Object* mode = S::Node(canvas, "UI_ButtonMode");
-    S::Rect(mode).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).Size({S::kIconButton, S::kIconButton})
+    S::Rect(mode)
+        .Anchor({0.0f, 1.0f})
+        .Pivot({0.0f, 1.0f})
+        .Size({S::kIconButton, S::kIconButton})
         .At({S::kMargin + 200.0f, -28.0f});
     AddSkyModeButton(mode);
     Label(mode, "SKY");
@@ -163,11 +166,12 @@ void BuildMenuScene(engine::scene::World& world) {
         {"OnClickMap", "icon_map", "MAP", S::kGreen, &game::frame::MenuManager::OnClickMap, false},
         {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false},
         {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false},
-        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange, &game::frame::MenuManager::OnClickDailyReward,
-         true},
-        {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue, &game::frame::MenuManager::OnClickLeaderboard,
-         false},
-        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange, &game::frame::MenuManager::OnClickChallenges, false},
+        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange,
+         &game::frame::MenuManager::OnClickDailyReward, true},
+        {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue,
+         &game::frame::MenuManager::OnClickLeaderboard, false},
+        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange,
+         &game::frame::MenuManager::OnClickChallenges, false},
     };
     // The left column starts under the settings' caption, the right one under the gift's, and
     // stops above the Elder Gate in the bottom-right corner.
@@ -227,9 +231,8 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // The back button asks before leaving the game.
     world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>()->WhenNoPopup = [] {
-        game::ui::PopupConfirm::Instance()->Show("QUIT", "Leave Zarn Parkour?", [] {
-            engine::platform::Engine::Get().RequestQuit();
-        }, [] {});
+        game::ui::PopupConfirm::Instance()->Show(
+            "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
     WireMenuScene(world);
 }

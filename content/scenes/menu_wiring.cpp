@@ -1,6 +1,6 @@
-#include "engine/scene/world.h"
 #include "content/scenes/scene_wiring.h"
 #include "content/scenes/shop_wiring.h"
+#include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/frame/menu_manager.h"
 #include "game/sound/sound_utils.h"

@@ -24,17 +24,17 @@
 #include "game/art/model_catalog.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/launch_options.h"
+#include "game/frame/tags.h"
 #include "game/player/player_callback.h"
 #include "game/player/sphere_cast.h"
 #include "game/player/steve_attack.h"
 #include "game/player/steve_controller.h"
 #include "game/player/steve_fps.h"
 #include "game/player/steve_tps.h"
-#include "game/frame/tags.h"
-#include "game/ui/button_binding.h"
 #include "game/player/ui_button_camera_distance.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
 
@@ -97,7 +97,8 @@ class TouchVisual : public engine::scene::Behaviour {
             place(base.Get(), b->centre * screen, b->radius * screen.y * 2.0f);
             // Pressed: gold and a little smaller, like a key pushed in.
             if (auto* img = base.Get() ? base->GetBehaviour<engine::ui::Image>() : nullptr)
-                img->color = b->held() ? glm::vec4(1.0f, 0.80f, 0.22f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.92f);
+                img->color =
+                    b->held() ? glm::vec4(1.0f, 0.80f, 0.22f, 1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.92f);
             if (base) base->transform().SetLocalScale(glm::vec3(b->held() ? 0.92f : 1.0f));
         }
     }
@@ -150,7 +151,8 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
         {"PadTopRight", {148, 148}, -45.0f, &game::player::UI_DPad::PadTopRight},
     };
     for (const Arrow& a : arrows) {
-        const bool corner = a.slot == &game::player::UI_DPad::PadTopLeft || a.slot == &game::player::UI_DPad::PadTopRight;
+        const bool corner =
+            a.slot == &game::player::UI_DPad::PadTopLeft || a.slot == &game::player::UI_DPad::PadTopRight;
         const float size = corner ? 96.0f : 130.0f;
         engine::ui::Image* img = Picture(panel, a.name, "touch_key", dpad->ColorValueIdle, {size, size});
         UiStyle::Rect(&img->object()).At(a.at);
@@ -212,8 +214,9 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     const glm::quat facing = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     const int playerLayer = game::frame::Layers::Player;
     // Enemies are left out too: they reach and kill, they do not shove or carry the player.
-    const auto solidMask = ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::frame::Layers::Item) |
-                             engine::physics::LayerBit(game::frame::Layers::Enemy));
+    const auto solidMask =
+        ~(engine::physics::LayerBit(playerLayer) | engine::physics::LayerBit(game::frame::Layers::Item) |
+          engine::physics::LayerBit(game::frame::Layers::Enemy));
 
     // Loose bodies (a chest's flying coins) never push the player about.
     if (engine::physics::PhysicsWorld::Exists())

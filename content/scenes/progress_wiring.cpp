@@ -1,5 +1,4 @@
 #include "content/scenes/scene_wiring.h"
-#include "game/progression/ui_steve.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -13,6 +12,7 @@
 #include "game/progression/popup_daily_reward.h"
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
+#include "game/progression/ui_steve.h"
 #include "game/ui/popup_win.h"
 
 namespace content::scenes {

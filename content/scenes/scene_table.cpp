@@ -8,10 +8,10 @@
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/showcase_scene.h"
 #include "content/scenes/splash_scene.h"
-#include "content/scenes/ui_demo_scene.h"
 #include "content/scenes/test_course_scene.h"
-#include "game/frame/constants.h"
+#include "content/scenes/ui_demo_scene.h"
 #include "engine/scene/world.h"
+#include "game/frame/constants.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {

@@ -33,14 +33,30 @@ void ShowInter(InterPlacement placement) {
     // Outside a course there are no hearts, and the death placements hold back.
     const game::ui::UI_Heart* heart = game::ui::UI_Heart::Existing();
     switch (placement) {
-        case InterPlacement::PopupWin: ads->Show_PopupWin(); return;
-        case InterPlacement::PopupWinNext: ads->Show_PopupWinNext(); return;
-        case InterPlacement::PopupWinMenu: ads->Show_PopupWinMenu(); return;
-        case InterPlacement::PopupDie: ads->Show_PopupDie(heart && heart->IsShowAds()); return;
-        case InterPlacement::PopupDieMenu: ads->Show_PopupDieMenu(heart && heart->IsFirstLives()); return;
-        case InterPlacement::PopupReborn: ads->Show_PopupReborn(); return;
-        case InterPlacement::PopupPause: ads->Show_PopupPause(); return;
-        case InterPlacement::PopupStartReward: ads->Show_PopupStartReward(); return;
+        case InterPlacement::PopupWin:
+            ads->Show_PopupWin();
+            return;
+        case InterPlacement::PopupWinNext:
+            ads->Show_PopupWinNext();
+            return;
+        case InterPlacement::PopupWinMenu:
+            ads->Show_PopupWinMenu();
+            return;
+        case InterPlacement::PopupDie:
+            ads->Show_PopupDie(heart && heart->IsShowAds());
+            return;
+        case InterPlacement::PopupDieMenu:
+            ads->Show_PopupDieMenu(heart && heart->IsFirstLives());
+            return;
+        case InterPlacement::PopupReborn:
+            ads->Show_PopupReborn();
+            return;
+        case InterPlacement::PopupPause:
+            ads->Show_PopupPause();
+            return;
+        case InterPlacement::PopupStartReward:
+            ads->Show_PopupStartReward();
+            return;
     }
 }
 
@@ -77,14 +93,16 @@ void WireSettings(engine::scene::World& world, engine::core::Connections& wiring
     using game::player::SteveController;
     for (auto* control : world.FindObjectsOfType<game::ui::SettingControl>(true)) {
         wiring += control->JoyStickConfigShown.Subscribe([](engine::scene::Object& panel, bool isCallback) {
-            if (auto* config = panel.GetBehaviour<game::player::Setting_JoyStickConfig>()) config->Show(isCallback);
+            if (auto* config = panel.GetBehaviour<game::player::Setting_JoyStickConfig>())
+                config->Show(isCallback);
         });
         wiring += control->JoyStickConfigHidden.Subscribe([](engine::scene::Object& panel) {
             if (auto* config = panel.GetBehaviour<game::player::Setting_JoyStickConfig>()) config->Hide();
         });
     }
     for (auto* config : world.FindObjectsOfType<game::player::Setting_JoyStickConfig>(true))
-        wiring += config->DragChanged.Subscribe([] { game::ui::SettingCallback::Instance()->RaiseControl(); });
+        wiring +=
+            config->DragChanged.Subscribe([] { game::ui::SettingCallback::Instance()->RaiseControl(); });
     for (auto* hub : world.FindObjectsOfType<game::ui::SettingCallback>(true)) {
         wiring += hub->SensitivityChanged.Subscribe([](float ratio) {
             if (SteveController* p = SteveController::Existing()) p->UpdateSensitivity(ratio);

@@ -37,14 +37,15 @@ using engine::scene::World;
 
 // Keeps the showcase alive: switches skies on 1/2/3, replays one-shot effects, spins coins.
 class ShowcaseDirector : public engine::scene::Behaviour {
-public:
+  public:
     std::vector<ParticleEmitter*> replay;
     std::vector<Object*> spinners;
 
     void Update() override {
         auto& input = engine::platform::Engine::Get().input();
         for (int i = 0; i < 3; ++i)
-            if (input.GetKeyDown('1' + i)) engine::render::SetSceneSky(object().world(), engine::render::SharedSky(i));
+            if (input.GetKeyDown('1' + i))
+                engine::render::SetSceneSky(object().world(), engine::render::SharedSky(i));
         const float dt = engine::core::Clock::Get().DeltaTime();
         timer_ += dt;
         if (timer_ > 1.6f) {
@@ -54,7 +55,7 @@ public:
         for (Object* o : spinners) o->transform().Rotate({0, 1, 0}, 90.0f * dt);
     }
 
-private:
+  private:
     float timer_ = 1.6f;
 };
 
@@ -70,8 +71,9 @@ engine::anim::ControllerPtr PropController(engine::anim::PoseFunction pose) {
     return c;
 }
 
-Object* Place(World& world, const std::string& name, engine::render::ModelPtr model, engine::render::MaterialPtr material,
-              glm::vec3 position, float yaw = 180.0f, float scale = 1.0f) {
+Object* Place(World& world, const std::string& name, engine::render::ModelPtr model,
+              engine::render::MaterialPtr material, glm::vec3 position, float yaw = 180.0f,
+              float scale = 1.0f) {
     Object* o = world.CreateObject(name);
     o->transform().SetPosition(position);
     o->transform().SetEulerAngles({0, yaw, 0});
@@ -109,7 +111,9 @@ ParticleEmitter* Effect(World& world, const std::string& name, glm::vec3 positio
 
 // The height of the stepped ground: a small stadium, each row of the show a step higher
 // than the one before, so that one view sees them all.
-int TierTop(int z) { return z < 2 ? 0 : z < 5 ? 1 : z < 9 ? 2 : z < 13 ? 3 : 4; }
+int TierTop(int z) {
+    return z < 2 ? 0 : z < 5 ? 1 : z < 9 ? 2 : z < 13 ? 3 : 4;
+}
 
 // The stepped ground and the rows of block samples, merged into one static mesh.
 void BuildGround(World& world) {
@@ -124,7 +128,8 @@ void BuildGround(World& world) {
             for (int y = -1; y < top; ++y) {
                 BlockMaterial m = y == top - 1 ? BlockMaterial::Grass : BlockMaterial::Dirt;
                 if (top == 4 && y == top - 1) m = (x + z) % 2 ? BlockMaterial::Stone : BlockMaterial::Cobble;
-                if (top == 4 && y == top - 1 && x >= -4 && x < 4 && z >= 15) m = (x + z) % 2 ? BlockMaterial::DarkStone : BlockMaterial::Magma;
+                if (top == 4 && y == top - 1 && x >= -4 && x < 4 && z >= 15)
+                    m = (x + z) % 2 ? BlockMaterial::DarkStone : BlockMaterial::Magma;
                 add({x, y, z}, m);
             }
         }
@@ -155,7 +160,8 @@ void BuildBillboards(World& world) {
     auto texture = engine::render::Texture::Load(game::art::kUiAtlas);
     texture->smooth = true;
     const float w = index.value("width", 512.0f), h = index.value("height", 512.0f);
-    const char* names[] = {"heart_full", "coin", "lock", "star", "icon_settings", "mode_day", "mode_night", "button_green"};
+    const char* names[] = {"heart_full",    "coin",     "lock",       "star",
+                           "icon_settings", "mode_day", "mode_night", "button_green"};
     float x = -13.6f;
     for (const char* name : names) {
         if (!index["sprites"].contains(name)) continue;
@@ -193,8 +199,10 @@ void BuildShowcaseScene(World& world) {
     // The twenty skins in two rows, a few of them running.
     for (int id = 0; id < game::art::kSkinCount; ++id) {
         const int row = id / 10, col = id % 10;
-        Object* o = Place(world, "Skin " + std::to_string(id), game::art::models::Character(), game::art::SkinMaterial(id),
-                          {-6.3f + 1.4f * static_cast<float>(col), static_cast<float>(row), 0.6f + 3.0f * static_cast<float>(row)});
+        Object* o = Place(world, "Skin " + std::to_string(id), game::art::models::Character(),
+                          game::art::SkinMaterial(id),
+                          {-6.3f + 1.4f * static_cast<float>(col), static_cast<float>(row),
+                           0.6f + 3.0f * static_cast<float>(row)});
         o->GetBehaviour<ModelRenderer>()->castShadow = true;
         auto* a = Animate(o, standard);
         a->SetFloat("Speed", id % 7 == 3 ? 1.0f : 0.0f);
@@ -214,37 +222,46 @@ void BuildShowcaseScene(World& world) {
     }
     Object* brute = Place(world, "Brute", game::art::models::Brute(), items, {7.4f, 3.0f, 10.8f}, 175.0f);
     Animate(brute, standard)->Play("Run");
-    Object* crawler = Place(world, "Crawler", game::art::models::Crawler(), items, {9.8f, 3.0f, 10.8f}, 195.0f);
+    Object* crawler =
+        Place(world, "Crawler", game::art::models::Crawler(), items, {9.8f, 3.0f, 10.8f}, 195.0f);
     Animate(crawler, standard)->Play("Idle");
-    Place(world, "Hand", game::art::models::Hand(), game::art::SkinMaterial(0), {12.2f, 4.2f, 10.5f}, 150.0f, 1.4f);
+    Place(world, "Hand", game::art::models::Hand(), game::art::SkinMaterial(0), {12.2f, 4.2f, 10.5f}, 150.0f,
+          1.4f);
     Label(world, "PETS & ENEMIES", {-12.6f, 4.7f, 10.5f}, 0.42f, {0.6f, 0.85f, 1.0f, 1.0f});
     Label(world, "BLOCKS", {-12.2f, 3.6f, 5.2f}, 0.42f, {0.6f, 1.0f, 0.7f, 1.0f});
 
     // The top step: items and the dragon.
-    Object* dragon = Place(world, "Dragon", game::art::models::Dragon(), items, {0.0f, 4.0f, 19.5f}, 195.0f, 1.2f);
+    Object* dragon =
+        Place(world, "Dragon", game::art::models::Dragon(), items, {0.0f, 4.0f, 19.5f}, 195.0f, 1.2f);
     Animate(dragon, standard)->Play("Idle");
     Place(world, "FinishGate", game::art::models::FinishGate(), items, {-11.0f, 4.0f, 18.0f}, 180.0f);
-    Object* checkpoint = Place(world, "Checkpoint", game::art::models::Checkpoint(), items, {-7.0f, 4.0f, 15.0f});
+    Object* checkpoint =
+        Place(world, "Checkpoint", game::art::models::Checkpoint(), items, {-7.0f, 4.0f, 15.0f});
     Animate(checkpoint, PropController([](const engine::anim::PoseContext& c, engine::anim::Pose& p) {
                 p["Crystal"].offset = {0.0f, 0.15f * std::sin(c.time * 2.0f), 0.0f};
                 p["Crystal"].euler = {0.0f, c.time * 90.0f, 0.0f};
             }));
-    Effect(world, "CheckpointGlow", {-7.0f, 4.3f, 15.0f}, ParticleSettings::RisingGlow({0.3f, 1.0f, 0.85f, 0.9f}), 3);
+    Effect(world, "CheckpointGlow", {-7.0f, 4.3f, 15.0f},
+           ParticleSettings::RisingGlow({0.3f, 1.0f, 0.85f, 0.9f}), 3);
     Label(world, "CHECKPOINT", {-7.0f, 6.6f, 15.0f}, 0.45f, {1.0f, 1.0f, 1.0f, 1.0f});
     for (int i = 0; i < 3; ++i) {
-        Object* coin = Place(world, "Coin", game::art::models::Coin(), items,
-                             {-14.0f + 0.9f * static_cast<float>(i), 4.0f, 14.5f}, 40.0f * static_cast<float>(i));
+        Object* coin =
+            Place(world, "Coin", game::art::models::Coin(), items,
+                  {-14.0f + 0.9f * static_cast<float>(i), 4.0f, 14.5f}, 40.0f * static_cast<float>(i));
         director->spinners.push_back(coin);
     }
-    Object* chest = Place(world, "Chest", game::art::models::Chest(), items, {-4.2f, 4.0f, 14.5f}, 165.0f, 1.2f);
+    Object* chest =
+        Place(world, "Chest", game::art::models::Chest(), items, {-4.2f, 4.0f, 14.5f}, 165.0f, 1.2f);
     Animate(chest, PropController([](const engine::anim::PoseContext& c, engine::anim::Pose& p) {
                 p["Lid"].euler = {-35.0f - 25.0f * std::sin(c.time * 1.5f), 0.0f, 0.0f};
             }));
-    Effect(world, "ChestSparkle", {-4.2f, 5.0f, 14.5f}, ParticleSettings::Sparkle({1.0f, 0.9f, 0.4f, 1.0f}), 5);
+    Effect(world, "ChestSparkle", {-4.2f, 5.0f, 14.5f}, ParticleSettings::Sparkle({1.0f, 0.9f, 0.4f, 1.0f}),
+           5);
     Place(world, "Tnt", game::art::models::Tnt(), items, {4.2f, 4.0f, 14.5f}, 200.0f);
-    director->replay.push_back(Effect(world, "Explosion", {6.0f, 5.0f, 15.5f}, ParticleSettings::Explosion(), 9));
     director->replay.push_back(
-        Effect(world, "CoinBurst", {-13.1f, 5.0f, 14.5f}, ParticleSettings::Burst({1.0f, 0.8f, 0.2f, 1.0f}), 11));
+        Effect(world, "Explosion", {6.0f, 5.0f, 15.5f}, ParticleSettings::Explosion(), 9));
+    director->replay.push_back(Effect(world, "CoinBurst", {-13.1f, 5.0f, 14.5f},
+                                      ParticleSettings::Burst({1.0f, 0.8f, 0.2f, 1.0f}), 11));
     Object* water = Place(world, "Water", game::art::models::Water(), items, {8.5f, 4.0f, 15.0f});
     Animate(water, PropController([](const engine::anim::PoseContext& c, engine::anim::Pose& p) {
                 p["Drop"].offset = {0.0f, 0.12f * std::sin(c.time * 2.5f), 0.0f};
@@ -256,7 +273,8 @@ void BuildShowcaseScene(World& world) {
                 p["Flame3"].scale = {1.0f, 1.0f + 0.2f * std::sin(c.time * 13.0f + 2.0f), 1.0f};
                 p["FlameCore"].scale = {1.0f, 1.0f + 0.1f * std::sin(c.time * 7.0f), 1.0f};
             }));
-    Effect(world, "FireGlow", {10.8f, 4.9f, 15.0f}, ParticleSettings::RisingGlow({1.0f, 0.55f, 0.15f, 0.9f}), 13);
+    Effect(world, "FireGlow", {10.8f, 4.9f, 15.0f}, ParticleSettings::RisingGlow({1.0f, 0.55f, 0.15f, 0.9f}),
+           13);
     Place(world, "Cage", game::art::models::Cage(), items, {13.0f, 4.0f, 18.5f}, 200.0f);
     Place(world, "Egg", game::art::models::Egg(), items, {13.0f, 4.16f, 18.5f}, 200.0f, 1.2f);
     BuildBillboards(world);

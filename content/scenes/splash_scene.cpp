@@ -7,13 +7,13 @@
 #include "content/scenes/service_object.h"
 #include "content/scenes/title_card.h"
 #include "engine/scene/world.h"
-#include "game/ads/ads_inter_open_ads.h"
-#include "game/sound/add_sound_manager.h"
 #include "engine/ui/image.h"
+#include "game/ads/ads_inter_open_ads.h"
 #include "game/frame/game_handle.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/splash_manager.h"
 #include "game/frame/zarn_execute.h"
+#include "game/sound/add_sound_manager.h"
 
 namespace content::scenes {
 

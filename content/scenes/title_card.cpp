@@ -35,7 +35,7 @@ void BuildBackdrop(engine::scene::World& world) {
         glm::ivec3 at;
         int w, d;
     };
-    const Platform platforms[] = {{{-4, -3, 0}, 4, 4}, {{1, -2, 6}, 3, 3}, {{-2, -1, 11}, 3, 3},
+    const Platform platforms[] = {{{-4, -3, 0}, 4, 4}, {{1, -2, 6}, 3, 3},  {{-2, -1, 11}, 3, 3},
                                   {{3, 0, 16}, 3, 3},  {{-1, 2, 22}, 4, 4}, {{6, 3, 28}, 3, 3}};
     for (const Platform& p : platforms)
         for (int x = 0; x < p.w; ++x)

@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "game/frame/pool_utils.h"
+#include "game/ui/button_binding.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_confirm.h"
 #include "game/ui/tab_button.h"
@@ -28,7 +29,6 @@
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_prefabs.h"
-#include "game/ui/button_binding.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_tutorial_trigger.h"
 
@@ -43,7 +43,7 @@ namespace gui = game::ui;
 
 // The list pane of the kit popup: centres slot 12 each time it opens.
 class DemoCoursesPane : public gui::TabContent {
-public:
+  public:
     Handle<engine::ui::ScrollRect> Scroll;
     Handle<engine::ui::RectTransform> Current;
     void ShowContent() override {
@@ -52,26 +52,27 @@ public:
 };
 
 class DemoSettingsPane : public gui::TabContent {
-public:
+  public:
     void ShowContent() override {}
 };
 
 // Binds the demo buttons to the pieces they show off.
 class UiDemo : public engine::scene::Behaviour {
-public:
+  public:
     Handle<gui::PopupBase> Kit;
     glm::vec3 TextSpot{0.0f};
     int tip = 0;
 
     void OnClickConfirm() {
         gui::PopupConfirm::Instance()->Show(
-            "RESTART?", "Start this course again from the first block? The gold of this run is lost.",
-            [] {
+            "RESTART?", "Start this course again from the first block? The gold of this run is lost.", [] {
                 if (auto* heart = gui::UI_Heart::Existing()) heart->RefillHeart();
                 if (auto* gold = gui::UI_Gold::Existing()) gold->UpdateGold(-gold->TotalGoldClaim());
             });
     }
-    void OnClickNotice() { gui::PopupConfirm::Instance()->Show("MESSAGES", "KEEP PLAYING TO UNLOCK!")->HideNo(); }
+    void OnClickNotice() {
+        gui::PopupConfirm::Instance()->Show("MESSAGES", "KEEP PLAYING TO UNLOCK!")->HideNo();
+    }
     void OnClickDeath() {
         auto* heart = gui::UI_Heart::Existing();
         if (!heart) return;
@@ -87,8 +88,8 @@ public:
     }
     void OnClickGold() {
         if (auto* gold = gui::UI_Gold::Existing()) gold->UpdateGold(50);
-        if (auto* text = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, TextSpot,
-                                                                           glm::quat(1, 0, 0, 0)))
+        if (auto* text = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate,
+                                                                          TextSpot, glm::quat(1, 0, 0, 0)))
             text->Show(TextSpot, "+50", 0.03f);
         if (auto* effect = gui::UI_CollectEffect::Existing()) effect->Show();
     }
@@ -106,7 +107,8 @@ public:
 
 using game::ui::Bind;
 
-void AddBlock(engine::scene::World& world, const char* name, glm::vec3 position, glm::vec3 size, glm::vec4 color) {
+void AddBlock(engine::scene::World& world, const char* name, glm::vec3 position, glm::vec3 size,
+              glm::vec4 color) {
     Object* block = world.CreateObject(name);
     block->transform().SetPosition(position);
     auto* visual = block->AddBehaviour<engine::render::BoxVisual>();
@@ -173,11 +175,15 @@ gui::PopupBase* BuildKit(Object* canvas) {
     Object* content = UiStyle::Node(viewport, "Content");
     const int slots = 24;
     const float slot = 190.0f, gap = 24.0f;
-    UiStyle::Rect(content).Anchor({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f})
+    UiStyle::Rect(content)
+        .Anchor({0.0f, 0.0f}, {0.0f, 1.0f})
+        .Pivot({0.0f, 0.5f})
         .Size({slots * slot + (slots + 1) * gap, 0.0f});
     for (int i = 0; i < slots; ++i) {
         Object* s = UiStyle::Button(content, "Slot_" + std::to_string(i + 1), std::to_string(i + 1),
-                                    i < 12 ? UiStyle::kGreen : i == 12 ? UiStyle::kOrange : UiStyle::kBlue,
+                                    i < 12    ? UiStyle::kGreen
+                                    : i == 12 ? UiStyle::kOrange
+                                              : UiStyle::kBlue,
                                     {slot, slot});
         UiStyle::Rect(s).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At({gap + i * (slot + gap), 0.0f});
         if (i == 12) coursesPane->Current = s->GetBehaviour<engine::ui::RectTransform>();
@@ -195,7 +201,8 @@ gui::PopupBase* BuildKit(Object* canvas) {
                                        UiStyle::kInk, false);
     Object* track = UiStyle::Node(settings, "SliderSensitivity");
     UiStyle::Rect(track).Size({900.0f, 44.0f}).At({0.0f, 0.0f});
-    UiStyle::AddImage(track, "round", glm::vec4(0.78f, 0.73f, 0.64f, 1.0f), engine::ui::Image::Type::Sliced)->sliceScale = 0.9f;
+    UiStyle::AddImage(track, "round", glm::vec4(0.78f, 0.73f, 0.64f, 1.0f), engine::ui::Image::Type::Sliced)
+        ->sliceScale = 0.9f;
     Object* fill = UiStyle::Node(track, "Fill");
     UiStyle::Rect(fill).Stretch();
     UiStyle::AddImage(fill, "round", UiStyle::kBlue, engine::ui::Image::Type::Sliced)->sliceScale = 0.9f;
@@ -212,12 +219,13 @@ gui::PopupBase* BuildKit(Object* canvas) {
     Handle<engine::ui::Text> labelHandle(labelText);
     slider->onValueChanged = [labelHandle](float v) {
         if (labelHandle)
-            labelHandle->text = "LOOK SENSITIVITY  <color=#3D8EF3>" + std::to_string(static_cast<int>(v * 100.0f + 0.5f)) +
-                                "%</color>";
+            labelHandle->text = "LOOK SENSITIVITY  <color=#3D8EF3>" +
+                                std::to_string(static_cast<int>(v * 100.0f + 0.5f)) + "%</color>";
     };
 
     tabs->ContentList = {courses, settings};
-    tabs->TabButtonList = {coursesTab->GetBehaviour<gui::TabButton>(), settingsTab->GetBehaviour<gui::TabButton>()};
+    tabs->TabButtonList = {coursesTab->GetBehaviour<gui::TabButton>(),
+                           settingsTab->GetBehaviour<gui::TabButton>()};
     coursesTab->GetBehaviour<gui::TabButton>()->TabContent = courses;
     settingsTab->GetBehaviour<gui::TabButton>()->TabContent = settings;
     return popup;
@@ -248,10 +256,13 @@ void BuildUiDemoScene(engine::scene::World& world) {
     auto* demo = demoRow->AddBehaviour<UiDemo>();
     demo->TextSpot = {-1.5f, 2.4f, 2.5f};
     const glm::vec2 size{265.0f, 128.0f};
-    Bind(UiStyle::Button(demoRow, "OnClickConfirm", "CONFIRM", UiStyle::kOrange, size), demo, &UiDemo::OnClickConfirm);
-    Bind(UiStyle::Button(demoRow, "OnClickNotice", "NOTICE", UiStyle::kBlue, size), demo, &UiDemo::OnClickNotice);
+    Bind(UiStyle::Button(demoRow, "OnClickConfirm", "CONFIRM", UiStyle::kOrange, size), demo,
+         &UiDemo::OnClickConfirm);
+    Bind(UiStyle::Button(demoRow, "OnClickNotice", "NOTICE", UiStyle::kBlue, size), demo,
+         &UiDemo::OnClickNotice);
     Bind(UiStyle::Button(demoRow, "OnClickDeath", "DIE", UiStyle::kRed, size), demo, &UiDemo::OnClickDeath);
-    Bind(UiStyle::Button(demoRow, "OnClickGold", "+50 GOLD", UiStyle::kGreen, size), demo, &UiDemo::OnClickGold);
+    Bind(UiStyle::Button(demoRow, "OnClickGold", "+50 GOLD", UiStyle::kGreen, size), demo,
+         &UiDemo::OnClickGold);
     Bind(UiStyle::Button(demoRow, "OnClickTip", "TIP", UiStyle::kBlue, size), demo, &UiDemo::OnClickTip);
     Bind(UiStyle::Button(demoRow, "OnClickKit", "KIT", UiStyle::kOrange, size), demo, &UiDemo::OnClickKit);
 

@@ -31,16 +31,22 @@ void Animator::Enter(const AnimState& state, float blend) {
     Evaluate();
 }
 
-void Animator::SetTrigger(std::string_view trigger) { triggers_.emplace(trigger); }
+void Animator::SetTrigger(std::string_view trigger) {
+    triggers_.emplace(trigger);
+}
 void Animator::ResetTrigger(std::string_view trigger) {
     if (auto it = triggers_.find(trigger); it != triggers_.end()) triggers_.erase(it);
 }
-void Animator::SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    floats_[std::string(name)] = value;
+}
 float Animator::GetFloat(std::string_view name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
 }
-void Animator::SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+void Animator::SetBool(std::string_view name, bool value) {
+    bools_[std::string(name)] = value;
+}
 bool Animator::GetBool(std::string_view name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
@@ -75,7 +81,8 @@ void Animator::Advance(float seconds) {
     const float dt = std::max(seconds, 0.0f) * speed;
     time_ += dt;
     blendLeft_ = std::max(0.0f, blendLeft_ - dt);
-    if (const AnimState* s = controller->Find(current_); s && !s->loop && time_ >= s->length && !s->next.empty()) {
+    if (const AnimState* s = controller->Find(current_);
+        s && !s->loop && time_ >= s->length && !s->next.empty()) {
         const std::string target = s->next == kPrevious ? previous_ : s->next;
         const AnimState* next = controller->Find(target.empty() ? controller->defaultState : target);
         if (next) Enter(*next, s->nextBlend);

@@ -14,7 +14,7 @@ namespace engine::anim {
 // by name, set float and bool values the states and transitions read. Advances on scaled
 // game time in Update; the model renderer on the same object reads pose().
 class Animator : public scene::Behaviour {
-public:
+  public:
     ControllerPtr controller;
     float speed = 1.0f;
 
@@ -40,7 +40,7 @@ public:
     bool inTransition() const { return blendLeft_ > 0.0f; }
     const Pose& pose() const { return pose_; }
 
-private:
+  private:
     void Enter(const AnimState& state, float blend);
     void Evaluate();
     bool TryTransitions();

@@ -40,7 +40,7 @@ inline constexpr std::string_view kPrevious = "@previous";
 struct AnimTransition {
     std::string from;
     std::string to;
-    std::string trigger;  // fire this trigger to take the transition
+    std::string trigger;   // fire this trigger to take the transition
     std::string whenBool;  // or: take it while this bool equals `boolValue`
     bool boolValue = true;
     float blend = 0.15f;  // cross-fade, seconds
@@ -49,7 +49,7 @@ struct AnimTransition {
 
 // The shared definition of a state machine; each Animator plays its own copy of the state.
 class AnimatorController {
-public:
+  public:
     std::string defaultState;
     std::vector<AnimState> states;
     std::vector<AnimTransition> transitions;

@@ -19,7 +19,8 @@ Pose Pose::Blend(const Pose& from, const Pose& to, float t) {
     static const JointPose kRest{};
     Pose out;
     auto mix = [t](const JointPose& a, const JointPose& b) {
-        return JointPose{glm::mix(a.euler, b.euler, t), glm::mix(a.offset, b.offset, t), glm::mix(a.scale, b.scale, t)};
+        return JointPose{glm::mix(a.euler, b.euler, t), glm::mix(a.offset, b.offset, t),
+                         glm::mix(a.scale, b.scale, t)};
     };
     for (const auto& [name, a] : from.joints_) {
         const JointPose* b = to.Find(name);

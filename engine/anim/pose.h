@@ -19,7 +19,7 @@ struct JointPose {
 // The joints an animation moves, by part name. "Root" moves the whole model.
 // Models hold a handful of joints, so a flat list beats a map.
 class Pose {
-public:
+  public:
     JointPose& operator[](std::string_view joint);
     const JointPose* Find(std::string_view joint) const;
     void Clear() { joints_.clear(); }
@@ -29,7 +29,7 @@ public:
     // `from` at t = 0, `to` at t = 1; joints missing on one side count as rest.
     static Pose Blend(const Pose& from, const Pose& to, float t);
 
-private:
+  private:
     std::vector<std::pair<std::string, JointPose>> joints_;
 };
 

@@ -66,7 +66,8 @@ void AttackPose(const PoseContext& c, Pose& p) {
 void DiePose(const PoseContext& c, Pose& p) {
     const float n = c.normalized;
     // Tips over backwards with a small bounce at the end.
-    const float fall = n < 0.7f ? std::pow(n / 0.7f, 2.0f) : 1.0f - 0.08f * std::sin((n - 0.7f) / 0.3f * 3.14159f);
+    const float fall =
+        n < 0.7f ? std::pow(n / 0.7f, 2.0f) : 1.0f - 0.08f * std::sin((n - 0.7f) / 0.3f * 3.14159f);
     p["Root"].euler = {-88.0f * fall, 0.0f, 0.0f};
     p["ArmL"].euler = {-150.0f * fall, 0.0f, -20.0f * fall};
     p["ArmR"].euler = {-150.0f * fall, 0.0f, 20.0f * fall};
@@ -94,7 +95,8 @@ ControllerPtr StandardController() {
         c->states = {
             state("Grounded", [](const PoseContext& ctx, Pose& p) { p = Grounded(ctx); }, 1.0f, true, {}),
             state("Idle", [](const PoseContext& ctx, Pose& p) { IdlePose(ctx.time, p); }, 2.0f, true, {}),
-            state("Run", [](const PoseContext& ctx, Pose& p) { RunPose(ctx.time, 1.0f, p); }, 0.625f, true, {}),
+            state("Run", [](const PoseContext& ctx, Pose& p) { RunPose(ctx.time, 1.0f, p); }, 0.625f, true,
+                  {}),
             state("Attack", AttackPose, 0.45f, false, std::string(kPrevious)),
             state("Die", DiePose, 0.8f, false, {}),
         };

@@ -10,7 +10,7 @@ namespace engine::audio {
 // the others are fed by the frame loop with exactly as many frames as game time advanced,
 // which keeps headless runs and tests deterministic.
 class AudioBackend {
-public:
+  public:
     // What the game asked of a voice, for back ends that keep a record.
     struct Event {
         enum class Kind { Play, Stop };

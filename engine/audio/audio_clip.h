@@ -9,7 +9,7 @@ namespace engine::audio {
 // A sound in memory: mono 16-bit PCM at its own sample rate, immutable once made, so the
 // mixer thread can read it while the game holds it too.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, int sampleRate, std::vector<std::int16_t> samples);
 
     const std::string& name() const { return name_; }
@@ -19,7 +19,7 @@ public:
     // Length in seconds.
     float length() const;
 
-private:
+  private:
     std::string name_;
     int sampleRate_;
     std::vector<std::int16_t> samples_;

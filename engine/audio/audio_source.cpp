@@ -8,7 +8,9 @@
 
 namespace engine::audio {
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::SetClip(ClipRef clip) {
     if (clip == clip_) return;
@@ -39,7 +41,9 @@ void AudioSource::Begin(std::int64_t delayFrames) {
     voice_ = AudioSystem::Get().Play(params);
 }
 
-void AudioSource::Play() { Begin(0); }
+void AudioSource::Play() {
+    Begin(0);
+}
 
 void AudioSource::PlayDelayed(float seconds) {
     if (!AudioSystem::Exists()) return;
@@ -75,8 +79,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine::audio

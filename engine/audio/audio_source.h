@@ -8,7 +8,7 @@ namespace engine::audio {
 // Plays one clip at a time from a scene object. Deactivating or destroying the object stops
 // it, so a pooled source returned to its pool falls silent.
 class AudioSource : public scene::Behaviour {
-public:
+  public:
     // Start playing when the object becomes active.
     bool playOnAwake = false;
 
@@ -40,7 +40,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Begin(std::int64_t delayFrames);
 
     ClipRef clip_;

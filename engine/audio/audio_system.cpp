@@ -30,7 +30,9 @@ AudioSystem& AudioSystem::Get() {
     return *gAudio;
 }
 
-bool AudioSystem::Exists() { return gAudio != nullptr; }
+bool AudioSystem::Exists() {
+    return gAudio != nullptr;
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) backend = std::make_unique<SilentBackend>();
@@ -72,7 +74,9 @@ void AudioSystem::SetPaused(bool paused) {
     backend_->SetPaused(paused);
 }
 
-double AudioSystem::mixedSeconds() const { return static_cast<double>(framesMixed_) / mixer_.sampleRate(); }
+double AudioSystem::mixedSeconds() const {
+    return static_cast<double>(framesMixed_) / mixer_.sampleRate();
+}
 
 VoiceId AudioSystem::Play(const VoiceParams& params) {
     const VoiceId id = mixer_.Start(params);

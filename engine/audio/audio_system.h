@@ -11,7 +11,7 @@ namespace engine::audio {
 // The engine's sound: one mixer and the back end it plays through. It starts silent (the
 // headless shell keeps it so); the windowed shell opens the sound device.
 class AudioSystem {
-public:
+  public:
     AudioSystem();
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
@@ -41,7 +41,7 @@ public:
     VoiceId Play(const VoiceParams& params);
     void Stop(VoiceId voice);
 
-private:
+  private:
     Mixer mixer_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<float> block_;

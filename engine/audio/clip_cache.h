@@ -11,14 +11,14 @@ namespace engine::audio {
 // every scene lists the same clips, and reading 30-second music loops on each scene load
 // would stall it.
 class ClipCache {
-public:
+  public:
     // The clip, or null (logged once per name) when its file is missing or unreadable.
     static ClipRef Load(std::string_view name);
     // Puts a clip made in memory under its name, ahead of any file.
     static void Put(ClipRef clip);
     static void Clear();
 
-private:
+  private:
     static std::map<std::string, ClipRef, std::less<>>& Table();
 };
 

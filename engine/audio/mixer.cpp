@@ -23,7 +23,9 @@ float SoftClip(float x) {
     return x < 0.0f ? -y : y;
 }
 
-float Clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -122,7 +124,8 @@ void Mixer::SetMasterVolume(float volume) {
 bool Mixer::MixVoice(Voice& v, std::span<float> out) {
     std::size_t i = 0;
     if (v.state == State::Waiting) {
-        const auto wait = static_cast<std::size_t>(std::min<std::int64_t>(v.delay, static_cast<std::int64_t>(out.size())));
+        const auto wait =
+            static_cast<std::size_t>(std::min<std::int64_t>(v.delay, static_cast<std::int64_t>(out.size())));
         v.delay -= static_cast<std::int64_t>(wait);
         i = wait;
         if (v.delay > 0) return true;

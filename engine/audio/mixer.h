@@ -22,7 +22,7 @@ struct VoiceParams {
 // thread starts and changes voices; a back end pulls the mix, either from SDL's audio
 // thread or from the frame loop, so every call locks one mutex held only briefly.
 class Mixer {
-public:
+  public:
     static constexpr int kDefaultRate = 22050;
 
     explicit Mixer(int sampleRate = kDefaultRate);
@@ -52,7 +52,7 @@ public:
 
     void SetMasterVolume(float volume);
 
-private:
+  private:
     enum class State { Waiting, Playing, Releasing };
     struct Voice {
         VoiceId id = 0;

@@ -12,8 +12,8 @@ void RecordingBackend::Consume(std::span<const float> block) {
 }
 
 std::size_t RecordingBackend::Count(Event::Kind kind, std::string_view clip) const {
-    return static_cast<std::size_t>(
-        std::count_if(events_.begin(), events_.end(), [&](const Event& e) { return e.kind == kind && e.clip == clip; }));
+    return static_cast<std::size_t>(std::count_if(
+        events_.begin(), events_.end(), [&](const Event& e) { return e.kind == kind && e.clip == clip; }));
 }
 
 void RecordingBackend::Clear() {

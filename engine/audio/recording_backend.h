@@ -9,7 +9,7 @@ namespace engine::audio {
 // A silent back end for tests that keeps every play and stop asked for, and the loudest
 // sample and count of frames mixed (the samples themselves too, when asked).
 class RecordingBackend final : public AudioBackend {
-public:
+  public:
     explicit RecordingBackend(bool keepSamples = false) : keepSamples_(keepSamples) {}
 
     const char* name() const override { return "recording"; }
@@ -25,7 +25,7 @@ public:
     std::size_t framesMixed() const { return frames_; }
     void Clear();
 
-private:
+  private:
     bool keepSamples_;
     std::vector<Event> events_;
     std::vector<float> samples_;

@@ -10,7 +10,7 @@ namespace engine::audio {
 // WARNING: SDL picks ALSA on Linux, which fails where no sound card exists; Open then
 // retries with SDL's "dummy" driver, so a machine without sound still runs (silently).
 class SdlBackend final : public AudioBackend {
-public:
+  public:
     SdlBackend() = default;
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -25,7 +25,7 @@ public:
     void SetPaused(bool paused) override;
     const std::string& driver() const { return driver_; }
 
-private:
+  private:
     bool TryOpen(Mixer& mixer, std::string* error);
 
     std::uint32_t device_ = 0;

@@ -5,7 +5,7 @@ namespace engine::audio {
 
 // Headless runs: voices advance with game time and the mix is thrown away.
 class SilentBackend final : public AudioBackend {
-public:
+  public:
     const char* name() const override { return "silent"; }
     bool realTime() const override { return false; }
 };

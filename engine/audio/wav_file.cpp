@@ -9,9 +9,12 @@ namespace engine::audio {
 namespace {
 
 std::uint32_t U32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+           (std::uint32_t{p[3]} << 24);
 }
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -32,7 +35,8 @@ std::optional<WavFile::Pcm> Fail(std::string* error, const char* message) {
 }  // namespace
 
 std::optional<WavFile::Pcm> WavFile::Parse(std::span<const std::uint8_t> bytes, std::string* error) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return Fail(error, "not a RIFF/WAVE file");
     int channels = 0, rate = 0, bits = 0;
     bool haveFormat = false;
@@ -63,7 +67,8 @@ std::optional<WavFile::Pcm> WavFile::Parse(std::span<const std::uint8_t> bytes, 
             const std::size_t frames = size / (2u * static_cast<std::size_t>(channels));
             pcm.samples.resize(frames);
             if (channels == 1) {
-                for (std::size_t i = 0; i < frames; ++i) pcm.samples[i] = static_cast<std::int16_t>(U16(body + 2 * i));
+                for (std::size_t i = 0; i < frames; ++i)
+                    pcm.samples[i] = static_cast<std::int16_t>(U16(body + 2 * i));
             } else {
                 for (std::size_t i = 0; i < frames; ++i) {
                     const int left = static_cast<std::int16_t>(U16(body + 4 * i));
@@ -88,7 +93,8 @@ std::optional<WavFile::Pcm> WavFile::Read(const std::filesystem::path& file, std
     const std::streamoff size = in.tellg();
     std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
     in.seekg(0);
-    if (!bytes.empty()) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!bytes.empty())
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!in) {
         if (error) *error = "cannot read " + file.string();
         return std::nullopt;

@@ -12,7 +12,7 @@ namespace engine::audio {
 // Reading accepts mono or stereo (mixed down to mono) at any rate, and rejects anything
 // malformed with a message instead of reading past the data.
 class WavFile {
-public:
+  public:
     struct Pcm {
         int sampleRate = 0;
         std::vector<std::int16_t> samples;  // mono
@@ -24,8 +24,8 @@ public:
     // The bytes of a mono 16-bit file; the same samples always give the same bytes.
     static std::vector<std::uint8_t> Encode(int sampleRate, std::span<const std::int16_t> samples);
     // Writes through a temporary file renamed into place, so a reader never sees half a file.
-    static bool Write(const std::filesystem::path& file, int sampleRate, std::span<const std::int16_t> samples,
-                      std::string* error);
+    static bool Write(const std::filesystem::path& file, int sampleRate,
+                      std::span<const std::int16_t> samples, std::string* error);
 };
 
 }  // namespace engine::audio

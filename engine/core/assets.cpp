@@ -51,12 +51,16 @@ std::filesystem::path AssetRoot() {
     return found;
 }
 
-std::filesystem::path AssetPath(std::string_view relative) { return AssetRoot() / std::filesystem::path(relative); }
+std::filesystem::path AssetPath(std::string_view relative) {
+    return AssetRoot() / std::filesystem::path(relative);
+}
 
 void AddAssetSearchPath(const std::filesystem::path& relativeToExecutable) {
     Extra().push_back(relativeToExecutable);
 }
 
-void SetAssetRoot(const std::filesystem::path& root) { Override() = root; }
+void SetAssetRoot(const std::filesystem::path& root) {
+    Override() = root;
+}
 
 }  // namespace engine::core

@@ -14,18 +14,23 @@ Clock::Clock() {
     gClock = this;
 }
 
-Clock::~Clock() { gClock = nullptr; }
+Clock::~Clock() {
+    gClock = nullptr;
+}
 
 Clock& Clock::Get() {
     assert(gClock != nullptr);
     return *gClock;
 }
 
-bool Clock::Exists() { return gClock != nullptr; }
+bool Clock::Exists() {
+    return gClock != nullptr;
+}
 
 void Clock::BeginFrame(Ticks unscaled) {
     unscaledDelta_ = std::max<Ticks>(0, unscaled);
-    scaledDelta_ = held_ ? 0 : static_cast<Ticks>(std::llround(static_cast<double>(unscaledDelta_) * timeScale_));
+    scaledDelta_ =
+        held_ ? 0 : static_cast<Ticks>(std::llround(static_cast<double>(unscaledDelta_) * timeScale_));
     unscaledTicks_ += unscaledDelta_;
     scaledTicks_ += scaledDelta_;
     fixedBacklog_ += scaledDelta_;
@@ -43,6 +48,8 @@ int Clock::TakeFixedSteps() {
     return steps;
 }
 
-void Clock::SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
+void Clock::SetTimeScale(float scale) {
+    timeScale_ = std::max(0.0f, scale);
+}
 
 }  // namespace engine::core

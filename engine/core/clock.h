@@ -6,7 +6,7 @@ namespace engine::core {
 // Scaled and unscaled game time, advanced once per frame by the frame loop.
 // NOTE: the time scale also scales the physics step, so physics slows down with the game.
 class Clock {
-public:
+  public:
     Clock();
     ~Clock();
     Clock(const Clock&) = delete;
@@ -47,7 +47,7 @@ public:
 
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
-private:
+  private:
     Ticks scaledTicks_ = 0;
     Ticks unscaledTicks_ = 0;
     Ticks scaledDelta_ = 0;

@@ -7,7 +7,8 @@ namespace engine::core {
 FramePacer::FramePacer()
     : FramePacer([] { return std::chrono::steady_clock::now(); },
                  [](TimePoint until) {
-                     if (until - std::chrono::steady_clock::now() > kSpin) std::this_thread::sleep_until(until - kSpin);
+                     if (until - std::chrono::steady_clock::now() > kSpin)
+                         std::this_thread::sleep_until(until - kSpin);
                      while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
                  }) {}
 
@@ -16,7 +17,8 @@ FramePacer::FramePacer(std::function<TimePoint()> now, std::function<void(TimePo
 
 void FramePacer::Wait(int framesPerSecond) {
     if (framesPerSecond <= 0) return;
-    const auto period = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto period =
+        std::chrono::duration_cast<Duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
     const TimePoint now = now_();
     if (framesPerSecond != framesPerSecond_ || deadline_ == TimePoint{}) {
         // A new rate (or the first frame) starts its grid here.

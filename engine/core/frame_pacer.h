@@ -10,7 +10,7 @@ namespace engine::core {
 // fixed grid of deadlines so the average rate is exact; the sleep ends a little early and
 // the last fraction of a millisecond is spun, since a sleep wakes late by a scheduler tick.
 class FramePacer {
-public:
+  public:
     using TimePoint = std::chrono::steady_clock::time_point;
     using Duration = std::chrono::steady_clock::duration;
 
@@ -29,7 +29,7 @@ public:
     // little faster than the target must not have the pacer skip its vertical blanks.
     static constexpr Duration kOnTime = std::chrono::microseconds(500);
 
-private:
+  private:
     std::function<TimePoint()> now_;
     std::function<void(TimePoint)> sleepUntil_;
     TimePoint deadline_{};

@@ -30,7 +30,8 @@ std::optional<Json> Parse(std::string_view text, const JsonLimits& limits, std::
 
 }  // namespace
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes, std::string* error) {
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                        std::string* error) {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::exists(status)) {

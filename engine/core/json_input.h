@@ -19,7 +19,8 @@ struct JsonLimits {
 
 // The text of a regular file of at most maxBytes. A FIFO, a device or a folder is refused
 // without being opened, so reading can never block.
-std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes, std::string* error);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                        std::string* error);
 
 // True when brackets nest deeper than maxDepth anywhere in the text (strings skipped).
 bool NestsDeeperThan(std::string_view text, int maxDepth);

@@ -9,7 +9,9 @@ std::mt19937_64& Generator() {
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -17,12 +19,16 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>(Generator()() % span);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 float Random::Value() {
     return static_cast<float>(static_cast<double>(Generator()() >> 11) * (1.0 / 9007199254740991.0));
 }
 
-std::mt19937_64& Random::Engine() { return Generator(); }
+std::mt19937_64& Random::Engine() {
+    return Generator();
+}
 
 }  // namespace engine::core

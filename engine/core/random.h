@@ -6,7 +6,7 @@ namespace engine::core {
 
 // The game's one source of randomness, seeded once (--seed) so headless runs repeat exactly.
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

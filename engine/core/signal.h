@@ -18,7 +18,8 @@
 //   void PopupDied::OnClickReSpawn() { RebornChosen.Raise(); ... }
 //
 //   // content/scenes/game_wiring.cpp: the game scene decides what it means.
-//   wiring.Keep(died->RebornChosen.Subscribe([] { if (auto* p = SteveController::Existing()) p->Reborn(); }));
+//   wiring.Keep(died->RebornChosen.Subscribe([] { if (auto* p = SteveController::Existing()) p->Reborn();
+//   }));
 //
 // A question is a Signal with an answer to fill: `Signal<bool&> AskCovered`; the asker starts
 // from the answer it wants when nobody listens. Adding an event for a new part is one member

@@ -14,7 +14,11 @@ inline constexpr Ticks kFixedStepTicks = kTicksPerSecond / 50;
 inline constexpr Ticks kHeadlessFrameTicks = kTicksPerSecond / 60;
 inline constexpr float kFixedDeltaTime = 1.0f / 50.0f;
 
-inline Ticks SecondsToTicks(double seconds) { return static_cast<Ticks>(std::llround(seconds * kTicksPerSecond)); }
-inline double TicksToSeconds(Ticks ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+inline Ticks SecondsToTicks(double seconds) {
+    return static_cast<Ticks>(std::llround(seconds * kTicksPerSecond));
+}
+inline double TicksToSeconds(Ticks ticks) {
+    return static_cast<double>(ticks) / kTicksPerSecond;
+}
 
 }  // namespace engine::core

@@ -42,7 +42,7 @@ std::optional<Key> Input::KeyFromName(std::string_view name) {
     static const std::unordered_map<std::string, std::string> aliases = {
         {"shift", "Left Shift"}, {"lshift", "Left Shift"}, {"rshift", "Right Shift"}, {"ctrl", "Left Ctrl"},
         {"lctrl", "Left Ctrl"},  {"esc", "Escape"},        {"enter", "Return"},       {"up", "Up"},
-        {"down", "Down"},        {"left", "Left"},         {"right", "Right"},      {"back", "AC Back"},
+        {"down", "Down"},        {"left", "Left"},         {"right", "Right"},        {"back", "AC Back"},
     };
     std::string key = Lower(name);
     if (auto it = aliases.find(key); it != aliases.end()) key = it->second;

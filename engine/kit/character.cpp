@@ -361,7 +361,8 @@ void Character::Accelerate(const StepInput& input, float dt) {
     const MoveInput& move = input.move;
     const glm::vec2 mv = move.value;
     const float mag = std::min(1.0f, glm::length(mv));
-    const bool sprinting = !crouching_ && (input.sprint || (move.analog && mag >= envelope::kStickSprintThreshold));
+    const bool sprinting =
+        !crouching_ && (input.sprint || (move.analog && mag >= envelope::kStickSprintThreshold));
     const float speed = crouching_ ? crouchSpeed : sprinting ? sprintSpeed : walkSpeed;
     const float scale = move.analog && !sprinting ? std::min(1.0f, mag / envelope::kStickSprintThreshold)
                                                   : std::min(1.0f, mag);

@@ -111,7 +111,8 @@ class Character : public scene::Behaviour {
     bool TryJump(float dt);
     float LiftForStep(float lift);  // returns the height lifted
     // Falls, rises or snaps down; returns the ground found under the feet, if any.
-    scene::Object* MoveVertically(bool wasGrounded, float lift, float lifted, std::vector<Hit>* hits, float dt);
+    scene::Object* MoveVertically(bool wasGrounded, float lift, float lifted, std::vector<Hit>* hits,
+                                  float dt);
     void StopAgainstWalls(const std::vector<Hit>& hits);
     void Settle(scene::Object* newGround, const glm::vec3& start, float dt);
 

@@ -40,9 +40,15 @@ void NavAgent::Leave() {
 void NavAgent::OnEnable() {
     if (id_ < 0 && surface_.alive()) Join();
 }
-void NavAgent::Start() { Join(); }
-void NavAgent::OnDisable() { Leave(); }
-void NavAgent::OnDestroy() { Leave(); }
+void NavAgent::Start() {
+    Join();
+}
+void NavAgent::OnDisable() {
+    Leave();
+}
+void NavAgent::OnDestroy() {
+    Leave();
+}
 
 void NavAgent::SetDestination(const glm::vec3& to) {
     destination_ = to;

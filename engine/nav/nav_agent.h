@@ -13,7 +13,7 @@ class NavSurface;
 // The object's position follows the agent every frame, facing where it walks. Joins the
 // surface when first enabled (settings set before then apply), leaves it when disabled.
 class NavAgent : public scene::Behaviour {
-public:
+  public:
     AgentSettings settings;
     bool turnToVelocity = true;
 
@@ -35,7 +35,7 @@ public:
     void Follow(const NavCrowd& crowd);
     int agentId() const { return id_; }
 
-private:
+  private:
     void Join();
     void Leave();
     NavCrowd* crowd() const;

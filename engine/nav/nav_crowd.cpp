@@ -23,7 +23,9 @@ NavCrowd::NavCrowd(NavMeshPtr mesh) : mesh_(std::move(mesh)), crowd_(dtAllocCrow
     crowd_->setObstacleAvoidanceParams(0, &params);
 }
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+NavCrowd::~NavCrowd() {
+    dtFreeCrowd(crowd_);
+}
 
 int NavCrowd::Add(const glm::vec3& at, const AgentSettings& s) {
     const auto onMesh = mesh_->Nearest(at, 1.0f, 2.0f);
@@ -73,7 +75,8 @@ void NavCrowd::Request(int id) {
     dtPolyRef ref = 0;
     glm::vec3 target(0.0f);
     const dtQueryFilter* filter = crowd_->getFilter(0);
-    if (dtStatusFailed(crowd_->getNavMeshQuery()->findNearestPoly(&slot.destination.x, kReach, filter, &ref, &target.x)) ||
+    if (dtStatusFailed(crowd_->getNavMeshQuery()->findNearestPoly(&slot.destination.x, kReach, filter, &ref,
+                                                                  &target.x)) ||
         !ref)
         return;
     crowd_->requestMoveTarget(id, ref, &target.x);
@@ -107,7 +110,9 @@ void NavCrowd::SetStopped(int id, bool stopped) {
     Request(id);
 }
 
-bool NavCrowd::stopped(int id) const { return active(id) && slots_[static_cast<std::size_t>(id)].stopped; }
+bool NavCrowd::stopped(int id) const {
+    return active(id) && slots_[static_cast<std::size_t>(id)].stopped;
+}
 
 glm::vec3 NavCrowd::position(int id) const {
     if (!active(id)) return glm::vec3(0.0f);

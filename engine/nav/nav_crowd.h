@@ -20,7 +20,7 @@ struct AgentSettings {
 // Agents walking one mesh with DetourCrowd: each steers along a path to its destination,
 // keeps apart from the others and avoids them. Ids are stable until removed.
 class NavCrowd {
-public:
+  public:
     static constexpr int kMaxAgents = 32;
 
     explicit NavCrowd(NavMeshPtr mesh);
@@ -50,7 +50,7 @@ public:
 
     const NavMesh& mesh() const { return *mesh_; }
 
-private:
+  private:
     struct Slot {
         bool hasDestination = false;
         bool stopped = false;

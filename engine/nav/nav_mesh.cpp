@@ -55,14 +55,17 @@ NavMesh::~NavMesh() {
 
 std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeometry& geometry,
                                                                    const NavBuildSettings& s) {
-    if (geometry.solids.empty() && geometry.triangles.size() < 3) return std::string("no geometry to walk on");
-    if (geometry.triangles.size() % 3 != 0) return std::string("triangle corners are not a multiple of three");
+    if (geometry.solids.empty() && geometry.triangles.size() < 3)
+        return std::string("no geometry to walk on");
+    if (geometry.triangles.size() % 3 != 0)
+        return std::string("triangle corners are not a multiple of three");
     if (s.cellSize <= 0.0f || s.cellHeight <= 0.0f || s.agent.height <= 0.0f || s.agent.radius < 0.0f)
         return std::string("cell sizes and the agent's height must be above 0");
 
     glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (const NavBox& b : geometry.solids) {
-        if (!(b.min.x < b.max.x && b.min.y < b.max.y && b.min.z < b.max.z)) return std::string("a box with no volume");
+        if (!(b.min.x < b.max.x && b.min.y < b.max.y && b.min.z < b.max.z))
+            return std::string("a box with no volume");
         Grow(lo, hi, b.min);
         Grow(lo, hi, b.max);
     }
@@ -74,8 +77,10 @@ std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeom
 
     int width = 0, depth = 0;
     rcCalcGridSize(&lo.x, &hi.x, s.cellSize, &width, &depth);
-    if (static_cast<long>(width) * depth > 4'000'000L) return std::string("the area is too large for one mesh");
-    if ((hi.y - lo.y) / s.cellHeight >= RC_SPAN_MAX_HEIGHT) return std::string("the area is too tall for one mesh");
+    if (static_cast<long>(width) * depth > 4'000'000L)
+        return std::string("the area is too large for one mesh");
+    if ((hi.y - lo.y) / s.cellHeight >= RC_SPAN_MAX_HEIGHT)
+        return std::string("the area is too tall for one mesh");
 
     const int walkHeight = static_cast<int>(std::ceil(s.agent.height / s.cellHeight));
     const int walkClimb = static_cast<int>(std::floor(s.agent.climb / s.cellHeight));
@@ -91,11 +96,13 @@ std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeom
     for (const NavBox& b : geometry.solids) {
         const auto [x0, x1] = CellRange(b.min.x, b.max.x, lo.x, s.cellSize, width);
         const auto [z0, z1] = CellRange(b.min.z, b.max.z, lo.z, s.cellSize, depth);
-        const auto bottom = static_cast<unsigned short>(std::max(0.0f, std::floor((b.min.y - lo.y) / s.cellHeight + 1e-3f)));
+        const auto bottom =
+            static_cast<unsigned short>(std::max(0.0f, std::floor((b.min.y - lo.y) / s.cellHeight + 1e-3f)));
         const auto top = static_cast<unsigned short>(std::ceil((b.max.y - lo.y) / s.cellHeight - 1e-3f));
         for (int z = z0; z < z1; ++z)
             for (int x = x0; x < x1; ++x)
-                if (!rcAddSpan(&w.ctx, *w.hf, x, z, bottom, std::max<unsigned short>(top, bottom + 1), RC_WALKABLE_AREA, walkClimb))
+                if (!rcAddSpan(&w.ctx, *w.hf, x, z, bottom, std::max<unsigned short>(top, bottom + 1),
+                               RC_WALKABLE_AREA, walkClimb))
                     return std::string("out of memory adding spans");
     }
     if (!geometry.triangles.empty()) {
@@ -104,10 +111,11 @@ std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeom
         for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
         std::vector<unsigned char> areas(static_cast<std::size_t>(count), 0);
         const float* verts = &geometry.triangles[0].x;
-        rcMarkWalkableTriangles(&w.ctx, s.agent.maxSlopeDegrees, verts, static_cast<int>(geometry.triangles.size()),
-                                indices.data(), count, areas.data());
-        if (!rcRasterizeTriangles(&w.ctx, verts, static_cast<int>(geometry.triangles.size()), indices.data(), areas.data(),
-                                  count, *w.hf, walkClimb))
+        rcMarkWalkableTriangles(&w.ctx, s.agent.maxSlopeDegrees, verts,
+                                static_cast<int>(geometry.triangles.size()), indices.data(), count,
+                                areas.data());
+        if (!rcRasterizeTriangles(&w.ctx, verts, static_cast<int>(geometry.triangles.size()), indices.data(),
+                                  areas.data(), count, *w.hf, walkClimb))
             return std::string("cannot rasterise the triangles");
     }
 
@@ -116,7 +124,8 @@ std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeom
     rcFilterWalkableLowHeightSpans(&w.ctx, walkHeight, *w.hf);
     if (!rcBuildCompactHeightfield(&w.ctx, walkHeight, walkClimb, *w.hf, *w.chf))
         return std::string("cannot compact the height field");
-    if (!rcErodeWalkableArea(&w.ctx, walkRadius, *w.chf)) return std::string("cannot keep the agent off the edges");
+    if (!rcErodeWalkableArea(&w.ctx, walkRadius, *w.chf))
+        return std::string("cannot keep the agent off the edges");
     for (const NavBox& b : geometry.blocked) rcMarkBoxArea(&w.ctx, &b.min.x, &b.max.x, RC_NULL_AREA, *w.chf);
 
     const int minRegion = static_cast<int>(s.minRegionArea / (s.cellSize * s.cellSize));
@@ -125,9 +134,12 @@ std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeom
     if (!rcBuildRegionsMonotone(&w.ctx, *w.chf, 0, minRegion, minRegion * 10))
         return std::string("cannot split the walkable area into regions");
     const int maxEdge = static_cast<int>(12.0f / s.cellSize);
-    if (!rcBuildContours(&w.ctx, *w.chf, 1.3f, maxEdge, *w.contours)) return std::string("cannot trace the contours");
-    if (!rcBuildPolyMesh(&w.ctx, *w.contours, kVertsPerPoly, *w.poly)) return std::string("cannot build the polygons");
-    if (w.poly->npolys == 0) return std::string("nothing is walkable: no top has headroom and room for the agent");
+    if (!rcBuildContours(&w.ctx, *w.chf, 1.3f, maxEdge, *w.contours))
+        return std::string("cannot trace the contours");
+    if (!rcBuildPolyMesh(&w.ctx, *w.contours, kVertsPerPoly, *w.poly))
+        return std::string("cannot build the polygons");
+    if (w.poly->npolys == 0)
+        return std::string("nothing is walkable: no top has headroom and room for the agent");
     if (!rcBuildPolyMeshDetail(&w.ctx, *w.poly, *w.chf, s.cellSize * 6.0f, s.cellHeight, *w.detail))
         return std::string("cannot build the surface detail");
     for (int i = 0; i < w.poly->npolys; ++i)
@@ -156,7 +168,8 @@ std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeom
     p.buildBvTree = true;
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&p, &data, &size)) return std::string("cannot pack the mesh (too many vertices?)");
+    if (!dtCreateNavMeshData(&p, &data, &size))
+        return std::string("cannot pack the mesh (too many vertices?)");
 
     std::shared_ptr<NavMesh> mesh(new NavMesh());
     mesh->agent_ = s.agent;
@@ -171,7 +184,8 @@ std::variant<std::shared_ptr<NavMesh>, std::string> NavMesh::Build(const NavGeom
         dtFree(data);
         return std::string("cannot open the packed mesh");
     }
-    if (dtStatusFailed(mesh->query_->init(mesh->mesh_, 2048))) return std::string("cannot make the mesh query");
+    if (dtStatusFailed(mesh->query_->init(mesh->mesh_, 2048)))
+        return std::string("cannot make the mesh query");
     return mesh;
 }
 
@@ -200,8 +214,8 @@ std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& from, const glm::vec3&
     if (dtStatusFailed(status) || count == 0 || polys[count - 1] != end) return {};
     std::vector<glm::vec3> corners(kMaxPathPolys);
     int cornerCount = 0;
-    if (dtStatusFailed(query_->findStraightPath(&a.x, &b.x, polys, count, &corners[0].x, nullptr, nullptr, &cornerCount,
-                                                kMaxPathPolys)))
+    if (dtStatusFailed(query_->findStraightPath(&a.x, &b.x, polys, count, &corners[0].x, nullptr, nullptr,
+                                                &cornerCount, kMaxPathPolys)))
         return {};
     corners.resize(static_cast<std::size_t>(cornerCount));
     return corners;

@@ -45,7 +45,7 @@ struct NavBuildSettings {
 // A navigation mesh over static geometry, with the queries callers need. Immutable once
 // built; crowds of agents share it.
 class NavMesh {
-public:
+  public:
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
@@ -66,7 +66,7 @@ public:
     dtNavMesh* detour() const { return mesh_; }
     dtNavMeshQuery* query() const { return query_; }
 
-private:
+  private:
     NavMesh() = default;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;

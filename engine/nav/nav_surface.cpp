@@ -14,11 +14,13 @@ void NavSurface::SetMesh(NavMeshPtr mesh) {
 }
 
 void NavSurface::Attach(int id, NavAgent* agent) {
-    if (id >= 0 && static_cast<std::size_t>(id) < agents_.size()) agents_[static_cast<std::size_t>(id)] = agent;
+    if (id >= 0 && static_cast<std::size_t>(id) < agents_.size())
+        agents_[static_cast<std::size_t>(id)] = agent;
 }
 
 void NavSurface::Detach(int id) {
-    if (id >= 0 && static_cast<std::size_t>(id) < agents_.size()) agents_[static_cast<std::size_t>(id)].Reset();
+    if (id >= 0 && static_cast<std::size_t>(id) < agents_.size())
+        agents_[static_cast<std::size_t>(id)].Reset();
 }
 
 void NavSurface::LateUpdate() {
@@ -28,6 +30,8 @@ void NavSurface::LateUpdate() {
         if (NavAgent* agent = handle.Get()) agent->Follow(*crowd_);
 }
 
-NavSurface* NavSurface::Find() { return scene::World::Get().FindObjectOfType<NavSurface>(); }
+NavSurface* NavSurface::Find() {
+    return scene::World::Get().FindObjectOfType<NavSurface>();
+}
 
 }  // namespace engine::nav

@@ -14,7 +14,7 @@ class NavAgent;
 // The walkable ground of a scene: holds its mesh and the crowd of agents on it, and moves the
 // crowd once a frame after every behaviour's Update has had its say (destinations, stops).
 class NavSurface : public scene::Behaviour {
-public:
+  public:
     // Sets the mesh; the crowd is made anew (agents already on an old mesh are dropped).
     void SetMesh(NavMeshPtr mesh);
     const NavMesh* mesh() const { return mesh_.get(); }
@@ -30,7 +30,7 @@ public:
     // The first active surface of the world, or null.
     static NavSurface* Find();
 
-private:
+  private:
     NavMeshPtr mesh_;
     std::unique_ptr<NavCrowd> crowd_;
     std::vector<scene::Handle<NavAgent>> agents_;  // by crowd slot

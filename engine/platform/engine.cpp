@@ -26,7 +26,9 @@ Engine& Engine::Get() {
     return *gEngine;
 }
 
-bool Engine::Exists() { return gEngine != nullptr; }
+bool Engine::Exists() {
+    return gEngine != nullptr;
+}
 
 void Engine::Step(core::Ticks unscaled) {
     clock_.BeginFrame(unscaled);

@@ -20,7 +20,7 @@ namespace engine::platform {
 //   frame's unscaled time) -> (render) -> EndFrame, which frees
 //   destroyed objects and performs a scene load asked for during the frame.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -65,7 +65,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     core::Clock clock_;
     // Before the world: colliders leave the physics world while the world clears.
     physics::PhysicsWorld physics_;

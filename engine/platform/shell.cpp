@@ -20,7 +20,9 @@ Shell::~Shell() {
 }
 
 namespace {
-void* LoadGlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* LoadGlProc(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
 
 bool TryContext(SDL_Window* window, render::GlApi api, void** context) {
     if (api == render::GlApi::DesktopCore33) {
@@ -56,8 +58,8 @@ bool Shell::Init(const Options& options, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.headless) windowFlags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, windowFlags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, windowFlags);
     if (!window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -156,7 +158,8 @@ void Shell::PumpController(const SDL_Event& e, input::Input& input) {
                 input.SetPadButton(e.cbutton.which, static_cast<input::PadButton>(e.cbutton.button),
                                    e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -173,23 +176,37 @@ bool Shell::PumpEvents(Engine& engine) {
                                windowH > 0 ? static_cast<float>(size.y) / static_cast<float>(windowH) : 1.0f);
     auto pointer = [&](int id, glm::vec2 p, int phase) {
         switch (phase) {
-            case 0: input.PointerDown(id, p); break;
-            case 1: input.PointerMove(id, p); break;
-            default: input.PointerUp(id, p); break;
+            case 0:
+                input.PointerDown(id, p);
+                break;
+            case 1:
+                input.PointerMove(id, p);
+                break;
+            default:
+                input.PointerUp(id, p);
+                break;
         }
         if (onPointer) onPointer(id, p, phase);
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: keepRunning = false; break;
-            case SDL_APP_WILLENTERBACKGROUND: engine.SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine.SetPaused(false); break;
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.SetPaused(false);
+                break;
             case SDL_WINDOWEVENT:
                 // On desktop, minimising the window or switching to another app is the trip to
                 // the background that a phone makes through the home screen.
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     engine.SetPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                     engine.SetPaused(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
                     const glm::ivec2 s = drawableSize();
@@ -198,26 +215,34 @@ bool Shell::PumpEvents(Engine& engine) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (!e.key.repeat) input.SetKey(static_cast<input::Key>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                if (!e.key.repeat)
+                    input.SetKey(static_cast<input::Key>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEMOTION:
                 // Touches also arrive as mouse events; the finger events carry them.
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                input.AddMouseDelta(glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
-                pointer(0, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * toDrawable, 1);
+                input.AddMouseDelta(
+                    glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+                pointer(
+                    0, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * toDrawable,
+                    1);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer(0, glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * toDrawable,
+                    pointer(0,
+                            glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) *
+                                toDrawable,
                             e.type == SDL_MOUSEBUTTONDOWN ? 0 : 2);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 // Finger ids are 64-bit; fold them into positive ints that never clash with the mouse.
-                const int id = 1 + static_cast<int>(static_cast<std::uint64_t>(e.tfinger.fingerId) % 1000000u);
-                const glm::vec2 p(e.tfinger.x * static_cast<float>(size.x), e.tfinger.y * static_cast<float>(size.y));
+                const int id =
+                    1 + static_cast<int>(static_cast<std::uint64_t>(e.tfinger.fingerId) % 1000000u);
+                const glm::vec2 p(e.tfinger.x * static_cast<float>(size.x),
+                                  e.tfinger.y * static_cast<float>(size.y));
                 pointer(id, p, e.type == SDL_FINGERDOWN ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2);
                 break;
             }
@@ -225,8 +250,11 @@ bool Shell::PumpEvents(Engine& engine) {
             case SDL_CONTROLLERDEVICEREMOVED:
             case SDL_CONTROLLERAXISMOTION:
             case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP: PumpController(e, input); break;
-            default: break;
+            case SDL_CONTROLLERBUTTONUP:
+                PumpController(e, input);
+                break;
+            default:
+                break;
         }
     }
     return keepRunning;

@@ -22,7 +22,7 @@ class Engine;
 // background and back. Headless it opens no window at all, unless a GL context is needed
 // for screenshots: then SDL's offscreen driver gives one without a display.
 class Shell {
-public:
+  public:
     struct Options {
         bool headless = false;
         bool needGl = true;  // headless runs only need GL to take screenshots
@@ -57,7 +57,7 @@ public:
     // Pointer events in drawable pixels, for the interface toolkit.
     std::function<void(int id, glm::vec2 position, int phase)> onPointer;  // phase: 0 down, 1 move, 2 up
 
-private:
+  private:
     void PumpController(const SDL_Event& e, input::Input& input);
 
     Options options_;

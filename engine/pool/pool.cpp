@@ -22,7 +22,9 @@ Pool* Pool::Find(std::string_view poolName) {
     return it == Registry().end() ? nullptr : it->second.Get();
 }
 
-void Pool::Awake() { Registry()[poolName_] = scene::Handle<Pool>(this); }
+void Pool::Awake() {
+    Registry()[poolName_] = scene::Handle<Pool>(this);
+}
 
 void Pool::OnDestroy() {
     auto it = Registry().find(poolName_);
@@ -41,7 +43,8 @@ void Pool::Preload(std::string_view templateName, int count) {
     for (scene::Object* o : taken) o->SetActive(false);
 }
 
-scene::Object* Pool::Spawn(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation) {
+scene::Object* Pool::Spawn(std::string_view templateName, const glm::vec3& position,
+                           const glm::quat& rotation) {
     auto& list = instances_[std::string(templateName)];
     std::erase_if(list, [this](const scene::ObjectHandle& h) {
         if (h) return false;
@@ -84,8 +87,8 @@ void Pool::Despawn(scene::Object& instance, float seconds) {
         Despawn(instance);
         return;
     }
-    routine::Scheduler::Get().Start(*this,
-                                    DespawnLater(scene::ObjectHandle(&instance), lives_[Key(instance.id())], seconds));
+    routine::Scheduler::Get().Start(
+        *this, DespawnLater(scene::ObjectHandle(&instance), lives_[Key(instance.id())], seconds));
 }
 
 routine::Routine Pool::DespawnLater(scene::ObjectHandle instance, std::uint64_t life, float seconds) {
@@ -105,8 +108,8 @@ bool Pool::Owns(const scene::Object& instance) const {
 std::size_t Pool::CountActive(std::string_view templateName) const {
     auto it = instances_.find(templateName);
     if (it == instances_.end()) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return h && h->activeSelf(); }));
+    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(),
+                                                  [](const auto& h) { return h && h->activeSelf(); }));
 }
 
 std::size_t Pool::CountAll(std::string_view templateName) const {

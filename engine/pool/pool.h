@@ -18,7 +18,7 @@ namespace engine::pool {
 // A named pool of reusable objects, living on a scene object of the scene that uses it.
 // It spawns instances of object templates (scene::Templates) by name and takes them back.
 class Pool : public scene::Behaviour {
-public:
+  public:
     explicit Pool(std::string poolName) : poolName_(std::move(poolName)) {}
 
     // The pool of that name in the loaded scenes, or null.
@@ -43,7 +43,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     routine::Routine DespawnLater(scene::ObjectHandle instance, std::uint64_t life, float seconds);
     static std::uint64_t Key(scene::Id id) { return (std::uint64_t{id.generation} << 32) | id.index; }
 

@@ -20,45 +20,76 @@ struct FaultFile {
     void* pad;  // keeps the real handle behind it 16-byte aligned
 };
 
-sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<FaultFile*>(f) + 1); }
+sqlite3_file* Real(sqlite3_file* f) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<FaultFile*>(f) + 1);
+}
 
 int Close(sqlite3_file* f) {
     sqlite3_file* real = Real(f);
     return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
 }
-int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) { return Real(f)->pMethods->xRead(Real(f), buf, n, off); }
+int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) {
+    return Real(f)->pMethods->xRead(Real(f), buf, n, off);
+}
 int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
     const int limit = FaultVfs::exitOnWrite.load();
     if (limit > 0 && ++FaultVfs::writes >= limit) _exit(FaultVfs::kExitCode);
     switch (FaultVfs::fault.load()) {
-        case FaultVfs::Fault::FullDisk: return SQLITE_FULL;
-        case FaultVfs::Fault::IoError: return SQLITE_IOERR_WRITE;
-        default: break;
+        case FaultVfs::Fault::FullDisk:
+            return SQLITE_FULL;
+        case FaultVfs::Fault::IoError:
+            return SQLITE_IOERR_WRITE;
+        default:
+            break;
     }
     return Real(f)->pMethods->xWrite(Real(f), buf, n, off);
 }
-bool DiskFull() { return FaultVfs::fault.load() == FaultVfs::Fault::FullDisk; }
+bool DiskFull() {
+    return FaultVfs::fault.load() == FaultVfs::Fault::FullDisk;
+}
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     if (DiskFull()) return SQLITE_IOERR_TRUNCATE;
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
-int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
-int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
-int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
-int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
-int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
-int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
-int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
-int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+int Sync(sqlite3_file* f, int flags) {
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return Real(f)->pMethods->xFileSize(Real(f), size);
+}
+int Lock(sqlite3_file* f, int level) {
+    return Real(f)->pMethods->xLock(Real(f), level);
+}
+int Unlock(sqlite3_file* f, int level) {
+    return Real(f)->pMethods->xUnlock(Real(f), level);
+}
+int CheckReservedLock(sqlite3_file* f, int* out) {
+    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+}
+int FileControl(sqlite3_file* f, int op, void* arg) {
+    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+}
+int SectorSize(sqlite3_file* f) {
+    return Real(f)->pMethods->xSectorSize(Real(f));
+}
+int DeviceCharacteristics(sqlite3_file* f) {
+    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+}
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
     // Growing the shared-memory file needs space like any write: on a full disk this is
     // where opening a store in write-ahead mode first fails.
     if (extend && DiskFull()) return SQLITE_IOERR_SHMSIZE;
     return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
-void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
-int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) {
+    Real(f)->pMethods->xShmBarrier(Real(f));
+}
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+    return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+}
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     const auto fault = FaultVfs::fault.load();
@@ -73,18 +104,42 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
     return rc;
 }
 
-int Delete(sqlite3_vfs*, const char* name, int sync) { return gReal->xDelete(gReal, name, sync); }
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return gReal->xAccess(gReal, name, flags, out); }
-int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) { return gReal->xFullPathname(gReal, name, n, out); }
-void* DlOpen(sqlite3_vfs*, const char* name) { return gReal->xDlOpen(gReal, name); }
-void DlError(sqlite3_vfs*, int n, char* out) { gReal->xDlError(gReal, n, out); }
-void (*DlSym(sqlite3_vfs*, void* h, const char* sym))(void) { return gReal->xDlSym(gReal, h, sym); }
-void DlClose(sqlite3_vfs*, void* h) { gReal->xDlClose(gReal, h); }
-int Randomness(sqlite3_vfs*, int n, char* out) { return gReal->xRandomness(gReal, n, out); }
-int Sleep(sqlite3_vfs*, int us) { return gReal->xSleep(gReal, us); }
-int CurrentTime(sqlite3_vfs*, double* out) { return gReal->xCurrentTime(gReal, out); }
-int GetLastError(sqlite3_vfs*, int n, char* out) { return gReal->xGetLastError ? gReal->xGetLastError(gReal, n, out) : 0; }
-int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return gReal->xCurrentTimeInt64(gReal, out); }
+int Delete(sqlite3_vfs*, const char* name, int sync) {
+    return gReal->xDelete(gReal, name, sync);
+}
+int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
+    return gReal->xAccess(gReal, name, flags, out);
+}
+int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
+    return gReal->xFullPathname(gReal, name, n, out);
+}
+void* DlOpen(sqlite3_vfs*, const char* name) {
+    return gReal->xDlOpen(gReal, name);
+}
+void DlError(sqlite3_vfs*, int n, char* out) {
+    gReal->xDlError(gReal, n, out);
+}
+void (*DlSym(sqlite3_vfs*, void* h, const char* sym))(void) {
+    return gReal->xDlSym(gReal, h, sym);
+}
+void DlClose(sqlite3_vfs*, void* h) {
+    gReal->xDlClose(gReal, h);
+}
+int Randomness(sqlite3_vfs*, int n, char* out) {
+    return gReal->xRandomness(gReal, n, out);
+}
+int Sleep(sqlite3_vfs*, int us) {
+    return gReal->xSleep(gReal, us);
+}
+int CurrentTime(sqlite3_vfs*, double* out) {
+    return gReal->xCurrentTime(gReal, out);
+}
+int GetLastError(sqlite3_vfs*, int n, char* out) {
+    return gReal->xGetLastError ? gReal->xGetLastError(gReal, n, out) : 0;
+}
+int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
+    return gReal->xCurrentTimeInt64(gReal, out);
+}
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 
 namespace engine::prefs {
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    Close();
+}
 
 bool Database::Open(const std::string& path, Mode mode, const std::string& vfs, int busyMs) {
     Close();
@@ -67,8 +69,8 @@ bool Database::Exec(std::string_view sql) {
 }
 
 Statement::Statement(Database& db, std::string_view sql) : db_(db) {
-    if (!db.raw() ||
-        sqlite3_prepare_v2(db.raw(), sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+    if (!db.raw() || sqlite3_prepare_v2(db.raw(), sql.data(), static_cast<int>(sql.size()), &stmt_,
+                                        nullptr) != SQLITE_OK) {
         stmt_ = nullptr;
         failed_ = true;
         db.NoteFailure();
@@ -80,8 +82,8 @@ Statement::~Statement() {
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
-    if (stmt_ && sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-                     SQLITE_OK)
+    if (stmt_ && sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT) != SQLITE_OK)
         failed_ = true;
     return *this;
 }
@@ -122,13 +124,20 @@ void Statement::Reset() {
     failed_ = false;
 }
 
-std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
-double Statement::ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+std::int64_t Statement::ColumnInt(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+double Statement::ColumnDouble(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
 std::string Statement::ColumnText(int column) const {
     const auto* text = sqlite3_column_text(stmt_, column);
     const int size = sqlite3_column_bytes(stmt_, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+                : std::string();
 }
-int Statement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+int Statement::ColumnType(int column) const {
+    return sqlite3_column_type(stmt_, column);
+}
 
 }  // namespace engine::prefs

@@ -11,7 +11,7 @@ namespace engine::prefs {
 // The few typed helpers through which the project reaches SQLite. Every result code is
 // checked; failures come back as false with the message in error().
 class Database {
-public:
+  public:
     Database() = default;
     ~Database();
     Database(const Database&) = delete;
@@ -23,7 +23,8 @@ public:
         Immutable,  // the main file alone, read as if nothing could change it
     };
     // vfs: a file layer registered with SQLite by name; empty for the system's own.
-    bool Open(const std::string& path, Mode mode = Mode::ReadWrite, const std::string& vfs = {}, int busyMs = 2000);
+    bool Open(const std::string& path, Mode mode = Mode::ReadWrite, const std::string& vfs = {},
+              int busyMs = 2000);
     void Close();
     bool isOpen() const { return db_ != nullptr; }
     bool Exec(std::string_view sql);
@@ -36,7 +37,7 @@ public:
     void SetFailure(std::string message) { error_ = std::move(message); }
     sqlite3* raw() const { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::string error_;
     int code_ = 0;
@@ -44,7 +45,7 @@ private:
 
 // A prepared statement with typed binding; reset after every Step cycle.
 class Statement {
-public:
+  public:
     Statement(Database& db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -66,7 +67,7 @@ public:
     std::string ColumnText(int column) const;
     int ColumnType(int column) const;
 
-private:
+  private:
     Database& db_;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;

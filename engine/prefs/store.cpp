@@ -42,7 +42,9 @@ Store& Store::Get() {
     return *gStore;
 }
 
-bool Store::Exists() { return gStore != nullptr; }
+bool Store::Exists() {
+    return gStore != nullptr;
+}
 
 namespace {
 
@@ -97,11 +99,12 @@ bool Store::Open(const std::filesystem::path& file, const Options& options) {
         std::string moveError;
         if (!MoveAside(file, &moveError)) {
             problem_ = reason;
-            core::Log("[Prefs] - store " + file.string() + " is damaged (" + reason + ") and could not be moved aside (" +
-                      moveError + "); keeping preferences in memory");
+            core::Log("[Prefs] - store " + file.string() + " is damaged (" + reason +
+                      ") and could not be moved aside (" + moveError + "); keeping preferences in memory");
             return false;
         }
-        core::Log("[Prefs] - store " + file.string() + " was damaged (" + reason + "); moved aside, starting fresh");
+        core::Log("[Prefs] - store " + file.string() + " was damaged (" + reason +
+                  "); moved aside, starting fresh");
         if (OpenAt(file, Database::Mode::ReadWrite) && Load(true)) {
             StartCheckpointer();
             return true;
@@ -113,12 +116,15 @@ bool Store::Open(const std::filesystem::path& file, const Options& options) {
     // The file may be healthy: keep it untouched and run on what it holds.
     problem_ = reason.empty() ? "unknown error" : reason;
     if (present) OpenAsItStands(file);
-    core::Log("[Prefs] - cannot save to " + file.string() + " (" + problem_ + "); " +
-              (values_.empty() ? "keeping preferences in memory" : "read what it holds, changes stay in memory"));
+    core::Log(
+        "[Prefs] - cannot save to " + file.string() + " (" + problem_ + "); " +
+        (values_.empty() ? "keeping preferences in memory" : "read what it holds, changes stay in memory"));
     return false;
 }
 
-bool Store::Open(const std::filesystem::path& file) { return Open(file, Options{}); }
+bool Store::Open(const std::filesystem::path& file) {
+    return Open(file, Options{});
+}
 
 bool Store::OpenReadOnly(const std::filesystem::path& file, const Options& options) {
     Close();
@@ -159,7 +165,9 @@ bool Store::OpenAt(const std::filesystem::path& file, Database::Mode mode) {
     // keeps the space a burst of writes took.
     return db_.Exec("PRAGMA journal_mode=WAL") && db_.Exec("PRAGMA synchronous=NORMAL") &&
            db_.Exec("PRAGMA wal_autocheckpoint=0") && db_.Exec("PRAGMA journal_size_limit=65536") &&
-           db_.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+           db_.Exec(
+               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+               "value)");
 }
 
 bool Store::Load(bool writable) {
@@ -178,18 +186,29 @@ bool Store::Load(bool writable) {
     while (all.Step()) {
         Value v;
         switch (all.ColumnInt(1)) {
-            case 0: v.kind = Kind::Int; v.i = all.ColumnInt(2); break;
-            case 1: v.kind = Kind::Float; v.f = all.ColumnDouble(2); break;
-            case 2: v.kind = Kind::String; v.s = all.ColumnText(2); break;
-            default: continue;  // a kind this version does not know: ignore, keep the row
+            case 0:
+                v.kind = Kind::Int;
+                v.i = all.ColumnInt(2);
+                break;
+            case 1:
+                v.kind = Kind::Float;
+                v.f = all.ColumnDouble(2);
+                break;
+            case 2:
+                v.kind = Kind::String;
+                v.s = all.ColumnText(2);
+                break;
+            default:
+                continue;  // a kind this version does not know: ignore, keep the row
         }
         values_[all.ColumnText(0)] = std::move(v);
     }
     if (all.failed()) return false;
     if (!writable) return true;
     upsert_ = std::make_unique<Statement>(
-        db_, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        db_,
+        "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     remove_ = std::make_unique<Statement>(db_, "DELETE FROM prefs WHERE key = ?1");
     sqlite3_wal_hook(
         db_.raw(),
@@ -300,7 +319,9 @@ std::string Store::GetString(std::string_view key, std::string_view fallback) co
     return v ? v->s : std::string(fallback);
 }
 
-bool Store::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Store::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 // ---------------------------------------------------------------- writes
 
@@ -349,9 +370,15 @@ bool Store::WriteRow(std::string_view key) {
         const Value& value = it->second;
         upsert_->Bind(1, key).Bind(2, static_cast<std::int64_t>(value.kind));
         switch (value.kind) {
-            case Kind::Int: upsert_->Bind(3, value.i); break;
-            case Kind::Float: upsert_->Bind(3, value.f); break;
-            case Kind::String: upsert_->Bind(3, std::string_view(value.s)); break;
+            case Kind::Int:
+                upsert_->Bind(3, value.i);
+                break;
+            case Kind::Float:
+                upsert_->Bind(3, value.f);
+                break;
+            case Kind::String:
+                upsert_->Bind(3, std::string_view(value.s));
+                break;
         }
         ok = upsert_->Run();
     }
@@ -433,8 +460,12 @@ void Store::WriteWorked(std::string_view key) {
 
 // ---------------------------------------------------------------- batches
 
-Store::Batch::Batch(Store& store) : store_(store) { store_.BeginBatch(); }
-Store::Batch::~Batch() { store_.EndBatch(); }
+Store::Batch::Batch(Store& store) : store_(store) {
+    store_.BeginBatch();
+}
+Store::Batch::~Batch() {
+    store_.EndBatch();
+}
 
 void Store::BeginBatch() {
     if (batchDepth_++ > 0 || !upsert_) return;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,7 +19,7 @@ namespace engine::prefs {
 // killed at any moment leaves every key with either its old or its new value; the slow WAL
 // checkpoints run on a background thread, never on the frame.
 class Store {
-public:
+  public:
     enum class Kind { Int, Float, String };
     struct Value {
         Kind kind = Kind::Int;
@@ -29,21 +29,21 @@ public:
     };
 
     struct Options {
-        std::string vfs;    // a file layer registered with SQLite; empty for the system's own
-        int busyMs = 2000;  // how long a lock held by another process is waited for, per try
+        std::string vfs;                    // a file layer registered with SQLite; empty for the system's own
+        int busyMs = 2000;                  // how long a lock held by another process is waited for, per try
         bool backgroundCheckpoints = true;  // off: only the main thread's bound applies
     };
 
     // Several writes that stand or fall together: a kill or a failed write leaves every one of
     // them or none. Batches nest; the outermost one commits.
     class Batch {
-    public:
+      public:
         explicit Batch(Store& store);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         Store& store_;
     };
 
@@ -89,7 +89,7 @@ public:
     const std::map<std::string, Value, std::less<>>& entries() const { return values_; }
     std::uint64_t writeCount() const { return writes_; }
 
-private:
+  private:
     const Value* Lookup(std::string_view key, Kind kind) const;
     void Write(std::string_view key, const Value& value);
     bool WriteRow(std::string_view key);

@@ -7,7 +7,7 @@ namespace engine::render {
 
 // A solid, lit box of `size` centred on its object, drawn in one colour.
 class BoxVisual : public scene::Behaviour {
-public:
+  public:
     glm::vec3 size{1.0f};
     glm::vec4 color{1.0f};
 };

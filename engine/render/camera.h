@@ -20,7 +20,7 @@ struct Ray {
 // scenes (the first one among equals). It looks along its object's +Z with +Y up (+X to the
 // right).
 class Camera : public scene::Behaviour {
-public:
+  public:
     // A cut-scene camera set above the player's takes the view while it is active.
     int depth = 0;
     float fieldOfView = 60.0f;  // vertical, degrees

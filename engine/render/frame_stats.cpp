@@ -34,9 +34,10 @@ std::string FrameStatsRecorder::Report() const {
                   "frames %zu, %.1f fps average; frame ms p50 %.2f p90 %.2f p99 %.2f max %.2f; "
                   "draw calls %.1f average (max %u); triangles %.0f average (max %llu); "
                   "interval ms p50 %.2f p99 %.2f",
-                  times_.size(), total > 0 ? 1000.0 * n / total : 0.0, Percentile(50), Percentile(90), Percentile(99),
-                  Percentile(100), static_cast<double>(drawCalls_) / n, maxDrawCalls_,
-                  static_cast<double>(triangles_) / n, static_cast<unsigned long long>(maxTriangles_), IntervalPercentile(50), IntervalPercentile(99));
+                  times_.size(), total > 0 ? 1000.0 * n / total : 0.0, Percentile(50), Percentile(90),
+                  Percentile(99), Percentile(100), static_cast<double>(drawCalls_) / n, maxDrawCalls_,
+                  static_cast<double>(triangles_) / n, static_cast<unsigned long long>(maxTriangles_),
+                  IntervalPercentile(50), IntervalPercentile(99));
     return text;
 }
 

@@ -13,7 +13,7 @@ struct FrameStats {
 
 // Collects per-frame costs over a run and sums them up at the end (--stats).
 class FrameStatsRecorder {
-public:
+  public:
     void Add(double frameMilliseconds, const FrameStats& stats);
     // Start-to-start time between two frames in milliseconds: how even the pacing is.
     void AddInterval(double milliseconds) { intervals_.push_back(milliseconds); }
@@ -24,7 +24,7 @@ public:
     // A short report: frames, fps, frame-time percentiles, draw calls and triangles.
     std::string Report() const;
 
-private:
+  private:
     static double PercentileOf(const std::vector<double>& values, double p);
     std::vector<double> times_;
     std::vector<double> intervals_;

@@ -11,11 +11,11 @@ bool gLoaded = false;
 }
 
 bool Load(ProcLoader loader, const char** missing) {
-#define ZARN_GL_LOAD(type, name)                                       \
-    name = reinterpret_cast<type>(loader("gl" #name));                 \
-    if (!name) {                                                       \
-        if (missing) *missing = "gl" #name;                            \
-        return false;                                                  \
+#define ZARN_GL_LOAD(type, name)                       \
+    name = reinterpret_cast<type>(loader("gl" #name)); \
+    if (!name) {                                       \
+        if (missing) *missing = "gl" #name;            \
+        return false;                                  \
     }
     ZARN_GL_FUNCTIONS(ZARN_GL_LOAD)
 #undef ZARN_GL_LOAD
@@ -23,6 +23,8 @@ bool Load(ProcLoader loader, const char** missing) {
     return true;
 }
 
-bool Loaded() { return gLoaded; }
+bool Loaded() {
+    return gLoaded;
+}
 
 }  // namespace engine::render::gl

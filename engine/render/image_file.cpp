@@ -13,14 +13,16 @@ namespace engine::render {
 namespace {
 bool Valid(const Image& image, std::string* error) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         if (error) *error = "empty image";
         return false;
     }
     return true;
 }
 
-bool Write(const std::string& path, int width, int height, int channels, const std::uint8_t* pixels, std::string* error) {
+bool Write(const std::string& path, int width, int height, int channels, const std::uint8_t* pixels,
+           std::string* error) {
     if (!stbi_write_png(path.c_str(), width, height, channels, pixels, width * channels)) {
         if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
@@ -62,7 +64,8 @@ bool DecodeImage(const std::uint8_t* bytes, std::size_t size, Image& out) {
     constexpr long long kMaxPixels = 16LL << 20;
     if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n)) return false;
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxPixels) return false;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxPixels)
+        return false;
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!data) return false;
     out.width = w;

@@ -13,7 +13,8 @@ void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
 }
 
 glm::vec3 FaceNormal(int face) {
-    static const glm::vec3 normals[kBoxFaces] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    static const glm::vec3 normals[kBoxFaces] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                                 {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     return normals[face];
 }
 
@@ -22,8 +23,9 @@ namespace {
 // +X right, +Y up, +Z forward; right = up x viewing direction).
 void FaceAxes(int face, glm::vec3& right, glm::vec3& up) {
     const glm::vec3 n = FaceNormal(face);
-    up = (face == static_cast<int>(BoxFace::PosY) || face == static_cast<int>(BoxFace::NegY)) ? glm::vec3(0, 0, 1)
-                                                                                               : glm::vec3(0, 1, 0);
+    up = (face == static_cast<int>(BoxFace::PosY) || face == static_cast<int>(BoxFace::NegY))
+             ? glm::vec3(0, 0, 1)
+             : glm::vec3(0, 1, 0);
     right = glm::cross(up, -n);
 }
 }  // namespace
@@ -67,7 +69,9 @@ std::set<Mesh*>& LiveMeshes() {
 }
 }  // namespace
 
-Mesh::Mesh() { LiveMeshes().insert(this); }
+Mesh::Mesh() {
+    LiveMeshes().insert(this);
+}
 
 Mesh::~Mesh() {
     Release();
@@ -98,15 +102,20 @@ void Mesh::Upload(const MeshData& data, bool dynamic) {
         gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
         const auto stride = static_cast<GLsizei>(sizeof(Vertex));
         gl::EnableVertexAttribArray(0);
-        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, position)));
         gl::EnableVertexAttribArray(1);
-        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, normal)));
         gl::EnableVertexAttribArray(2);
-        gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, uv)));
         gl::EnableVertexAttribArray(3);
-        gl::VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+        gl::VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, color)));
         gl::EnableVertexAttribArray(4);
-        gl::VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, extra)));
+        gl::VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, extra)));
     } else {
         gl::BindVertexArray(vao_);
         gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -124,7 +133,8 @@ void Mesh::Upload(const MeshData& data, bool dynamic) {
         iboCapacity_ = dynamic ? std::max(ibytes, iboCapacity_ * 2) : ibytes;
         gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr, usage);
     }
-    if (ibytes) gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), data.indices.data());
+    if (ibytes)
+        gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), data.indices.data());
     indexCount_ = data.indices.size();
     gl::BindVertexArray(0);
 }

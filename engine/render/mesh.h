@@ -48,7 +48,7 @@ std::array<std::uint8_t, 4> ToBytes(const glm::vec4& color);
 
 // Triangles on the GPU. Dynamic meshes are refilled every frame (batched models, particles).
 class Mesh {
-public:
+  public:
     Mesh();
     ~Mesh();
     Mesh(const Mesh&) = delete;
@@ -63,7 +63,7 @@ public:
     // Frees the GPU objects of every mesh (the context is about to go away).
     static void ReleaseAllGpu();
 
-private:
+  private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::size_t indexCount_ = 0;
     std::size_t vboCapacity_ = 0, iboCapacity_ = 0;

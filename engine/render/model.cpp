@@ -22,7 +22,9 @@ const std::vector<MeshData>& ModelDef::PartMeshes() const {
     return meshes_;
 }
 
-std::size_t ModelDef::triangleCount() const { return parts.size() * 12; }
+std::size_t ModelDef::triangleCount() const {
+    return parts.size() * 12;
+}
 
 glm::vec4 PixelRect(float x, float y, float w, float h, glm::vec2 texSize) {
     return {x / texSize.x, (y + h) / texSize.y, (x + w) / texSize.x, y / texSize.y};

@@ -35,7 +35,7 @@ struct BoxPart {
 // children in `parts`. Immutable once built;
 // many renderers share one.
 class ModelDef {
-public:
+  public:
     std::string name;
     std::vector<BoxPart> parts;
 
@@ -44,7 +44,7 @@ public:
     const std::vector<MeshData>& PartMeshes() const;
     std::size_t triangleCount() const;
 
-private:
+  private:
     mutable std::vector<MeshData> meshes_;
 };
 

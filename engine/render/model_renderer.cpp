@@ -31,8 +31,9 @@ void PosePartMatrices(const ModelDef& model, const anim::Pose* pose, const glm::
                 euler += j->euler;
                 scale = j->scale;
             }
-        const glm::mat4& parent =
-            part.parent >= 0 && static_cast<std::size_t>(part.parent) < out.size() ? out[static_cast<std::size_t>(part.parent)] : root;
+        const glm::mat4& parent = part.parent >= 0 && static_cast<std::size_t>(part.parent) < out.size()
+                                      ? out[static_cast<std::size_t>(part.parent)]
+                                      : root;
         out.push_back(parent * Local(part.pivot + offset, euler, scale));
     }
 }

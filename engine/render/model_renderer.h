@@ -15,12 +15,13 @@ namespace engine::render {
 
 // World matrix of every part of `model` (in part order) posed by `pose` (null: the rest
 // pose), under the root matrix `root`.
-void PosePartMatrices(const ModelDef& model, const anim::Pose* pose, const glm::mat4& root, std::vector<glm::mat4>& out);
+void PosePartMatrices(const ModelDef& model, const anim::Pose* pose, const glm::mat4& root,
+                      std::vector<glm::mat4>& out);
 
 // Draws a block model on its object, posed by the Animator on the same object if any.
 // Renderers that share a texture are merged into one draw call each frame.
 class ModelRenderer : public scene::Behaviour {
-public:
+  public:
     ModelPtr model;
     MaterialPtr material;
     glm::vec4 tint{1.0f};

@@ -103,7 +103,9 @@ void ParticleEmitter::Play() {
     if (settings.duration == 0.0f && settings.rate <= 0.0f) playing_ = false;
 }
 
-void ParticleEmitter::Stop() { playing_ = false; }
+void ParticleEmitter::Stop() {
+    playing_ = false;
+}
 void ParticleEmitter::Clear() {
     particles_.clear();
     playing_ = false;
@@ -111,7 +113,8 @@ void ParticleEmitter::Clear() {
 
 void ParticleEmitter::Emit(int count) {
     const glm::vec3 origin = transform().position();
-    const glm::vec3 dir = glm::length(settings.direction) > 0 ? glm::normalize(settings.direction) : glm::vec3(0, 1, 0);
+    const glm::vec3 dir =
+        glm::length(settings.direction) > 0 ? glm::normalize(settings.direction) : glm::vec3(0, 1, 0);
     for (int i = 0; i < count; ++i) {
         glm::vec3 random{Random01() * 2 - 1, Random01() * 2 - 1, Random01() * 2 - 1};
         if (glm::length(random) < 1e-3f) random = dir;

@@ -14,16 +14,16 @@ enum class ParticleShape { Glow = 0, Star = 1, Square = 2, Puff = 3 };
 
 // Everything that makes one kind of effect. Times in seconds, distances in world units.
 struct ParticleSettings {
-    int burst = 0;              // particles at Play
-    float rate = 0.0f;          // particles per second while playing
-    float duration = 1.0f;      // seconds of emission; < 0 emits until stopped
+    int burst = 0;          // particles at Play
+    float rate = 0.0f;      // particles per second while playing
+    float duration = 1.0f;  // seconds of emission; < 0 emits until stopped
     glm::vec2 lifetime{0.6f, 1.0f};
     glm::vec2 speed{1.0f, 3.0f};
     glm::vec3 direction{0, 1, 0};
-    float spread = 1.0f;        // 0 straight along direction, 1 any way in the hemisphere, 2 all around
+    float spread = 1.0f;  // 0 straight along direction, 1 any way in the hemisphere, 2 all around
     float emitRadius = 0.1f;
     glm::vec3 gravity{0, -6, 0};
-    float drag = 0.0f;          // fraction of speed lost per second
+    float drag = 0.0f;            // fraction of speed lost per second
     glm::vec2 size{0.2f, 0.05f};  // start, end
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
@@ -44,7 +44,7 @@ struct ParticleSettings {
 // A particle effect on its object. It plays when enabled (pooled effects replay on each
 // spawn) and advances on scaled game time; randomness is seeded per emitter so runs repeat.
 class ParticleEmitter : public scene::Behaviour {
-public:
+  public:
     ParticleSettings settings;
     bool playOnEnable = true;
     std::uint32_t seed = 1;
@@ -66,7 +66,7 @@ public:
     };
     const std::vector<Particle>& particles() const { return particles_; }
 
-private:
+  private:
     float Random01();
 
     std::vector<Particle> particles_;

@@ -29,7 +29,9 @@ const Camera* Camera::Viewing(const scene::World& world) {
     return camera;
 }
 
-glm::mat4 Camera::View() const { return glm::inverse(transform().localToWorld()); }
+glm::mat4 Camera::View() const {
+    return glm::inverse(transform().localToWorld());
+}
 
 glm::mat4 Camera::Projection(float aspect) const {
     // The camera looks along +Z like every other object (left-handed, +X right, +Y up);
@@ -75,20 +77,25 @@ Image ParticleSheetImage() {
                 const float r = std::sqrt(u * u + v * v);
                 float a = 0.0f;
                 switch (shape) {
-                    case 0: a = std::pow(std::max(0.0f, 1.0f - r), 1.6f); break;
+                    case 0:
+                        a = std::pow(std::max(0.0f, 1.0f - r), 1.6f);
+                        break;
                     case 1: {
                         const float arms = std::max(0.0f, 1.0f - std::abs(u * v) * 28.0f - r * 0.9f);
                         a = std::min(1.0f, arms * 1.4f + std::pow(std::max(0.0f, 1.0f - r * 2.2f), 2.0f));
                         break;
                     }
-                    case 2: a = (std::abs(u) < 0.8f && std::abs(v) < 0.8f) ? 1.0f : 0.0f; break;
+                    case 2:
+                        a = (std::abs(u) < 0.8f && std::abs(v) < 0.8f) ? 1.0f : 0.0f;
+                        break;
                     default: {
                         const float wobble = 0.08f * std::sin(std::atan2(v, u) * 5.0f);
                         a = std::clamp((0.92f + wobble - r) * 6.0f, 0.0f, 1.0f);
                         break;
                     }
                 }
-                std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + shape * cell + x) * 4];
+                std::uint8_t* p =
+                    &image.rgba[static_cast<std::size_t>(y * image.width + shape * cell + x) * 4];
                 p[3] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f);
             }
     return image;
@@ -99,8 +106,8 @@ glm::vec4 SheetUv(ParticleShape shape) {
     return {i / 4.0f, 1.0f, (i + 1.0f) / 4.0f, 0.0f};
 }
 
-void AddSprite(MeshData& data, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up, glm::vec2 half,
-               const glm::vec4& uv, std::array<std::uint8_t, 4> color) {
+void AddSprite(MeshData& data, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up,
+               glm::vec2 half, const glm::vec4& uv, std::array<std::uint8_t, 4> color) {
     Vertex v;
     v.color = color;
     v.normal = glm::cross(right, up);
@@ -116,7 +123,9 @@ void AddSprite(MeshData& data, const glm::vec3& centre, const glm::vec3& right, 
     data.AddQuad(a, b, c, d);
 }
 
-void Set3(GLint loc, const glm::vec3& v) { gl::Uniform3f(loc, v.x, v.y, v.z); }
+void Set3(GLint loc, const glm::vec3& v) {
+    gl::Uniform3f(loc, v.x, v.y, v.z);
+}
 
 }  // namespace
 
@@ -142,7 +151,8 @@ bool Renderer::Init(GlApi api, std::string* error) {
         if (!p && error) *error = std::string(name) + " shader: " + message;
         return p;
     };
-    const std::string seeThrough = std::string(shaders::kSeeThroughDefine) + std::string(shaders::kLit.fragment);
+    const std::string seeThrough =
+        std::string(shaders::kSeeThroughDefine) + std::string(shaders::kLit.fragment);
     opaque_.id = build("lit", shaders::kLit.vertex, shaders::kLit.fragment);
     seeThrough_.id = opaque_.id ? build("see-through lit", shaders::kLit.vertex, seeThrough) : 0;
     sprite_ = seeThrough_.id ? build("sprite", shaders::kSprite.vertex, shaders::kSprite.fragment) : 0;
@@ -183,9 +193,12 @@ bool Renderer::Init(GlApi api, std::string* error) {
     return true;
 }
 
-void Renderer::BindTexture(const TexturePtr& texture) { (texture ? texture : white_)->Bind(); }
+void Renderer::BindTexture(const TexturePtr& texture) {
+    (texture ? texture : white_)->Bind();
+}
 
-void Renderer::UseLit(const LitProgram& p, const SkyLook& sky, const glm::mat4& viewProjection, const glm::vec3& eye) {
+void Renderer::UseLit(const LitProgram& p, const SkyLook& sky, const glm::mat4& viewProjection,
+                      const glm::vec3& eye) {
     lit_ = &p;
     gl::UseProgram(p.id);
     gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -221,12 +234,14 @@ void Renderer::SetBlend(BlendMode mode) {
         gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time) {
+void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
+                       double time) {
     // Drawn after the opaque geometry, at the far plane: the depth test skips every pixel a
     // block already covers, which on a software rasteriser is most of the cost saved.
     const bool newDome = !skyMesh_.DomeMatches(sky);
     if (newDome) skyMesh_.BuildDome(sky);
-    skyMesh_.BuildSprites(sky, eye, time, [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
+    skyMesh_.BuildSprites(sky, eye, time,
+                          [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
@@ -257,12 +272,14 @@ void Renderer::CollectModels(scene::World& world) {
         if (!r->isActiveAndEnabled() || !r->model) continue;
         const Material* m = r->material.get();
         const TexturePtr texture = m ? m->texture : nullptr;
-        const BlendMode blend = m ? (m->transparent() ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend)
-                                                      : BlendMode::Opaque)
-                                  : BlendMode::Opaque;
+        const BlendMode blend =
+            m ? (m->transparent() ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend)
+                                  : BlendMode::Opaque)
+              : BlendMode::Opaque;
         Batch& batch = BatchFor(litBatches_, texture, blend);
         const glm::vec4 tint = (m ? m->color : glm::vec4(1.0f)) * r->tint;
-        const glm::vec2 uvOffset = m ? m->uvOffset : glm::vec2(0.0f), uvScale = m ? m->uvScale : glm::vec2(1.0f);
+        const glm::vec2 uvOffset = m ? m->uvOffset : glm::vec2(0.0f),
+                        uvScale = m ? m->uvScale : glm::vec2(1.0f);
         const float glow = m ? m->glow : 0.0f;
         r->PartMatrices(partMatrices_);
         const auto& meshes = r->model->PartMeshes();
@@ -277,7 +294,8 @@ void Renderer::CollectModels(scene::World& world) {
                 out.uv = v.uv * uvScale + uvOffset;
                 const glm::vec4 c = glm::vec4(v.color[0], v.color[1], v.color[2], v.color[3]) / 255.0f * tint;
                 out.color = ToBytes(c);
-                out.extra[0] = std::max(v.extra[0], static_cast<std::uint8_t>(glm::clamp(glow, 0.0f, 1.0f) * 255.0f));
+                out.extra[0] =
+                    std::max(v.extra[0], static_cast<std::uint8_t>(glm::clamp(glow, 0.0f, 1.0f) * 255.0f));
                 batch.data.vertices.push_back(out);
             }
             for (std::uint32_t i : meshes[p].indices) batch.data.indices.push_back(base + i);
@@ -286,13 +304,15 @@ void Renderer::CollectModels(scene::World& world) {
     // Plain boxes of early scenes and tools: untextured, lit.
     for (BoxVisual* box : world.FindObjectsOfType<BoxVisual>()) {
         if (!box->isActiveAndEnabled()) continue;
-        Batch& batch = BatchFor(litBatches_, nullptr, box->color.a < 0.999f ? BlendMode::Alpha : BlendMode::Opaque);
+        Batch& batch =
+            BatchFor(litBatches_, nullptr, box->color.a < 0.999f ? BlendMode::Alpha : BlendMode::Opaque);
         const glm::mat4 m = box->transform().localToWorld();
         const glm::mat3 n3 = glm::mat3(m);
         const auto base = static_cast<std::uint32_t>(batch.data.vertices.size());
         MeshData local;
         for (int f = 0; f < kBoxFaces; ++f)
-            AppendBoxFace(local, -box->size * 0.5f, box->size * 0.5f, f, glm::vec4(0, 0, 1, 1), ToBytes(box->color));
+            AppendBoxFace(local, -box->size * 0.5f, box->size * 0.5f, f, glm::vec4(0, 0, 1, 1),
+                          ToBytes(box->color));
         for (Vertex v : local.vertices) {
             v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
             v.normal = glm::normalize(n3 * v.normal);
@@ -308,7 +328,8 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
     for (ParticleEmitter* e : world.FindObjectsOfType<ParticleEmitter>()) {
         if (!e->isActiveAndEnabled() || e->particles().empty()) continue;
         const ParticleSettings& s = e->settings;
-        Batch& batch = BatchFor(spriteBatches_, particleSheet_, s.blend == BlendMode::Opaque ? BlendMode::Alpha : s.blend);
+        Batch& batch = BatchFor(spriteBatches_, particleSheet_,
+                                s.blend == BlendMode::Opaque ? BlendMode::Alpha : s.blend);
         const glm::vec4 uv = SheetUv(s.shape);
         for (const ParticleEmitter::Particle& p : e->particles()) {
             const float t = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
@@ -324,7 +345,8 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
         const glm::vec3 feet = r->transform().position();
         std::optional<float> ground;
         for (const StaticGeometry* g : statics)
-            if (auto h = g->GroundBelow(feet + glm::vec3(0, 0.1f, 0)); h && (!ground || *h > *ground)) ground = h;
+            if (auto h = g->GroundBelow(feet + glm::vec3(0, 0.1f, 0)); h && (!ground || *h > *ground))
+                ground = h;
         if (!ground) continue;
         // Fades and shrinks with height above the ground.
         const float height = feet.y - *ground;
@@ -332,12 +354,14 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
         if (fade <= 0.0f) continue;
         Batch& batch = BatchFor(spriteBatches_, particleSheet_, BlendMode::Alpha);
         const float radius = r->shadowRadius * r->transform().lossyScale().x * (0.6f + 0.4f * fade);
-        AddSprite(batch.data, {feet.x, *ground + 0.02f, feet.z}, {1, 0, 0}, {0, 0, 1}, glm::vec2(radius * 1.25f),
-                  SheetUv(ParticleShape::Puff), ToBytes({0.06f, 0.05f, 0.12f, 0.42f * fade}));
+        AddSprite(batch.data, {feet.x, *ground + 0.02f, feet.z}, {1, 0, 0}, {0, 0, 1},
+                  glm::vec2(radius * 1.25f), SheetUv(ParticleShape::Puff),
+                  ToBytes({0.06f, 0.05f, 0.12f, 0.42f * fade}));
     }
     for (Billboard* b : world.FindObjectsOfType<Billboard>()) {
         if (!b->isActiveAndEnabled()) continue;
-        Batch& batch = BatchFor(spriteBatches_, b->texture, b->blend == BlendMode::Opaque ? BlendMode::Alpha : b->blend);
+        Batch& batch =
+            BatchFor(spriteBatches_, b->texture, b->blend == BlendMode::Opaque ? BlendMode::Alpha : b->blend);
         const glm::vec3 scale = b->transform().lossyScale();
         AddSprite(batch.data, b->transform().position(), right, up, b->size * glm::vec2(scale) * 0.5f, b->uv,
                   ToBytes(b->color));
@@ -381,7 +405,8 @@ void Renderer::Render(scene::World& world, int width, int height) {
     } else {
         const glm::vec3 eye(6, 6, -10);
         // Same left-handed convention as a camera object: mirror X of GL's right-handed lookAt.
-        view = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) * glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));
+        view = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) *
+               glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));
         projection = glm::perspective(glm::radians(60.0f), aspect, 0.1f, 500.0f);
         cameraWorld = glm::inverse(view);
     }
@@ -408,12 +433,15 @@ void Renderer::Render(scene::World& world, int width, int height) {
             if (!g->isActiveAndEnabled()) continue;
             for (StaticGeometry::GpuBucket& bucket : g->GpuBuckets()) {
                 const Material* m = bucket.material.get();
-                if ((m && m->transparent()) != transparent || !bucket.mesh || bucket.mesh->triangleCount() == 0) continue;
+                if ((m && m->transparent()) != transparent || !bucket.mesh ||
+                    bucket.mesh->triangleCount() == 0)
+                    continue;
                 BindTexture(m ? m->texture : nullptr);
                 const glm::vec4 tint = m ? m->color : glm::vec4(1.0f);
                 gl::Uniform4f(lit_->tint, tint.r, tint.g, tint.b, tint.a);
                 gl::Uniform1f(lit_->glow, m ? m->glow : 0.0f);
-                SetBlend(transparent ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend) : BlendMode::Opaque);
+                SetBlend(transparent ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend)
+                                     : BlendMode::Opaque);
                 bucket.mesh->Draw();
                 ++stats_.drawCalls;
                 stats_.triangles += bucket.mesh->triangleCount();
@@ -437,8 +465,9 @@ void Renderer::Render(scene::World& world, int width, int height) {
     Set3(spFogColor_, sky->fogColor);
     Set3(spCameraPos_, eye);
     gl::Uniform2f(spFog_, sky->fogStart, sky->fogEnd);
-    std::stable_sort(spriteBatches_.begin(), spriteBatches_.end(),
-                     [](const Batch& a, const Batch& b) { return a.blend == BlendMode::Alpha && b.blend == BlendMode::Additive; });
+    std::stable_sort(spriteBatches_.begin(), spriteBatches_.end(), [](const Batch& a, const Batch& b) {
+        return a.blend == BlendMode::Alpha && b.blend == BlendMode::Additive;
+    });
     for (Batch& b : spriteBatches_) {
         if (b.data.empty()) continue;
         b.mesh->Upload(b.data, true);

@@ -28,7 +28,7 @@ struct SkyLook;
 // the sky, merged static geometry, block models (batched per texture), old-style boxes,
 // then transparent surfaces, particles, billboards and world texts, then the overlay.
 class Renderer {
-public:
+  public:
     Renderer() = default;
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -48,7 +48,7 @@ public:
     // The renderer's own particle sheet (glow, star, square, puff in a row).
     const TexturePtr& particleSheet() const { return particleSheet_; }
 
-private:
+  private:
     struct Batch {
         TexturePtr texture;
         BlendMode blend = BlendMode::Opaque;
@@ -66,7 +66,8 @@ private:
     void CollectModels(scene::World& world);
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
     void DrawLitBatches(std::vector<Batch>& batches, bool transparent);
-    void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection, const glm::vec3& eye);
+    void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection,
+                const glm::vec3& eye);
     void BindTexture(const TexturePtr& texture);
     void SetBlend(BlendMode mode);
 

@@ -25,7 +25,8 @@ GLuint Compile(GLenum kind, const std::string& source, std::string* error) {
 }
 }  // namespace
 
-GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody, std::string* error) {
+GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody,
+                    std::string* error) {
     const std::string version = ShaderVersionLine(api);
     GLuint vs = Compile(GL_VERTEX_SHADER, version + std::string(vertexBody), error);
     if (!vs) return 0;

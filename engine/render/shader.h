@@ -11,6 +11,7 @@ enum class GlApi { DesktopCore33, Es30 };
 const char* ShaderVersionLine(GlApi api);
 
 // Compiles and links a program; 0 with the compiler's message in `error` on failure.
-GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody, std::string* error);
+GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody,
+                    std::string* error);
 
 }  // namespace engine::render

@@ -46,7 +46,7 @@ SkyPtr SharedSky(int index);
 // The sky of the scene it belongs to; the renderer uses the first one it finds, the
 // Sunrise look when there is none.
 class SkyBox : public scene::Behaviour {
-public:
+  public:
     SkyPtr look;
 };
 

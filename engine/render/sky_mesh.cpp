@@ -10,7 +10,8 @@ constexpr float kRadius = 100.0f;
 constexpr float kPi = 3.14159265f;
 
 float Hash(int i, int salt) {
-    std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u ^ static_cast<std::uint32_t>(salt) * 2246822519u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(i) * 2654435761u ^ static_cast<std::uint32_t>(salt) * 2246822519u;
     h = (h ^ (h >> 15)) * 2246822519u;
     h ^= h >> 13;
     return static_cast<float>(h & 0xFFFF) / 65535.0f;
@@ -18,17 +19,19 @@ float Hash(int i, int salt) {
 
 glm::vec3 Gradient(const SkyLook& sky, const glm::vec3& dir) {
     const float y = dir.y;
-    glm::vec3 c = y > 0 ? glm::mix(sky.horizon, sky.zenith, std::sqrt(y)) : glm::mix(sky.horizon, sky.ground, std::sqrt(-y));
+    glm::vec3 c = y > 0 ? glm::mix(sky.horizon, sky.zenith, std::sqrt(y))
+                        : glm::mix(sky.horizon, sky.ground, std::sqrt(-y));
     const float toward = std::max(glm::dot(dir, glm::normalize(sky.towardSun)), 0.0f);
     c += sky.sunColor * (std::pow(toward, 6.0f) * 0.22f);
     return glm::clamp(c, 0.0f, 1.0f);
 }
 
 // A flat quad facing the eye at `dir` on the dome.
-void Quad(MeshData& m, const glm::vec3& eye, const glm::vec3& dir, float size, const glm::vec4& uv, const glm::vec4& color,
-          float radius = kRadius * 0.95f) {
+void Quad(MeshData& m, const glm::vec3& eye, const glm::vec3& dir, float size, const glm::vec4& uv,
+          const glm::vec4& color, float radius = kRadius * 0.95f) {
     const glm::vec3 d = glm::normalize(dir);
-    const glm::vec3 side = glm::normalize(std::abs(d.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::cross(glm::vec3(0, 1, 0), d));
+    const glm::vec3 side =
+        glm::normalize(std::abs(d.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::cross(glm::vec3(0, 1, 0), d));
     const glm::vec3 up = glm::cross(d, side);
     const glm::vec3 c = eye + d * radius;
     Vertex v;
@@ -48,7 +51,9 @@ void Quad(MeshData& m, const glm::vec3& eye, const glm::vec3& dir, float size, c
 
 }  // namespace
 
-bool SkyMesh::DomeMatches(const SkyLook& sky) const { return built_ && key_ == KeyOf(sky); }
+bool SkyMesh::DomeMatches(const SkyLook& sky) const {
+    return built_ && key_ == KeyOf(sky);
+}
 
 void SkyMesh::BuildDome(const SkyLook& sky) {
     built_ = true;
@@ -59,7 +64,8 @@ void SkyMesh::BuildDome(const SkyLook& sky) {
         const float elevation = -kPi / 2 + kPi * static_cast<float>(r) / kRings;
         for (int s = 0; s <= kSegments; ++s) {
             const float azimuth = 2 * kPi * static_cast<float>(s) / kSegments;
-            const glm::vec3 dir(std::cos(elevation) * std::cos(azimuth), std::sin(elevation), std::cos(elevation) * std::sin(azimuth));
+            const glm::vec3 dir(std::cos(elevation) * std::cos(azimuth), std::sin(elevation),
+                                std::cos(elevation) * std::sin(azimuth));
             Vertex v;
             v.position = dir * kRadius;
             v.normal = -dir;
@@ -83,14 +89,17 @@ void SkyMesh::BuildSprites(const SkyLook& sky, const glm::vec3& eye, double time
     const glm::vec3 sun = glm::normalize(sky.towardSun);
     // Sun or moon: a soft halo and a bright square disc.
     Quad(sprites, eye, sun, kRadius * sky.sunSize * 4.0f, sheetUv(0), glm::vec4(sky.sunColor, 0.55f));
-    Quad(sprites, eye, sun, kRadius * sky.sunSize, sheetUv(2), glm::vec4(glm::mix(sky.sunColor, glm::vec3(1.0f), 0.5f), 1.0f));
+    Quad(sprites, eye, sun, kRadius * sky.sunSize, sheetUv(2),
+         glm::vec4(glm::mix(sky.sunColor, glm::vec3(1.0f), 0.5f), 1.0f));
     if (sky.stars > 0.0f)
         for (int i = 0; i < 260; ++i) {
             const float az = Hash(i, 1) * 2 * kPi, el = 0.08f + std::pow(Hash(i, 2), 0.7f) * 1.45f;
             const glm::vec3 dir(std::cos(el) * std::cos(az), std::sin(el), std::cos(el) * std::sin(az));
-            const float twinkle = 0.55f + 0.45f * std::sin(t * (1.0f + Hash(i, 3) * 3.0f) + Hash(i, 4) * 40.0f);
+            const float twinkle =
+                0.55f + 0.45f * std::sin(t * (1.0f + Hash(i, 3) * 3.0f) + Hash(i, 4) * 40.0f);
             const float size = 0.25f + Hash(i, 5) * 0.45f;
-            Quad(sprites, eye, dir, size, sheetUv(i % 7 == 0 ? 1 : 0), glm::vec4(0.92f, 0.95f, 1.0f, twinkle * sky.stars));
+            Quad(sprites, eye, dir, size, sheetUv(i % 7 == 0 ? 1 : 0),
+                 glm::vec4(0.92f, 0.95f, 1.0f, twinkle * sky.stars));
         }
     if (sky.embers > 0.0f)
         for (int i = 0; i < 140; ++i) {
@@ -99,7 +108,8 @@ void SkyMesh::BuildSprites(const SkyLook& sky, const glm::vec3& eye, double time
             const float el = -0.25f + rise * 0.9f;
             const glm::vec3 dir(std::cos(el) * std::cos(az), std::sin(el), std::cos(el) * std::sin(az));
             const float fade = std::sin(rise * kPi);
-            Quad(sprites, eye, dir, 0.35f + Hash(i, 9) * 0.5f, sheetUv(0), glm::vec4(1.0f, 0.55f, 0.15f, fade * sky.embers));
+            Quad(sprites, eye, dir, 0.35f + Hash(i, 9) * 0.5f, sheetUv(0),
+                 glm::vec4(1.0f, 0.55f, 0.15f, fade * sky.embers));
         }
     if (sky.clouds > 0.0f) {
         // Blocky clouds on a plane high above, drifting slowly and wrapping around.

@@ -22,14 +22,17 @@ struct SkyMesh {
     // Whether the dome built last is the one for `sky`.
     bool DomeMatches(const SkyLook& sky) const;
     // `sheetUv(shape)` gives the rectangle of a ParticleShape in the particle sheet.
-    void BuildSprites(const SkyLook& sky, const glm::vec3& eye, double time, const std::function<glm::vec4(int)>& sheetUv);
+    void BuildSprites(const SkyLook& sky, const glm::vec3& eye, double time,
+                      const std::function<glm::vec4(int)>& sheetUv);
 
   private:
     struct DomeKey {
         glm::vec3 zenith, horizon, ground, towardSun, sunColor;
         friend bool operator==(const DomeKey&, const DomeKey&) = default;
     };
-    static DomeKey KeyOf(const SkyLook& sky) { return {sky.zenith, sky.horizon, sky.ground, sky.towardSun, sky.sunColor}; }
+    static DomeKey KeyOf(const SkyLook& sky) {
+        return {sky.zenith, sky.horizon, sky.ground, sky.towardSun, sky.sunColor};
+    }
     bool built_ = false;
     DomeKey key_{};
 };

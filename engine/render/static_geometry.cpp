@@ -17,12 +17,15 @@ constexpr float kQuantum = 64.0f;
 constexpr float kWorldReach = 1.0e6f;
 bool InWorld(const StaticBlock& b) {
     for (int k = 0; k < 3; ++k)
-        if (!(std::abs(b.min[k]) <= kWorldReach) || !(std::abs(b.max[k]) <= kWorldReach) || b.min[k] > b.max[k])
+        if (!(std::abs(b.min[k]) <= kWorldReach) || !(std::abs(b.max[k]) <= kWorldReach) ||
+            b.min[k] > b.max[k])
             return false;
     return true;
 }
 
-std::int64_t Q(float v) { return static_cast<std::int64_t>(std::llround(v * kQuantum)); }
+std::int64_t Q(float v) {
+    return static_cast<std::int64_t>(std::llround(v * kQuantum));
+}
 
 struct FaceRef {
     std::uint32_t block;
@@ -39,8 +42,10 @@ struct CellKey {
 struct CellHash {
     std::size_t operator()(const CellKey& k) const {
         std::uint64_t h = static_cast<std::uint64_t>(k.plane) * 0x9E3779B97F4A7C15ull;
-        h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.a)) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
-        h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.b)) + 0x85157AF5ull + (h << 6) + (h >> 2));
+        h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.a)) + 0x632BE59BD9B4E019ull + (h << 6) +
+              (h >> 2));
+        h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.b)) + 0x85157AF5ull + (h << 6) +
+              (h >> 2));
         return static_cast<std::size_t>(h ^ k.axisSide);
     }
 };
@@ -53,13 +58,15 @@ void PlaneAxes(int axis, int& a, int& b) {
 }  // namespace
 
 StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<StaticBlock>& blocks,
-                                                           const std::vector<BlockLook>& looks, int bucketCount) {
+                                                           const std::vector<BlockLook>& looks,
+                                                           int bucketCount) {
     Result result;
     result.buckets.resize(static_cast<std::size_t>(std::max(bucketCount, 1)));
     static const BlockLook kFallback{};
     auto lookOf = [&](const StaticBlock& b) -> const BlockLook& {
-        return b.look >= 0 && static_cast<std::size_t>(b.look) < looks.size() ? looks[static_cast<std::size_t>(b.look)]
-                                                                               : kFallback;
+        return b.look >= 0 && static_cast<std::size_t>(b.look) < looks.size()
+                   ? looks[static_cast<std::size_t>(b.look)]
+                   : kFallback;
     };
 
     // Index every face by the unit cells of its plane it overlaps. A face can only be hidden
@@ -82,8 +89,10 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             PlaneAxes(axis, a, b);
             const float plane = positive ? block.max[axis] : block.min[axis];
             FaceRef ref{i, {block.min[a], block.min[b]}, {block.max[a], block.max[b]}};
-            const int a0 = static_cast<int>(std::floor(ref.min.x)), a1 = static_cast<int>(std::ceil(ref.max.x));
-            const int b0 = static_cast<int>(std::floor(ref.min.y)), b1 = static_cast<int>(std::ceil(ref.max.y));
+            const int a0 = static_cast<int>(std::floor(ref.min.x)),
+                      a1 = static_cast<int>(std::ceil(ref.max.x));
+            const int b0 = static_cast<int>(std::floor(ref.min.y)),
+                      b1 = static_cast<int>(std::ceil(ref.max.y));
             const auto axisSide = static_cast<std::uint8_t>(face);
             for (int ca = a0; ca < std::max(a1, a0 + 1); ++ca)
                 for (int cb = b0; cb < std::max(b1, b0 + 1); ++cb) {
@@ -104,7 +113,8 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
         const BlockLook& look = lookOf(block);
         const auto color = ToBytes(look.color);
         const auto glow = static_cast<std::uint8_t>(std::clamp(look.glow, 0.0f, 1.0f) * 255.0f);
-        const std::size_t bucket = static_cast<std::size_t>(std::clamp(look.bucket, 0, std::max(bucketCount, 1) - 1));
+        const std::size_t bucket =
+            static_cast<std::size_t>(std::clamp(look.bucket, 0, std::max(bucketCount, 1) - 1));
         for (int face = 0; face < kBoxFaces; ++face) {
             const int axis = face / 2;
             const bool positive = face % 2 == 0;
@@ -114,8 +124,8 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             const glm::vec2 fmin{block.min[a], block.min[b]}, fmax{block.max[a], block.max[b]};
             const glm::vec2 centre = (fmin + fmax) * 0.5f;
             const int opposite = positive ? face + 1 : face - 1;
-            const CellKey key{Q(plane), static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)),
-                              static_cast<std::uint8_t>(opposite)};
+            const CellKey key{Q(plane), static_cast<int>(std::floor(centre.x)),
+                              static_cast<int>(std::floor(centre.y)), static_cast<std::uint8_t>(opposite)};
             bool hidden = false;
             if (auto it = cells.find(key); it != cells.end()) {
                 constexpr float eps = 1.0f / kQuantum;
@@ -125,8 +135,8 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
                     const StaticBlock& ob = blocks[other.block];
                     const BlockLook& olook = lookOf(ob);
                     if (!olook.opaque && ob.look != block.look) continue;
-                    if (other.min.x <= fmin.x + eps && other.min.y <= fmin.y + eps && other.max.x >= fmax.x - eps &&
-                        other.max.y >= fmax.y - eps) {
+                    if (other.min.x <= fmin.x + eps && other.min.y <= fmin.y + eps &&
+                        other.max.x >= fmax.x - eps && other.max.y >= fmax.y - eps) {
                         hidden = true;
                         break;
                     }
@@ -160,9 +170,11 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
                     for (int u = 0; u < nu; ++u) {
                         glm::vec3 mn = block.min, mx = block.max;
                         mn[ri] = block.min[ri] + size[ri] * static_cast<float>(r) / static_cast<float>(nr);
-                        mx[ri] = block.min[ri] + size[ri] * static_cast<float>(r + 1) / static_cast<float>(nr);
+                        mx[ri] =
+                            block.min[ri] + size[ri] * static_cast<float>(r + 1) / static_cast<float>(nr);
                         mn[ui] = block.min[ui] + size[ui] * static_cast<float>(u) / static_cast<float>(nu);
-                        mx[ui] = block.min[ui] + size[ui] * static_cast<float>(u + 1) / static_cast<float>(nu);
+                        mx[ui] =
+                            block.min[ui] + size[ui] * static_cast<float>(u + 1) / static_cast<float>(nu);
                         AppendBoxFace(mesh, mn, mx, face, uv, color, glow);
                     }
             } else {
@@ -180,7 +192,8 @@ std::int64_t ColumnKey(int x, int z) {
 }  // namespace
 
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
-    result_ = StaticGeometryBuilder::Build(blocks, looks, static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
+    result_ = StaticGeometryBuilder::Build(blocks, looks,
+                                           static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
     blocks_.clear();
     for (const StaticBlock& b : blocks)
         if (InWorld(b)) blocks_.push_back(b);
@@ -207,7 +220,8 @@ std::optional<float> StaticGeometry::GroundBelow(const glm::vec3& p) const {
         if (p.x < b.min.x || p.x > b.max.x || p.z < b.min.z || p.z > b.max.z || b.max.y > p.y + 0.05f) return;
         if (!best || b.max.y > *best) best = b.max.y;
     };
-    if (auto it = columns_.find(ColumnKey(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.z))));
+    if (auto it =
+            columns_.find(ColumnKey(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.z))));
         it != columns_.end())
         for (std::uint32_t i : it->second) consider(i);
     for (std::uint32_t i : wide_) consider(i);

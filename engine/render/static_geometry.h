@@ -19,8 +19,8 @@ namespace engine::render {
 struct BlockLook {
     std::array<glm::vec4, kBoxFaces> faceUv{};
     glm::vec4 color{1.0f};
-    int bucket = 0;       // index into the builder's materials
-    bool opaque = true;   // an opaque block hides any face pressed against it
+    int bucket = 0;      // index into the builder's materials
+    bool opaque = true;  // an opaque block hides any face pressed against it
     float glow = 0.0f;
     // Tile the picture once per world unit instead of stretching it over the whole face.
     bool tilePerUnit = true;
@@ -39,19 +39,20 @@ struct StaticBlock {
 // NOTE: a face covered only by several smaller neighbours together is kept; courses are
 // built on a unit grid, where that never happens.
 class StaticGeometryBuilder {
-public:
+  public:
     struct Result {
         std::vector<MeshData> buckets;  // one per bucket, in bucket order
         std::size_t facesKept = 0;
         std::size_t facesCulled = 0;
     };
 
-    static Result Build(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks, int bucketCount);
+    static Result Build(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks,
+                        int bucketCount);
 };
 
 // The merged course geometry as a scene behaviour: it draws every bucket with its material.
 class StaticGeometry : public scene::Behaviour {
-public:
+  public:
     std::vector<MaterialPtr> materials;  // one per bucket
 
     void SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks);
@@ -69,7 +70,7 @@ public:
     };
     std::vector<GpuBucket>& GpuBuckets();
 
-private:
+  private:
     StaticGeometryBuilder::Result result_;
     std::vector<StaticBlock> blocks_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> columns_;  // unit (x, z) cell -> blocks

@@ -37,7 +37,8 @@ Image MissingImage() {
 
 Texture::Texture(Image image, std::string name) : image_(std::move(image)), name_(std::move(name)) {
     if (image_.width <= 0 || image_.height <= 0 ||
-        image_.rgba.size() != static_cast<std::size_t>(image_.width) * static_cast<std::size_t>(image_.height) * 4)
+        image_.rgba.size() !=
+            static_cast<std::size_t>(image_.width) * static_cast<std::size_t>(image_.height) * 4)
         image_ = MissingImage();
     Live().insert(this);
 }

@@ -13,7 +13,7 @@ namespace engine::render {
 // context. Filtering is nearest for the blocky look, mipmapped so far faces do not shimmer.
 // NOTE: anisotropic filtering stays off: Mesa's software renderer crawls with it.
 class Texture {
-public:
+  public:
     explicit Texture(Image image, std::string name = {});
     ~Texture();
     Texture(const Texture&) = delete;
@@ -36,7 +36,7 @@ public:
     // Forgets GPU objects of every texture (the context is about to go away).
     static void ReleaseAllGpu();
 
-private:
+  private:
     Image image_;
     std::string name_;
     GLuint id_ = 0;

@@ -44,7 +44,8 @@ void AppendGeneratedSheet(UiShapeAtlas& atlas) {
     std::vector<UiSprite> sprites;
     for (const auto& [name, s] : doc["sprites"].items()) {
         if (!s.is_object()) continue;
-        const float x = s.value("x", 0.0f), y = s.value("y", 0.0f), w = s.value("w", 0.0f), h = s.value("h", 0.0f);
+        const float x = s.value("x", 0.0f), y = s.value("y", 0.0f), w = s.value("w", 0.0f),
+                    h = s.value("h", 0.0f);
         if (w <= 0.0f || h <= 0.0f || x < 0.0f || y < 0.0f || x + w > static_cast<float>(sheet.width) ||
             y + h > static_cast<float>(sheet.height))
             continue;
@@ -92,15 +93,20 @@ bool UiRenderer::Init(GlApi api, std::string* error) {
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     gl::EnableVertexAttribArray(3);
-    gl::VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, outline)));
+    gl::VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<const void*>(offsetof(UiVertex, outline)));
     gl::EnableVertexAttribArray(4);
-    gl::VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, flags)));
+    gl::VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<const void*>(offsetof(UiVertex, flags)));
     gl::BindVertexArray(0);
     return true;
 }
@@ -122,7 +128,9 @@ void UiRenderer::DrawModels(const Command& cmd) {
     gl::ActiveTexture(GL_TEXTURE1);
 }
 
-const UiSprite* UiRenderer::FindSprite(std::string_view name) const { return shapes_.Find(name); }
+const UiSprite* UiRenderer::FindSprite(std::string_view name) const {
+    return shapes_.Find(name);
+}
 
 void UiRenderer::Begin(int width, int height) {
     size_ = {width, height};
@@ -142,7 +150,12 @@ UiRenderer::Command& UiRenderer::Current() {
     const std::size_t view = views_.empty() ? 0 : views_.size() - 1;
     if (commands_.empty() || commands_.back().view != view || commands_.back().depth != depth_ ||
         commands_.back().model) {
-        commands_.push_back({.first = vertices_.size(), .count = 0, .view = view, .depth = depth_, .model = false, .texture = {}});
+        commands_.push_back({.first = vertices_.size(),
+                             .count = 0,
+                             .view = view,
+                             .depth = depth_,
+                             .model = false,
+                             .texture = {}});
     }
     return commands_.back();
 }
@@ -167,8 +180,12 @@ std::size_t UiRenderer::plannedDraws() const {
 void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles) {
     if (triangles.empty()) return;
     const std::size_t view = views_.empty() ? 0 : views_.size() - 1;
-    commands_.push_back(
-        {.first = vertices_.size(), .count = triangles.size(), .view = view, .depth = true, .model = true, .texture = texture});
+    commands_.push_back({.first = vertices_.size(),
+                         .count = triangles.size(),
+                         .view = view,
+                         .depth = true,
+                         .model = true,
+                         .texture = texture});
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 

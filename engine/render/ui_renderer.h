@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/font.h"
 #include "engine/render/gl.h"
 #include "engine/render/shader.h"
-#include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_shapes.h"
 
@@ -34,7 +34,7 @@ struct UiStats {
 // placed in the world). Clipping (scroll views) is done by the caller on the triangles, so
 // masks cost no extra draws.
 class UiRenderer {
-public:
+  public:
     UiRenderer() = default;
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -67,7 +67,7 @@ public:
     std::size_t plannedDraws() const;
     glm::ivec2 size() const { return size_; }
 
-private:
+  private:
     struct Command {
         std::size_t first = 0;
         std::size_t count = 0;

@@ -11,21 +11,24 @@ namespace {
 // A shape is a function from pixel centre (origin bottom-left, y up) to straight RGBA.
 using Shader = std::function<glm::vec4(glm::vec2 p, glm::vec2 size)>;
 
-float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
+float Coverage(float signedDistance) {
+    return std::clamp(0.5f - signedDistance, 0.0f, 1.0f);
+}
 
 float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float r) {
     const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(r);
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
 
-float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
+float Circle(glm::vec2 p, glm::vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
 
 float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
     const glm::vec2 pa = p - a, ba = b - a;
     const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
     return glm::length(pa - ba * h) - r;
 }
-
 
 glm::vec4 Over(glm::vec4 dst, glm::vec3 color, float a) {
     const float out = a + dst.a * (1.0f - a);
@@ -44,41 +47,50 @@ std::vector<Recipe> Recipes() {
     std::vector<Recipe> recipes;
     recipes.push_back({"white", {8, 8}, {}, [](glm::vec2, glm::vec2) { return glm::vec4(1.0f); }});
     recipes.push_back({"panel", {128, 128}, {48, 52, 48, 48}, [](glm::vec2 p, glm::vec2 s) {
-        // Body, then a lower lip 8 px deep that reads as the block's side.
-        const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 40.0f);
-        const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 5), s * 0.5f - glm::vec2(1.0f, 6.0f), 38.0f);
-        glm::vec4 c(0.0f);
-        c = Over(c, glm::vec3(0.78f), Coverage(body));
-        c = Over(c, glm::vec3(1.0f), Coverage(face));
-        return c;
-    }});
+                           // Body, then a lower lip 8 px deep that reads as the block's side.
+                           const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 40.0f);
+                           const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 5),
+                                                         s * 0.5f - glm::vec2(1.0f, 6.0f), 38.0f);
+                           glm::vec4 c(0.0f);
+                           c = Over(c, glm::vec3(0.78f), Coverage(body));
+                           c = Over(c, glm::vec3(1.0f), Coverage(face));
+                           return c;
+                       }});
     recipes.push_back({"button", {128, 128}, {44, 52, 44, 44}, [](glm::vec2 p, glm::vec2 s) {
-        const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 34.0f);
-        const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 7), s * 0.5f - glm::vec2(1.0f, 8.0f), 32.0f);
-        glm::vec4 c(0.0f);
-        c = Over(c, glm::vec3(0.6f), Coverage(body));
-        // A light band across the top keeps flat colours from looking dull; it lies inside
-        // the top slice, so it keeps its height on any button.
-        c = Over(c, glm::vec3(p.y > s.y - 36.0f ? 1.0f : 0.88f), Coverage(face));
-        return c;
-    }});
+                           const float body = RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 34.0f);
+                           const float face = RoundedBox(p, s * 0.5f + glm::vec2(0, 7),
+                                                         s * 0.5f - glm::vec2(1.0f, 8.0f), 32.0f);
+                           glm::vec4 c(0.0f);
+                           c = Over(c, glm::vec3(0.6f), Coverage(body));
+                           // A light band across the top keeps flat colours from looking dull; it lies inside
+                           // the top slice, so it keeps its height on any button.
+                           c = Over(c, glm::vec3(p.y > s.y - 36.0f ? 1.0f : 0.88f), Coverage(face));
+                           return c;
+                       }});
     recipes.push_back({"round", {64, 64}, {24, 24, 24, 24}, [](glm::vec2 p, glm::vec2 s) {
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 22.0f)));
-    }});
+                           return glm::vec4(
+                               1.0f, 1.0f, 1.0f,
+                               Coverage(RoundedBox(p, s * 0.5f, s * 0.5f - glm::vec2(1.0f), 22.0f)));
+                       }});
     recipes.push_back({"circle", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(Circle(p, s * 0.5f, s.x * 0.5f - 1.0f)));
-    }});
+                           return glm::vec4(1.0f, 1.0f, 1.0f,
+                                            Coverage(Circle(p, s * 0.5f, s.x * 0.5f - 1.0f)));
+                       }});
     recipes.push_back({"ring", {128, 128}, {}, [](glm::vec2 p, glm::vec2 s) {
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(std::abs(Circle(p, s * 0.5f, s.x * 0.5f - 8.0f)) - 6.0f));
-    }});
+                           return glm::vec4(
+                               1.0f, 1.0f, 1.0f,
+                               Coverage(std::abs(Circle(p, s * 0.5f, s.x * 0.5f - 8.0f)) - 6.0f));
+                       }});
     recipes.push_back({"icon_pause", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        const float d = std::min(RoundedBox(p, {34, 48}, {9, 30}, 5.0f), RoundedBox(p, {62, 48}, {9, 30}, 5.0f));
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
-    }});
+                           const float d = std::min(RoundedBox(p, {34, 48}, {9, 30}, 5.0f),
+                                                    RoundedBox(p, {62, 48}, {9, 30}, 5.0f));
+                           return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+                       }});
     recipes.push_back({"icon_close", {96, 96}, {}, [](glm::vec2 p, glm::vec2) {
-        const float d = std::min(Segment(p, {24, 24}, {72, 72}, 9.0f), Segment(p, {24, 72}, {72, 24}, 9.0f));
-        return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
-    }});
+                           const float d = std::min(Segment(p, {24, 24}, {72, 72}, 9.0f),
+                                                    Segment(p, {24, 72}, {72, 24}, 9.0f));
+                           return glm::vec4(1.0f, 1.0f, 1.0f, Coverage(d));
+                       }});
     return recipes;
 }
 
@@ -103,7 +115,8 @@ void UiShapeAtlas::Append(const Image& sheet, const std::vector<UiSprite>& sheet
     copy(image, 0);
     copy(sheet, oldW);
     // Our sprites keep their pixels; only their uvs move with the wider atlas.
-    const glm::vec2 scale(static_cast<float>(oldW) / static_cast<float>(w), static_cast<float>(oldH) / static_cast<float>(h));
+    const glm::vec2 scale(static_cast<float>(oldW) / static_cast<float>(w),
+                          static_cast<float>(oldH) / static_cast<float>(h));
     for (UiSprite& s : sprites) {
         s.uv0 *= scale;
         s.uv1 *= scale;
@@ -111,8 +124,10 @@ void UiShapeAtlas::Append(const Image& sheet, const std::vector<UiSprite>& sheet
     for (UiSprite s : sheetSprites) {
         if (Find(s.name)) continue;
         // Sheet sprites come in pixels of the sheet: uv0 = (x, y), uv1 = (x + w, y + h).
-        s.uv0 = (s.uv0 + glm::vec2(static_cast<float>(oldW), 0.0f)) / glm::vec2(static_cast<float>(w), static_cast<float>(h));
-        s.uv1 = (s.uv1 + glm::vec2(static_cast<float>(oldW), 0.0f)) / glm::vec2(static_cast<float>(w), static_cast<float>(h));
+        s.uv0 = (s.uv0 + glm::vec2(static_cast<float>(oldW), 0.0f)) /
+                glm::vec2(static_cast<float>(w), static_cast<float>(h));
+        s.uv1 = (s.uv1 + glm::vec2(static_cast<float>(oldW), 0.0f)) /
+                glm::vec2(static_cast<float>(w), static_cast<float>(h));
         sprites.push_back(std::move(s));
     }
     image.width = w;
@@ -136,11 +151,14 @@ UiShapeAtlas BuildUiShapes() {
         for (int row = 0; row < recipe.size.y; ++row)
             for (int col = 0; col < recipe.size.x; ++col) {
                 // Rows of the image go top-down; shapes are drawn y-up.
-                const glm::vec2 p(static_cast<float>(col) + 0.5f, static_cast<float>(recipe.size.y - 1 - row) + 0.5f);
+                const glm::vec2 p(static_cast<float>(col) + 0.5f,
+                                  static_cast<float>(recipe.size.y - 1 - row) + 0.5f);
                 const glm::vec4 c = glm::clamp(recipe.shade(p, glm::vec2(recipe.size)), 0.0f, 1.0f);
-                const std::size_t i = (static_cast<std::size_t>(y + row) * width + static_cast<std::size_t>(x + col)) * 4;
-                for (int k = 0; k < 4; ++k) atlas.image.rgba[i + static_cast<std::size_t>(k)] =
-                    static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
+                const std::size_t i =
+                    (static_cast<std::size_t>(y + row) * width + static_cast<std::size_t>(x + col)) * 4;
+                for (int k = 0; k < 4; ++k)
+                    atlas.image.rgba[i + static_cast<std::size_t>(k)] =
+                        static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
             }
         UiSprite sprite;
         sprite.name = recipe.name;

@@ -15,12 +15,14 @@ class Scheduler;
 // Routine that co_awaits WaitSeconds, NextFrame or WaitUntil, and hand it to a Scheduler
 // (or a behaviour's StartRoutine), which runs it to its first wait at once.
 class Routine {
-public:
+  public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         std::uint64_t entry = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -48,7 +50,7 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -69,9 +71,13 @@ struct WaitTicks {
 };
 
 // Waits `seconds` of scaled game time (a wait of 0 still yields one frame).
-inline WaitTicks WaitSeconds(double seconds) { return WaitTicks{core::SecondsToTicks(seconds), false}; }
+inline WaitTicks WaitSeconds(double seconds) {
+    return WaitTicks{core::SecondsToTicks(seconds), false};
+}
 // Waits `seconds` of real time, whatever the time scale.
-inline WaitTicks WaitRealtime(double seconds) { return WaitTicks{core::SecondsToTicks(seconds), true}; }
+inline WaitTicks WaitRealtime(double seconds) {
+    return WaitTicks{core::SecondsToTicks(seconds), true};
+}
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }

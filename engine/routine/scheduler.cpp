@@ -16,7 +16,9 @@ void WaitTicks::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitTicks(h.promise().entry, ticks, unscaled);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitFrame(h.promise().entry); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitFrame(h.promise().entry);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) {
     h.promise().scheduler->WaitCondition(h.promise().entry, std::move(condition));
@@ -40,7 +42,9 @@ Scheduler& Scheduler::Get() {
     return *gScheduler;
 }
 
-bool Scheduler::Exists() { return gScheduler != nullptr; }
+bool Scheduler::Exists() {
+    return gScheduler != nullptr;
+}
 
 RoutineHandle Scheduler::Start(scene::Behaviour& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
@@ -105,7 +109,9 @@ void Scheduler::KillWhere(scene::Id object, const std::function<bool(const Entry
     for (std::uint64_t id : doomed) Kill(id);
 }
 
-void Scheduler::Stop(RoutineHandle handle) { Kill(handle.id); }
+void Scheduler::Stop(RoutineHandle handle) {
+    Kill(handle.id);
+}
 
 void Scheduler::Stop(scene::Behaviour& owner, std::string_view name) {
     const scene::Id ownerId = owner.id();
@@ -126,7 +132,9 @@ void Scheduler::OnObjectDeactivated(scene::Object& object) {
     KillWhere(object.id(), [](const Entry&) { return true; });
 }
 
-void Scheduler::OnObjectDestroyed(scene::Object& object) { OnObjectDeactivated(object); }
+void Scheduler::OnObjectDestroyed(scene::Object& object) {
+    OnObjectDeactivated(object);
+}
 
 void Scheduler::WaitTicks(std::uint64_t entry, core::Ticks ticks, bool unscaled) {
     // A zero wait is a frame wait: due "now", it would otherwise resume in this frame's tick.

@@ -17,7 +17,7 @@ namespace engine::routine {
 // Runs timed routines on game time. A routine belongs to a behaviour and ends when that
 // behaviour's object is deactivated or destroyed, as well as when stopped by handle or name.
 class Scheduler final : public scene::LifecycleListener {
-public:
+  public:
     explicit Scheduler(scene::World& world);
     ~Scheduler() override;
     Scheduler(const Scheduler&) = delete;
@@ -45,10 +45,10 @@ public:
     void OnObjectDeactivated(scene::Object& object) override;
     void OnObjectDestroyed(scene::Object& object) override;
 
-private:
+  private:
     struct Entry {
         Routine::Handle coroutine;
-        scene::Id owner;       // behaviour
+        scene::Id owner;        // behaviour
         scene::Id ownerObject;  // its object
         std::string name;
         std::function<bool()> condition;

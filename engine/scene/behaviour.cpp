@@ -5,7 +5,9 @@
 
 namespace engine::scene {
 
-Transform& Behaviour::transform() const { return object_->transform(); }
+Transform& Behaviour::transform() const {
+    return object_->transform();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;

@@ -15,7 +15,7 @@ class World;
 // Start once before the first Update, then FixedUpdate per physics step, Update and
 // LateUpdate per frame, and OnDestroy once when the object dies.
 class Behaviour {
-public:
+  public:
     Behaviour() = default;
     virtual ~Behaviour() = default;
     Behaviour(const Behaviour&) = delete;
@@ -47,7 +47,7 @@ public:
     virtual void OnTriggerExit(Object& /*other*/) {}
     virtual void OnTriggerStay(Object& /*other*/) {}
 
-private:
+  private:
     friend class Object;
     friend class World;
 

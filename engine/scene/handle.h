@@ -11,7 +11,7 @@ namespace engine::scene {
 // Keep handles, never raw pointers, across frames.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(T* target) : id_(target ? target->id() : Id{}) {}  // NOLINT: implicit by design
 
@@ -35,7 +35,7 @@ public:
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
 
-private:
+  private:
     Id id_;
 };
 

@@ -9,7 +9,9 @@ Object::Object(World& world, Scene& scene, std::string name)
     id_ = Registry::Get().Add(this);
 }
 
-Object::~Object() { Registry::Get().Remove(id_); }
+Object::~Object() {
+    Registry::Get().Remove(id_);
+}
 
 Object* Object::parent() const {
     Transform* p = transform_.parent();

@@ -16,7 +16,7 @@ class World;
 // A scene object: a name, a tag, a layer, an active state, a transform and behaviours.
 // Objects are created and destroyed through the World; a scene owns its objects.
 class Object {
-public:
+  public:
     Object(World& world, Scene& scene, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -87,7 +87,7 @@ public:
     // Child found by name or '/' path, active or not.
     Object* FindChild(std::string_view path) const;
 
-private:
+  private:
     friend class World;
     void Attach(std::unique_ptr<Behaviour> behaviour);
     void PropagateActive(bool active);

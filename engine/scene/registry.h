@@ -15,7 +15,7 @@ struct Id {
 
 // Slot table behind every handle. Process-wide; lookups are one bounds check and one compare.
 class Registry {
-public:
+  public:
     static Registry& Get();
 
     Id Add(void* owner);
@@ -26,7 +26,7 @@ public:
         return s.generation == id.generation ? s.owner : nullptr;
     }
 
-private:
+  private:
     struct Slot {
         void* owner = nullptr;
         std::uint32_t generation = 1;

@@ -9,12 +9,12 @@ class Object;
 
 // One loaded scene: a name and the objects it owns (all of them, not just roots).
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
 
-private:
+  private:
     friend class World;
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;

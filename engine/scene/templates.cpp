@@ -29,7 +29,9 @@ std::string Templates::Problem(std::string_view name) {
     return Has(name) ? std::string() : "no template named " + std::string(name);
 }
 
-bool Templates::Has(std::string_view name) { return Table().find(name) != Table().end(); }
+bool Templates::Has(std::string_view name) {
+    return Table().find(name) != Table().end();
+}
 
 Object* Templates::Instantiate(std::string_view name) {
     auto it = Table().find(name);

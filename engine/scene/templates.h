@@ -12,7 +12,7 @@ class Object;
 // Object templates stored by name, as an editor's resources would be. A builder creates the
 // object tree in the active scene (inside a World::BuildScope) and returns its root.
 class Templates {
-public:
+  public:
     using Builder = std::function<Object*()>;
 
     static void Register(std::string name, Builder builder);
@@ -28,7 +28,7 @@ public:
     static std::string Problem(std::string_view name);
     static void Clear();
 
-private:
+  private:
     static std::map<std::string, Builder, std::less<>>& Table();
     static std::map<std::string, std::string, std::less<>>& Broken();
 };

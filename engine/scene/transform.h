@@ -12,7 +12,7 @@ class Object;
 // Position, rotation, scale and parent of a scene object. World values are derived from the
 // local ones and cached until a local value up the parent chain changes.
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -59,7 +59,7 @@ public:
     // Bumped on every change of the world pose; lets caches (physics, render) skip unchanged nodes.
     unsigned version() const { return version_; }
 
-private:
+  private:
     void MarkDirty();
 
     Object& owner_;

@@ -6,13 +6,15 @@
 namespace engine::scene {
 
 void Turntable::OnEnable() {
-    if (randomStart) transform().SetLocalRotation(transform().localRotation() *
-                                                  glm::angleAxis(glm::radians(core::Random::Range(0.0f, 360.0f)),
-                                                                 glm::vec3(0, 1, 0)));
+    if (randomStart)
+        transform().SetLocalRotation(
+            transform().localRotation() *
+            glm::angleAxis(glm::radians(core::Random::Range(0.0f, 360.0f)), glm::vec3(0, 1, 0)));
 }
 
 void Turntable::Update() {
-    transform().SetLocalRotation(transform().localRotation() * glm::angleAxis(glm::radians(speed), glm::vec3(0, 1, 0)));
+    transform().SetLocalRotation(transform().localRotation() *
+                                 glm::angleAxis(glm::radians(speed), glm::vec3(0, 1, 0)));
 }
 
 }  // namespace engine::scene

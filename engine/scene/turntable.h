@@ -7,7 +7,7 @@ namespace engine::scene {
 // With randomStart, each enabling during play first turns it by a random angle, so rows of
 // turntables do not move in lockstep.
 class Turntable : public Behaviour {
-public:
+  public:
     float speed = 1.0f;
     bool randomStart = false;
 

@@ -12,7 +12,8 @@ namespace {
 World* gWorld = nullptr;
 }
 
-World::World() : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+World::World()
+    : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     assert(gWorld == nullptr && "only one world at a time");
     gWorld = this;
 }
@@ -39,13 +40,19 @@ World& World::Get() {
     return *gWorld;
 }
 
-bool World::Exists() { return gWorld != nullptr; }
+bool World::Exists() {
+    return gWorld != nullptr;
+}
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool World::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool World::HasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 bool World::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
@@ -231,7 +238,9 @@ void World::NotifyDeactivated(Object& object) {
     for (LifecycleListener* l : std::vector<LifecycleListener*>(listeners_)) l->OnObjectDeactivated(object);
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ == 0) world_.FlushPendingAwake();
@@ -261,7 +270,9 @@ void World::RunPhase(std::vector<Behaviour*>& list, void (Behaviour::*hook)(), u
     }
 }
 
-void World::RunFixedUpdate() { RunPhase(fixedUpdaters_, &Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate); }
+void World::RunFixedUpdate() {
+    RunPhase(fixedUpdaters_, &Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate);
+}
 
 void World::RunUpdate() {
     if (!pendingStart_.empty()) {
@@ -285,7 +296,9 @@ void World::RunUpdate() {
     RunPhase(updaters_, &Behaviour::Update, Behaviour::kNoUpdate);
 }
 
-void World::RunLateUpdate() { RunPhase(lateUpdaters_, &Behaviour::LateUpdate, Behaviour::kNoLateUpdate); }
+void World::RunLateUpdate() {
+    RunPhase(lateUpdaters_, &Behaviour::LateUpdate, Behaviour::kNoLateUpdate);
+}
 
 void World::BroadcastApplicationPause(bool paused) {
     const std::size_t n = behaviours_.size();
@@ -349,8 +362,12 @@ void World::CompactBehaviours() {
     deadBehaviourSlots_ = 0;
 }
 
-void World::AddListener(LifecycleListener* listener) { listeners_.push_back(listener); }
+void World::AddListener(LifecycleListener* listener) {
+    listeners_.push_back(listener);
+}
 
-void World::RemoveListener(LifecycleListener* listener) { std::erase(listeners_, listener); }
+void World::RemoveListener(LifecycleListener* listener) {
+    std::erase(listeners_, listener);
+}
 
 }  // namespace engine::scene

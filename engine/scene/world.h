@@ -17,7 +17,7 @@ namespace engine::scene {
 // Told when objects stop being active or die; the routine scheduler and the tweens listen
 // so that nothing of theirs outlives the object it belongs to.
 class LifecycleListener {
-public:
+  public:
     virtual ~LifecycleListener() = default;
     virtual void OnObjectDeactivated(Object& object) = 0;
     virtual void OnObjectDestroyed(Object& object) = 0;
@@ -29,7 +29,7 @@ using SceneBuilder = std::function<void(World&)>;
 // All scene objects of the running game: the active scene, the scene of objects kept across
 // loads, and the behaviours they carry, in creation order.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -85,13 +85,13 @@ public:
     // While a scope is open, Awake and OnEnable of new behaviours wait until the scope closes,
     // so scene and template builders can set authored fields before the behaviours wake.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(World& world);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
     bool building() const { return buildDepth_ > 0; }
@@ -108,7 +108,7 @@ public:
 
     std::size_t behaviourCount() const { return liveBehaviours_; }
 
-private:
+  private:
     friend class Object;
     friend class Behaviour;
 

@@ -29,7 +29,9 @@ Tweener& Tweener::Get() {
     return *gTweener;
 }
 
-bool Tweener::Exists() { return gTweener != nullptr; }
+bool Tweener::Exists() {
+    return gTweener != nullptr;
+}
 
 Tween Tweener::Add(float duration, std::function<void()> begin, std::function<void(float)> apply) {
     auto d = std::make_unique<Data>();
@@ -215,7 +217,9 @@ void Tween::Kill(bool complete) {
     }
 }
 
-bool Tween::IsActive() const { return Tweener::Exists() && Tweener::Get().Find(id_) != nullptr; }
+bool Tween::IsActive() const {
+    return Tweener::Exists() && Tweener::Get().Find(id_) != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     if (!Tweener::Exists()) return false;
@@ -226,8 +230,9 @@ bool Tween::IsPlaying() const {
 // ---------------------------------------------------------------- factories
 
 Tween Value(float from, float to, float duration, std::function<void(float)> onValue) {
-    return Tweener::Get().Add(duration, nullptr,
-                              [from, to, onValue = std::move(onValue)](float p) { onValue(from + (to - from) * p); });
+    return Tweener::Get().Add(duration, nullptr, [from, to, onValue = std::move(onValue)](float p) {
+        onValue(from + (to - from) * p);
+    });
 }
 
 namespace {
@@ -243,10 +248,12 @@ Tween ToImpl(std::function<V()> getter, std::function<void(V)> setter, V to, flo
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
     return ToImpl<float>(std::move(getter), std::move(setter), to, duration);
 }
-Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to, float duration) {
+Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to,
+         float duration) {
     return ToImpl<glm::vec3>(std::move(getter), std::move(setter), to, duration);
 }
-Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to, float duration) {
+Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
+         float duration) {
     return ToImpl<glm::vec4>(std::move(getter), std::move(setter), to, duration);
 }
 
@@ -255,31 +262,49 @@ Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> sette
 Tween Move(scene::Object& object, glm::vec3 to, float duration) {
     scene::ObjectHandle h(&object);
     return To([h] { return h ? h->transform().position() : glm::vec3(0.0f); },
-              [h](glm::vec3 v) { if (h) h->transform().SetPosition(v); }, to, duration)
+              [h](glm::vec3 v) {
+                  if (h) h->transform().SetPosition(v);
+              },
+              to, duration)
         .SetTarget(&object);
 }
 
 Tween LocalMove(scene::Object& object, glm::vec3 to, float duration) {
     scene::ObjectHandle h(&object);
     return To([h] { return h ? h->transform().localPosition() : glm::vec3(0.0f); },
-              [h](glm::vec3 v) { if (h) h->transform().SetLocalPosition(v); }, to, duration)
+              [h](glm::vec3 v) {
+                  if (h) h->transform().SetLocalPosition(v);
+              },
+              to, duration)
         .SetTarget(&object);
 }
 
 Tween Scale(scene::Object& object, glm::vec3 to, float duration) {
     scene::ObjectHandle h(&object);
     return To([h] { return h ? h->transform().localScale() : glm::vec3(1.0f); },
-              [h](glm::vec3 v) { if (h) h->transform().SetLocalScale(v); }, to, duration)
+              [h](glm::vec3 v) {
+                  if (h) h->transform().SetLocalScale(v);
+              },
+              to, duration)
         .SetTarget(&object);
 }
 
 Tween LocalRotate(scene::Object& object, glm::vec3 eulerDegrees, float duration) {
     scene::ObjectHandle h(&object);
-    return To([h] { return h ? glm::degrees(glm::eulerAngles(h->transform().localRotation())) : glm::vec3(0.0f); },
-              [h](glm::vec3 v) { if (h) h->transform().SetLocalEulerAngles(v); }, eulerDegrees, duration)
+    return To(
+               [h] {
+                   return h ? glm::degrees(glm::eulerAngles(h->transform().localRotation()))
+                            : glm::vec3(0.0f);
+               },
+               [h](glm::vec3 v) {
+                   if (h) h->transform().SetLocalEulerAngles(v);
+               },
+               eulerDegrees, duration)
         .SetTarget(&object);
 }
 
-int Kill(scene::Object& target, bool complete) { return Tweener::Get().KillTarget(target, complete); }
+int Kill(scene::Object& target, bool complete) {
+    return Tweener::Get().KillTarget(target, complete);
+}
 
 }  // namespace engine::tween

@@ -18,7 +18,7 @@ enum class LoopType { Restart, Yoyo };
 // A handle to a running tween with chainable settings. Every setter is safe on a tween that
 // has already ended (it does nothing), so callers may keep handles around.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::uint64_t id) : id_(id) {}
 
@@ -41,7 +41,7 @@ public:
     bool IsPlaying() const;
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     template <class F>
     void Change(F&& change) const;
     std::uint64_t id_ = 0;
@@ -49,7 +49,7 @@ private:
 
 // Advances every tween once per frame, after the timed routines.
 class Tweener final : public scene::LifecycleListener {
-public:
+  public:
     explicit Tweener(scene::World& world);
     ~Tweener() override;
     Tweener(const Tweener&) = delete;
@@ -71,7 +71,7 @@ public:
     void OnObjectDeactivated(scene::Object&) override {}
     void OnObjectDestroyed(scene::Object& object) override;
 
-private:
+  private:
     friend class Tween;
     struct Data {
         std::uint64_t id = 0;
@@ -110,8 +110,10 @@ private:
 Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
 // Tweens whatever `getter` reads (captured when the tween starts) to `to` through `setter`.
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
-Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to, float duration);
-Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to, float duration);
+Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to,
+         float duration);
+Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
+         float duration);
 // World position, local position and local scale of an object (the object is the target).
 Tween Move(scene::Object& object, glm::vec3 to, float duration);
 Tween LocalMove(scene::Object& object, glm::vec3 to, float duration);

@@ -11,7 +11,7 @@ namespace engine::ui {
 // Every pointer handler on the object (press feedback, sounds) hears the same press,
 // release and click.
 class Button : public scene::Behaviour, public PointerHandler {
-public:
+  public:
     std::function<void()> onClick;
     bool interactable = true;
 
@@ -33,7 +33,7 @@ public:
     void HandlePointerClick(const PointerEvent& e) override;
     void OnDisable() override { pressed_ = false; }
 
-private:
+  private:
     bool pressed_ = false;
 };
 

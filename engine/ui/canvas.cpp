@@ -11,9 +11,13 @@ namespace {
 glm::vec2 gScreen{1920.0f, 1080.0f};
 }
 
-void Canvas::SetScreenSize(glm::vec2 pixels) { gScreen = glm::max(pixels, glm::vec2(1.0f)); }
+void Canvas::SetScreenSize(glm::vec2 pixels) {
+    gScreen = glm::max(pixels, glm::vec2(1.0f));
+}
 
-glm::vec2 Canvas::ScreenSize() { return gScreen; }
+glm::vec2 Canvas::ScreenSize() {
+    return gScreen;
+}
 
 float Canvas::scaleFactor() const {
     if (mode == Mode::World) return 1.0f;

@@ -10,7 +10,7 @@ namespace engine::ui {
 // the screen gets the extra room), with the origin at the bottom-left and y up. A world canvas
 // is a flat panel placed in the 3D scene by its object's transform (floating texts).
 class Canvas : public scene::Behaviour {
-public:
+  public:
     enum class Mode { Screen, World };
 
     Mode mode = Mode::Screen;

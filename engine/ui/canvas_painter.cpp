@@ -61,7 +61,9 @@ Polygon ClipRect(Polygon poly, const Rect& r) {
     return poly;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 struct Style {
     glm::vec4 color{1.0f};
@@ -73,7 +75,7 @@ struct Style {
 // Text layout is the costly part of a frame and texts rarely change: each element keeps its
 // last layout until one of its inputs does.
 class LayoutCache {
-public:
+  public:
     const TextLayoutResult& Get(const Text& text, const Rect& rect, const render::Font& font) {
         const scene::Id id = text.id();
         Entry& e = entries_[(std::uint64_t{id.generation} << 32) | id.index];
@@ -109,7 +111,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         bool valid = false, used = false;
         std::string text;
@@ -130,11 +132,12 @@ LayoutCache& Layouts() {
 }
 
 class Painter {
-public:
+  public:
     explicit Painter(render::UiRenderer& r) : r_(r) {}
 
     // Walks down with the parent's matrix and rectangle, so each element costs one matrix.
-    void Node(scene::Object& o, const glm::mat4* parentMatrix, const Rect* parentRect, std::optional<Rect> clip) {
+    void Node(scene::Object& o, const glm::mat4* parentMatrix, const Rect* parentRect,
+              std::optional<Rect> clip) {
         if (!o.activeInHierarchy()) return;
         const RectTransform* rt = nullptr;
         const Image* image = nullptr;
@@ -180,7 +183,7 @@ public:
         }
     }
 
-private:
+  private:
     // Model triangles waiting for the end of their batch, by texture.
     using Models = std::vector<std::pair<render::TexturePtr, std::vector<render::UiVertex>>>;
 
@@ -191,7 +194,8 @@ private:
 
     // The rest pose, turned, is fitted into the rectangle and stands on its bottom edge; z is
     // flipped so that the side facing the viewer (the world's -Z) comes nearest.
-    void DrawModel(const ModelView& view, const glm::mat4& m, const Rect& rect, std::optional<Rect> clip, Models& out) {
+    void DrawModel(const ModelView& view, const glm::mat4& m, const Rect& rect, std::optional<Rect> clip,
+                   Models& out) {
         if (!view.model) return;
         const ModelView::Bounds& b = view.RestBounds();
         const glm::vec3 extent = b.max - b.min;
@@ -230,15 +234,19 @@ private:
             const render::MeshData& mesh = meshes[p];
             for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
                 const render::Vertex& first = mesh.vertices[mesh.indices[i]];
-                const float light = 0.62f + 0.38f * std::max(0.0f, glm::dot(glm::normalize(turn * first.normal), towardLight));
-                const glm::vec4 c = glm::vec4(first.color[0], first.color[1], first.color[2], first.color[3]) / 255.0f * tint;
+                const float light =
+                    0.62f +
+                    0.38f * std::max(0.0f, glm::dot(glm::normalize(turn * first.normal), towardLight));
+                const glm::vec4 c =
+                    glm::vec4(first.color[0], first.color[1], first.color[2], first.color[3]) / 255.0f * tint;
                 Style style;
                 style.color = glm::vec4(glm::vec3(c) * light, c.a);
                 std::array<Corner, 3> corners;
                 bool inside = true;
                 for (std::size_t n = 0; n < 3; ++n) {
                     const render::Vertex& v = mesh.vertices[mesh.indices[i + n]];
-                    corners[n] = {glm::vec3(toCanvas * glm::vec4(v.position, 1.0f)), v.uv * uvScale + uvOffset};
+                    corners[n] = {glm::vec3(toCanvas * glm::vec4(v.position, 1.0f)),
+                                  v.uv * uvScale + uvOffset};
                     inside = inside && (!clip || clip->Contains(glm::vec2(corners[n].p)));
                 }
                 // Only triangles across the mask's edge are cut (most are wholly in or out).
@@ -248,7 +256,8 @@ private:
                 }
                 const Polygon poly = ClipRect(Polygon(corners.begin(), corners.end()), *clip);
                 for (std::size_t t = 1; t + 1 < poly.size(); ++t)
-                    for (const Corner* corner : {&poly[0], &poly[t], &poly[t + 1]}) triangles.push_back(Vertex(*corner, style));
+                    for (const Corner* corner : {&poly[0], &poly[t], &poly[t + 1]})
+                        triangles.push_back(Vertex(*corner, style));
             }
         }
     }
@@ -266,7 +275,8 @@ private:
         if (!inside && !poly.empty()) poly = ClipRect(poly, *clip);
         if (poly.size() < 3) return;
         const render::UiVertex first = Vertex(poly[0], s);
-        for (std::size_t i = 1; i + 1 < poly.size(); ++i) r_.AddTriangle(first, Vertex(poly[i], s), Vertex(poly[i + 1], s));
+        for (std::size_t i = 1; i + 1 < poly.size(); ++i)
+            r_.AddTriangle(first, Vertex(poly[i], s), Vertex(poly[i + 1], s));
     }
 
     static render::UiVertex Vertex(const Corner& c, const Style& s) {
@@ -305,7 +315,10 @@ private:
         if (image.preserveAspect && sprite->size.x > 0.0f && sprite->size.y > 0.0f) {
             const float aspect = sprite->size.x / sprite->size.y;
             glm::vec2 size = rect.size();
-            if (size.x / size.y > aspect) size.x = size.y * aspect; else size.y = size.x / aspect;
+            if (size.x / size.y > aspect)
+                size.x = size.y * aspect;
+            else
+                size.y = size.x / aspect;
             const glm::vec2 c = rect.center();
             rect = {c - size * 0.5f, c + size * 0.5f};
         }
@@ -350,13 +363,14 @@ private:
         for (int iy = 0; iy < 3; ++iy)
             for (int ix = 0; ix < 3; ++ix) {
                 if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
-                Emit(Quad({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, {us[ix], vs[iy + 1]}, {us[ix + 1], vs[iy]}), m,
-                     fillClip, clip, style);
+                Emit(Quad({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, {us[ix], vs[iy + 1]},
+                          {us[ix + 1], vs[iy]}),
+                     m, fillClip, clip, style);
             }
     }
 
-    void DrawRadial(const render::UiSprite& s, const glm::mat4& m, const Rect& rect, float fill, bool reversed,
-                    std::optional<Rect> clip, const Style& style) {
+    void DrawRadial(const render::UiSprite& s, const glm::mat4& m, const Rect& rect, float fill,
+                    bool reversed, std::optional<Rect> clip, const Style& style) {
         // A fan from the centre, from twelve o'clock, clockwise unless reversed. Between two
         // successive angles (the ends and the rectangle's corners) the edge is straight.
         const glm::vec2 c = rect.center();

@@ -132,7 +132,9 @@ void EventSystem::OnPointer(int id, glm::vec2 screen, int phase) {
         if (scene::Object* d = done.drag.Get()) Dispatch(*d, PointerPhase::EndDrag, e);
 }
 
-bool EventSystem::IsPointerOverUi(int id) const { return tracks_.count(id) != 0; }
+bool EventSystem::IsPointerOverUi(int id) const {
+    return tracks_.count(id) != 0;
+}
 
 void EventSystem::CancelAll() {
     std::vector<std::pair<int, Track>> all(tracks_.begin(), tracks_.end());

@@ -30,7 +30,7 @@ RaycastHit Raycast(scene::World& world, glm::vec2 screenPixels);
 // same element is a click; a drag past the threshold goes to the nearest scroll view or
 // slider and cancels the click.
 class EventSystem {
-public:
+  public:
     explicit EventSystem(scene::World& world) : world_(world) {}
 
     // phase: 0 down, 1 move, 2 up, as the shell reports them. Screen pixels, origin top-left.
@@ -43,7 +43,7 @@ public:
     // Canvas units a pointer must move before it drags.
     static constexpr float kDragThreshold = 12.0f;
 
-private:
+  private:
     struct Track {
         scene::ObjectHandle press;  // got the down event
         scene::ObjectHandle drag;   // would get drags

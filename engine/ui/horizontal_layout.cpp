@@ -21,7 +21,9 @@ void HorizontalLayout::Arrange() {
         items.push_back(rt);
     }
     const Rect r = self->rect();
-    float x = align == Align::Left ? r.min.x : align == Align::Right ? r.max.x - total : r.center().x - total * 0.5f;
+    float x = align == Align::Left    ? r.min.x
+              : align == Align::Right ? r.max.x - total
+                                      : r.center().x - total * 0.5f;
     for (RectTransform* rt : items) {
         // Anchored at the parent's pivot across and its middle up: offsets below are then
         // plain x positions in the parent's own space, and the child sits centred in height.

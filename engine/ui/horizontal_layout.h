@@ -7,7 +7,7 @@ namespace engine::ui {
 // them, aligned inside this element. Hidden children leave no gap (a notice with one button
 // shows it centred).
 class HorizontalLayout : public scene::Behaviour {
-public:
+  public:
     enum class Align { Left, Center, Right };
     float spacing = 0.0f;
     Align align = Align::Center;

@@ -13,7 +13,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // in part (progress bars, cool-down circles) or stretched as a nine-slice panel whose
 // corners keep their size.
 class Image : public scene::Behaviour {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
 
     std::string sprite;  // empty: a plain colour rectangle

@@ -13,9 +13,9 @@ namespace engine::ui {
 // canvases only. Views under a ModelBatch are drawn together with it; a view without one
 // costs a draw call of its own.
 class ModelView : public scene::Behaviour {
-public:
+  public:
     render::ModelPtr model;
-    render::MaterialPtr material;  // the texture and its atlas cell; null: untextured
+    render::MaterialPtr material;         // the texture and its atlas cell; null: untextured
     glm::vec3 euler{0.0f, 180.0f, 0.0f};  // degrees; 180 faces the viewer
     glm::vec4 tint{1.0f};
     float fill = 0.92f;  // of the rectangle the rest pose takes up
@@ -26,7 +26,7 @@ public:
     };
     const Bounds& RestBounds() const;
 
-private:
+  private:
     mutable Bounds bounds_;
     mutable const render::ModelDef* boundsModel_ = nullptr;
     mutable glm::vec3 boundsEuler_{0.0f};

@@ -26,12 +26,24 @@ bool Dispatch(scene::Object& object, PointerPhase phase, const PointerEvent& eve
         auto* handler = dynamic_cast<PointerHandler*>(b);
         any = true;
         switch (phase) {
-            case PointerPhase::Down: handler->HandlePointerDown(event); break;
-            case PointerPhase::Up: handler->HandlePointerUp(event); break;
-            case PointerPhase::Click: handler->HandlePointerClick(event); break;
-            case PointerPhase::BeginDrag: handler->HandleBeginDrag(event); break;
-            case PointerPhase::Drag: handler->HandleDrag(event); break;
-            case PointerPhase::EndDrag: handler->HandleEndDrag(event); break;
+            case PointerPhase::Down:
+                handler->HandlePointerDown(event);
+                break;
+            case PointerPhase::Up:
+                handler->HandlePointerUp(event);
+                break;
+            case PointerPhase::Click:
+                handler->HandlePointerClick(event);
+                break;
+            case PointerPhase::BeginDrag:
+                handler->HandleBeginDrag(event);
+                break;
+            case PointerPhase::Drag:
+                handler->HandleDrag(event);
+                break;
+            case PointerPhase::EndDrag:
+                handler->HandleEndDrag(event);
+                break;
         }
     }
     return any;

@@ -10,16 +10,16 @@ namespace engine::ui {
 // One pointer (a finger, or the mouse acting as one) as an interface element sees it.
 struct PointerEvent {
     int pointerId = 0;
-    glm::vec2 screen{0.0f};  // pixels, origin top-left
-    glm::vec2 canvas{0.0f};  // canvas units of the canvas that was hit, origin bottom-left
-    glm::vec2 delta{0.0f};   // canvas units moved since the last event of this pointer
+    glm::vec2 screen{0.0f};       // pixels, origin top-left
+    glm::vec2 canvas{0.0f};       // canvas units of the canvas that was hit, origin bottom-left
+    glm::vec2 delta{0.0f};        // canvas units moved since the last event of this pointer
     glm::vec2 pressCanvas{0.0f};  // where this pointer went down, canvas units
 };
 
 // Implemented by behaviours that react to pointers. Every enabled handler on the element's
 // object hears the element's events, so press feedback can sit beside a button's action.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void HandlePointerDown(const PointerEvent&) {}
     virtual void HandlePointerUp(const PointerEvent&) {}

@@ -8,7 +8,9 @@
 
 namespace engine::ui {
 
-glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform().localPosition()); }
+glm::vec2 RectTransform::anchoredPosition() const {
+    return glm::vec2(transform().localPosition());
+}
 
 void RectTransform::SetAnchoredPosition(glm::vec2 p) {
     transform().SetLocalPosition(glm::vec3(p, transform().localPosition().z));
@@ -33,7 +35,9 @@ RectTransform* RectTransform::parentRectTransform() const {
     return p ? p->GetBehaviour<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return object().GetBehaviourInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return object().GetBehaviourInParent<Canvas>();
+}
 
 Rect RectTransform::parentRect() const {
     if (const RectTransform* p = parentRectTransform()) return p->rect();
@@ -65,11 +69,14 @@ glm::vec2 AnchorReferenceIn(const RectTransform& rt, const Rect& p) {
 }
 }  // namespace
 
-glm::vec2 RectTransform::anchorReference() const { return AnchorReferenceIn(*this, parentRect()); }
+glm::vec2 RectTransform::anchorReference() const {
+    return AnchorReferenceIn(*this, parentRect());
+}
 
 glm::mat4 RectTransform::LocalMatrixIn(const Rect& parent) const {
     const scene::Transform& t = transform();
-    return glm::translate(glm::mat4(1.0f), glm::vec3(AnchorReferenceIn(*this, parent), 0.0f) + t.localPosition()) *
+    return glm::translate(glm::mat4(1.0f),
+                          glm::vec3(AnchorReferenceIn(*this, parent), 0.0f) + t.localPosition()) *
            glm::toMat4(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
 }
 

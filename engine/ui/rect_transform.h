@@ -24,7 +24,7 @@ struct Rect {
 // position and scale tweens on the object move interface elements as they move anything.
 // The object's local rotation and scale turn and scale the element about its pivot.
 class RectTransform : public scene::Behaviour {
-public:
+  public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
@@ -39,16 +39,27 @@ public:
     RectTransform& Anchor(glm::vec2 point) { return Anchor(point, point); }
     // Fills the parent, inset by `inset` on every side.
     RectTransform& Stretch(float inset = 0.0f);
-    RectTransform& Size(glm::vec2 size) { sizeDelta = size; return *this; }
-    RectTransform& Pivot(glm::vec2 p) { pivot = p; return *this; }
-    RectTransform& At(glm::vec2 anchoredPos) { SetAnchoredPosition(anchoredPos); return *this; }
+    RectTransform& Size(glm::vec2 size) {
+        sizeDelta = size;
+        return *this;
+    }
+    RectTransform& Pivot(glm::vec2 p) {
+        pivot = p;
+        return *this;
+    }
+    RectTransform& At(glm::vec2 anchoredPos) {
+        SetAnchoredPosition(anchoredPos);
+        return *this;
+    }
 
     // The rectangle in the element's own space (origin at the pivot).
     Rect rect() const;
     // From the element's space to canvas space (screen canvases: canvas units from the
     // bottom-left; world canvases: the 3D world).
     glm::mat4 localToCanvas() const;
-    glm::vec3 LocalToCanvasPoint(glm::vec3 local) const { return glm::vec3(localToCanvas() * glm::vec4(local, 1.0f)); }
+    glm::vec3 LocalToCanvasPoint(glm::vec3 local) const {
+        return glm::vec3(localToCanvas() * glm::vec4(local, 1.0f));
+    }
     glm::vec3 CanvasToLocalPoint(glm::vec3 canvas) const;
     // The four corners in canvas space: bottom-left, top-left, top-right, bottom-right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
@@ -69,7 +80,7 @@ public:
     Rect RectIn(const Rect* parent) const;
     glm::mat4 LocalMatrixIn(const Rect& parent) const;
 
-private:
+  private:
     RectTransform* parentRectTransform() const;
 };
 

@@ -13,7 +13,7 @@ namespace engine::ui {
 // A viewport onto a larger content rectangle, dragged by a finger along one or both axes,
 // gliding on after a flick (inertia) and never scrolled past either end (clamping).
 class ScrollRect : public scene::Behaviour, public PointerHandler {
-public:
+  public:
     scene::Handle<RectTransform> content;
     scene::Handle<RectTransform> viewport;  // empty: the scroll view's own rectangle
     bool horizontal = true;
@@ -49,7 +49,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     // How far the content must move (view space) to come back inside its limits.
     glm::vec2 ClampOffset(glm::vec2 delta) const;
     void MoveContent(glm::vec2 delta);

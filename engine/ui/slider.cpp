@@ -31,7 +31,9 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue));
+}
 
 void Slider::UpdateVisuals() {
     const float t = normalizedValue();
@@ -56,7 +58,11 @@ void Slider::FromPointer(const PointerEvent& e) {
     SetNormalizedValue((local.x - r.min.x) / r.size().x);
 }
 
-void Slider::HandlePointerDown(const PointerEvent& e) { FromPointer(e); }
-void Slider::HandleDrag(const PointerEvent& e) { FromPointer(e); }
+void Slider::HandlePointerDown(const PointerEvent& e) {
+    FromPointer(e);
+}
+void Slider::HandleDrag(const PointerEvent& e) {
+    FromPointer(e);
+}
 
 }  // namespace engine::ui

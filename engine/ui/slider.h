@@ -12,7 +12,7 @@ class RectTransform;
 // A value picked by dragging a handle along a track, left to right. The fill rectangle's
 // right anchor and the handle's anchor point follow the value.
 class Slider : public scene::Behaviour, public PointerHandler {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
@@ -34,7 +34,7 @@ public:
     void HandleDrag(const PointerEvent& e) override;
     void Awake() override { UpdateVisuals(); }
 
-private:
+  private:
     float Clamp(float v) const;
     void FromPointer(const PointerEvent& e);
     void UpdateVisuals();

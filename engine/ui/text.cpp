@@ -21,17 +21,28 @@ struct NamedColor {
 
 // The names rich-text authors usually reach for, with the usual values.
 constexpr NamedColor kNames[] = {
-    {"aqua", {0.0f, 1.0f, 1.0f, 1.0f}},        {"black", {0.0f, 0.0f, 0.0f, 1.0f}},
-    {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},        {"brown", {0.647f, 0.165f, 0.165f, 1.0f}},
-    {"cyan", {0.0f, 1.0f, 1.0f, 1.0f}},        {"darkblue", {0.0f, 0.0f, 0.627f, 1.0f}},
-    {"fuchsia", {1.0f, 0.0f, 1.0f, 1.0f}},     {"green", {0.0f, 0.502f, 0.0f, 1.0f}},
-    {"grey", {0.502f, 0.502f, 0.502f, 1.0f}},  {"gray", {0.502f, 0.502f, 0.502f, 1.0f}},
-    {"lightblue", {0.678f, 0.847f, 0.902f, 1.0f}}, {"lime", {0.0f, 1.0f, 0.0f, 1.0f}},
-    {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}},     {"maroon", {0.502f, 0.0f, 0.0f, 1.0f}},
-    {"navy", {0.0f, 0.0f, 0.502f, 1.0f}},      {"olive", {0.502f, 0.502f, 0.0f, 1.0f}},
-    {"orange", {1.0f, 0.647f, 0.0f, 1.0f}},    {"purple", {0.502f, 0.0f, 0.502f, 1.0f}},
-    {"red", {1.0f, 0.0f, 0.0f, 1.0f}},         {"silver", {0.753f, 0.753f, 0.753f, 1.0f}},
-    {"teal", {0.0f, 0.502f, 0.502f, 1.0f}},    {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
+    {"aqua", {0.0f, 1.0f, 1.0f, 1.0f}},
+    {"black", {0.0f, 0.0f, 0.0f, 1.0f}},
+    {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},
+    {"brown", {0.647f, 0.165f, 0.165f, 1.0f}},
+    {"cyan", {0.0f, 1.0f, 1.0f, 1.0f}},
+    {"darkblue", {0.0f, 0.0f, 0.627f, 1.0f}},
+    {"fuchsia", {1.0f, 0.0f, 1.0f, 1.0f}},
+    {"green", {0.0f, 0.502f, 0.0f, 1.0f}},
+    {"grey", {0.502f, 0.502f, 0.502f, 1.0f}},
+    {"gray", {0.502f, 0.502f, 0.502f, 1.0f}},
+    {"lightblue", {0.678f, 0.847f, 0.902f, 1.0f}},
+    {"lime", {0.0f, 1.0f, 0.0f, 1.0f}},
+    {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}},
+    {"maroon", {0.502f, 0.0f, 0.0f, 1.0f}},
+    {"navy", {0.0f, 0.0f, 0.502f, 1.0f}},
+    {"olive", {0.502f, 0.502f, 0.0f, 1.0f}},
+    {"orange", {1.0f, 0.647f, 0.0f, 1.0f}},
+    {"purple", {0.502f, 0.0f, 0.502f, 1.0f}},
+    {"red", {1.0f, 0.0f, 0.0f, 1.0f}},
+    {"silver", {0.753f, 0.753f, 0.753f, 1.0f}},
+    {"teal", {0.0f, 0.502f, 0.502f, 1.0f}},
+    {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
     {"yellow", {1.0f, 0.922f, 0.016f, 1.0f}},
 };
 
@@ -62,7 +73,8 @@ bool Text::ParseColor(std::string_view value, glm::vec4& out) {
         return true;
     }
     std::string lower(value);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
     for (const NamedColor& n : kNames)
         if (n.name == lower) {
             out = n.value;

@@ -10,9 +10,15 @@
 namespace engine::ui {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A run of text in one colour, as cut out of <color=...> markup.
@@ -24,7 +30,7 @@ struct TextRun {
 // A line or block of text on the interface. `text` may carry <color=name> and
 // <color=#RRGGBB> (or #RRGGBBAA) markup, closed by </color>; tags nest.
 class Text : public scene::Behaviour {
-public:
+  public:
     std::string text;
     glm::vec4 color{1.0f};
     float fontSize = 32.0f;  // reference pixels

@@ -33,15 +33,16 @@ float Advance(const render::Font& font, const std::vector<Letter>& letters, std:
     return a * scale;
 }
 
-float Width(const render::Font& font, const std::vector<Letter>& letters, std::size_t a, std::size_t b, float scale) {
+float Width(const render::Font& font, const std::vector<Letter>& letters, std::size_t a, std::size_t b,
+            float scale) {
     float w = 0.0f;
     for (std::size_t i = a; i < b; ++i) w += Advance(font, letters, i, scale);
     return w;
 }
 
 // Greedy breaking at spaces; a word longer than the line stands alone and overflows.
-std::vector<Line> Break(const render::Font& font, const std::vector<Letter>& letters, float scale, float maxWidth,
-                        bool wrap) {
+std::vector<Line> Break(const render::Font& font, const std::vector<Letter>& letters, float scale,
+                        float maxWidth, bool wrap) {
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start <= letters.size()) {
@@ -56,7 +57,8 @@ std::vector<Line> Break(const render::Font& font, const std::vector<Letter>& let
                 if (letters[i].cp == ' ') lastSpace = i;
                 width += Advance(font, letters, i, scale);
                 if (width > maxWidth && lastSpace != std::string::npos && lastSpace > lineStart) {
-                    lines.push_back({lineStart, lastSpace, Width(font, letters, lineStart, lastSpace, scale)});
+                    lines.push_back(
+                        {lineStart, lastSpace, Width(font, letters, lineStart, lastSpace, scale)});
                     lineStart = lastSpace + 1;
                     i = lineStart - 1;
                     width = 0.0f;
@@ -98,11 +100,14 @@ TextLayoutResult LayoutText(const Text& text, const Rect& rect, const render::Fo
     const float block = lineHeight * static_cast<float>(lines.size());
     float top = v == 0 ? rect.max.y : v == 1 ? rect.center().y + block * 0.5f : rect.min.y + block;
     // Centre the letters' ink rather than the line box: caps sit a little high otherwise.
-    const float inkShift = (font.lineHeight() * text.lineSpacing - (font.ascent() + font.descent())) * scale * 0.5f;
+    const float inkShift =
+        (font.lineHeight() * text.lineSpacing - (font.ascent() + font.descent())) * scale * 0.5f;
     top -= inkShift;
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const Line& line = lines[li];
-        float pen = h == 0 ? rect.min.x : h == 1 ? rect.center().x - line.width * 0.5f : rect.max.x - line.width;
+        float pen = h == 0   ? rect.min.x
+                    : h == 1 ? rect.center().x - line.width * 0.5f
+                             : rect.max.x - line.width;
         const float baseline = top - font.ascent() * scale - lineHeight * static_cast<float>(li);
         for (std::size_t i = line.first; i < line.last; ++i) {
             const render::Glyph* g = font.Find(letters[i].cp);

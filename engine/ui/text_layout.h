@@ -22,7 +22,7 @@ struct PlacedGlyph {
 
 struct TextLayoutResult {
     std::vector<PlacedGlyph> glyphs;
-    float fontSize = 0.0f;  // after shrinking to fit
+    float fontSize = 0.0f;   // after shrinking to fit
     glm::vec2 extent{0.0f};  // width of the longest line, height of all lines
     bool fits = true;        // false when even the smallest size overflows the rectangle
 };

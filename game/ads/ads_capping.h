@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "game/frame/singleton_game.h"
 #include "engine/core/signal.h"
+#include "game/frame/singleton_game.h"
 
 namespace game::ads {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "game/frame/singleton_game.h"
 #include "services/ads/mediation_sdk.h"
-#include "engine/core/signal.h"
 
 namespace game::ads {
 
@@ -25,8 +25,8 @@ class AdsManager : public frame::SingletonGame<AdsManager> {
     std::string AdBannerId;
     std::string SdkKey;  // WARNING: secret of the publisher account; never logged
 
-    std::function<void(int)> RewardCallback;                // the latest rewarded request's; never cleared
-    std::function<void(int)> RewardFailedCallback;          // raised when a rewarded ad fails to display
+    std::function<void(int)> RewardCallback;          // the latest rewarded request's; never cleared
+    std::function<void(int)> RewardFailedCallback;    // raised when a rewarded ad fails to display
     engine::core::Signal<bool> AdsShowCallback;       // full-screen ad displayed / closed
     engine::core::Signal<bool> AdsInterShowCallback;  // the same, interstitials alone
 

@@ -23,8 +23,8 @@ struct TileAtlas {
     static glm::vec4 Uv(int tile) {
         const glm::ivec2 o = Origin(tile);
         const float s = static_cast<float>(kSize);
-        return {static_cast<float>(o.x) / s, static_cast<float>(o.y + kTile) / s, static_cast<float>(o.x + kTile) / s,
-                static_cast<float>(o.y) / s};
+        return {static_cast<float>(o.x) / s, static_cast<float>(o.y + kTile) / s,
+                static_cast<float>(o.x + kTile) / s, static_cast<float>(o.y) / s};
     }
 };
 

@@ -9,18 +9,72 @@ namespace game::art {
 
 // Every kind of course block. The order is the id a course file stores: append only.
 enum class BlockMaterial {
-    Grass, Dirt, Stone, Wood, Planks, Sand, Snow, Ice, Brick, Lava,
-    Magma, Water, Glass, Gold, DarkStone, Bounce, Finish, Checkpoint, Cobble, Leaves,
-    Clay, Metal, Crystal, MossyStone, Sandstone, Wool, Count
+    Grass,
+    Dirt,
+    Stone,
+    Wood,
+    Planks,
+    Sand,
+    Snow,
+    Ice,
+    Brick,
+    Lava,
+    Magma,
+    Water,
+    Glass,
+    Gold,
+    DarkStone,
+    Bounce,
+    Finish,
+    Checkpoint,
+    Cobble,
+    Leaves,
+    Clay,
+    Metal,
+    Crystal,
+    MossyStone,
+    Sandstone,
+    Wool,
+    Count
 };
 inline constexpr int kBlockMaterialCount = static_cast<int>(BlockMaterial::Count);
 
 // Tiles of the blocks atlas; one picture each (a block uses up to three: top, side, bottom).
 enum class BlockTile {
-    GrassTop, GrassSide, Dirt, Stone, WoodSide, WoodTop, Planks, Sand, Snow, SnowSide,
-    Ice, Brick, Lava, Magma, Water, Glass, Gold, DarkStone, BounceTop, BounceSide,
-    FinishTop, FinishSide, CheckpointTop, CheckpointSide, Cobble, Leaves, Clay, Metal, Crystal, MossyStone,
-    SandstoneTop, SandstoneSide, Wool, Count
+    GrassTop,
+    GrassSide,
+    Dirt,
+    Stone,
+    WoodSide,
+    WoodTop,
+    Planks,
+    Sand,
+    Snow,
+    SnowSide,
+    Ice,
+    Brick,
+    Lava,
+    Magma,
+    Water,
+    Glass,
+    Gold,
+    DarkStone,
+    BounceTop,
+    BounceSide,
+    FinishTop,
+    FinishSide,
+    CheckpointTop,
+    CheckpointSide,
+    Cobble,
+    Leaves,
+    Clay,
+    Metal,
+    Crystal,
+    MossyStone,
+    SandstoneTop,
+    SandstoneSide,
+    Wool,
+    Count
 };
 
 struct BlockInfo {

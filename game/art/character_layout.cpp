@@ -5,12 +5,18 @@ namespace game::art {
 glm::ivec4 BoxUnwrap::FaceRect(int face) const {
     using engine::render::BoxFace;
     switch (static_cast<BoxFace>(face)) {
-        case BoxFace::PosY: return {x + d, y, w, d};
-        case BoxFace::NegY: return {x + d + w, y, w, d};
-        case BoxFace::NegX: return {x, y + d, d, h};
-        case BoxFace::PosZ: return {x + d, y + d, w, h};
-        case BoxFace::PosX: return {x + d + w, y + d, d, h};
-        case BoxFace::NegZ: return {x + d + w + d, y + d, w, h};
+        case BoxFace::PosY:
+            return {x + d, y, w, d};
+        case BoxFace::NegY:
+            return {x + d + w, y, w, d};
+        case BoxFace::NegX:
+            return {x, y + d, d, h};
+        case BoxFace::PosZ:
+            return {x + d, y + d, w, h};
+        case BoxFace::PosX:
+            return {x + d + w, y + d, d, h};
+        case BoxFace::NegZ:
+            return {x + d + w + d, y + d, w, h};
     }
     return {x, y, w, h};
 }

@@ -30,8 +30,8 @@ struct Part {
     glm::vec3 rest{0.0f};
 };
 
-Part Box(std::string name, std::string parent, glm::vec3 pivot, glm::vec3 size, glm::vec4 color, ItemTile tile,
-         glm::vec3 centre = {0, 0, 0}) {
+Part Box(std::string name, std::string parent, glm::vec3 pivot, glm::vec3 size, glm::vec4 color,
+         ItemTile tile, glm::vec3 centre = {0, 0, 0}) {
     Part p;
     p.name = std::move(name);
     p.parent = std::move(parent);
@@ -61,7 +61,8 @@ ModelPtr Build(std::string name, const std::vector<Part>& parts) {
         if (p.frontTile >= 0) {
             // Face pictures carry their own colours: show them untinted.
             b.faceUv[static_cast<int>(BoxFace::PosZ)] = TileAtlas::Uv(p.frontTile);
-            b.faceColor[static_cast<int>(BoxFace::PosZ)] = glm::vec4(1.0f) / glm::max(p.color, glm::vec4(1e-3f));
+            b.faceColor[static_cast<int>(BoxFace::PosZ)] =
+                glm::vec4(1.0f) / glm::max(p.color, glm::vec4(1e-3f));
         }
         if (p.topTile >= 0) {
             b.faceUv[static_cast<int>(BoxFace::PosY)] = TileAtlas::Uv(p.topTile);
@@ -78,7 +79,9 @@ glm::vec4 Hex(unsigned rgb) {
 }
 constexpr glm::vec4 kWhite{1.0f};
 
-int T(ItemTile t) { return static_cast<int>(t); }
+int T(ItemTile t) {
+    return static_cast<int>(t);
+}
 
 // A character box from its unwrap: pivot and box in texels scaled to world units.
 BoxPart SkinPart(std::string_view name, int parent, glm::vec3 pivotTexels, glm::vec3 minTexels) {
@@ -92,8 +95,9 @@ BoxPart SkinPart(std::string_view name, int parent, glm::vec3 pivotTexels, glm::
     const glm::vec2 cell(SkinAtlas::kCell);
     for (int f = 0; f < engine::render::kBoxFaces; ++f) {
         const glm::ivec4 r = u.FaceRect(f);
-        b.faceUv[static_cast<std::size_t>(f)] = engine::render::PixelRect(static_cast<float>(r.x), static_cast<float>(r.y),
-                                                                          static_cast<float>(r.z), static_cast<float>(r.w), cell);
+        b.faceUv[static_cast<std::size_t>(f)] =
+            engine::render::PixelRect(static_cast<float>(r.x), static_cast<float>(r.y),
+                                      static_cast<float>(r.z), static_cast<float>(r.w), cell);
     }
     return b;
 }
@@ -118,22 +122,28 @@ ModelPtr Quadruped(std::string name, const PetShape& s, ItemTile face) {
     const float bodyY = legY + s.body.y * 0.5f;
     p.push_back(Box("Body", "", {0, bodyY, 0}, s.body, s.fur, s.pattern));
     if (s.shell) {
-        Part shell = Box("Shell", "Body", {0, s.body.y * 0.5f, 0}, {s.body.x * 1.25f, s.body.y * 0.7f, s.body.z * 1.1f},
-                         s.accent, ItemTile::Shell, {0, 0.05f, 0});
+        Part shell = Box("Shell", "Body", {0, s.body.y * 0.5f, 0},
+                         {s.body.x * 1.25f, s.body.y * 0.7f, s.body.z * 1.1f}, s.accent, ItemTile::Shell,
+                         {0, 0.05f, 0});
         p.push_back(shell);
     }
     if (s.bird) {
         // Round birds: the head sits right on top of the body.
-        Part head = Box("Head", "Body", {0, s.body.y * 0.5f, 0.02f}, s.head, s.fur, s.pattern, {0, s.head.y * 0.5f, 0});
+        Part head = Box("Head", "Body", {0, s.body.y * 0.5f, 0.02f}, s.head, s.fur, s.pattern,
+                        {0, s.head.y * 0.5f, 0});
         head.frontTile = T(face);
         p.push_back(head);
-        p.push_back(Box("WingL", "Body", {-s.body.x * 0.5f, s.body.y * 0.3f, 0}, {0.07f, s.body.y * 0.7f, s.body.z * 0.7f},
-                        s.accent, ItemTile::Feather, {-0.035f, -s.body.y * 0.3f, 0}));
-        p.push_back(Box("WingR", "Body", {s.body.x * 0.5f, s.body.y * 0.3f, 0}, {0.07f, s.body.y * 0.7f, s.body.z * 0.7f},
-                        s.accent, ItemTile::Feather, {0.035f, -s.body.y * 0.3f, 0}));
+        p.push_back(Box("WingL", "Body", {-s.body.x * 0.5f, s.body.y * 0.3f, 0},
+                        {0.07f, s.body.y * 0.7f, s.body.z * 0.7f}, s.accent, ItemTile::Feather,
+                        {-0.035f, -s.body.y * 0.3f, 0}));
+        p.push_back(Box("WingR", "Body", {s.body.x * 0.5f, s.body.y * 0.3f, 0},
+                        {0.07f, s.body.y * 0.7f, s.body.z * 0.7f}, s.accent, ItemTile::Feather,
+                        {0.035f, -s.body.y * 0.3f, 0}));
         const glm::vec3 leg{s.legWidth, legY, s.legWidth};
-        p.push_back(Box("LegL", "", {-s.body.x * 0.22f, legY, 0}, leg, Hex(0xF2A03A), ItemTile::Plain, {0, -legY * 0.5f, 0}));
-        p.push_back(Box("LegR", "", {s.body.x * 0.22f, legY, 0}, leg, Hex(0xF2A03A), ItemTile::Plain, {0, -legY * 0.5f, 0}));
+        p.push_back(Box("LegL", "", {-s.body.x * 0.22f, legY, 0}, leg, Hex(0xF2A03A), ItemTile::Plain,
+                        {0, -legY * 0.5f, 0}));
+        p.push_back(Box("LegR", "", {s.body.x * 0.22f, legY, 0}, leg, Hex(0xF2A03A), ItemTile::Plain,
+                        {0, -legY * 0.5f, 0}));
     } else {
         Part head = Box("Head", "Body", {0, s.body.y * 0.25f, s.body.z * 0.5f}, s.head, s.fur, s.pattern,
                         {0, s.head.y * 0.3f, s.head.z * 0.35f});
@@ -147,43 +157,57 @@ ModelPtr Quadruped(std::string name, const PetShape& s, ItemTile face) {
         p.push_back(Box("LegBL", "", {-lx, legY, -lz}, leg, legColor, s.pattern, {0, -legY * 0.5f, 0}));
         p.push_back(Box("LegBR", "", {lx, legY, -lz}, leg, legColor, s.pattern, {0, -legY * 0.5f, 0}));
         // The belly patch, a slab under the body.
-        p.push_back(Box("Belly", "Body", {0, -s.body.y * 0.5f, 0}, {s.body.x * 0.7f, 0.03f, s.body.z * 0.7f}, s.belly,
-                        ItemTile::Plain, {0, -0.005f, 0}));
+        p.push_back(Box("Belly", "Body", {0, -s.body.y * 0.5f, 0}, {s.body.x * 0.7f, 0.03f, s.body.z * 0.7f},
+                        s.belly, ItemTile::Plain, {0, -0.005f, 0}));
     }
     const glm::vec3 hs = s.head;
     const float earBaseY = s.bird ? s.head.y : s.head.y * 0.3f + s.head.y * 0.5f;
     const float earZ = s.bird ? 0.0f : s.head.z * 0.3f;
     switch (s.ears) {
         case PetShape::Pointy:
-            p.push_back(Box("EarL", "Head", {-hs.x * 0.3f, earBaseY, earZ}, {0.11f, 0.14f, 0.06f}, s.accent, s.pattern, {0, 0.07f, 0}));
-            p.push_back(Box("EarR", "Head", {hs.x * 0.3f, earBaseY, earZ}, {0.11f, 0.14f, 0.06f}, s.accent, s.pattern, {0, 0.07f, 0}));
+            p.push_back(Box("EarL", "Head", {-hs.x * 0.3f, earBaseY, earZ}, {0.11f, 0.14f, 0.06f}, s.accent,
+                            s.pattern, {0, 0.07f, 0}));
+            p.push_back(Box("EarR", "Head", {hs.x * 0.3f, earBaseY, earZ}, {0.11f, 0.14f, 0.06f}, s.accent,
+                            s.pattern, {0, 0.07f, 0}));
             break;
         case PetShape::Floppy:
-            p.push_back(Box("EarL", "Head", {-hs.x * 0.5f, earBaseY - 0.02f, earZ}, {0.07f, 0.22f, 0.16f}, s.accent, s.pattern, {-0.035f, -0.1f, 0}));
-            p.push_back(Box("EarR", "Head", {hs.x * 0.5f, earBaseY - 0.02f, earZ}, {0.07f, 0.22f, 0.16f}, s.accent, s.pattern, {0.035f, -0.1f, 0}));
+            p.push_back(Box("EarL", "Head", {-hs.x * 0.5f, earBaseY - 0.02f, earZ}, {0.07f, 0.22f, 0.16f},
+                            s.accent, s.pattern, {-0.035f, -0.1f, 0}));
+            p.push_back(Box("EarR", "Head", {hs.x * 0.5f, earBaseY - 0.02f, earZ}, {0.07f, 0.22f, 0.16f},
+                            s.accent, s.pattern, {0.035f, -0.1f, 0}));
             break;
         case PetShape::Long:
-            p.push_back(Box("EarL", "Head", {-hs.x * 0.22f, earBaseY, earZ}, {0.1f, 0.36f, 0.06f}, s.fur, s.pattern, {0, 0.18f, 0}));
-            p.push_back(Box("EarR", "Head", {hs.x * 0.22f, earBaseY, earZ}, {0.1f, 0.36f, 0.06f}, s.fur, s.pattern, {0, 0.18f, 0}));
+            p.push_back(Box("EarL", "Head", {-hs.x * 0.22f, earBaseY, earZ}, {0.1f, 0.36f, 0.06f}, s.fur,
+                            s.pattern, {0, 0.18f, 0}));
+            p.push_back(Box("EarR", "Head", {hs.x * 0.22f, earBaseY, earZ}, {0.1f, 0.36f, 0.06f}, s.fur,
+                            s.pattern, {0, 0.18f, 0}));
             break;
         case PetShape::Round:
-            p.push_back(Box("EarL", "Head", {-hs.x * 0.38f, earBaseY, earZ}, {0.13f, 0.11f, 0.06f}, s.accent, s.pattern, {0, 0.05f, 0}));
-            p.push_back(Box("EarR", "Head", {hs.x * 0.38f, earBaseY, earZ}, {0.13f, 0.11f, 0.06f}, s.accent, s.pattern, {0, 0.05f, 0}));
+            p.push_back(Box("EarL", "Head", {-hs.x * 0.38f, earBaseY, earZ}, {0.13f, 0.11f, 0.06f}, s.accent,
+                            s.pattern, {0, 0.05f, 0}));
+            p.push_back(Box("EarR", "Head", {hs.x * 0.38f, earBaseY, earZ}, {0.13f, 0.11f, 0.06f}, s.accent,
+                            s.pattern, {0, 0.05f, 0}));
             break;
-        case PetShape::None: break;
+        case PetShape::None:
+            break;
     }
     switch (s.tail) {
         case PetShape::Short:
-            p.push_back(Box("Tail", "Body", {0, s.body.y * 0.3f, -s.body.z * 0.5f}, {0.08f, 0.08f, 0.18f}, s.fur, s.pattern, {0, 0.02f, -0.09f}));
+            p.push_back(Box("Tail", "Body", {0, s.body.y * 0.3f, -s.body.z * 0.5f}, {0.08f, 0.08f, 0.18f},
+                            s.fur, s.pattern, {0, 0.02f, -0.09f}));
             break;
         case PetShape::Bushy:
-            p.push_back(Box("Tail", "Body", {0, s.body.y * 0.2f, -s.body.z * 0.5f}, {0.18f, 0.18f, 0.42f}, s.fur, s.pattern, {0, 0.06f, -0.21f}));
-            p.push_back(Box("TailTip", "Tail", {0, 0.06f, -0.42f}, {0.18f, 0.18f, 0.14f}, s.belly, s.pattern, {0, 0, -0.07f}));
+            p.push_back(Box("Tail", "Body", {0, s.body.y * 0.2f, -s.body.z * 0.5f}, {0.18f, 0.18f, 0.42f},
+                            s.fur, s.pattern, {0, 0.06f, -0.21f}));
+            p.push_back(Box("TailTip", "Tail", {0, 0.06f, -0.42f}, {0.18f, 0.18f, 0.14f}, s.belly, s.pattern,
+                            {0, 0, -0.07f}));
             break;
         case PetShape::Curl:
-            p.push_back(Box("Tail", "Body", {0, s.body.y * 0.3f, -s.body.z * 0.5f}, {0.07f, 0.16f, 0.07f}, s.accent, s.pattern, {0, 0.08f, -0.03f}));
+            p.push_back(Box("Tail", "Body", {0, s.body.y * 0.3f, -s.body.z * 0.5f}, {0.07f, 0.16f, 0.07f},
+                            s.accent, s.pattern, {0, 0.08f, -0.03f}));
             break;
-        case PetShape::NoTail: break;
+        case PetShape::NoTail:
+            break;
     }
     return Build(std::move(name), p);
 }
@@ -313,7 +337,9 @@ const std::array<PetPalette, kPetCount>& PetPalettes() {
     return palettes;
 }
 
-const PetPalette& PetColors(int id) { return PetPalettes()[static_cast<std::size_t>(id >= 0 && id < kPetCount ? id : 0)]; }
+const PetPalette& PetColors(int id) {
+    return PetPalettes()[static_cast<std::size_t>(id >= 0 && id < kPetCount ? id : 0)];
+}
 
 namespace models {
 
@@ -359,19 +385,29 @@ ModelPtr Brute() {
     return Once([] {
         const glm::vec4 skin = Hex(kBruteSkin), cloth = Hex(0x7A4B8C), dark = Hex(0x3F2A4A);
         std::vector<Part> p;
-        p.push_back(Box("Body", "", {0, 0.6f, 0}, {0.9f, 0.8f, 0.55f}, cloth, ItemTile::Stripes, {0, 0.4f, 0}));
-        Part head = Box("Head", "Body", {0, 0.8f, 0.05f}, {0.7f, 0.6f, 0.6f}, kWhite, ItemTile::Plain, {0, 0.3f, 0});
+        p.push_back(
+            Box("Body", "", {0, 0.6f, 0}, {0.9f, 0.8f, 0.55f}, cloth, ItemTile::Stripes, {0, 0.4f, 0}));
+        Part head =
+            Box("Head", "Body", {0, 0.8f, 0.05f}, {0.7f, 0.6f, 0.6f}, kWhite, ItemTile::Plain, {0, 0.3f, 0});
         head.frontTile = T(ItemTile::BruteFace);
         head.color = skin;
         p.push_back(head);
-        p.push_back(Box("HornL", "Head", {-0.25f, 0.6f, 0}, {0.1f, 0.2f, 0.1f}, Hex(0xF4EAD0), ItemTile::Plain, {0, 0.1f, 0}));
-        p.push_back(Box("HornR", "Head", {0.25f, 0.6f, 0}, {0.1f, 0.2f, 0.1f}, Hex(0xF4EAD0), ItemTile::Plain, {0, 0.1f, 0}));
-        p.push_back(Box("ArmR", "Body", {0.6f, 0.7f, 0}, {0.3f, 0.75f, 0.3f}, skin, ItemTile::Plain, {0, -0.3f, 0}));
-        p.push_back(Box("FistR", "ArmR", {0, -0.7f, 0}, {0.42f, 0.36f, 0.42f}, skin * 0.85f + glm::vec4(0, 0, 0, 0.15f), ItemTile::Plain));
-        p.push_back(Box("ArmL", "Body", {-0.6f, 0.7f, 0}, {0.3f, 0.75f, 0.3f}, skin, ItemTile::Plain, {0, -0.3f, 0}));
-        p.push_back(Box("FistL", "ArmL", {0, -0.7f, 0}, {0.42f, 0.36f, 0.42f}, skin * 0.85f + glm::vec4(0, 0, 0, 0.15f), ItemTile::Plain));
-        p.push_back(Box("LegR", "", {0.22f, 0.6f, 0}, {0.32f, 0.6f, 0.36f}, dark, ItemTile::Plain, {0, -0.3f, 0}));
-        p.push_back(Box("LegL", "", {-0.22f, 0.6f, 0}, {0.32f, 0.6f, 0.36f}, dark, ItemTile::Plain, {0, -0.3f, 0}));
+        p.push_back(Box("HornL", "Head", {-0.25f, 0.6f, 0}, {0.1f, 0.2f, 0.1f}, Hex(0xF4EAD0),
+                        ItemTile::Plain, {0, 0.1f, 0}));
+        p.push_back(Box("HornR", "Head", {0.25f, 0.6f, 0}, {0.1f, 0.2f, 0.1f}, Hex(0xF4EAD0), ItemTile::Plain,
+                        {0, 0.1f, 0}));
+        p.push_back(
+            Box("ArmR", "Body", {0.6f, 0.7f, 0}, {0.3f, 0.75f, 0.3f}, skin, ItemTile::Plain, {0, -0.3f, 0}));
+        p.push_back(Box("FistR", "ArmR", {0, -0.7f, 0}, {0.42f, 0.36f, 0.42f},
+                        skin * 0.85f + glm::vec4(0, 0, 0, 0.15f), ItemTile::Plain));
+        p.push_back(
+            Box("ArmL", "Body", {-0.6f, 0.7f, 0}, {0.3f, 0.75f, 0.3f}, skin, ItemTile::Plain, {0, -0.3f, 0}));
+        p.push_back(Box("FistL", "ArmL", {0, -0.7f, 0}, {0.42f, 0.36f, 0.42f},
+                        skin * 0.85f + glm::vec4(0, 0, 0, 0.15f), ItemTile::Plain));
+        p.push_back(
+            Box("LegR", "", {0.22f, 0.6f, 0}, {0.32f, 0.6f, 0.36f}, dark, ItemTile::Plain, {0, -0.3f, 0}));
+        p.push_back(
+            Box("LegL", "", {-0.22f, 0.6f, 0}, {0.32f, 0.6f, 0.36f}, dark, ItemTile::Plain, {0, -0.3f, 0}));
         return Build("Enemy_Brute", p);
     });
 }
@@ -381,20 +417,25 @@ ModelPtr Crawler() {
         const glm::vec4 shell = Hex(0x5B3FA8), legs = Hex(0x2B2140);
         std::vector<Part> p;
         p.push_back(Box("Body", "", {0, 0.45f, 0}, {0.9f, 0.4f, 1.1f}, shell, ItemTile::Shell));
-        Part head = Box("Head", "Body", {0, 0.0f, 0.55f}, {0.6f, 0.4f, 0.4f}, kWhite, ItemTile::Plain, {0, 0, 0.2f});
+        Part head =
+            Box("Head", "Body", {0, 0.0f, 0.55f}, {0.6f, 0.4f, 0.4f}, kWhite, ItemTile::Plain, {0, 0, 0.2f});
         head.frontTile = T(ItemTile::CrawlerFace);
         head.color = Hex(kCrawlerHead);
         p.push_back(head);
-        p.push_back(Box("JawL", "Head", {-0.18f, -0.12f, 0.4f}, {0.08f, 0.08f, 0.22f}, Hex(0xEDE3FF), ItemTile::Plain, {0, 0, 0.1f}));
-        p.push_back(Box("JawR", "Head", {0.18f, -0.12f, 0.4f}, {0.08f, 0.08f, 0.22f}, Hex(0xEDE3FF), ItemTile::Plain, {0, 0, 0.1f}));
+        p.push_back(Box("JawL", "Head", {-0.18f, -0.12f, 0.4f}, {0.08f, 0.08f, 0.22f}, Hex(0xEDE3FF),
+                        ItemTile::Plain, {0, 0, 0.1f}));
+        p.push_back(Box("JawR", "Head", {0.18f, -0.12f, 0.4f}, {0.08f, 0.08f, 0.22f}, Hex(0xEDE3FF),
+                        ItemTile::Plain, {0, 0, 0.1f}));
         const glm::vec3 leg{0.12f, 0.45f, 0.12f};
         p.push_back(Box("LegFL", "", {-0.5f, 0.45f, 0.35f}, leg, legs, ItemTile::Plain, {-0.08f, -0.22f, 0}));
         p.push_back(Box("LegFR", "", {0.5f, 0.45f, 0.35f}, leg, legs, ItemTile::Plain, {0.08f, -0.22f, 0}));
         p.push_back(Box("LegML", "", {-0.5f, 0.45f, 0.0f}, leg, legs, ItemTile::Plain, {-0.1f, -0.22f, 0}));
         p.push_back(Box("LegMR", "", {0.5f, 0.45f, 0.0f}, leg, legs, ItemTile::Plain, {0.1f, -0.22f, 0}));
-        p.push_back(Box("LegBL", "", {-0.5f, 0.45f, -0.35f}, leg, legs, ItemTile::Plain, {-0.08f, -0.22f, 0}));
+        p.push_back(
+            Box("LegBL", "", {-0.5f, 0.45f, -0.35f}, leg, legs, ItemTile::Plain, {-0.08f, -0.22f, 0}));
         p.push_back(Box("LegBR", "", {0.5f, 0.45f, -0.35f}, leg, legs, ItemTile::Plain, {0.08f, -0.22f, 0}));
-        Part spot = Box("Glow", "Body", {0, 0.2f, -0.1f}, {0.5f, 0.04f, 0.5f}, Hex(0x7CF0FF), ItemTile::Glow, {0, 0.02f, 0});
+        Part spot = Box("Glow", "Body", {0, 0.2f, -0.1f}, {0.5f, 0.04f, 0.5f}, Hex(0x7CF0FF), ItemTile::Glow,
+                        {0, 0.02f, 0});
         spot.glow = 1.0f;
         p.push_back(spot);
         return Build("Enemy_Crawler", p);
@@ -403,35 +444,51 @@ ModelPtr Crawler() {
 
 ModelPtr Dragon() {
     return Once([] {
-        const glm::vec4 scale = Hex(kDragonScale), belly = Hex(0xF2C14E), wing = Hex(0x8E1F3A), horn = Hex(0xF7EBD3);
+        const glm::vec4 scale = Hex(kDragonScale), belly = Hex(0xF2C14E), wing = Hex(0x8E1F3A),
+                        horn = Hex(0xF7EBD3);
         std::vector<Part> p;
         Part body = Box("Body", "", {0, 2.0f, 0}, {1.6f, 1.3f, 2.6f}, scale, ItemTile::Scales);
         body.topTile = T(ItemTile::Scales);
         p.push_back(body);
-        p.push_back(Box("BellyPlate", "Body", {0, -0.65f, 0}, {1.2f, 0.06f, 2.2f}, belly, ItemTile::DragonBelly, {0, -0.02f, 0}));
-        p.push_back(Box("Neck", "Body", {0, 0.4f, 1.2f}, {0.8f, 0.8f, 1.1f}, scale, ItemTile::Scales, {0, 0.3f, 0.45f}));
-        Part head = Box("Head", "Neck", {0, 0.6f, 0.9f}, {1.1f, 0.9f, 1.2f}, kWhite, ItemTile::Scales, {0, 0.1f, 0.5f});
+        p.push_back(Box("BellyPlate", "Body", {0, -0.65f, 0}, {1.2f, 0.06f, 2.2f}, belly,
+                        ItemTile::DragonBelly, {0, -0.02f, 0}));
+        p.push_back(Box("Neck", "Body", {0, 0.4f, 1.2f}, {0.8f, 0.8f, 1.1f}, scale, ItemTile::Scales,
+                        {0, 0.3f, 0.45f}));
+        Part head = Box("Head", "Neck", {0, 0.6f, 0.9f}, {1.1f, 0.9f, 1.2f}, kWhite, ItemTile::Scales,
+                        {0, 0.1f, 0.5f});
         head.color = scale;
         head.frontTile = T(ItemTile::DragonFace);
         p.push_back(head);
-        p.push_back(Box("Snout", "Head", {0, -0.1f, 1.1f}, {0.8f, 0.45f, 0.5f}, scale, ItemTile::Scales, {0, 0, 0.25f}));
-        p.push_back(Box("Jaw", "Head", {0, -0.4f, 0.6f}, {0.75f, 0.2f, 1.0f}, belly, ItemTile::DragonBelly, {0, 0, 0.35f}));
-        p.push_back(Box("HornL", "Head", {-0.35f, 0.5f, 0.1f}, {0.16f, 0.5f, 0.16f}, horn, ItemTile::Plain, {0, 0.2f, -0.1f}));
-        p.push_back(Box("HornR", "Head", {0.35f, 0.5f, 0.1f}, {0.16f, 0.5f, 0.16f}, horn, ItemTile::Plain, {0, 0.2f, -0.1f}));
-        Part gun = Box("GunTip", "Snout", {0, 0.05f, 0.52f}, {0.36f, 0.26f, 0.14f}, Hex(0xFFB347), ItemTile::GunTip, {0, 0, 0.07f});
+        p.push_back(Box("Snout", "Head", {0, -0.1f, 1.1f}, {0.8f, 0.45f, 0.5f}, scale, ItemTile::Scales,
+                        {0, 0, 0.25f}));
+        p.push_back(Box("Jaw", "Head", {0, -0.4f, 0.6f}, {0.75f, 0.2f, 1.0f}, belly, ItemTile::DragonBelly,
+                        {0, 0, 0.35f}));
+        p.push_back(Box("HornL", "Head", {-0.35f, 0.5f, 0.1f}, {0.16f, 0.5f, 0.16f}, horn, ItemTile::Plain,
+                        {0, 0.2f, -0.1f}));
+        p.push_back(Box("HornR", "Head", {0.35f, 0.5f, 0.1f}, {0.16f, 0.5f, 0.16f}, horn, ItemTile::Plain,
+                        {0, 0.2f, -0.1f}));
+        Part gun = Box("GunTip", "Snout", {0, 0.05f, 0.52f}, {0.36f, 0.26f, 0.14f}, Hex(0xFFB347),
+                       ItemTile::GunTip, {0, 0, 0.07f});
         gun.glow = 0.9f;
         p.push_back(gun);
-        Part wingL = Box("WingL", "Body", {-0.8f, 0.55f, 0.2f}, {2.6f, 0.08f, 1.8f}, wing, ItemTile::Wing, {-1.3f, 0, -0.2f});
-        Part wingR = Box("WingR", "Body", {0.8f, 0.55f, 0.2f}, {2.6f, 0.08f, 1.8f}, wing, ItemTile::Wing, {1.3f, 0, -0.2f});
+        Part wingL = Box("WingL", "Body", {-0.8f, 0.55f, 0.2f}, {2.6f, 0.08f, 1.8f}, wing, ItemTile::Wing,
+                         {-1.3f, 0, -0.2f});
+        Part wingR = Box("WingR", "Body", {0.8f, 0.55f, 0.2f}, {2.6f, 0.08f, 1.8f}, wing, ItemTile::Wing,
+                         {1.3f, 0, -0.2f});
         wingL.rest = {0, 0, -18};
         wingR.rest = {0, 0, 18};
         p.push_back(wingL);
         p.push_back(wingR);
-        p.push_back(Box("WingBoneL", "WingL", {0, 0.06f, 0.7f}, {2.6f, 0.12f, 0.14f}, horn, ItemTile::Plain, {-1.3f, 0, 0}));
-        p.push_back(Box("WingBoneR", "WingR", {0, 0.06f, 0.7f}, {2.6f, 0.12f, 0.14f}, horn, ItemTile::Plain, {1.3f, 0, 0}));
-        p.push_back(Box("Tail", "Body", {0, 0.1f, -1.3f}, {0.7f, 0.6f, 1.4f}, scale, ItemTile::Scales, {0, 0, -0.7f}));
-        p.push_back(Box("Tail2", "Tail", {0, 0, -1.4f}, {0.4f, 0.36f, 1.2f}, scale, ItemTile::Scales, {0, 0, -0.6f}));
-        p.push_back(Box("TailTip", "Tail2", {0, 0, -1.2f}, {0.7f, 0.12f, 0.5f}, belly, ItemTile::Plain, {0, 0, -0.25f}));
+        p.push_back(Box("WingBoneL", "WingL", {0, 0.06f, 0.7f}, {2.6f, 0.12f, 0.14f}, horn, ItemTile::Plain,
+                        {-1.3f, 0, 0}));
+        p.push_back(Box("WingBoneR", "WingR", {0, 0.06f, 0.7f}, {2.6f, 0.12f, 0.14f}, horn, ItemTile::Plain,
+                        {1.3f, 0, 0}));
+        p.push_back(Box("Tail", "Body", {0, 0.1f, -1.3f}, {0.7f, 0.6f, 1.4f}, scale, ItemTile::Scales,
+                        {0, 0, -0.7f}));
+        p.push_back(
+            Box("Tail2", "Tail", {0, 0, -1.4f}, {0.4f, 0.36f, 1.2f}, scale, ItemTile::Scales, {0, 0, -0.6f}));
+        p.push_back(Box("TailTip", "Tail2", {0, 0, -1.2f}, {0.7f, 0.12f, 0.5f}, belly, ItemTile::Plain,
+                        {0, 0, -0.25f}));
         const glm::vec3 leg{0.45f, 1.2f, 0.5f};
         p.push_back(Box("LegFL", "", {-0.6f, 1.3f, 0.8f}, leg, scale, ItemTile::Scales, {0, -0.6f, 0}));
         p.push_back(Box("LegFR", "", {0.6f, 1.3f, 0.8f}, leg, scale, ItemTile::Scales, {0, -0.6f, 0}));
@@ -454,12 +511,15 @@ ModelPtr Coin() {
 
 ModelPtr Chest() {
     return Once([] {
-        Part base = Box("Base", "", {0, 0, 0}, {0.9f, 0.5f, 0.64f}, kWhite, ItemTile::ChestSide, {0, 0.25f, 0});
+        Part base =
+            Box("Base", "", {0, 0, 0}, {0.9f, 0.5f, 0.64f}, kWhite, ItemTile::ChestSide, {0, 0.25f, 0});
         base.frontTile = T(ItemTile::ChestFront);
         base.topTile = T(ItemTile::ChestTop);
-        Part lid = Box("Lid", "Base", {0, 0.5f, -0.32f}, {0.92f, 0.26f, 0.66f}, kWhite, ItemTile::ChestSide, {0, 0.13f, 0.33f});
+        Part lid = Box("Lid", "Base", {0, 0.5f, -0.32f}, {0.92f, 0.26f, 0.66f}, kWhite, ItemTile::ChestSide,
+                       {0, 0.13f, 0.33f});
         lid.topTile = T(ItemTile::ChestTop);
-        Part lock = Box("Lock", "Lid", {0, 0.02f, 0.66f}, {0.16f, 0.2f, 0.06f}, Hex(0xFFD34D), ItemTile::Metal, {0, 0, 0.03f});
+        Part lock = Box("Lock", "Lid", {0, 0.02f, 0.66f}, {0.16f, 0.2f, 0.06f}, Hex(0xFFD34D),
+                        ItemTile::Metal, {0, 0, 0.03f});
         lock.glow = 0.3f;
         return Build("Chest", {base, lid, lock});
     });
@@ -469,8 +529,10 @@ ModelPtr Tnt() {
     return Once([] {
         Part block = Box("Tnt", "", {0, 0.5f, 0}, {1, 1, 1}, kWhite, ItemTile::TntSide);
         block.topTile = T(ItemTile::TntTop);
-        Part fuse = Box("Fuse", "Tnt", {0, 0.5f, 0}, {0.08f, 0.2f, 0.08f}, Hex(0x4A3A2A), ItemTile::Plain, {0, 0.1f, 0});
-        Part spark = Box("Spark", "Fuse", {0, 0.22f, 0}, {0.12f, 0.12f, 0.12f}, Hex(0xFFE27A), ItemTile::Glow);
+        Part fuse = Box("Fuse", "Tnt", {0, 0.5f, 0}, {0.08f, 0.2f, 0.08f}, Hex(0x4A3A2A), ItemTile::Plain,
+                        {0, 0.1f, 0});
+        Part spark =
+            Box("Spark", "Fuse", {0, 0.22f, 0}, {0.12f, 0.12f, 0.12f}, Hex(0xFFE27A), ItemTile::Glow);
         spark.glow = 1.0f;
         return Build("Tnt", {block, fuse, spark});
     });
@@ -478,13 +540,18 @@ ModelPtr Tnt() {
 
 ModelPtr Checkpoint() {
     return Once([] {
-        Part base = Box("Base", "", {0, 0, 0}, {1.2f, 0.2f, 1.2f}, Hex(0xD9DEE8), ItemTile::Stone, {0, 0.1f, 0});
-        Part ring = Box("Ring", "Base", {0, 0.2f, 0}, {0.9f, 0.08f, 0.9f}, Hex(0x39E6C4), ItemTile::Glow, {0, 0.04f, 0});
+        Part base =
+            Box("Base", "", {0, 0, 0}, {1.2f, 0.2f, 1.2f}, Hex(0xD9DEE8), ItemTile::Stone, {0, 0.1f, 0});
+        Part ring = Box("Ring", "Base", {0, 0.2f, 0}, {0.9f, 0.08f, 0.9f}, Hex(0x39E6C4), ItemTile::Glow,
+                        {0, 0.04f, 0});
         ring.glow = 1.0f;
-        Part pole = Box("Pole", "Base", {0, 0.2f, 0}, {0.12f, 1.6f, 0.12f}, Hex(0xF2F2F2), ItemTile::Metal, {0, 0.8f, 0});
-        Part flag = Box("Flag", "Pole", {0.06f, 1.55f, 0}, {0.6f, 0.4f, 0.04f}, Hex(0x39E6C4), ItemTile::Banner, {0.3f, -0.2f, 0});
+        Part pole = Box("Pole", "Base", {0, 0.2f, 0}, {0.12f, 1.6f, 0.12f}, Hex(0xF2F2F2), ItemTile::Metal,
+                        {0, 0.8f, 0});
+        Part flag = Box("Flag", "Pole", {0.06f, 1.55f, 0}, {0.6f, 0.4f, 0.04f}, Hex(0x39E6C4),
+                        ItemTile::Banner, {0.3f, -0.2f, 0});
         flag.glow = 0.3f;
-        Part crystal = Box("Crystal", "Base", {0, 1.0f, 0.0f}, {0.28f, 0.28f, 0.28f}, Hex(0x9BFFF0), ItemTile::Crystal);
+        Part crystal =
+            Box("Crystal", "Base", {0, 1.0f, 0.0f}, {0.28f, 0.28f, 0.28f}, Hex(0x9BFFF0), ItemTile::Crystal);
         crystal.rest = {45, 0, 45};
         crystal.glow = 0.8f;
         crystal.pivot = {-0.45f, 1.1f, 0.0f};
@@ -496,13 +563,19 @@ ModelPtr FinishGate() {
     return Once([] {
         const glm::vec4 stone = Hex(0xF3E9D2), gold = Hex(0xFFC93C);
         std::vector<Part> p;
-        p.push_back(Box("PillarL", "", {-1.6f, 0, 0}, {0.5f, 3.0f, 0.5f}, stone, ItemTile::Stone, {0, 1.5f, 0}));
-        p.push_back(Box("PillarR", "", {1.6f, 0, 0}, {0.5f, 3.0f, 0.5f}, stone, ItemTile::Stone, {0, 1.5f, 0}));
-        p.push_back(Box("CapL", "PillarL", {0, 3.0f, 0}, {0.7f, 0.2f, 0.7f}, gold, ItemTile::Metal, {0, 0.1f, 0}));
-        p.push_back(Box("CapR", "PillarR", {0, 3.0f, 0}, {0.7f, 0.2f, 0.7f}, gold, ItemTile::Metal, {0, 0.1f, 0}));
-        Part beam = Box("Beam", "", {0, 3.2f, 0}, {3.9f, 0.6f, 0.5f}, kWhite, ItemTile::GateChecker, {0, 0.3f, 0});
+        p.push_back(
+            Box("PillarL", "", {-1.6f, 0, 0}, {0.5f, 3.0f, 0.5f}, stone, ItemTile::Stone, {0, 1.5f, 0}));
+        p.push_back(
+            Box("PillarR", "", {1.6f, 0, 0}, {0.5f, 3.0f, 0.5f}, stone, ItemTile::Stone, {0, 1.5f, 0}));
+        p.push_back(
+            Box("CapL", "PillarL", {0, 3.0f, 0}, {0.7f, 0.2f, 0.7f}, gold, ItemTile::Metal, {0, 0.1f, 0}));
+        p.push_back(
+            Box("CapR", "PillarR", {0, 3.0f, 0}, {0.7f, 0.2f, 0.7f}, gold, ItemTile::Metal, {0, 0.1f, 0}));
+        Part beam =
+            Box("Beam", "", {0, 3.2f, 0}, {3.9f, 0.6f, 0.5f}, kWhite, ItemTile::GateChecker, {0, 0.3f, 0});
         p.push_back(beam);
-        Part banner = Box("Banner", "Beam", {0, 0.0f, 0.26f}, {2.2f, 0.5f, 0.04f}, Hex(0xFF5A5F), ItemTile::Banner, {0, -0.3f, 0});
+        Part banner = Box("Banner", "Beam", {0, 0.0f, 0.26f}, {2.2f, 0.5f, 0.04f}, Hex(0xFF5A5F),
+                          ItemTile::Banner, {0, -0.3f, 0});
         banner.glow = 0.2f;
         p.push_back(banner);
         Part star = Box("Star", "Beam", {0, 0.9f, 0}, {0.4f, 0.4f, 0.1f}, gold, ItemTile::Glow);
@@ -518,7 +591,8 @@ ModelPtr Water() {
         const glm::vec4 rim = Hex(0xB8C4D6);
         std::vector<Part> p;
         p.push_back(Box("Basin", "", {0, 0, 0}, {1.0f, 0.35f, 1.0f}, rim, ItemTile::Stone, {0, 0.175f, 0}));
-        Part water = Box("Surface", "Basin", {0, 0.35f, 0}, {0.8f, 0.04f, 0.8f}, Hex(0x4FC3FF), ItemTile::Water, {0, 0.0f, 0});
+        Part water = Box("Surface", "Basin", {0, 0.35f, 0}, {0.8f, 0.04f, 0.8f}, Hex(0x4FC3FF),
+                         ItemTile::Water, {0, 0.0f, 0});
         water.glow = 0.35f;
         p.push_back(water);
         Part orb = Box("Drop", "Basin", {0, 0.85f, 0}, {0.3f, 0.38f, 0.3f}, Hex(0x7FD8FF), ItemTile::Water);
@@ -531,8 +605,10 @@ ModelPtr Water() {
 ModelPtr MagmaFire() {
     return Once([] {
         std::vector<Part> p;
-        p.push_back(Box("Brazier", "", {0, 0, 0}, {1.0f, 0.4f, 1.0f}, Hex(0x3A3340), ItemTile::Stone, {0, 0.2f, 0}));
-        Part coals = Box("Coals", "Brazier", {0, 0.4f, 0}, {0.8f, 0.06f, 0.8f}, Hex(0xFF6A1F), ItemTile::Flame, {0, 0.03f, 0});
+        p.push_back(
+            Box("Brazier", "", {0, 0, 0}, {1.0f, 0.4f, 1.0f}, Hex(0x3A3340), ItemTile::Stone, {0, 0.2f, 0}));
+        Part coals = Box("Coals", "Brazier", {0, 0.4f, 0}, {0.8f, 0.06f, 0.8f}, Hex(0xFF6A1F),
+                         ItemTile::Flame, {0, 0.03f, 0});
         coals.glow = 1.0f;
         p.push_back(coals);
         const struct {
@@ -544,7 +620,8 @@ ModelPtr MagmaFire() {
                       {"Flame3", {-0.16f, 0.45f, -0.14f}, {0.28f, 0.42f, 0.28f}, 0xFFD84A},
                       {"FlameCore", {0, 0.45f, 0}, {0.22f, 0.95f, 0.22f}, 0xFFF3A0}};
         for (const auto& f : flames) {
-            Part flame = Box(f.name, "Brazier", f.pivot, f.size, Hex(f.color), ItemTile::Flame, {0, f.size.y * 0.5f, 0});
+            Part flame = Box(f.name, "Brazier", f.pivot, f.size, Hex(f.color), ItemTile::Flame,
+                             {0, f.size.y * 0.5f, 0});
             flame.glow = 1.0f;
             p.push_back(flame);
         }
@@ -556,10 +633,14 @@ ModelPtr Egg() {
     return Once([] {
         const glm::vec4 shell = Hex(0xF6EEDC);
         std::vector<Part> p;
-        p.push_back(Box("Egg", "", {0, 0, 0}, {0.62f, 0.3f, 0.62f}, shell, ItemTile::EggSpots, {0, 0.15f, 0}));
-        p.push_back(Box("Middle", "Egg", {0, 0.3f, 0}, {0.7f, 0.36f, 0.7f}, shell, ItemTile::EggSpots, {0, 0.18f, 0}));
-        p.push_back(Box("Upper", "Middle", {0, 0.36f, 0}, {0.56f, 0.28f, 0.56f}, shell, ItemTile::EggSpots, {0, 0.14f, 0}));
-        p.push_back(Box("Cap", "Upper", {0, 0.28f, 0}, {0.34f, 0.14f, 0.34f}, shell, ItemTile::EggSpots, {0, 0.07f, 0}));
+        p.push_back(
+            Box("Egg", "", {0, 0, 0}, {0.62f, 0.3f, 0.62f}, shell, ItemTile::EggSpots, {0, 0.15f, 0}));
+        p.push_back(Box("Middle", "Egg", {0, 0.3f, 0}, {0.7f, 0.36f, 0.7f}, shell, ItemTile::EggSpots,
+                        {0, 0.18f, 0}));
+        p.push_back(Box("Upper", "Middle", {0, 0.36f, 0}, {0.56f, 0.28f, 0.56f}, shell, ItemTile::EggSpots,
+                        {0, 0.14f, 0}));
+        p.push_back(Box("Cap", "Upper", {0, 0.28f, 0}, {0.34f, 0.14f, 0.34f}, shell, ItemTile::EggSpots,
+                        {0, 0.07f, 0}));
         return Build("Egg", p);
     });
 }
@@ -569,18 +650,22 @@ ModelPtr Cage() {
         const glm::vec4 metal = Hex(0x8D97A8), dark = Hex(0x4B5262);
         std::vector<Part> p;
         p.push_back(Box("Floor", "", {0, 0, 0}, {1.8f, 0.16f, 1.8f}, dark, ItemTile::Metal, {0, 0.08f, 0}));
-        p.push_back(Box("Roof", "Floor", {0, 2.0f, 0}, {1.8f, 0.16f, 1.8f}, dark, ItemTile::Metal, {0, 0.08f, 0}));
+        p.push_back(
+            Box("Roof", "Floor", {0, 2.0f, 0}, {1.8f, 0.16f, 1.8f}, dark, ItemTile::Metal, {0, 0.08f, 0}));
         int n = 0;
         for (int side = 0; side < 4; ++side)
             for (int k = 0; k < 4; ++k) {
                 const float t = -0.8f + 1.6f * static_cast<float>(k) / 3.0f;
-                glm::vec3 pos = side == 0 ? glm::vec3(t, 0, 0.8f) : side == 1 ? glm::vec3(t, 0, -0.8f)
-                              : side == 2 ? glm::vec3(0.8f, 0, t) : glm::vec3(-0.8f, 0, t);
+                glm::vec3 pos = side == 0   ? glm::vec3(t, 0, 0.8f)
+                                : side == 1 ? glm::vec3(t, 0, -0.8f)
+                                : side == 2 ? glm::vec3(0.8f, 0, t)
+                                            : glm::vec3(-0.8f, 0, t);
                 if (side >= 2 && (k == 0 || k == 3)) continue;  // corners already stand
-                p.push_back(Box("Bar" + std::to_string(n++), "Floor", pos + glm::vec3(0, 0.16f, 0), {0.1f, 1.84f, 0.1f}, metal,
-                                ItemTile::CageBar, {0, 0.92f, 0}));
+                p.push_back(Box("Bar" + std::to_string(n++), "Floor", pos + glm::vec3(0, 0.16f, 0),
+                                {0.1f, 1.84f, 0.1f}, metal, ItemTile::CageBar, {0, 0.92f, 0}));
             }
-        p.push_back(Box("Door", "Floor", {0.8f, 0.16f, 0.0f}, {0.12f, 0.5f, 0.4f}, Hex(0xFFC93C), ItemTile::Metal, {0.02f, 0.9f, 0}));
+        p.push_back(Box("Door", "Floor", {0.8f, 0.16f, 0.0f}, {0.12f, 0.5f, 0.4f}, Hex(0xFFC93C),
+                        ItemTile::Metal, {0.02f, 0.9f, 0}));
         return Build("Cage", p);
     });
 }
@@ -607,15 +692,15 @@ std::vector<ModelEntry> AllModels() {
 
 std::string_view SkinName(int id) {
     static constexpr std::array<std::string_view, kSkinCount> names = {
-        "Zarn",      "Sky Runner", "Knight",      "Ninja",    "Astronaut", "Robot",    "Pirate",
-        "Chef",      "Wizard",     "Firefighter", "Diver",    "Farmer",    "Explorer", "Frog Suit",
-        "Panda",     "Lava Golem", "Ice Mage",    "Gold King", "Ghost",    "Neon"};
+        "Zarn",  "Sky Runner", "Knight",      "Ninja",     "Astronaut", "Robot",    "Pirate",
+        "Chef",  "Wizard",     "Firefighter", "Diver",     "Farmer",    "Explorer", "Frog Suit",
+        "Panda", "Lava Golem", "Ice Mage",    "Gold King", "Ghost",     "Neon"};
     return names[static_cast<std::size_t>(id >= 0 && id < kSkinCount ? id : 0)];
 }
 
 std::string_view PetName(int id) {
-    static constexpr std::array<std::string_view, kPetCount> names = {"Puppy", "Kitten", "Bunny",   "Piglet", "Chick",
-                                                                       "Fox",   "Penguin", "Turtle", "Bear Cub", "Owl"};
+    static constexpr std::array<std::string_view, kPetCount> names = {
+        "Puppy", "Kitten", "Bunny", "Piglet", "Chick", "Fox", "Penguin", "Turtle", "Bear Cub", "Owl"};
     return names[static_cast<std::size_t>(id >= 0 && id < kPetCount ? id : 0)];
 }
 
@@ -628,7 +713,8 @@ std::vector<engine::render::MaterialPtr> SkinMaterials() {
             m->name = "Skin_" + std::to_string(id);
             m->texture = texture;
             const glm::ivec2 o = SkinAtlas::Origin(id);
-            m->uvOffset = {static_cast<float>(o.x) / SkinAtlas::kWidth, static_cast<float>(o.y) / SkinAtlas::kHeight};
+            m->uvOffset = {static_cast<float>(o.x) / SkinAtlas::kWidth,
+                           static_cast<float>(o.y) / SkinAtlas::kHeight};
             m->uvScale = {static_cast<float>(SkinAtlas::kCell) / SkinAtlas::kWidth,
                           static_cast<float>(SkinAtlas::kCell) / SkinAtlas::kHeight};
             out.push_back(m);

@@ -25,18 +25,18 @@ inline constexpr unsigned kDragonScale = 0xC8323C;
 // The block models of the game, built in code from boxes and textured from the generated
 // atlases. Each is built once and shared.
 namespace models {
-engine::render::ModelPtr Character();   // head, body, two arms, two legs; wears a skin
-engine::render::ModelPtr Hand();        // the first-person arm, wears a skin
-engine::render::ModelPtr Pet(int id);   // 0..9
-engine::render::ModelPtr Brute();       // enemy: a big-fisted walker
-engine::render::ModelPtr Crawler();     // enemy: a four-legged beetle
-engine::render::ModelPtr Dragon();      // wings, tail, and a "GunTip" part at its mouth
+engine::render::ModelPtr Character();  // head, body, two arms, two legs; wears a skin
+engine::render::ModelPtr Hand();       // the first-person arm, wears a skin
+engine::render::ModelPtr Pet(int id);  // 0..9
+engine::render::ModelPtr Brute();      // enemy: a big-fisted walker
+engine::render::ModelPtr Crawler();    // enemy: a four-legged beetle
+engine::render::ModelPtr Dragon();     // wings, tail, and a "GunTip" part at its mouth
 engine::render::ModelPtr Coin();
-engine::render::ModelPtr Chest();       // its "Lid" part turns open
+engine::render::ModelPtr Chest();  // its "Lid" part turns open
 engine::render::ModelPtr Tnt();
 engine::render::ModelPtr Checkpoint();  // its "Crystal" part floats and glows
 engine::render::ModelPtr FinishGate();
-engine::render::ModelPtr Water();       // the basin that puts out a magma fire
+engine::render::ModelPtr Water();  // the basin that puts out a magma fire
 engine::render::ModelPtr MagmaFire();
 engine::render::ModelPtr Egg();
 engine::render::ModelPtr Cage();

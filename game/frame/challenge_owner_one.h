@@ -6,7 +6,7 @@ namespace game::frame {
 // Progress on challenge one.
 struct ChallengeOwnerOne {
     int Id = 0;
-    int TotalTime = 0;  // seconds of play credited
+    int TotalTime = 0;               // seconds of play credited
     std::vector<int> LevelPassList;  // distinct courses passed
     bool IsClaim = false;            // reward taken
 

@@ -6,7 +6,7 @@ namespace game::frame {
 // Progress on challenge three.
 struct ChallengeOwnerThree {
     int Id = 0;
-    int TotalLevel = 0;  // courses credited
+    int TotalLevel = 0;              // courses credited
     std::vector<int> LevelPassList;  // distinct courses passed
     bool IsClaim = false;            // reward taken
 

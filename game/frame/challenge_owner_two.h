@@ -6,7 +6,7 @@ namespace game::frame {
 // Progress on challenge two.
 struct ChallengeOwnerTwo {
     int Id = 0;
-    int TotalChest = 0;  // chests credited
+    int TotalChest = 0;              // chests credited
     std::vector<int> LevelPassList;  // distinct courses passed
     bool IsClaim = false;            // reward taken
 

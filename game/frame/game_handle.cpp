@@ -2,7 +2,9 @@
 
 namespace game::frame {
 
-void GameHandle::Start() { StartCoroutine(Count(), "Count"); }
+void GameHandle::Start() {
+    StartCoroutine(Count(), "Count");
+}
 
 Routine GameHandle::Count() {
     for (;;) {

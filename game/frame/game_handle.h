@@ -5,12 +5,12 @@ namespace game::frame {
 
 // Counts whole seconds of play for as long as its object lives (challenge one reads it).
 class GameHandle : public SingletonGame<GameHandle> {
-public:
+  public:
     int TotalTime = 0;
 
     void Start() override;
 
-private:
+  private:
     Routine Count();
 };
 

@@ -27,8 +27,10 @@ void GameManager::Awake() {
 
 std::string GameManager::MapName() {
     switch (GameType) {
-        case GameEnum::GameType::ElderDragon: return "Level_ElderDragon";
-        case GameEnum::GameType::Parkour: return "Level_" + std::to_string(GameModels::GetCurrentLevel());
+        case GameEnum::GameType::ElderDragon:
+            return "Level_ElderDragon";
+        case GameEnum::GameType::Parkour:
+            return "Level_" + std::to_string(GameModels::GetCurrentLevel());
     }
     return {};
 }
@@ -38,8 +40,10 @@ bool GameManager::LoadMap() {
     map_ = name.empty() ? nullptr : PrefapUtils::LoadPrefab(name, true, nullptr);
     if (map_) return true;
     // NOTE: without a course the player would fall for ever with no death and no way out.
-    const std::string reason = name.empty() ? "no course for this game type" : engine::scene::Templates::Problem(name);
-    engine::core::Log("[GameManager] - course " + name + " cannot be loaded: " + reason + "; back to the menu");
+    const std::string reason =
+        name.empty() ? "no course for this game type" : engine::scene::Templates::Problem(name);
+    engine::core::Log("[GameManager] - course " + name + " cannot be loaded: " + reason +
+                      "; back to the menu");
     CourseNotice = "THIS COURSE COULD NOT BE LOADED. PLEASE TRY ANOTHER ONE.";
     engine::scene::World::Get().LoadScene(Constants::MenuScene);
     return false;

@@ -11,7 +11,7 @@ namespace game::frame {
 // The game scene's controller: loads the course template and keeps the run's counters.
 // The counters start at 0 with every load of the game scene.
 class GameManager : public SingletonGame<GameManager> {
-public:
+  public:
     // Development switch: wipe the store and run the first start instead of loading a course.
     bool IsTest = false;
     int TotalTime = 0;    // whole seconds of this run
@@ -41,7 +41,7 @@ public:
     // The template LoadMap uses for the game type and current course; empty for none.
     static std::string MapName();
 
-private:
+  private:
     Routine RunTimer();
     engine::scene::ObjectHandle map_;
 };

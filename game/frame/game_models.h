@@ -5,7 +5,7 @@ namespace game::frame {
 
 // Courses, gold and the leaderboard over the save document's GameData. Every change saves.
 class GameModels {
-public:
+  public:
     static GameData& GetData();
 
     // "current_level": the course to play next or being played (0 when never written).

@@ -4,7 +4,11 @@
 
 namespace game::frame {
 
-void GameSave::Rate() { engine::prefs::Store::Get().SetInt("rating", 1); }
-bool GameSave::IsRate() { return engine::prefs::Store::Get().GetInt("rating") == 1; }
+void GameSave::Rate() {
+    engine::prefs::Store::Get().SetInt("rating", 1);
+}
+bool GameSave::IsRate() {
+    return engine::prefs::Store::Get().GetInt("rating") == 1;
+}
 
 }  // namespace game::frame

@@ -4,7 +4,7 @@ namespace game::frame {
 
 // The rating flag: set once the player has answered or closed the rating prompt.
 class GameSave {
-public:
+  public:
     static void Rate();
     static bool IsRate();
 };

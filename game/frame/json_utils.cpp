@@ -20,10 +20,14 @@ int HexValue(std::string_view hex) {
     int value = 0;
     for (const char c : hex) {
         value <<= 4;
-        if (c >= '0' && c <= '9') value |= c - '0';
-        else if (c >= 'a' && c <= 'f') value |= c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') value |= c - 'A' + 10;
-        else return -1;
+        if (c >= '0' && c <= '9')
+            value |= c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value |= c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value |= c - 'A' + 10;
+        else
+            return -1;
     }
     return value;
 }
@@ -72,7 +76,9 @@ std::string Relaxed(std::string_view text) {
         if (c == '"') inString = true;
         if (c == ',') {
             std::size_t j = i + 1;
-            while (j < text.size() && (text[j] == ' ' || text[j] == '\n' || text[j] == '\r' || text[j] == '\t')) ++j;
+            while (j < text.size() &&
+                   (text[j] == ' ' || text[j] == '\n' || text[j] == '\r' || text[j] == '\t'))
+                ++j;
             if (j < text.size() && (text[j] == '}' || text[j] == ']')) continue;
         }
         out += c;

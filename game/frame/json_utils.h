@@ -14,7 +14,9 @@ namespace game::frame {
 // for each member, in the order the JSON holds them. That one list drives both writing and
 // reading, so names and order cannot drift apart.
 template <class T>
-concept JsonRecord = requires(T& record) { T::VisitMembers(record, [](const char*, auto&) {}); };
+concept JsonRecord = requires(T& record) {
+    T::VisitMembers(record, [](const char*, auto&) {});
+};
 
 // Converts records to and from compact JSON text.
 //   Writing: members in their listed order, no whitespace; an empty optional is left out.
@@ -23,7 +25,7 @@ concept JsonRecord = requires(T& record) { T::VisitMembers(record, [](const char
 //   a list element of the wrong type is skipped; numbers outside the 32-bit range are clamped
 //   and fractions cut towards zero. Only text that is not a JSON object is refused.
 class JsonUtils {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     // Written straight to text: the same bytes as ToJson(value).dump(), without building the
@@ -56,7 +58,7 @@ public:
     // allow for; otherwise none.
     static std::optional<Json> ParseObject(std::string_view text);
 
-private:
+  private:
     static Json ToJson(int value) { return value; }
     static Json ToJson(bool value) { return value; }
     template <class T>
@@ -89,7 +91,8 @@ private:
     static void Append(std::string& out, const T& record) {
         out += '{';
         bool first = true;
-        T::VisitMembers(record, [&](const char* name, const auto& field) { AppendMember(out, first, name, field); });
+        T::VisitMembers(record,
+                        [&](const char* name, const auto& field) { AppendMember(out, first, name, field); });
         out += '}';
     }
     // Member names are our own identifiers: plain ASCII that needs no escaping.

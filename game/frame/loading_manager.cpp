@@ -9,7 +9,9 @@
 
 namespace game::frame {
 
-void LoadingManager::Start() { StartCoroutine(WaitThenLoad(), "WaitThenLoad"); }
+void LoadingManager::Start() {
+    StartCoroutine(WaitThenLoad(), "WaitThenLoad");
+}
 
 void LoadingManager::Update() {
     if (_progress >= 1.0f) return;

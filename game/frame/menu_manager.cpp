@@ -21,12 +21,26 @@ void MenuManager::Start() {
     Started.Raise();
 }
 
-void MenuManager::OnClickSetting() { SettingsClicked.Raise(); }
-void MenuManager::OnClickSkin() { SkinClicked.Raise(); }
-void MenuManager::OnClickMap() { MapClicked.Raise(); }
-void MenuManager::OnClickLeaderboard() { LeaderboardClicked.Raise(); }
-void MenuManager::OnClickDailyReward() { DailyRewardClicked.Raise(); }
-void MenuManager::OnClickAnimal() { AnimalClicked.Raise(); }
-void MenuManager::OnClickChallenges() { ChallengesClicked.Raise(); }
+void MenuManager::OnClickSetting() {
+    SettingsClicked.Raise();
+}
+void MenuManager::OnClickSkin() {
+    SkinClicked.Raise();
+}
+void MenuManager::OnClickMap() {
+    MapClicked.Raise();
+}
+void MenuManager::OnClickLeaderboard() {
+    LeaderboardClicked.Raise();
+}
+void MenuManager::OnClickDailyReward() {
+    DailyRewardClicked.Raise();
+}
+void MenuManager::OnClickAnimal() {
+    AnimalClicked.Raise();
+}
+void MenuManager::OnClickChallenges() {
+    ChallengesClicked.Raise();
+}
 
 }  // namespace game::frame

@@ -7,7 +7,7 @@ namespace game::frame {
 // The menu's controller: menu music, and one operation per menu button, each opening its
 // popup.
 class MenuManager : public MonoBase {
-public:
+  public:
     void Awake() override;
     void Start() override;
 

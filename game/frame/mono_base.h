@@ -18,7 +18,7 @@ using engine::routine::RoutineHandle;
 // The common base of the game's behaviours. It remembers where its object began so that
 // items can be put back, and gives the timed-routine calls every behaviour uses.
 class MonoBase : public engine::scene::Behaviour {
-public:
+  public:
     engine::scene::Transform* trans = nullptr;
     glm::vec3 BeginPosition{0.0f};
     glm::vec3 BeginLocalPosition{0.0f};

@@ -7,11 +7,12 @@
 
 namespace game::frame {
 
-engine::scene::Object* PoolUtils::SpawnFrom(std::string_view pool, std::string_view name, const glm::vec3& position,
-                                            const glm::quat& rotation) {
+engine::scene::Object* PoolUtils::SpawnFrom(std::string_view pool, std::string_view name,
+                                            const glm::vec3& position, const glm::quat& rotation) {
     engine::pool::Pool* p = engine::pool::Pool::Find(pool);
     if (!p) {
-        engine::core::Log("[PoolUtils] - no pool " + std::string(pool) + " in this scene for " + std::string(name));
+        engine::core::Log("[PoolUtils] - no pool " + std::string(pool) + " in this scene for " +
+                          std::string(name));
         return nullptr;
     }
     return p->Spawn(name, position, rotation);
@@ -29,7 +30,8 @@ void PoolUtils::DespawnTo(std::string_view pool, engine::scene::Object& node, fl
     }
 }
 
-engine::scene::Object* PoolUtils::Spawn(std::string_view name, const glm::vec3& position, const glm::quat& rotation) {
+engine::scene::Object* PoolUtils::Spawn(std::string_view name, const glm::vec3& position,
+                                        const glm::quat& rotation) {
     return SpawnFrom(kPools, name, position, rotation);
 }
 
@@ -38,9 +40,17 @@ engine::scene::Object* PoolUtils::Spawn(const engine::scene::Object& templateNod
     return SpawnFrom(kPools, templateNode.name(), position, rotation);
 }
 
-void PoolUtils::Despawn(engine::scene::Object& node) { DespawnTo(kPools, node, 0.0f); }
-void PoolUtils::Despawn(engine::scene::Object& node, float time) { DespawnTo(kPools, node, time); }
-void PoolUtils::DespawnSound(engine::scene::Object& node) { DespawnTo(kSoundPool, node, 0.0f); }
-void PoolUtils::DespawnSound(engine::scene::Object& node, float time) { DespawnTo(kSoundPool, node, time); }
+void PoolUtils::Despawn(engine::scene::Object& node) {
+    DespawnTo(kPools, node, 0.0f);
+}
+void PoolUtils::Despawn(engine::scene::Object& node, float time) {
+    DespawnTo(kPools, node, time);
+}
+void PoolUtils::DespawnSound(engine::scene::Object& node) {
+    DespawnTo(kSoundPool, node, 0.0f);
+}
+void PoolUtils::DespawnSound(engine::scene::Object& node, float time) {
+    DespawnTo(kSoundPool, node, time);
+}
 
 }  // namespace game::frame

@@ -21,7 +21,8 @@ std::string LastSegment(std::string_view path) {
 }
 }  // namespace
 
-engine::scene::Object* PrefapUtils::LoadPrefab(std::string_view path, bool setActive, engine::scene::Object* parent) {
+engine::scene::Object* PrefapUtils::LoadPrefab(std::string_view path, bool setActive,
+                                               engine::scene::Object* parent) {
     engine::scene::Object* instance = engine::scene::Templates::Instantiate(path);
     if (!instance) return nullptr;
     instance->SetName(LastSegment(path));

@@ -8,7 +8,7 @@ class Object;
 namespace game::frame {
 
 class PrefapUtils {
-public:
+  public:
     // Instantiates the template stored under `path`, named after the path's last segment,
     // with the given active state and parent (null = the scene root). Null when no such template.
     static engine::scene::Object* LoadPrefab(std::string_view path, bool setActive,

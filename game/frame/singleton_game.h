@@ -10,7 +10,7 @@ namespace game::frame {
 // after a scene load the next access finds the new scene's instance or makes an empty one.
 template <class T>
 class SingletonGame : public MonoBase {
-public:
+  public:
     static T* Instance() {
         if (T* current = slot_.Get()) return current;
         auto& world = engine::scene::World::Get();
@@ -29,7 +29,7 @@ public:
         return slot_.Get();
     }
 
-private:
+  private:
     static inline engine::scene::Handle<T> slot_;
 };
 

@@ -25,7 +25,9 @@ void SplashManager::Awake() {
     engine::core::Clock::Get().SetTargetFrameRate(60);
 }
 
-void SplashManager::Start() { StartCoroutine(ShowProgress(), "ShowProgress"); }
+void SplashManager::Start() {
+    StartCoroutine(ShowProgress(), "ShowProgress");
+}
 
 Routine SplashManager::ShowProgress() {
     co_await engine::routine::WaitSeconds(kDelaySeconds);

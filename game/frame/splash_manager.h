@@ -9,7 +9,7 @@ namespace game::frame {
 // The first scene's controller: loads and prepares the save store, fills the progress bar
 // over 3 seconds after a 0.1-second pause, then opens the menu.
 class SplashManager : public MonoBase {
-public:
+  public:
     // Development switches, off in a release build.
     bool IsTest = false;      // start from an empty preferences store
     bool IsTestFull = false;  // the development first run: every skin, every course
@@ -24,7 +24,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     Routine ShowProgress();
 };
 

@@ -6,7 +6,7 @@ namespace game::frame {
 
 // Text forms of times and gold amounts.
 class StringUtils {
-public:
+  public:
     // The integer pattern of gold amounts: grouped thousands, no decimals.
     static constexpr std::string_view Currency = "#,##0";
 

@@ -26,9 +26,13 @@ bool ReadNumber(std::string_view text, int& out) {
 
 }  // namespace
 
-void TimerUtils::SetToday(Today today) { today_ = std::move(today); }
+void TimerUtils::SetToday(Today today) {
+    today_ = std::move(today);
+}
 
-TimerUtils::Date TimerUtils::GetToday() { return today_ ? today_() : LocalToday(); }
+TimerUtils::Date TimerUtils::GetToday() {
+    return today_ ? today_() : LocalToday();
+}
 
 std::string TimerUtils::FormatDate(Date date) {
     char text[16];
@@ -40,7 +44,8 @@ std::string TimerUtils::FormatDate(Date date) {
 std::optional<TimerUtils::Date> TimerUtils::ParseDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     int y = 0, m = 0, d = 0;
-    if (!ReadNumber(text.substr(0, 4), y) || !ReadNumber(text.substr(5, 2), m) || !ReadNumber(text.substr(8, 2), d))
+    if (!ReadNumber(text.substr(0, 4), y) || !ReadNumber(text.substr(5, 2), m) ||
+        !ReadNumber(text.substr(8, 2), d))
         return std::nullopt;
     if (m < 1 || d < 1) return std::nullopt;
     const Date date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
@@ -49,7 +54,8 @@ std::optional<TimerUtils::Date> TimerUtils::ParseDate(std::string_view text) {
     return date;
 }
 
-void TimerUtils::DailyGift(std::string_view key, const std::function<void(const std::string&)>& nextDayCallback) {
+void TimerUtils::DailyGift(std::string_view key,
+                           const std::function<void(const std::string&)>& nextDayCallback) {
     auto& prefs = engine::prefs::Store::Get();
     const Date today = GetToday();
     // A date that no longer reads back (another form, damage) counts as none stored.

@@ -32,7 +32,9 @@ constexpr float kDefaultSensitive = 0.5f;
 constexpr int kCalendarDays = 8;
 constexpr int kBackupSlots = 20;
 
-engine::prefs::Store& Prefs() { return engine::prefs::Store::Get(); }
+engine::prefs::Store& Prefs() {
+    return engine::prefs::Store::Get();
+}
 
 // The stored text under "zarnConfig", also when something wrote it as a number.
 std::string StoredText() {
@@ -40,14 +42,19 @@ std::string StoredText() {
     auto it = entries.find(ZarnSave::kConfigKey);
     if (it == entries.end()) return {};
     switch (it->second.kind) {
-        case engine::prefs::Store::Kind::String: return it->second.s;
-        case engine::prefs::Store::Kind::Int: return std::to_string(it->second.i);
-        case engine::prefs::Store::Kind::Float: return nlohmann::json(it->second.f).dump();
+        case engine::prefs::Store::Kind::String:
+            return it->second.s;
+        case engine::prefs::Store::Kind::Int:
+            return std::to_string(it->second.i);
+        case engine::prefs::Store::Kind::Float:
+            return nlohmann::json(it->second.f).dump();
     }
     return {};
 }
 
-int InRangeOrZero(int value, std::size_t count) { return value >= 0 && static_cast<std::size_t>(value) < count ? value : 0; }
+int InRangeOrZero(int value, std::size_t count) {
+    return value >= 0 && static_cast<std::size_t>(value) < count ? value : 0;
+}
 
 // Keeps the invariants the writers keep, whatever was stored.
 void EnforceInvariants(ZarnConfig& config) {
@@ -55,11 +62,13 @@ void EnforceInvariants(ZarnConfig& config) {
         config.GameData->Money = std::max(config.GameData->Money, 0);
         // Course 1 is always open once a document exists; 0 would send the start button to a
         // course that does not exist.
-        config.GameData->MaxLevel = std::clamp(config.GameData->MaxLevel, config.IsFirst ? 1 : 0, Constants::MaxLevel);
+        config.GameData->MaxLevel =
+            std::clamp(config.GameData->MaxLevel, config.IsFirst ? 1 : 0, Constants::MaxLevel);
     }
     // Equipped identifiers outside the catalogues would index past their per-id lists.
     if (config.SkinData)
-        config.SkinData->EquipId = InRangeOrZero(config.SkinData->EquipId, progression::SkinModels::DataList().size());
+        config.SkinData->EquipId =
+            InRangeOrZero(config.SkinData->EquipId, progression::SkinModels::DataList().size());
     if (config.AnimalData)
         config.AnimalData->EquipId =
             InRangeOrZero(config.AnimalData->EquipId, progression::AnimalModels::DataList().size());
@@ -81,13 +90,15 @@ void ZarnSave::LoadZarnConfig() {
             if (JsonUtils::ExportDataString(*parsed) != text) {
                 KeepAside(text);
                 keptAside = true;
-                engine::core::Log("[ZarnSave] - stored zarnConfig was repaired; the original text is kept aside");
+                engine::core::Log(
+                    "[ZarnSave] - stored zarnConfig was repaired; the original text is kept aside");
             }
             ZarnConfig = std::move(*parsed);
         } else {
             KeepAside(text);
             keptAside = true;
-            engine::core::Log("[ZarnSave] - stored zarnConfig is not a save document; kept aside, starting a fresh one");
+            engine::core::Log(
+                "[ZarnSave] - stored zarnConfig is not a save document; kept aside, starting a fresh one");
         }
     }
     InitData();
@@ -108,8 +119,8 @@ void ZarnSave::KeepAside(const std::string& text) {
         }
     }
     if (!free)
-        engine::core::Log("[ZarnSave] - all " + std::to_string(kBackupSlots) + " backup slots are full; " + key +
-                          " is overwritten with the newest text");
+        engine::core::Log("[ZarnSave] - all " + std::to_string(kBackupSlots) + " backup slots are full; " +
+                          key + " is overwritten with the newest text");
     prefs.SetString(key, text);
 }
 
@@ -121,7 +132,9 @@ void ZarnSave::InitData() {
     if (!ZarnConfig.ChallengeData) ZarnConfig.ChallengeData.emplace();
 }
 
-void ZarnSave::SaveZarnConfig() { Prefs().SetString(kConfigKey, JsonUtils::ExportDataString(ZarnConfig)); }
+void ZarnSave::SaveZarnConfig() {
+    Prefs().SetString(kConfigKey, JsonUtils::ExportDataString(ZarnConfig));
+}
 
 void ZarnSave::Init() {
     // The first run's values stand or fall together: a kill half-way would otherwise run the
@@ -160,7 +173,8 @@ void ZarnSave::KeepCurrentLevelPlayable() {
         SaveZarnConfig();
     }
     const int current = GameModels::GetCurrentLevel();
-    if (current < 1 || current > data.MaxLevel) GameModels::SetCurrentLevel(std::clamp(current, 1, data.MaxLevel));
+    if (current < 1 || current > data.MaxLevel)
+        GameModels::SetCurrentLevel(std::clamp(current, 1, data.MaxLevel));
 }
 
 void ZarnSave::InitTest() {
@@ -192,9 +206,13 @@ void ZarnSave::SetSecond() {
     SaveZarnConfig();
 }
 
-void ZarnSave::SetSensitive(float val) { Prefs().SetFloat(kSensitive, val); }
+void ZarnSave::SetSensitive(float val) {
+    Prefs().SetFloat(kSensitive, val);
+}
 
-bool ZarnSave::HasSensitive() { return Prefs().HasKey(kSensitive); }
+bool ZarnSave::HasSensitive() {
+    return Prefs().HasKey(kSensitive);
+}
 
 float ZarnSave::GetSensitive() {
     const float value = Prefs().GetFloat(kSensitive);
@@ -202,20 +220,42 @@ float ZarnSave::GetSensitive() {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-void ZarnSave::SetControl(int index) { Prefs().SetInt(kControl, index); }
-int ZarnSave::GetSettingControlIndex() { return Prefs().GetInt(kControl) == 1 ? 1 : 0; }
+void ZarnSave::SetControl(int index) {
+    Prefs().SetInt(kControl, index);
+}
+int ZarnSave::GetSettingControlIndex() {
+    return Prefs().GetInt(kControl) == 1 ? 1 : 0;
+}
 
-void ZarnSave::SetJoyStickDrag(int index) { Prefs().SetInt(kJoyStickDrag, index); }
-bool ZarnSave::IsDragJoyStick() { return Prefs().GetInt(kJoyStickDrag) == 1; }
+void ZarnSave::SetJoyStickDrag(int index) {
+    Prefs().SetInt(kJoyStickDrag, index);
+}
+bool ZarnSave::IsDragJoyStick() {
+    return Prefs().GetInt(kJoyStickDrag) == 1;
+}
 
-void ZarnSave::SetCameraView(int index) { Prefs().SetInt(kCamera, index); }
-int ZarnSave::GetSettingCameraIndex() { return Prefs().GetInt(kCamera) == 0 ? 0 : 1; }
+void ZarnSave::SetCameraView(int index) {
+    Prefs().SetInt(kCamera, index);
+}
+int ZarnSave::GetSettingCameraIndex() {
+    return Prefs().GetInt(kCamera) == 0 ? 0 : 1;
+}
 
-void ZarnSave::SetCameraDistanceIndex(int index) { Prefs().SetInt(kCameraDistance, index); }
-int ZarnSave::GetSettingCameraDistanceIndex() { return std::max(Prefs().GetInt(kCameraDistance), 0); }
+void ZarnSave::SetCameraDistanceIndex(int index) {
+    Prefs().SetInt(kCameraDistance, index);
+}
+int ZarnSave::GetSettingCameraDistanceIndex() {
+    return std::max(Prefs().GetInt(kCameraDistance), 0);
+}
 
-void ZarnSave::SetMode(int mode) { Prefs().SetInt(kMode, mode); }
-int ZarnSave::GetMode() { return Prefs().GetInt(kMode) == 0 ? 0 : 1; }
-bool ZarnSave::IsNightMode() { return GetMode() == 0; }
+void ZarnSave::SetMode(int mode) {
+    Prefs().SetInt(kMode, mode);
+}
+int ZarnSave::GetMode() {
+    return Prefs().GetInt(kMode) == 0 ? 0 : 1;
+}
+bool ZarnSave::IsNightMode() {
+    return GetMode() == 0;
+}
 
 }  // namespace game::frame

@@ -11,7 +11,7 @@ namespace game::frame {
 // from then on; every change writes it back whole. Settings are read from the store at each
 // use and written the moment they are set.
 class ZarnSave {
-public:
+  public:
     static constexpr std::string_view kConfigKey = "zarnConfig";
     // Where a stored document that could not be taken as it stood is kept, so no stored text
     // is ever lost: "zarn_config_backup", then "zarn_config_backup_2", ... for a different text.
@@ -52,7 +52,7 @@ public:
     static int GetMode();
     static bool IsNightMode();
 
-private:
+  private:
     static void KeepAside(const std::string& text);
     static void KeepCurrentLevelPlayable();
 };

@@ -9,7 +9,9 @@ void Explosion::OnEnable() {
     StartCoroutine(ReturnLater(), "ReturnLater");
 }
 
-void Explosion::OnDisable() { StopCoroutine("ReturnLater"); }
+void Explosion::OnDisable() {
+    StopCoroutine("ReturnLater");
+}
 
 frame::Routine Explosion::ReturnLater() {
     co_await engine::routine::WaitSeconds(TimeDestroy);

@@ -6,13 +6,13 @@ namespace game::level {
 // Carried by pooled one-shot effects: goes back to the pool `TimeDestroy` seconds after
 // each spawn.
 class Explosion : public frame::MonoBase {
-public:
+  public:
     float TimeDestroy = 1.0f;
 
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     frame::Routine ReturnLater();
 };
 

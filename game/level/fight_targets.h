@@ -6,19 +6,19 @@ namespace game::level {
 // these on their behaviours: the safe zone kills an enemy and speeds up every enemy when
 // the player walks in; the egg kills the dragon.
 class IEnemyFight {
-public:
+  public:
     virtual ~IEnemyFight() = default;
     virtual void Death() = 0;  // EnemyFight.Death
 };
 
 class ILevelFight {
-public:
+  public:
     virtual ~ILevelFight() = default;
     virtual void ChangeSpeedEnemies(float speed) = 0;  // LevelFight.ChangeSpeedEnemies
 };
 
 class IElderDragon {
-public:
+  public:
     virtual ~IElderDragon() = default;
     virtual void Death() = 0;  // ElderDragon.Death
 };

@@ -26,8 +26,12 @@ bool IsParkourCourse(int level) {
 }
 }  // namespace
 
-bool GhostRace::IsOff() { return engine::prefs::Store::Get().GetInt(kSwitchKey) == 1; }
-void GhostRace::SetOff(bool off) { engine::prefs::Store::Get().SetInt(kSwitchKey, off ? 1 : 0); }
+bool GhostRace::IsOff() {
+    return engine::prefs::Store::Get().GetInt(kSwitchKey) == 1;
+}
+void GhostRace::SetOff(bool off) {
+    engine::prefs::Store::Get().SetInt(kSwitchKey, off ? 1 : 0);
+}
 
 void GhostRace::Start() {
     const int level = frame::GameModels::GetCurrentLevel();
@@ -69,7 +73,8 @@ void GhostRace::OnCheckPoint(engine::scene::Transform& checkpoint) {
     if (!recording_ || finished_ || !touched_.insert(&checkpoint).second) return;
     const std::size_t index = run_.checkpointSeconds.size();
     run_.checkpointSeconds.push_back(seconds_);
-    if (best_ && index < best_->checkpointSeconds.size()) ShowSplit(seconds_ - best_->checkpointSeconds[index]);
+    if (best_ && index < best_->checkpointSeconds.size())
+        ShowSplit(seconds_ - best_->checkpointSeconds[index]);
 }
 
 void GhostRace::OnFinished() {

@@ -22,7 +22,7 @@ namespace game::level {
 // win replaces the stored ghost. Fight and boss courses, and a player who turned the ghost off,
 // get neither figure nor recording.
 class GhostRace : public frame::SingletonGame<GhostRace> {
-public:
+  public:
     static constexpr const char* kSwitchKey = "ghost_off";  // 1: the ghost is off
     static constexpr float kSplitSeconds = 2.0f;            // how long a split stays up
 
@@ -53,7 +53,7 @@ public:
     // The latest split against the ghost in seconds (negative: ahead); none before the first.
     std::optional<float> lead() const { return lead_; }
 
-private:
+  private:
     void ShowSplit(float delta);
 
     std::optional<GhostRun> best_;

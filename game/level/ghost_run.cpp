@@ -37,7 +37,7 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
 }
 
 class Writer {
-public:
+  public:
     void Bytes(const void* p, std::size_t n) {
         const auto* b = static_cast<const std::uint8_t*>(p);
         out_.insert(out_.end(), b, b + n);
@@ -49,12 +49,12 @@ public:
     void F32(float v) { Bytes(&v, 4); }
     std::vector<std::uint8_t>& data() { return out_; }
 
-private:
+  private:
     std::vector<std::uint8_t> out_;
 };
 
 class Reader {
-public:
+  public:
     Reader(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
     bool Bytes(void* out, std::size_t n) {
         if (n > n_ - at_) return false;
@@ -68,7 +68,7 @@ public:
     }
     std::size_t left() const { return n_ - at_; }
 
-private:
+  private:
     const std::uint8_t* p_;
     std::size_t n_;
     std::size_t at_ = 0;
@@ -80,7 +80,8 @@ std::string ToBase64(const std::vector<std::uint8_t>& in) {
     std::string out;
     out.reserve((in.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < in.size(); i += 3) {
-        const std::uint32_t n = (std::uint32_t{in[i]} << 16) | (i + 1 < in.size() ? std::uint32_t{in[i + 1]} << 8 : 0) |
+        const std::uint32_t n = (std::uint32_t{in[i]} << 16) |
+                                (i + 1 < in.size() ? std::uint32_t{in[i + 1]} << 8 : 0) |
                                 (i + 2 < in.size() ? in[i + 2] : 0);
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
@@ -109,8 +110,8 @@ std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view in) {
                 return std::nullopt;
             }
         }
-        const std::uint32_t n = (std::uint32_t(v[0]) << 18) | (std::uint32_t(v[1]) << 12) | (std::uint32_t(v[2]) << 6) |
-                                std::uint32_t(v[3]);
+        const std::uint32_t n = (std::uint32_t(v[0]) << 18) | (std::uint32_t(v[1]) << 12) |
+                                (std::uint32_t(v[2]) << 6) | std::uint32_t(v[3]);
         out.push_back(static_cast<std::uint8_t>(n >> 16));
         if (pad < 2) out.push_back(static_cast<std::uint8_t>(n >> 8));
         if (pad < 1) out.push_back(static_cast<std::uint8_t>(n));
@@ -238,7 +239,9 @@ std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLeve
     return run;
 }
 
-std::string GhostStore::Key(int level) { return "ghost_" + std::to_string(level); }
+std::string GhostStore::Key(int level) {
+    return "ghost_" + std::to_string(level);
+}
 
 std::optional<GhostRun> GhostStore::Load(int level) {
     auto& prefs = engine::prefs::Store::Get();

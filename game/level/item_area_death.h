@@ -7,7 +7,7 @@ namespace game::level {
 // An invisible, solid killing volume: every contact of the player kills (the player
 // ignores deaths while already dead).
 class Item_AreaDeath : public frame::MonoBase {
-public:
+  public:
     engine::scene::Handle<engine::scene::Behaviour> Mesh;  // the area's renderer, switched off
 
     void Awake() override;

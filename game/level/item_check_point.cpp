@@ -2,8 +2,8 @@
 
 #include "engine/tween/tweener.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/level_events.h"
 #include "game/frame/tags.h"
+#include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
@@ -13,7 +13,8 @@ using frame::Tags;
 void Item_CheckPoint::OnCollisionEnter(const engine::scene::Collision& collision) {
     if (!collision.other || !collision.other->CompareTag(Tags::Player)) return;
     engine::scene::Object* point = Point.Get();
-    if (auto* events = LevelEvents::Existing(); point && events) events->CheckPointReached.Raise(point->transform());
+    if (auto* events = LevelEvents::Existing(); point && events)
+        events->CheckPointReached.Raise(point->transform());
     if (!_isActive) FirstTouch();
 }
 
@@ -29,7 +30,8 @@ void Item_CheckPoint::FirstTouch() {
         });
     }
     const glm::vec3 at = Point ? Point->transform().position() : transform().position();
-    if (engine::scene::Object* text = frame::PoolUtils::Spawn("FloatText", transform().position(), glm::quat(1, 0, 0, 0)))
+    if (engine::scene::Object* text =
+            frame::PoolUtils::Spawn("FloatText", transform().position(), glm::quat(1, 0, 0, 0)))
         if (auto* events = LevelEvents::Existing())
             events->FloatTextSpawned.Raise(*text, at, std::string(kMessage), kTextScale);
     sound::SoundUtils::CheckPoint();

@@ -7,7 +7,7 @@ namespace game::level {
 // Moves the player's rebirth point to `Point` on every contact, so the checkpoint touched
 // last counts; its rising effect, text and sound play on the first contact only.
 class Item_CheckPoint : public frame::MonoBase {
-public:
+  public:
     engine::scene::ObjectHandle Point;
     engine::scene::ObjectHandle Effect;
 
@@ -20,7 +20,7 @@ public:
 
     void OnCollisionEnter(const engine::scene::Collision& collision) override;
 
-private:
+  private:
     void FirstTouch();
     bool _isActive = false;
 };

@@ -7,7 +7,7 @@ namespace game::level {
 // A coin or a chest: the player walking in adds `Amount` to the run's gold once, then the
 // item is gone. A chest also bursts into six flying coins, which are for show.
 class Item_Coin : public frame::MonoBase {
-public:
+  public:
     frame::GameEnum::CoinType Type = frame::GameEnum::CoinType::Coin;
     int Amount = 10;
 

@@ -1,11 +1,11 @@
 #include "game/level/item_coin_claim.h"
 
-#include "engine/core/random.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/level_events.h"
 #include "game/frame/tags.h"
+#include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
@@ -17,7 +17,9 @@ void Item_Coin_Claim::OnEnable() {
     SetFlying(true);
 }
 
-void Item_Coin_Claim::OnDisable() { _isMagnet = false; }
+void Item_Coin_Claim::OnDisable() {
+    _isMagnet = false;
+}
 
 void Item_Coin_Claim::SetFlying(bool physics) {
     // In the magnet phase the coin flies straight through everything, so its solid body

@@ -9,7 +9,7 @@ namespace game::level {
 // to the player's body once 1.5 s have passed and goes back to the pool when it reaches
 // it. It gives no gold; contacts before the magnet phase are ignored.
 class Item_Coin_Claim : public frame::MonoBase {
-public:
+  public:
     engine::scene::Handle<engine::physics::Rigidbody> Rigid;
 
     static constexpr double kMagnetDelay = 1.5;
@@ -28,7 +28,7 @@ public:
     // Launches the coin: up at 8 to 12 units per second, a little sideways, spinning.
     void Action();
 
-private:
+  private:
     frame::Routine Magnet();
     void SetFlying(bool physics);
     bool _isMagnet = false;
@@ -37,7 +37,7 @@ private:
 // Hands the trigger entries of a child volume to the Item_Coin_Claim of its parent (the
 // coin's solid body and its pickup volume are separate colliders).
 class CoinClaimTrigger : public engine::scene::Behaviour {
-public:
+  public:
     void OnTriggerEnter(engine::scene::Object& other) override;
 };
 

@@ -1,15 +1,17 @@
 #include "game/level/item_egg.h"
 
+#include "game/frame/tags.h"
 #include "game/level/fight_targets.h"
 #include "game/level/level_effects.h"
-#include "game/frame/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
 
 using frame::Tags;
 
-IElderDragon* Item_Egg::dragon() const { return dynamic_cast<IElderDragon*>(Dragon.Get()); }
+IElderDragon* Item_Egg::dragon() const {
+    return dynamic_cast<IElderDragon*>(Dragon.Get());
+}
 
 void Item_Egg::OnTriggerEnter(engine::scene::Object& other) {
     // Out at (5000, 5000, 5000) nothing reaches it again; the flag covers entries reported

@@ -11,7 +11,7 @@ class IElderDragon;
 // The egg of the boss course: touching it bursts it and kills the dragon 0.1 s later. The
 // egg moves far out of the course rather than deactivating, so its routine goes on.
 class Item_Egg : public frame::MonoBase {
-public:
+  public:
     // The boss behaviour; it implements IElderDragon.
     engine::scene::Handle<engine::scene::Behaviour> Dragon;
     std::string Explosion = "vfx_tnt_explosion";  // template of the burst effect
@@ -22,7 +22,7 @@ public:
 
     void OnTriggerEnter(engine::scene::Object& other) override;
 
-private:
+  private:
     IElderDragon* dragon() const;
     frame::Routine KillDragon();
     bool _isTaken = false;

@@ -1,7 +1,7 @@
 #include "game/level/item_finish.h"
 
-#include "game/level/level_events.h"
 #include "game/frame/tags.h"
+#include "game/level/level_events.h"
 
 namespace game::level {
 
@@ -11,7 +11,9 @@ void Item_Finish::OnCollisionEnter(const engine::scene::Collision& collision) {
     if (collision.other) Reach(*collision.other);
 }
 
-void Item_Finish::OnTriggerEnter(engine::scene::Object& other) { Reach(other); }
+void Item_Finish::OnTriggerEnter(engine::scene::Object& other) {
+    Reach(other);
+}
 
 void Item_Finish::Reach(engine::scene::Object& other) {
     if (_isReached || !other.CompareTag(Tags::Player)) return;

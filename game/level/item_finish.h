@@ -7,13 +7,13 @@ namespace game::level {
 // run: a second contact (walking back through the gate behind the popup) would run the
 // win flow again and store the result and the gold twice.
 class Item_Finish : public frame::MonoBase {
-public:
+  public:
     bool isReached() const { return _isReached; }
 
     void OnCollisionEnter(const engine::scene::Collision& collision) override;
     void OnTriggerEnter(engine::scene::Object& other) override;
 
-private:
+  private:
     void Reach(engine::scene::Object& other);
     bool _isReached = false;
 };

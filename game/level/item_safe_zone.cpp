@@ -2,8 +2,8 @@
 
 #include "engine/scene/world.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/fight_targets.h"
 #include "game/frame/tags.h"
+#include "game/level/fight_targets.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {

@@ -6,7 +6,7 @@ namespace game::level {
 // A skin lying in the course. Present only in the course at the player's frontier: once the
 // course has been passed, it is gone. Picking it up marks the skin for the win popup.
 class Item_Skin : public frame::MonoBase {
-public:
+  public:
     int CurrentLevel = 0;
     int SkinId = 0;
 

@@ -8,7 +8,7 @@ namespace game::level {
 // A TNT block of a fight course: the player picks it up; the fight course counts it
 // through `ClaimCallback`.
 class Item_Tnt : public frame::MonoBase {
-public:
+  public:
     std::function<void()> ClaimCallback;
 
     void OnTriggerEnter(engine::scene::Object& other) override;

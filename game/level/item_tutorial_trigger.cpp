@@ -1,7 +1,7 @@
 #include "game/level/item_tutorial_trigger.h"
 
-#include "game/level/level_events.h"
 #include "game/frame/tags.h"
+#include "game/level/level_events.h"
 
 namespace game::level {
 

@@ -1,7 +1,7 @@
 #include "game/level/item_water.h"
 
-#include "game/level/level_effects.h"
 #include "game/frame/tags.h"
+#include "game/level/level_effects.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {

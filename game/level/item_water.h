@@ -11,7 +11,7 @@ namespace game::level {
 // water counts once: the boss course waits for one count per fire, so a second touch
 // (the player still standing in it, or coming back) does nothing.
 class Item_Water : public frame::MonoBase {
-public:
+  public:
     engine::scene::ObjectHandle Fire;
     std::string Explosion = "vfx_tnt_explosion";
     std::function<void()> WaterCallback;
@@ -22,7 +22,7 @@ public:
 
     void OnTriggerEnter(engine::scene::Object& other) override;
 
-private:
+  private:
     bool _isUsed = false;
 };
 

@@ -18,17 +18,18 @@ namespace game::level {
 // Existing(): without one (a bare test scene) they report to nobody.
 class LevelEvents : public frame::SingletonGame<LevelEvents> {
   public:
-    engine::core::Signal<> PlayerKilled;                                    // a death area was touched
-    engine::core::Signal<engine::scene::Transform&> CheckPointReached;      // the point to come back to
-    engine::core::Signal<engine::scene::Transform&> StartPlaced;            // the course's start
-    engine::core::Signal<engine::scene::Transform*&> AskPlayerBody;         // where coins fly, enemies run
-    engine::core::Signal<bool&> AskPlayerDead;                              // enemies let go meanwhile
-    engine::core::Signal<int> GoldCollected;                                // the gold of one coin
-    engine::core::Signal<> ChestClaimed;                                    // a chest's coins were taken
-    engine::core::Signal<int> TutorialEntered;                              // the tip's id
-    engine::core::Signal<> Finished;                                        // the finish or the last enemy
+    engine::core::Signal<> PlayerKilled;                                // a death area was touched
+    engine::core::Signal<engine::scene::Transform&> CheckPointReached;  // the point to come back to
+    engine::core::Signal<engine::scene::Transform&> StartPlaced;        // the course's start
+    engine::core::Signal<engine::scene::Transform*&> AskPlayerBody;     // where coins fly, enemies run
+    engine::core::Signal<bool&> AskPlayerDead;                          // enemies let go meanwhile
+    engine::core::Signal<int> GoldCollected;                            // the gold of one coin
+    engine::core::Signal<> ChestClaimed;                                // a chest's coins were taken
+    engine::core::Signal<int> TutorialEntered;                          // the tip's id
+    engine::core::Signal<> Finished;                                    // the finish or the last enemy
     // A pooled "FloatText" spawned over a point, with its message and scale.
-    engine::core::Signal<engine::scene::Object&, const glm::vec3&, const std::string&, float> FloatTextSpawned;
+    engine::core::Signal<engine::scene::Object&, const glm::vec3&, const std::string&, float>
+        FloatTextSpawned;
 };
 
 }  // namespace game::level

@@ -7,7 +7,9 @@
 
 namespace game::level {
 
-void MovingPlatform::Awake() { from_ = transform().position(); }
+void MovingPlatform::Awake() {
+    from_ = transform().position();
+}
 
 glm::vec3 MovingPlatform::PositionAt(double time) const {
     if (seconds <= 0.0f) return from_;

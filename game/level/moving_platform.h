@@ -9,7 +9,7 @@ namespace game::level {
 // ends. It moves once per physics step (it carries a kinematic body, and the player rides
 // it), so its place depends only on how long it has run.
 class MovingPlatform : public engine::scene::Behaviour {
-public:
+  public:
     glm::vec3 to{0.0f};
     float seconds = 3.0f;
 
@@ -21,7 +21,7 @@ public:
     // Where it stands after `time` seconds of running.
     glm::vec3 PositionAt(double time) const;
 
-private:
+  private:
     glm::vec3 from_{0.0f};
     double time_ = 0.0;
 };

@@ -14,7 +14,7 @@ enum class RotateAxis { X = 0, Y = 1, Z = 2 };
 // negative way for a positive speed. One step per frame at most, so below 60 frames per
 // second it turns `speed` degrees a frame.
 class RotateItem : public engine::scene::Behaviour {
-public:
+  public:
     RotateAxis axis = RotateAxis::Y;
     float speed = 1.0f;
     engine::scene::Transform* trans = nullptr;
@@ -30,7 +30,7 @@ public:
     void Play(const glm::quat& q);
     bool isPlaying() const { return _isPlay; }
 
-private:
+  private:
     engine::routine::Routine Turn();
     bool _isPlay = false;
 };

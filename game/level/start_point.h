@@ -6,7 +6,7 @@ namespace game::level {
 // Where a course begins: when the course starts, the player is placed here, facing the
 // way this node faces, and it is the first rebirth point.
 class StartPoint : public engine::scene::Behaviour {
-public:
+  public:
     void Start() override;
 };
 

@@ -7,7 +7,9 @@
 
 namespace game::level {
 
-void UI_ButtonMode::Awake() { Change(frame::ZarnSave::GetMode()); }
+void UI_ButtonMode::Awake() {
+    Change(frame::ZarnSave::GetMode());
+}
 
 void UI_ButtonMode::OnPointerDown() {
     sound::SoundUtils::Click();

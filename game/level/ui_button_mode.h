@@ -11,7 +11,7 @@ namespace game::level {
 // A button that switches the sky between the two stored modes (ZarnSave's mode, 0 or 1)
 // and shows the pictures of the mode in use.
 class UI_ButtonMode : public engine::ui::Button {
-public:
+  public:
     engine::ui::Image* ButtonImage = nullptr;
     engine::ui::Image* Icon = nullptr;
     std::vector<engine::render::SkyPtr> ModeMatList;  // one sky per mode

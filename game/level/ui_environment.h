@@ -9,7 +9,7 @@ namespace game::level {
 
 // Sets the sky of its scene when created.
 class UI_Environment : public frame::MonoBase {
-public:
+  public:
     std::int32_t SkyBoxIndex = 0;
     std::vector<engine::render::SkyPtr> SkyBoxList;
 

@@ -31,7 +31,9 @@ void ElderDragon::OnDestroy() {
     if (_slowMotion) SetTimeScale(1.0f);
 }
 
-void ElderDragon::Shoot() { StartCoroutine(Shooting()); }
+void ElderDragon::Shoot() {
+    StartCoroutine(Shooting());
+}
 
 std::optional<glm::vec3> ElderDragon::AimPoint() {
     if (const auto* steve = player::SteveController::Existing())

@@ -8,10 +8,10 @@
 #include "game/modes/popup_elder_dragon.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
-#include "game/ui/button_no_event_ui.h"
 #include "game/ui/button_binding.h"
-#include "game/ui/popup_layout.h"
+#include "game/ui/button_no_event_ui.h"
 #include "game/ui/popup_base.h"
+#include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
 
 namespace game::modes {
@@ -30,7 +30,8 @@ Object* Block(Object* parent, const std::string& name, glm::vec2 size, glm::vec2
               const std::string& sprite = "round") {
     Object* o = S::Node(parent, name);
     S::Rect(o).Size(size).At(at);
-    S::AddImage(o, sprite, color, sprite == "round" ? engine::ui::Image::Type::Sliced : engine::ui::Image::Type::Simple)
+    S::AddImage(o, sprite, color,
+                sprite == "round" ? engine::ui::Image::Type::Sliced : engine::ui::Image::Type::Simple)
         ->raycastTarget = false;
     return o;
 }
@@ -61,7 +62,8 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
     }
     Object* counter = S::Pill(root, "Magma", {440.0f, 88.0f});
     S::Rect(counter).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -246.0f});
-    tutorial->TxtNumberMagma = Label(counter, "TxtNumberMagma", UI_Tutorial_ElderDragon::MagmaText(0, 0), S::kHud);
+    tutorial->TxtNumberMagma =
+        Label(counter, "TxtNumberMagma", UI_Tutorial_ElderDragon::MagmaText(0, 0), S::kHud);
     Object* hand = S::Node(root, "HandTutorial");
     // Below and left of the counter, its finger on the counter's corner.
     S::Rect(hand).Anchor({0.5f, 1.0f}).Size({130.0f, 130.0f}).At({-250.0f, -345.0f});
@@ -72,20 +74,22 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
 }
 
 PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine::scene::ObjectHandle> hide) {
-    const ui::popup_layout::Frame f = ui::popup_layout::MakeFrame(canvas, "PopupElderDragon", {1180.0f, 820.0f}, "VICTORY!");
+    const ui::popup_layout::Frame f =
+        ui::popup_layout::MakeFrame(canvas, "PopupElderDragon", {1180.0f, 820.0f}, "VICTORY!");
     auto* victory = f.root->AddBehaviour<PopupElderDragon>();
     victory->PopupBase = f.popup;
     victory->HideList = std::move(hide);
     Object* window = f.window;
 
-    Object* trophy = Block(window, "Glow", {250.0f, 250.0f}, {0.0f, 150.0f}, glm::vec4(kEmber.r, kEmber.g, kEmber.b, 0.35f),
-                           "circle");
+    Object* trophy = Block(window, "Glow", {250.0f, 250.0f}, {0.0f, 150.0f},
+                           glm::vec4(kEmber.r, kEmber.g, kEmber.b, 0.35f), "circle");
     Object* icon = S::Node(trophy, "Trophy");
     S::Rect(icon).Size({190.0f, 190.0f});
     S::AddImage(icon, "icon_trophy", S::kGold)->raycastTarget = false;
     Object* line = S::Node(window, "TxtMessage");
     S::Rect(line).Size({1040.0f, 90.0f}).At({0.0f, -40.0f});
-    S::AddText(line, "THE <color=#E8494A>ELDER DRAGON</color> IS BEATEN!", S::kHeading, S::kInk, false)->wrap = false;
+    S::AddText(line, "THE <color=#E8494A>ELDER DRAGON</color> IS BEATEN!", S::kHeading, S::kInk, false)
+        ->wrap = false;
     Object* sub = S::Node(window, "TxtEgg");
     S::Rect(sub).Size({1040.0f, 70.0f}).At({0.0f, -120.0f});
     S::AddText(sub, "The Elder Gate rests, its egg is safe.", S::kBody, S::kInk, false)->wrap = false;
@@ -96,7 +100,8 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
     ui::Bind(menu, victory, &PopupElderDragon::OnClickMenu);
     ui::Bind(next, victory, &PopupElderDragon::OnClickNext);
     using ui::popup_layout::Burst;
-    victory->EffectList = {Burst(window, "Effect_0", {-470.0f, 320.0f}, kEmber), Burst(window, "Effect_1", {470.0f, 320.0f}, kLava),
+    victory->EffectList = {Burst(window, "Effect_0", {-470.0f, 320.0f}, kEmber),
+                           Burst(window, "Effect_1", {470.0f, 320.0f}, kLava),
                            Burst(window, "Effect_2", {0.0f, 420.0f}, kEmber)};
     return victory;
 }

@@ -17,10 +17,11 @@ class UI_Tutorial_ElderDragon;
 // game's style, for the scenes to place. Call inside the scene's build scope; names follow
 // the driver's conventions.
 class ElderDragonPrefabs {
-public:
+  public:
     static UI_Tutorial_ElderDragon* Tutorial(engine::scene::Object* canvas);
     // `hide`: what the victory hides over the course (the HUD and the controls).
-    static PopupElderDragon* Victory(engine::scene::Object* canvas, std::vector<engine::scene::ObjectHandle> hide);
+    static PopupElderDragon* Victory(engine::scene::Object* canvas,
+                                     std::vector<engine::scene::ObjectHandle> hide);
     static UI_ButtonElderDragon* Gate(engine::scene::Object* parent);
 };
 

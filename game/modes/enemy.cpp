@@ -8,10 +8,14 @@ namespace game::modes {
 const char* Enemy::StateName(frame::GameEnum::EnemyAnimationType type) {
     using T = frame::GameEnum::EnemyAnimationType;
     switch (type) {
-        case T::Idle: return "Idle";
-        case T::Run: return "Run";
-        case T::Attack: return "Attack";
-        case T::Die: return "Die";
+        case T::Idle:
+            return "Idle";
+        case T::Run:
+            return "Run";
+        case T::Attack:
+            return "Attack";
+        case T::Die:
+            return "Die";
     }
     return "Idle";
 }

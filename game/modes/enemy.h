@@ -8,7 +8,7 @@ namespace game::modes {
 
 // A standing creature: plays one animation for ever and kills the player who bumps into it.
 class Enemy : public frame::MonoBase {
-public:
+  public:
     frame::GameEnum::EnemyAnimationType StartAnimation = frame::GameEnum::EnemyAnimationType::Idle;
 
     void Awake() override;
@@ -17,7 +17,7 @@ public:
 
     static const char* StateName(frame::GameEnum::EnemyAnimationType type);
 
-private:
+  private:
     engine::scene::Handle<engine::anim::Animator> _anim;
 };
 

@@ -24,6 +24,8 @@ void EnemyBullet_FireBall::OnTriggerEnter(engine::scene::Object& other) {
     frame::PoolUtils::Despawn(object());
 }
 
-void EnemyBullet_FireBall::OnDisable() { _isMove = false; }
+void EnemyBullet_FireBall::OnDisable() {
+    _isMove = false;
+}
 
 }  // namespace game::modes

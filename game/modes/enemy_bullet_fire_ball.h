@@ -9,7 +9,7 @@ namespace game::modes {
 // kills the player it touches. Nothing else stops it; it goes back to its pool 10 s after
 // launch, hit or miss.
 class EnemyBullet_FireBall : public frame::MonoBase {
-public:
+  public:
     float Speed = 12.0f;  // units per second
 
     static constexpr float kLifeSeconds = 10.0f;
@@ -25,7 +25,7 @@ public:
     bool isMove() const { return _isMove; }
     const glm::vec3& dir() const { return _dir; }
 
-private:
+  private:
     glm::vec3 _dir{0.0f};
     bool _isMove = false;
 };

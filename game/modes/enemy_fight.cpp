@@ -32,7 +32,9 @@ void EnemyFight::Awake() {
     StartCoroutine(Targeting(), "Targeting");
 }
 
-void EnemyFight::OnDestroy() { DeathCallback = {}; }
+void EnemyFight::OnDestroy() {
+    DeathCallback = {};
+}
 
 frame::Routine EnemyFight::Targeting() {
     for (;;) {
@@ -52,7 +54,8 @@ void EnemyFight::Update() {
 }
 
 void EnemyFight::PlayOnce(const char* state) {
-    if (engine::anim::Animator* anim = _anim.Get(); anim && anim->currentState() != state) anim->Play(state, 0.1f);
+    if (engine::anim::Animator* anim = _anim.Get(); anim && anim->currentState() != state)
+        anim->Play(state, 0.1f);
 }
 
 void EnemyFight::OnReach(bool found) {
@@ -88,7 +91,8 @@ void EnemyFight::Death() {
     if (LevelEvents* events = LevelEvents::Existing()) events->GoldCollected.Raise(CoinReward);
     const glm::vec3 at = transform().position();
     for (int i = 0; i < kDeathCoins; ++i)
-        if (auto* coin = frame::PoolUtils::Spawn<level::Item_Coin_Claim>("Coin_Claim", at, glm::quat(1, 0, 0, 0)))
+        if (auto* coin =
+                frame::PoolUtils::Spawn<level::Item_Coin_Claim>("Coin_Claim", at, glm::quat(1, 0, 0, 0)))
             coin->Action();
 }
 

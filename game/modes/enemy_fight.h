@@ -15,7 +15,7 @@ namespace game::modes {
 // gold, when it walks into the safe zone. The target is taken again every second, so it
 // follows whichever rig is active and lets go while the player is dead.
 class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
-public:
+  public:
     engine::scene::Handle<player::SphereCast> CastAttack;
     float AttackTime = 1.0f;  // seconds
     int CoinReward = 50;
@@ -36,7 +36,7 @@ public:
     bool hasTarget() const { return _targetPlayer.alive(); }
     engine::nav::NavAgent* agent() const { return _agent.Get(); }
 
-private:
+  private:
     void OnReach(bool found);
     frame::Routine Targeting();
     frame::Routine Die();

@@ -10,7 +10,8 @@ namespace game::modes {
 void LevelElderDragon::Awake() {
     MonoBase::Awake();
     engine::scene::Object* start = StevePosition.Get();
-    if (auto* events = level::LevelEvents::Existing(); events && start) events->StartPlaced.Raise(start->transform());
+    if (auto* events = level::LevelEvents::Existing(); events && start)
+        events->StartPlaced.Raise(start->transform());
 }
 
 // NOTE: Start, not Awake: the course is built inside the scene's build, before the screens

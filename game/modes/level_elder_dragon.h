@@ -10,7 +10,7 @@ namespace game::modes {
 // The boss course's controller: puts the player at the start, counts the magma fires put
 // out on the objective panel and opens the cage around the egg once the last one is out.
 class LevelElderDragon : public frame::SingletonGame<LevelElderDragon> {
-public:
+  public:
     engine::scene::ObjectHandle StevePosition;  // the player's start and first rebirth point
     engine::scene::ObjectHandle Cage;
     std::vector<engine::scene::Handle<level::Item_Water>> WaterList;  // one per magma fire
@@ -20,7 +20,7 @@ public:
 
     int totalWater() const { return _totalWater; }
 
-private:
+  private:
     void OnWater();
     int _totalWater = 0;  // fires still burning
 };

@@ -12,7 +12,7 @@ namespace game::modes {
 // The controller of a fight course: counts the TNT found (the last one opens the safe zone)
 // and the enemies left (the last one's death wins the course a second later).
 class LevelFight : public frame::SingletonGame<LevelFight>, public level::ILevelFight {
-public:
+  public:
     engine::scene::ObjectHandle SafeZone;
     engine::scene::ObjectHandle StevePosition;
     std::vector<engine::scene::Handle<EnemyFight>> EnemyList;
@@ -26,7 +26,7 @@ public:
     int totalTnt() const { return _totalTnt; }
     int totalEnemy() const { return _totalEnemy; }
 
-private:
+  private:
     void OnTnt();
     void OnEnemyDeath();
     frame::Routine Win();

@@ -38,8 +38,12 @@ void PopupElderDragon::Hide() {
     if (ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
 }
 
-void PopupElderDragon::OnClickNext() { engine::scene::World::Get().LoadScene(frame::Constants::MenuScene); }
+void PopupElderDragon::OnClickNext() {
+    engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
+}
 
-void PopupElderDragon::OnClickMenu() { engine::scene::World::Get().LoadScene(frame::Constants::MenuScene); }
+void PopupElderDragon::OnClickMenu() {
+    engine::scene::World::Get().LoadScene(frame::Constants::MenuScene);
+}
 
 }  // namespace game::modes

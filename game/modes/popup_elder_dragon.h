@@ -10,7 +10,7 @@ namespace game::modes {
 // The victory over the dragon: stops the run's clock and the music, cheers, and stores the
 // boss as beaten, once and for good. It records no time, deaths, gold or challenge progress.
 class PopupElderDragon : public frame::SingletonGame<PopupElderDragon> {
-public:
+  public:
     engine::scene::Handle<ui::PopupBase> PopupBase;
     std::vector<engine::scene::ObjectHandle> HideList;    // HUD parts hidden while it shows
     std::vector<engine::scene::ObjectHandle> EffectList;  // switched on one after another
@@ -25,7 +25,7 @@ public:
 
     bool isShown() const { return _isShown; }
 
-private:
+  private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);
     bool _isShown = false;
 };

@@ -20,7 +20,9 @@ void UI_ButtonElderDragon::Awake() {
     if (!shown) object().SetActive(false);
 }
 
-void UI_ButtonElderDragon::HandlePointerDown(const engine::ui::PointerEvent&) { OnPointerDown(); }
+void UI_ButtonElderDragon::HandlePointerDown(const engine::ui::PointerEvent&) {
+    OnPointerDown();
+}
 
 std::string UI_ButtonElderDragon::LockedMessage() {
     return "PASS " + std::to_string(frame::Constants::MaxLevel) + " LEVEL TO ENTER ELDER GATE";

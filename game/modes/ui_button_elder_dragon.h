@@ -10,7 +10,7 @@ namespace game::modes {
 // The menu's Elder Gate: once the last numbered course is open it leads into the boss
 // course; before that it explains how to open it. Gone once the dragon is beaten.
 class UI_ButtonElderDragon : public frame::MonoBase, public engine::ui::PointerHandler {
-public:
+  public:
     engine::scene::ObjectHandle Gate;  // the gate's picture
 
     void Awake() override;

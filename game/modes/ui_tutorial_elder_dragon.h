@@ -11,7 +11,7 @@ namespace game::modes {
 // The boss course's objective panels (0: put out the magma fires, 1: reach the egg), the
 // pointing hand that comes with each for a while, and the counter of fires put out.
 class UI_Tutorial_ElderDragon : public frame::SingletonGame<UI_Tutorial_ElderDragon> {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtNumberMagma;
     engine::scene::ObjectHandle HandTutorial;
     std::vector<engine::scene::ObjectHandle> TutorialList;
@@ -24,7 +24,7 @@ public:
 
     static std::string MagmaText(int done, int max);
 
-private:
+  private:
     frame::Routine HideHand();
     frame::RoutineHandle _hand;
 };

@@ -12,7 +12,8 @@ void UI_Tutorial_Fight::Show(int id) {
     for (const auto& panel : TutorialList)
         if (panel) panel->SetActive(false);
     if (id >= 0 && static_cast<std::size_t>(id) < TutorialList.size())
-        if (engine::scene::Object* panel = TutorialList[static_cast<std::size_t>(id)].Get()) panel->SetActive(true);
+        if (engine::scene::Object* panel = TutorialList[static_cast<std::size_t>(id)].Get())
+            panel->SetActive(true);
 }
 
 frame::Routine UI_Tutorial_Fight::HideHand() {

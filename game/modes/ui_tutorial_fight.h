@@ -11,7 +11,7 @@ namespace game::modes {
 // The fight course's objective panels (0: find the TNT, 1: lure the enemies into the safe
 // zone), the TNT counter and, in the first fight course, a pointing hand.
 class UI_Tutorial_Fight : public frame::SingletonGame<UI_Tutorial_Fight> {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtNumberTnt;
     engine::scene::ObjectHandle HandTutorial;
     std::vector<engine::scene::ObjectHandle> TutorialList;
@@ -25,7 +25,7 @@ public:
 
     static std::string CounterText(int found, int max);
 
-private:
+  private:
     frame::Routine HideHand();
 };
 

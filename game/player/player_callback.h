@@ -21,10 +21,10 @@ class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
     void PlayerCameraView();
 
     // The default death handler's reports, for the screens over the course.
-    engine::core::Signal<int> HeartLost;            // the damage, -1
-    engine::core::Signal<int&> AskHeartsLeft;       // hearts after the loss; unanswered: lives never run out
-    engine::core::Signal<> DiedWithLivesLeft;       // the death popup's turn
-    engine::core::Signal<> DiedOnLastLife;          // the reborn offer's turn
+    engine::core::Signal<int> HeartLost;       // the damage, -1
+    engine::core::Signal<int&> AskHeartsLeft;  // hearts after the loss; unanswered: lives never run out
+    engine::core::Signal<> DiedWithLivesLeft;  // the death popup's turn
+    engine::core::Signal<> DiedOnLastLife;     // the reborn offer's turn
 
     void RaiseDeath();
     void RaiseCameraView(frame::GameEnum::ViewType type);

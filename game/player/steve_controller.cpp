@@ -73,7 +73,7 @@ LookInput SteveController::LookStep(Character& character) {
     // The sensitivity setting reaches the mouse and the pad on a desktop as well.
     LookInput look = IsKeyboard() ? character.inputActions->ReadLook(in)
                                   : LookInput{in.rightStick(), in.rightStickIsDrag() ? LookKind::TouchDrag
-                                                                                   : LookKind::StickRate};
+                                                                                     : LookKind::StickRate};
     look.value.x *= currentPitch_;
     look.value.y *= currentYaw_;
     return look;
@@ -127,7 +127,9 @@ void SteveController::SetViewType(ViewTypeEnum type) {
 }
 
 // The rig changes where the body stands: a change of view is no rebirth.
-void SteveController::UpdateCameraView(int index) { SetViewType(static_cast<ViewTypeEnum>(index)); }
+void SteveController::UpdateCameraView(int index) {
+    SetViewType(static_cast<ViewTypeEnum>(index));
+}
 
 void SteveController::UpdateSensitivity(float ratio) {
     if (ratio == 0.0f) return;
@@ -192,7 +194,8 @@ void SteveController::Finish() {
 
 void SteveController::ApplyInputLock() {
     for (engine::scene::Object* rig : {ThirdPersonBody.Get(), FirstPerson.Get()})
-        if (Character* c = rig ? rig->GetBehaviour<Character>() : nullptr) c->inputLocked = _isDeath || _isFinished;
+        if (Character* c = rig ? rig->GetBehaviour<Character>() : nullptr)
+            c->inputLocked = _isDeath || _isFinished;
 }
 
 void SteveController::Reborn() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/signal.h"
 #include <functional>
+#include "engine/core/signal.h"
 
 #include "engine/kit/character.h"
 #include "engine/scene/handle.h"

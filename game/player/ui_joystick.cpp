@@ -37,8 +37,7 @@ void Setting_JoyStickConfig::Hide() {
 void Setting_JoyStickConfig::OnClickCheckBox() {
     frame::ZarnSave::SetJoyStickDrag(frame::ZarnSave::IsDragJoyStick() ? 0 : 1);
     if (engine::scene::Object* t = Tick.Get()) t->SetActive(frame::ZarnSave::IsDragJoyStick());
-    if (_isCallback)
-        DragChanged.Raise();
+    if (_isCallback) DragChanged.Raise();
 }
 
 }  // namespace game::player

@@ -17,7 +17,8 @@ constexpr int kPetPrice = 5000;
 
 bool Known(int id, const char* operation) {
     if (AnimalModels::GetConfig(id)) return true;
-    engine::core::Log(std::string("[AnimalModels] - ") + operation + " of an unknown pet " + std::to_string(id));
+    engine::core::Log(std::string("[AnimalModels] - ") + operation + " of an unknown pet " +
+                      std::to_string(id));
     return false;
 }
 
@@ -27,7 +28,8 @@ const std::vector<AnimalConfig>& AnimalModels::DataList() {
     // Pet 0 is the starter; odd ids are sold for gold, even ones unlock with one ad.
     static const std::vector<AnimalConfig> list = [] {
         std::vector<AnimalConfig> out;
-        for (int id = 0; id < kPetCount; ++id) out.push_back(AnimalConfig{.Id = id, .Gold = id % 2 == 1 ? kPetPrice : 0});
+        for (int id = 0; id < kPetCount; ++id)
+            out.push_back(AnimalConfig{.Id = id, .Gold = id % 2 == 1 ? kPetPrice : 0});
         return out;
     }();
     return list;

@@ -9,7 +9,7 @@ namespace game::progression {
 // The pet catalogue and the player's pets (the save document's AnimalData). Every change
 // saves the document at once.
 class AnimalModels {
-public:
+  public:
     // In id order; built on first use.
     static const std::vector<AnimalConfig>& DataList();
 

@@ -38,7 +38,9 @@ void AnimalSlot::Config(const AnimalConfig& c) {
     }
 }
 
-void AnimalSlot::Show() { Config(_c); }
+void AnimalSlot::Show() {
+    Config(_c);
+}
 
 void AnimalSlot::OnClickBuy() {
     if (!frame::GameModels::IsEnoughMoney(_c.Gold)) {

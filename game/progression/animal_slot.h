@@ -9,7 +9,7 @@ namespace game::progression {
 // One pet of the pets carousel and the one way forward its state allows: buy, claim for an
 // ad, equip, or the equipped mark.
 class AnimalSlot : public frame::MonoBase {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtCoin;
     engine::scene::ObjectHandle ButtonBuy;
     engine::scene::ObjectHandle ButtonClaim;  // one rewarded ad
@@ -25,7 +25,7 @@ public:
 
     const AnimalConfig& config() const { return _c; }
 
-private:
+  private:
     AnimalConfig _c;
 };
 

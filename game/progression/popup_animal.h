@@ -12,7 +12,7 @@ namespace game::progression {
 
 // The pets carousel of the menu: one pet at a time, previous and next wrapping around.
 class PopupAnimal : public frame::SingletonGame<PopupAnimal> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     std::vector<engine::scene::Handle<AnimalSlot>> AnimalList;  // slot position = pet id
 
@@ -30,7 +30,7 @@ public:
 
     int index() const { return _index; }
 
-private:
+  private:
     int _index = 0;
 };
 

@@ -12,7 +12,7 @@ namespace game::progression {
 
 // The skins shop of the menu: every skin of the catalogue in its slot.
 class PopupSkin : public frame::SingletonGame<PopupSkin> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     std::vector<engine::scene::Handle<SkinSlot>> Slots;  // in catalogue order
 

@@ -14,7 +14,7 @@ namespace game::progression {
 // rewarded ad. Refusing (no-thanks, offered after a moment) lets it go; either way the win
 // popup follows.
 class PopupSkinClaim : public frame::SingletonGame<PopupSkinClaim> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::ObjectHandle ButtonClaim;
     engine::scene::ObjectHandle SelectedPanel;  // shown once claimed
@@ -36,7 +36,7 @@ public:
     // The claim was offered in this course run.
     bool wasShown() const { return _wasShown; }
 
-private:
+  private:
     frame::Routine ShowNoThanks();
     frame::Routine HideLater();
     bool _isClaimed = false;

@@ -13,7 +13,7 @@ namespace game::progression {
 // Before the win popup: up to three skins still locked behind ads, each the player's for
 // one rewarded ad. Offered once per won course (see Offer); the win popup follows.
 class PopupSkinWatchs : public frame::SingletonGame<PopupSkinWatchs> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::ObjectHandle ButtonNoThanks;
     std::vector<engine::scene::Handle<SkinWatchAdsSlot>> Slots;  // at least three
@@ -32,7 +32,7 @@ public:
 
     ui::AdRequests Ads;
 
-private:
+  private:
     frame::Routine ShowNoThanks();
     bool _isOffered = false;
 };

@@ -53,8 +53,8 @@ engine::ui::ModelView* Preview(Object* parent, const std::string& name, engine::
     return view;
 }
 
-engine::ui::Text* Label(Object* parent, const std::string& name, const std::string& text, float size, glm::vec4 color,
-                        glm::vec2 box, glm::vec2 at, bool outlined = false) {
+engine::ui::Text* Label(Object* parent, const std::string& name, const std::string& text, float size,
+                        glm::vec4 color, glm::vec2 box, glm::vec2 at, bool outlined = false) {
     Object* o = S::Node(parent, name);
     S::Rect(o).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size(box).At(at);
     auto* t = S::AddText(o, text, size, color, outlined);
@@ -68,7 +68,11 @@ Object* Mark(Object* parent, const std::string& name, const std::string& caption
     S::Rect(o).Size(size);
     S::AddImage(o, "round", S::kGreen, engine::ui::Image::Type::Sliced)->raycastTarget = false;
     Object* tick = S::Node(o, "Icon");
-    S::Rect(tick).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size(glm::vec2(size.y * 0.6f)).At({size.y * 0.25f, 0.0f});
+    S::Rect(tick)
+        .Anchor({0.0f, 0.5f})
+        .Pivot({0.0f, 0.5f})
+        .Size(glm::vec2(size.y * 0.6f))
+        .At({size.y * 0.25f, 0.0f});
     S::AddImage(tick, "icon_check", S::kWhite)->raycastTarget = false;
     Object* text = S::Node(o, "Text");
     S::Rect(text).Stretch(10.0f).Size({-size.y * 0.9f, -20.0f}).At({size.y * 0.4f, 0.0f});
@@ -77,7 +81,9 @@ Object* Mark(Object* parent, const std::string& name, const std::string& caption
 }
 
 // Places `o` at the bottom centre of its parent.
-void AtBottom(Object* o, float y) { S::Rect(o).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, y}); }
+void AtBottom(Object* o, float y) {
+    S::Rect(o).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, y});
+}
 
 // A caption-only button for declining an offer.
 Object* NoThanks(Object* window, float y) {
@@ -99,24 +105,32 @@ constexpr float kCardGap = 22.0f;
 SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     const int row = c.Id % 2, col = c.Id / 2;
     Object* card = S::Node(content, "SkinSlot_" + std::to_string(c.Id));
-    S::Rect(card).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).Size(kSkinCard).At(
-        {kCardGap + static_cast<float>(col) * (kSkinCard.x + kCardGap), -kCardGap - static_cast<float>(row) * (kSkinCard.y + kCardGap)});
+    S::Rect(card)
+        .Anchor({0.0f, 1.0f})
+        .Pivot({0.0f, 1.0f})
+        .Size(kSkinCard)
+        .At({kCardGap + static_cast<float>(col) * (kSkinCard.x + kCardGap),
+             -kCardGap - static_cast<float>(row) * (kSkinCard.y + kCardGap)});
     S::AddImage(card, "round", kCard, engine::ui::Image::Type::Sliced);
     auto* slot = card->AddBehaviour<SkinSlot>();
-    Preview(card, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {250.0f, 170.0f}, {0.0f, -10.0f});
-    Label(card, "TxtName", std::string(art::SkinName(c.Id)), S::kSmall, S::kInk, {280.0f, 36.0f}, {0.0f, 100.0f});
+    Preview(card, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {250.0f, 170.0f},
+            {0.0f, -10.0f});
+    Label(card, "TxtName", std::string(art::SkinName(c.Id)), S::kSmall, S::kInk, {280.0f, 36.0f},
+          {0.0f, 100.0f});
 
     Object* lock = S::Node(card, "LockIcon");
     S::Rect(lock).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).Size({58.0f, 58.0f}).At({12.0f, -12.0f});
     S::AddImage(lock, "lock", S::kWhite)->raycastTarget = false;
     slot->LockIcon = lock;
 
-    Object* buy = layout::IconCaptionButton(card, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, kCardButton);
+    Object* buy =
+        layout::IconCaptionButton(card, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, kCardButton);
     AtBottom(buy, 12.0f);
     slot->ButtonBuy = buy;
     slot->TxtGold = layout::Caption(buy);
     Bind(buy, slot, &SkinSlot::OnClickBuy);
-    Object* ads = layout::IconCaptionButton(card, "OnClickWatchAds", "0/1", "icon_ad", S::kOrange, kCardButton);
+    Object* ads =
+        layout::IconCaptionButton(card, "OnClickWatchAds", "0/1", "icon_ad", S::kOrange, kCardButton);
     AtBottom(ads, 12.0f);
     slot->ButtonWatchAds = ads;
     slot->TxtWatchAds = layout::Caption(ads);
@@ -153,7 +167,9 @@ PopupSkin* ShopPrefabs::Skins(Object* canvas) {
     Object* content = S::Node(viewport, "Content");
     const auto& skins = SkinModels::DataList();
     const int columns = static_cast<int>(skins.size() + 1) / 2;
-    S::Rect(content).Anchor({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f})
+    S::Rect(content)
+        .Anchor({0.0f, 0.0f}, {0.0f, 1.0f})
+        .Pivot({0.0f, 0.5f})
         .Size({static_cast<float>(columns) * (kSkinCard.x + kCardGap) + kCardGap, 0.0f});
     for (const SkinConfig& c : skins) popup->Slots.emplace_back(SkinCard(content, c));
     scroll->content = content->GetBehaviour<engine::ui::RectTransform>();
@@ -175,13 +191,16 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
         S::Rect(panel).Stretch();
         auto* slot = panel->AddBehaviour<AnimalSlot>();
         Preview(panel, "Preview", art::models::Pet(c.Id), items, {520.0f, 380.0f}, {0.0f, -20.0f});
-        Label(panel, "TxtName", std::string(art::PetName(c.Id)), S::kHeading, S::kInk, {600.0f, 70.0f}, {0.0f, 190.0f});
+        Label(panel, "TxtName", std::string(art::PetName(c.Id)), S::kHeading, S::kInk, {600.0f, 70.0f},
+              {0.0f, 190.0f});
         constexpr glm::vec2 button{420.0f, 120.0f};
-        Object* buy = layout::IconCaptionButton(panel, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, button);
+        Object* buy =
+            layout::IconCaptionButton(panel, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, button);
         slot->ButtonBuy = buy;
         slot->TxtCoin = layout::Caption(buy);
         Bind(buy, slot, &AnimalSlot::OnClickBuy);
-        Object* claim = layout::IconCaptionButton(panel, "OnClickWatchAds", "FREE", "icon_ad", S::kOrange, button);
+        Object* claim =
+            layout::IconCaptionButton(panel, "OnClickWatchAds", "FREE", "icon_ad", S::kOrange, button);
         slot->ButtonClaim = claim;
         Bind(claim, slot, &AnimalSlot::OnClickWatchAds);
         Object* equip = S::Button(panel, "OnClickEquip", "EQUIP", S::kBlue, button);
@@ -260,14 +279,17 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
         Object* o = S::Node(stage, "SkinClaimSlot_" + std::to_string(c.Id));
         S::Rect(o).Stretch();
         o->AddBehaviour<SkinClaimSlot>()->Id = c.Id;
-        Preview(o, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {420.0f, 330.0f}, {0.0f, -10.0f});
-        Label(o, "TxtName", std::string(art::SkinName(c.Id)), S::kHeading, S::kInk, {700.0f, 70.0f}, {0.0f, 290.0f});
+        Preview(o, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {420.0f, 330.0f},
+                {0.0f, -10.0f});
+        Label(o, "TxtName", std::string(art::SkinName(c.Id)), S::kHeading, S::kInk, {700.0f, 70.0f},
+              {0.0f, 290.0f});
         popup->Slots.emplace_back(o->GetBehaviour<SkinClaimSlot>());
         o->SetActive(false);
     }
-    Label(f.window, "TxtMessage", "You found it! Watch one ad to keep it.", S::kBody, S::kInk, {900.0f, 60.0f},
-          {0.0f, 230.0f});
-    Object* claim = layout::IconCaptionButton(f.window, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {480.0f, 128.0f});
+    Label(f.window, "TxtMessage", "You found it! Watch one ad to keep it.", S::kBody, S::kInk,
+          {900.0f, 60.0f}, {0.0f, 230.0f});
+    Object* claim =
+        layout::IconCaptionButton(f.window, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {480.0f, 128.0f});
     AtBottom(claim, 96.0f);
     popup->ButtonClaim = claim;
     Bind(claim, popup, &PopupSkinClaim::OnClickClaim);
@@ -285,7 +307,8 @@ PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
     layout::Frame f = layout::MakeFrame(canvas, "PopupSkinWatchs", {1500.0f, 860.0f}, "FREE SKINS");
     auto* popup = f.root->AddBehaviour<PopupSkinWatchs>();
     popup->PopupBase = f.popup;
-    Label(f.window, "TxtMessage", "One ad each, yours to keep", S::kBody, S::kInk, {1200.0f, 60.0f}, {0.0f, 640.0f});
+    Label(f.window, "TxtMessage", "One ad each, yours to keep", S::kBody, S::kInk, {1200.0f, 60.0f},
+          {0.0f, 640.0f});
     Object* row = S::Node(f.window, "Slots");
     S::Rect(row).Stretch().Size({-60.0f, -300.0f}).At({0.0f, -60.0f});
     row->AddBehaviour<engine::ui::ModelBatch>();
@@ -295,10 +318,11 @@ PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
         S::Rect(card).Size({420.0f, 500.0f}).At({static_cast<float>(i - 1) * 460.0f, 0.0f});
         S::AddImage(card, "round", kCard, engine::ui::Image::Type::Sliced);
         auto* slot = card->AddBehaviour<SkinWatchAdsSlot>();
-        slot->Renderer = Preview(card, "Preview", art::models::Character(), materials.front(), {360.0f, 320.0f},
-                                 {0.0f, -16.0f});
+        slot->Renderer = Preview(card, "Preview", art::models::Character(), materials.front(),
+                                 {360.0f, 320.0f}, {0.0f, -16.0f});
         slot->SkinMatList = materials;
-        Object* ads = layout::IconCaptionButton(card, "OnClick", "GET", "icon_ad", S::kOrange, {360.0f, 120.0f});
+        Object* ads =
+            layout::IconCaptionButton(card, "OnClick", "GET", "icon_ad", S::kOrange, {360.0f, 120.0f});
         AtBottom(ads, 24.0f);
         slot->ButtonWatchAds = ads;
         Bind(ads, slot, &SkinWatchAdsSlot::OnClick);

@@ -20,7 +20,7 @@ class UI_Steve;
 // (popup roots after their class, buttons after the operation they call, slots "SkinSlot_<id>",
 // "AnimalSlot_<id>").
 class ShopPrefabs {
-public:
+  public:
     // Menu.
     static PopupSkin* Skins(engine::scene::Object* canvas);
     static PopupAnimal* Animals(engine::scene::Object* canvas);

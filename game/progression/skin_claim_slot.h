@@ -5,7 +5,7 @@ namespace game::progression {
 
 // The preview of the skin `Id` on the claim popup.
 class SkinClaimSlot : public frame::MonoBase {
-public:
+  public:
     int Id = 0;
 };
 

@@ -19,7 +19,8 @@ namespace {
 // Ids outside the catalogue would index past every per-skin list: refused, with a log line.
 bool Known(int id, const char* operation) {
     if (SkinModels::GetConfig(id)) return true;
-    engine::core::Log(std::string("[SkinModels] - ") + operation + " of an unknown skin " + std::to_string(id));
+    engine::core::Log(std::string("[SkinModels] - ") + operation + " of an unknown skin " +
+                      std::to_string(id));
     return false;
 }
 
@@ -31,12 +32,14 @@ const std::vector<SkinConfig>& SkinModels::DataList() {
         struct Row {
             int watchAds, gold;
         };
-        constexpr std::array<Row, 20> rows{{{0, 0},     {1, 0}, {0, 5000},  {1, 0}, {0, 10000}, {1, 0}, {0, 15000},
-                                            {1, 0},     {0, 20000}, {1, 0}, {1, 0}, {0, 30000}, {1, 0}, {1, 0},
-                                            {1, 0},     {1, 0}, {0, 50000}, {1, 0}, {0, 60000}, {1, 0}}};
+        constexpr std::array<Row, 20> rows{{{0, 0}, {1, 0},     {0, 5000}, {1, 0},     {0, 10000},
+                                            {1, 0}, {0, 15000}, {1, 0},    {0, 20000}, {1, 0},
+                                            {1, 0}, {0, 30000}, {1, 0},    {1, 0},     {1, 0},
+                                            {1, 0}, {0, 50000}, {1, 0},    {0, 60000}, {1, 0}}};
         std::vector<SkinConfig> out;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            out.push_back(SkinConfig{.Id = static_cast<int>(i), .NumberWatchAds = rows[i].watchAds, .Gold = rows[i].gold});
+            out.push_back(SkinConfig{
+                .Id = static_cast<int>(i), .NumberWatchAds = rows[i].watchAds, .Gold = rows[i].gold});
         return out;
     }();
     return list;
@@ -107,8 +110,9 @@ std::vector<SkinConfig> SkinModels::GetSkinWatchAdsList() {
         const std::uint64_t high = random(), low = random();
         keyed.push_back({high, low, c});
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.high != b.high ? a.high < b.high : a.low < b.low; });
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.high != b.high ? a.high < b.high : a.low < b.low;
+    });
     std::vector<SkinConfig> out;
     for (std::size_t i = 0; i < keyed.size() && i < kWatchAdsOffer; ++i) out.push_back(keyed[i].config);
     return out;

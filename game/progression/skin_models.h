@@ -9,7 +9,7 @@ namespace game::progression {
 // The skin catalogue and the player's skins (the save document's SkinData). Every change
 // saves the document at once.
 class SkinModels {
-public:
+  public:
     // In id order; built on first use.
     static const std::vector<SkinConfig>& DataList();
 

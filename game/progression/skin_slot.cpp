@@ -57,7 +57,8 @@ void SkinSlot::Config(const SkinConfig& c) {
     Show(LockIcon, true);
     if (owner || c.NumberWatchAds > 0) {
         Show(ButtonWatchAds, true);
-        SetText(TxtWatchAds, std::to_string(owner ? owner->NumberWatchAds : 0) + "/" + std::to_string(c.NumberWatchAds));
+        SetText(TxtWatchAds,
+                std::to_string(owner ? owner->NumberWatchAds : 0) + "/" + std::to_string(c.NumberWatchAds));
     } else {
         Show(ButtonBuy, true);
         SetText(TxtGold, std::to_string(c.Gold));

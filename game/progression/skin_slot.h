@@ -10,7 +10,7 @@ namespace game::progression {
 // One skin of the skins popup: its preview idling (and swinging now and then), and the one
 // way forward its state allows: buy, watch ads, equip, or the equipped mark.
 class SkinSlot : public frame::MonoBase {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtGold;
     engine::scene::Handle<engine::ui::Text> TxtWatchAds;
     engine::scene::ObjectHandle ButtonWatchAds;
@@ -19,7 +19,7 @@ public:
     engine::scene::ObjectHandle EquipIcon;
     engine::scene::ObjectHandle LockIcon;
 
-    static constexpr float kAnimMin = 3.0f;   // seconds between two swings, drawn once per slot
+    static constexpr float kAnimMin = 3.0f;  // seconds between two swings, drawn once per slot
     static constexpr float kAnimMax = 15.0f;
 
     void OnEnable() override;
@@ -31,7 +31,7 @@ public:
     const SkinConfig& config() const { return _c; }
     float timeAnim() const { return _timeAnim; }
 
-private:
+  private:
     frame::Routine IdleAttack();
 
     SkinConfig _c;

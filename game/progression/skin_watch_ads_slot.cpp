@@ -1,8 +1,8 @@
 #include "game/progression/skin_watch_ads_slot.h"
 
 #include "game/ads/ads_reward_id.h"
-#include "game/progression/skin_models.h"
 #include "game/progression/popup_skin_watchs.h"
+#include "game/progression/skin_models.h"
 #include "game/ui/popup_win.h"
 
 namespace game::progression {
@@ -10,7 +10,8 @@ namespace game::progression {
 void SkinWatchAdsSlot::Config(const SkinConfig& c) {
     _c = c;
     if (PanelChoose) PanelChoose->SetActive(false);
-    if (engine::ui::ModelView* view = Renderer.Get(); view && c.Id >= 0 && static_cast<std::size_t>(c.Id) < SkinMatList.size())
+    if (engine::ui::ModelView* view = Renderer.Get();
+        view && c.Id >= 0 && static_cast<std::size_t>(c.Id) < SkinMatList.size())
         view->material = SkinMatList[static_cast<std::size_t>(c.Id)];
     const bool owned = SkinModels::IsBuy(c.Id);
     if (ButtonWatchAds) ButtonWatchAds->SetActive(!owned);

@@ -11,10 +11,10 @@ namespace game::progression {
 
 // One skin of the ad offer: its preview and one rewarded ad that makes it the player's.
 class SkinWatchAdsSlot : public frame::MonoBase {
-public:
+  public:
     engine::scene::Handle<engine::ui::ModelView> Renderer;  // the preview model
     engine::scene::ObjectHandle ButtonWatchAds;
-    engine::scene::ObjectHandle PanelChoose;  // shown once owned
+    engine::scene::ObjectHandle PanelChoose;               // shown once owned
     std::vector<engine::render::MaterialPtr> SkinMatList;  // by skin id
 
     void Config(const SkinConfig& c);
@@ -22,7 +22,7 @@ public:
 
     const SkinConfig& config() const { return _c; }
 
-private:
+  private:
     SkinConfig _c;
 };
 

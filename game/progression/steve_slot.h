@@ -5,7 +5,7 @@ namespace game::progression {
 
 // One preview model of the menu's character, wearing the skin `Id`.
 class SteveSlot : public frame::MonoBase {
-public:
+  public:
     int Id = 0;
 };
 

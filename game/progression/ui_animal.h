@@ -8,7 +8,7 @@ namespace game::progression {
 
 // The pet beside the menu's character: one preview object per pet id, only the equipped one shown.
 class UI_Animal : public frame::SingletonGame<UI_Animal> {
-public:
+  public:
     std::vector<engine::scene::ObjectHandle> AnimalList;  // by pet id
 
     void Show(int id);

@@ -4,7 +4,9 @@
 
 namespace game::progression {
 
-void UI_Steve::Start() { ShowByEquip(); }
+void UI_Steve::Start() {
+    ShowByEquip();
+}
 
 void UI_Steve::ShowById(int id) {
     for (const auto& slot : Slots)
@@ -16,6 +18,8 @@ void UI_Steve::ShowById(int id) {
         }
 }
 
-void UI_Steve::ShowByEquip() { ShowById(SkinModels::GetData().EquipId); }
+void UI_Steve::ShowByEquip() {
+    ShowById(SkinModels::GetData().EquipId);
+}
 
 }  // namespace game::progression

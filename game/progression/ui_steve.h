@@ -9,7 +9,7 @@ namespace game::progression {
 
 // The menu's character: one preview model per skin, only the one worn shown.
 class UI_Steve : public frame::SingletonGame<UI_Steve> {
-public:
+  public:
     std::vector<engine::scene::Handle<SteveSlot>> Slots;
 
     void Start() override;

@@ -32,8 +32,20 @@ struct ClipNames {
 
     static constexpr std::array<std::string_view, 4> kMusics = {kMenu, kGameplay0, kGameplay1, kGameplay2};
     static constexpr std::array<std::string_view, 14> kSounds = {
-        kClick, kCoinCollect, kBuy,     kEquip, kDeath,        kWater,            kChestOpen,
-        kFootStep, kCheckPoint, kWin, kClap, kTntExplosion, kChestCollectCoin, kShoot,
+        kClick,
+        kCoinCollect,
+        kBuy,
+        kEquip,
+        kDeath,
+        kWater,
+        kChestOpen,
+        kFootStep,
+        kCheckPoint,
+        kWin,
+        kClap,
+        kTntExplosion,
+        kChestCollectCoin,
+        kShoot,
     };
 };
 

@@ -85,14 +85,18 @@ void SoundManager::StopAllMusic() {
         if (AudioSource* source = handle.Get()) source->Stop();
 }
 
-void SoundManager::MusicOn() { SoundSettings::SetMusic(true); }
+void SoundManager::MusicOn() {
+    SoundSettings::SetMusic(true);
+}
 
 void SoundManager::MusicOff() {
     StopAllMusic();
     SoundSettings::SetMusic(false);
 }
 
-bool SoundManager::IsMusicOn() { return SoundSettings::Music(); }
+bool SoundManager::IsMusicOn() {
+    return SoundSettings::Music();
+}
 
 void SoundManager::PlayPooled(std::string_view soundName, float vol, float delay) {
     if (!IsSoundOn()) {
@@ -102,8 +106,8 @@ void SoundManager::PlayPooled(std::string_view soundName, float vol, float delay
     ClipRef clip = GetAudioClipByName(soundName);
     if (!clip) return;
     delay = std::max(0.0f, delay);  // also turns NaN into no delay
-    auto* source =
-        frame::PoolUtils::SpawnSound<AudioSource>("sound_pool", glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* source = frame::PoolUtils::SpawnSound<AudioSource>("sound_pool", glm::vec3(0.0f),
+                                                             glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!source) return;
     source->SetVolume(vol);
     source->SetClip(clip);
@@ -115,21 +119,37 @@ void SoundManager::PlayPooled(std::string_view soundName, float vol, float delay
     frame::PoolUtils::DespawnSound(source->object(), clip->length() + delay + kReturnMargin);
 }
 
-void SoundManager::PlaySound(std::string_view soundName, float vol) { PlayPooled(soundName, vol, 0.0f); }
+void SoundManager::PlaySound(std::string_view soundName, float vol) {
+    PlayPooled(soundName, vol, 0.0f);
+}
 
-void SoundManager::PlaySoundDelay(std::string_view soundName, float delay) { PlayPooled(soundName, volume, delay); }
+void SoundManager::PlaySoundDelay(std::string_view soundName, float delay) {
+    PlayPooled(soundName, volume, delay);
+}
 
-void SoundManager::SoundOn() { SoundSettings::SetSound(true); }
-void SoundManager::SoundOff() { SoundSettings::SetSound(false); }
-bool SoundManager::IsSoundOn() { return SoundSettings::Sound(); }
+void SoundManager::SoundOn() {
+    SoundSettings::SetSound(true);
+}
+void SoundManager::SoundOff() {
+    SoundSettings::SetSound(false);
+}
+bool SoundManager::IsSoundOn() {
+    return SoundSettings::Sound();
+}
 
 void SoundManager::PlayVibration() {
     if (IsVibrationOn()) engine::platform::Vibrate();
 }
 
-void SoundManager::VibrationOn() { SoundSettings::SetVibration(true); }
-void SoundManager::VibrationOff() { SoundSettings::SetVibration(false); }
-bool SoundManager::IsVibrationOn() { return SoundSettings::Vibration(); }
+void SoundManager::VibrationOn() {
+    SoundSettings::SetVibration(true);
+}
+void SoundManager::VibrationOff() {
+    SoundSettings::SetVibration(false);
+}
+bool SoundManager::IsVibrationOn() {
+    return SoundSettings::Vibration();
+}
 
 ClipRef SoundManager::GetAudioClipByName(std::string_view name) const {
     for (const ClipRef& c : sounds)

@@ -14,7 +14,7 @@ namespace game::sound {
 // "Pool_Sound" and hands it back by timer. The switches of SoundSettings gate every play.
 // NOTE: derives from the engine's behaviour directly, not from MonoBase.
 class SoundManager : public engine::scene::Behaviour {
-public:
+  public:
     // The current instance (see Instance()).
     static inline engine::scene::Handle<SoundManager> ins;
 
@@ -57,7 +57,7 @@ public:
     // A pooled effect's source goes back this long after its clip ends.
     static constexpr float kReturnMargin = 0.15f;
 
-private:
+  private:
     engine::audio::AudioSource* FindMusicSource(std::string_view name) const;
     // Starts an effect on a pooled source; false when the switch or the clip says no.
     void PlayPooled(std::string_view soundName, float vol, float delay);

@@ -6,7 +6,7 @@ namespace game::sound {
 // The three sound switches of the preferences store, read and written only here.
 // A switch is on only when its stored integer is exactly 1, so a key never written is off.
 class SoundSettings {
-public:
+  public:
     static constexpr std::string_view kMusicKey = "music";
     static constexpr std::string_view kSoundKey = "sound";
     static constexpr std::string_view kVibrationKey = "vibration";
@@ -18,7 +18,7 @@ public:
     static void SetSound(bool on) { Write(kSoundKey, on); }
     static void SetVibration(bool on) { Write(kVibrationKey, on); }
 
-private:
+  private:
     static bool IsOn(std::string_view key);
     static void Write(std::string_view key, bool on);
 };

@@ -21,34 +21,60 @@ void Effect(std::string_view name) {
 
 }  // namespace
 
-void SoundUtils::Menu() { Music(ClipNames::kMenu); }
+void SoundUtils::Menu() {
+    Music(ClipNames::kMenu);
+}
 
 void SoundUtils::GamePlay() {
     const int track = engine::core::Random::Range(0, ClipNames::kGameplayTracks);
     Music(std::string(ClipNames::kGameplayPrefix) + std::to_string(track));
 }
 
-void SoundUtils::Click() { Effect(ClipNames::kClick); }
-void SoundUtils::CoinCollect() { Effect(ClipNames::kCoinCollect); }
-void SoundUtils::Buy() { Effect(ClipNames::kBuy); }
-void SoundUtils::Equip() { Effect(ClipNames::kEquip); }
-void SoundUtils::Death() { Effect(ClipNames::kDeath); }
-void SoundUtils::Water() { Effect(ClipNames::kWater); }
-void SoundUtils::ChestOpen() { Effect(ClipNames::kChestOpen); }
+void SoundUtils::Click() {
+    Effect(ClipNames::kClick);
+}
+void SoundUtils::CoinCollect() {
+    Effect(ClipNames::kCoinCollect);
+}
+void SoundUtils::Buy() {
+    Effect(ClipNames::kBuy);
+}
+void SoundUtils::Equip() {
+    Effect(ClipNames::kEquip);
+}
+void SoundUtils::Death() {
+    Effect(ClipNames::kDeath);
+}
+void SoundUtils::Water() {
+    Effect(ClipNames::kWater);
+}
+void SoundUtils::ChestOpen() {
+    Effect(ClipNames::kChestOpen);
+}
 
 void SoundUtils::FootStep() {
     if (SoundManager* m = SoundManager::Instance()) m->PlaySound(ClipNames::kFootStep, kFootStepVolume);
 }
 
-void SoundUtils::CheckPoint() { Effect(ClipNames::kCheckPoint); }
-void SoundUtils::Win() { Effect(ClipNames::kWin); }
-void SoundUtils::Clap() { Effect(ClipNames::kClap); }
-void SoundUtils::TntExplosion() { Effect(ClipNames::kTntExplosion); }
+void SoundUtils::CheckPoint() {
+    Effect(ClipNames::kCheckPoint);
+}
+void SoundUtils::Win() {
+    Effect(ClipNames::kWin);
+}
+void SoundUtils::Clap() {
+    Effect(ClipNames::kClap);
+}
+void SoundUtils::TntExplosion() {
+    Effect(ClipNames::kTntExplosion);
+}
 
 void SoundUtils::ChestCollectCoin(float delay) {
     if (SoundManager* m = SoundManager::Instance()) m->PlaySoundDelay(ClipNames::kChestCollectCoin, delay);
 }
 
-void SoundUtils::Shoot() { Effect(ClipNames::kShoot); }
+void SoundUtils::Shoot() {
+    Effect(ClipNames::kShoot);
+}
 
 }  // namespace game::sound

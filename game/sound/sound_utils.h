@@ -5,7 +5,7 @@ namespace game::sound {
 // The game's sound events. Game code raises these and never names a clip; each one plays
 // through the scene's SoundManager and does nothing in a scene without one.
 class SoundUtils {
-public:
+  public:
     static void Menu();
     // One of the three gameplay tracks, drawn uniformly at each call.
     static void GamePlay();

@@ -9,7 +9,7 @@ namespace game::ui {
 // Press feedback of the game's buttons: a click shrinks the element for 0.1 seconds and
 // plays the click sound. The button's action is bound separately on the same element.
 class ButtonNoEventUI : public frame::MonoBase, public engine::ui::PointerHandler {
-public:
+  public:
     glm::vec3 Scale{0.9f, 0.9f, 0.9f};
     bool NoSound = false;
 
@@ -19,7 +19,7 @@ public:
 
     glm::vec3 restScale() const { return _currentScale; }
 
-private:
+  private:
     frame::Routine ReleaseRoutine();
 
     glm::vec3 _currentScale{1.0f};

@@ -20,6 +20,8 @@ void ButtonUI::HandlePointerDown(const engine::ui::PointerEvent&) {
     _rectTransform->SetLocalScale(Scale);
 }
 
-void ButtonUI::HandlePointerUp(const engine::ui::PointerEvent&) { _rectTransform->SetLocalScale(_currentScale); }
+void ButtonUI::HandlePointerUp(const engine::ui::PointerEvent&) {
+    _rectTransform->SetLocalScale(_currentScale);
+}
 
 }  // namespace game::ui

@@ -9,7 +9,7 @@ namespace game::ui {
 
 // Press feedback for buttons that are held: the element stays shrunk while the pointer is down.
 class ButtonUI : public engine::scene::Behaviour, public engine::ui::PointerHandler {
-public:
+  public:
     glm::vec3 Scale{0.9f, 0.9f, 0.9f};
     bool NoSound = false;
 
@@ -20,7 +20,7 @@ public:
 
     glm::vec3 restScale() const { return _currentScale; }
 
-private:
+  private:
     glm::vec3 _currentScale{1.0f};
     engine::scene::Transform* _rectTransform = nullptr;
 };

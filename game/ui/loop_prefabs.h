@@ -20,7 +20,7 @@ class UI_ButtonStart;
 // follow the driver's conventions (popup roots after their class, buttons after the operation
 // they call). Hide lists are the scene's to fill.
 class LoopPrefabs {
-public:
+  public:
     static PopupWin* Win(engine::scene::Object* canvas);
     static PopupDied* Died(engine::scene::Object* canvas);
     static PopupReborn* Reborn(engine::scene::Object* canvas);

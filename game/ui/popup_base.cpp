@@ -15,7 +15,9 @@ using engine::scene::Object;
 using engine::scene::ObjectHandle;
 
 namespace {
-engine::ui::Image* ImageOf(Object& o) { return o.GetBehaviour<engine::ui::Image>(); }
+engine::ui::Image* ImageOf(Object& o) {
+    return o.GetBehaviour<engine::ui::Image>();
+}
 }  // namespace
 
 void PopupBase::TweenAlpha(Object& target, float to, tw::Ease ease, bool deactivateAtEnd) {
@@ -28,7 +30,10 @@ void PopupBase::TweenAlpha(Object& target, float to, tw::Ease ease, bool deactiv
     ObjectHandle obj(&target);
     Handle<PopupBase> self(this);
     auto t = tw::To([image] { return image ? image->color.a : 0.0f; },
-                    [image](float a) { if (image) image->color.a = a; }, to, Time)
+                    [image](float a) {
+                        if (image) image->color.a = a;
+                    },
+                    to, Time)
                  .SetEase(ease)
                  .SetUnscaled()
                  .SetTarget(&target);

@@ -16,7 +16,7 @@ namespace game::ui {
 // the panels. Every value is authored per popup. The motion runs on real time, so a popup
 // opens and closes over a held game as over a running one.
 class PopupBase : public frame::MonoBase {
-public:
+  public:
     engine::scene::ObjectHandle PanelMain;
     engine::scene::ObjectHandle Fade;  // may be empty
     float FadeValue = 0.75f;
@@ -43,7 +43,9 @@ public:
     // two quick taps (or a tap on a rival button) must not run a popup's outcome twice.
     bool TakeFlow();
     // The same for a popup that may lack its animator (which then lets every flow run).
-    static bool TakeFlow(const engine::scene::Handle<PopupBase>& popup) { return !popup || popup->TakeFlow(); }
+    static bool TakeFlow(const engine::scene::Handle<PopupBase>& popup) {
+        return !popup || popup->TakeFlow();
+    }
 
     // The shown popup on the highest canvas, the latest shown among equals; null if none.
     static PopupBase* Top();
@@ -52,7 +54,7 @@ public:
     // ancestor's whose name begins with "Popup".
     std::string PopupName() const;
 
-private:
+  private:
     void FadeStep(engine::tween::Ease ease);
     void TweenAlpha(engine::scene::Object& target, float to, engine::tween::Ease ease, bool deactivateAtEnd);
     bool _isShow = false;

@@ -63,6 +63,8 @@ void PopupConfirm::OnClickNo() {
     Hide();
 }
 
-void PopupConfirm::OnClickExit() { Hide(); }
+void PopupConfirm::OnClickExit() {
+    Hide();
+}
 
 }  // namespace game::ui

@@ -12,7 +12,7 @@ namespace game::ui {
 // The game's one message box: a title, a message and Yes/No buttons. Every call but Hide
 // returns the box, so a notice reads PopupConfirm::Instance()->Show(...)->HideNo().
 class PopupConfirm : public frame::SingletonGame<PopupConfirm> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::Handle<engine::ui::Text> TxtMessage;
     engine::scene::Handle<engine::ui::Text> TxtTitle;

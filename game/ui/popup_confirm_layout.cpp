@@ -34,8 +34,9 @@ PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
     popup->CurveShow = engine::tween::Ease::OutBack;
     popup->CurveHide = engine::tween::Ease::InQuad;
 
-    Object* title = S::Node(window->transform().Find("Header") ? &window->transform().Find("Header")->object() : window,
-                            "TxtTitle");
+    Object* title =
+        S::Node(window->transform().Find("Header") ? &window->transform().Find("Header")->object() : window,
+                "TxtTitle");
     S::Rect(title).Stretch(12.0f);
     confirm->TxtTitle = S::AddText(title, "MESSAGES", S::kTitle);
 

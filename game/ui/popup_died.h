@@ -1,7 +1,7 @@
 #pragma once
-#include "game/ui/ad_requests.h"
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
 
 namespace game::ui {
@@ -9,7 +9,7 @@ namespace game::ui {
 // After a death while lives remain: respawn at the last checkpoint, skip the course for a
 // rewarded ad (not in the boss course), or leave to the menu.
 class PopupDied : public frame::SingletonGame<PopupDied> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::ObjectHandle ButtonPassLevel;
 

@@ -22,7 +22,8 @@ PopupDied* LoopPrefabs::Died(Object* canvas) {
     Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
     Object* row = ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange, {330.0f, S::kButtonSize.y});
+    Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange,
+                                     {330.0f, S::kButtonSize.y});
     Object* respawn = S::Button(row, "OnClickReSpawn", "RESPAWN", S::kGreen, {400.0f, S::kButtonSize.y});
     died->ButtonPassLevel = skip;
     Bind(menu, died, &PopupDied::OnClickMenu);

@@ -54,8 +54,8 @@ Frame MakeFrame(Object* canvas, const std::string& name, glm::vec2 size, const s
     return f;
 }
 
-engine::ui::Text* Line(Object* parent, const std::string& name, const std::string& text, float size, glm::vec4 color,
-                       float y, float width, bool outlined) {
+engine::ui::Text* Line(Object* parent, const std::string& name, const std::string& text, float size,
+                       glm::vec4 color, float y, float width, bool outlined) {
     Object* o = S::Node(parent, name);
     S::Rect(o).Size({width, size * 1.5f}).At({0.0f, y});
     auto* t = S::AddText(o, text, size, color, outlined);
@@ -76,8 +76,8 @@ Object* CloseButton(Object* window) {
     return close;
 }
 
-Object* IconCaptionButton(Object* parent, const std::string& name, const std::string& caption, const std::string& icon,
-                          glm::vec4 color, glm::vec2 size) {
+Object* IconCaptionButton(Object* parent, const std::string& name, const std::string& caption,
+                          const std::string& icon, glm::vec4 color, glm::vec2 size) {
     Object* b = S::Button(parent, name, caption, color, size);
     S::Rect(&b->transform().Find("Text")->object()).Stretch(18.0f).Size({-110.0f, -36.0f}).At({40.0f, 5.0f});
     Object* glyph = S::Node(b, "Icon");

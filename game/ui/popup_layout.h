@@ -37,14 +37,14 @@ Frame MakeFrame(Object* canvas, const std::string& name, glm::vec2 size, const s
 // The caption of a button made by the style.
 engine::ui::Text* Caption(Object* button);
 // A text line inside a window, centred at `y` from the window's centre.
-engine::ui::Text* Line(Object* parent, const std::string& name, const std::string& text, float size, glm::vec4 color,
-                       float y, float width = 900.0f, bool outlined = false);
+engine::ui::Text* Line(Object* parent, const std::string& name, const std::string& text, float size,
+                       glm::vec4 color, float y, float width = 900.0f, bool outlined = false);
 // A row of buttons along the bottom of a window.
 Object* ButtonRow(Object* window, float spacing = 40.0f);
 Object* CloseButton(Object* window);
 // A button with an icon before its caption (the video mark on rewarded offers).
-Object* IconCaptionButton(Object* parent, const std::string& name, const std::string& caption, const std::string& icon,
-                          glm::vec4 color, glm::vec2 size);
+Object* IconCaptionButton(Object* parent, const std::string& name, const std::string& caption,
+                          const std::string& icon, glm::vec4 color, glm::vec2 size);
 // Stars and coins that burst out around a window when a win opens (hidden until then).
 Object* Burst(Object* parent, const std::string& name, glm::vec2 at, glm::vec4 color);
 

@@ -29,7 +29,9 @@ void PopupPause::Hide() {
         if (o) o->SetActive(true);
 }
 
-void PopupPause::OnClickResume() { Hide(); }
+void PopupPause::OnClickResume() {
+    Hide();
+}
 
 // Leaving the course from the pause (or any scene change) must not leave the next one held.
 void PopupPause::OnDestroy() {
@@ -37,7 +39,9 @@ void PopupPause::OnDestroy() {
     SingletonGame::OnDestroy();
 }
 
-void PopupPause::OnClickSetting() { PopupSettings::Instance()->Show(); }
+void PopupPause::OnClickSetting() {
+    PopupSettings::Instance()->Show();
+}
 
 void PopupPause::OnClickMarketPlace() {
     if (!PopupBase::TakeFlow(PopupBase)) return;

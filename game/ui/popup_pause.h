@@ -1,6 +1,6 @@
 #pragma once
-#include "game/ui/ad_requests.h"
 #include <vector>
+#include "game/ui/ad_requests.h"
 
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
@@ -12,7 +12,7 @@ namespace game::ui {
 // settings opened from it): the player, the items, the enemies and the run's clock wait
 // until it closes or the scene changes. Its own motion runs on real time.
 class PopupPause : public frame::SingletonGame<PopupPause> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     std::vector<engine::scene::ObjectHandle> HideList;
 
@@ -26,7 +26,7 @@ public:
 
     AdRequests Ads;
 
-private:
+  private:
     static void HoldGame(bool held);
 };
 

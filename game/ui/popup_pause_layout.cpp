@@ -34,7 +34,8 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
     };
     float y = 170.0f;
     for (const Entry& e : entries) {
-        Object* b = IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
+        Object* b =
+            IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
         S::Rect(b).At({0.0f, y});
         Bind(b, pause, e.op);
         y -= 160.0f;

@@ -56,7 +56,9 @@ frame::Routine PopupRate::HideRoutine() {
     Hide();
 }
 
-void PopupRate::StartRequestReview() { StartCoroutine(RequestReview(), kReviewRoutine); }
+void PopupRate::StartRequestReview() {
+    StartCoroutine(RequestReview(), kReviewRoutine);
+}
 
 namespace {
 // NOTE: built outside the coroutine: GCC 12 destroys a lambda made inside a co_await

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/core/signal.h"
 #include <memory>
 #include <optional>
 #include <vector>
+#include "engine/core/signal.h"
 
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
@@ -16,7 +16,7 @@ namespace game::ui {
 // start the store's in-app review. Whatever the answer, it never comes back, and closing it
 // opens the win screen.
 class PopupRate : public frame::SingletonGame<PopupRate> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     std::vector<engine::scene::ObjectHandle> StarList;  // lit stars, star 1 first
     std::vector<engine::scene::ObjectHandle> HideList;  // HUD parts hidden while it is up
@@ -38,7 +38,7 @@ public:
     engine::core::Signal<> RatedFive;
     engine::core::Signal<> RatedLess;
 
-private:
+  private:
     frame::Routine RequestReview();
     frame::Routine HideRoutine();
 };

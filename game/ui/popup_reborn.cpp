@@ -57,7 +57,8 @@ void PopupReborn::Update() {
         return;
     }
     _fillTime -= engine::core::Clock::Get().DeltaTime();
-    if (engine::ui::Image* c = Circle.Get()) c->fillAmount = std::max(0.0f, _fillTime / static_cast<float>(MAX_TIME));
+    if (engine::ui::Image* c = Circle.Get())
+        c->fillAmount = std::max(0.0f, _fillTime / static_cast<float>(MAX_TIME));
 }
 
 void PopupReborn::OnClickAddMoreHearts() {

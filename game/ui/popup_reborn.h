@@ -1,9 +1,9 @@
 #pragma once
-#include "game/ui/ad_requests.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frame/singleton_game.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
 
 namespace game::ui {
@@ -11,7 +11,7 @@ namespace game::ui {
 // After the last life is lost: six seconds in which a rewarded ad refills the lives and
 // brings the player back; when they run out, or the player declines, the course starts over.
 class PopupReborn : public frame::SingletonGame<PopupReborn> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::Handle<engine::ui::Text> TxtTime;
     engine::scene::ObjectHandle ButtonNoThanks;
@@ -35,7 +35,7 @@ public:
     engine::core::Signal<> Shown;
     engine::core::Signal<> RebornGranted;  // hearts refilled, back at the last checkpoint
 
-private:
+  private:
     frame::Routine Countdown();
     // The countdown's end and the decline button: the course starts over with all lives.
     void Restart();

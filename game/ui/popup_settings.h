@@ -10,7 +10,7 @@ namespace game::ui {
 
 // Camera view, movement control, look sensitivity, music and sound.
 class PopupSettings : public frame::SingletonGame<PopupSettings> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     std::vector<engine::scene::Handle<SettingBase>> SettingList;
 

@@ -10,14 +10,14 @@
 #include "engine/ui/slider.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
-#include "game/ui/ui_style.h"
 #include "game/ui/setting_camera_view.h"
 #include "game/ui/setting_control.h"
+#include "game/ui/setting_ghost.h"
 #include "game/ui/setting_music.h"
 #include "game/ui/setting_sensitive.h"
-#include "game/ui/setting_ghost.h"
 #include "game/ui/setting_sound.h"
 #include "game/ui/setting_switch.h"
+#include "game/ui/ui_style.h"
 
 // The layout of PopupSettings, beside the class.
 namespace game::ui {
@@ -35,8 +35,8 @@ engine::ui::Text* Selector(Object* row, Object*& prev, Object*& next) {
     S::Rect(prev).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).At({-540.0f, 0.0f});
     Object* value = S::Node(row, "TxtValue");
     S::Rect(value).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({420.0f, 90.0f}).At({-110.0f, 0.0f});
-    S::AddImage(value, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)->raycastTarget =
-        false;
+    S::AddImage(value, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)
+        ->raycastTarget = false;
     Object* label = S::Node(value, "Text");
     S::Rect(label).Stretch(8.0f);
     auto* text = S::AddText(label, "", S::kBody, S::kInk, false);
@@ -127,7 +127,8 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     auto* sensitive = sensRow->AddBehaviour<SettingSensitive>();
     Object* track = S::Node(sensRow, "Slider");
     S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 40.0f}).At({-110.0f, 0.0f});
-    S::AddImage(track, "round", glm::vec4(0.78f, 0.73f, 0.64f, 1.0f), engine::ui::Image::Type::Sliced)->sliceScale = 0.8f;
+    S::AddImage(track, "round", glm::vec4(0.78f, 0.73f, 0.64f, 1.0f), engine::ui::Image::Type::Sliced)
+        ->sliceScale = 0.8f;
     Object* fill = S::Node(track, "Fill");
     S::Rect(fill).Stretch();
     S::AddImage(fill, "round", S::kBlue, engine::ui::Image::Type::Sliced)->sliceScale = 0.8f;
@@ -152,7 +153,8 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -510.0f));
     auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -620.0f));
 
-    for (SettingBase* w : std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost}) {
+    for (SettingBase* w :
+         std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost}) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }

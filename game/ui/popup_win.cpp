@@ -128,8 +128,9 @@ void PopupWin::OnClickX3Gold() {
 }
 
 void PopupWin::NextLevel() {
-    const int next = GameModels::GetData().MaxLevel == frame::Constants::MaxLevel ? frame::Constants::MaxLevel
-                                                                                  : GameModels::GetCurrentLevel() + 1;
+    const int next = GameModels::GetData().MaxLevel == frame::Constants::MaxLevel
+                         ? frame::Constants::MaxLevel
+                         : GameModels::GetCurrentLevel() + 1;
     GameModels::SetCurrentLevel(next);
 }
 

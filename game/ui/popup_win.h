@@ -1,6 +1,6 @@
 #pragma once
-#include "game/ui/ad_requests.h"
 #include <vector>
+#include "game/ui/ad_requests.h"
 
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
@@ -15,7 +15,7 @@ namespace game::ui {
 // shows time and gold, offers triple gold for a rewarded ad, and leads on to the next course
 // or back to the menu.
 class PopupWin : public frame::SingletonGame<PopupWin> {
-public:
+  public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::Handle<engine::ui::Text> TxtGoldClaim;
     engine::scene::Handle<engine::ui::Text> TxtLevel;
@@ -46,11 +46,11 @@ public:
     int totalGold() const { return _totalGold; }
 
     AdRequests Ads;
-    engine::core::Signal<int> Won;             // recorded and shown, with the lives left
-    engine::core::Signal<bool&> AskSkinClaim;  // answered true: the skin offer took the win's turn
+    engine::core::Signal<int> Won;              // recorded and shown, with the lives left
+    engine::core::Signal<bool&> AskSkinClaim;   // answered true: the skin offer took the win's turn
     engine::core::Signal<bool&> AskSkinWatchs;  // answered true: the ad skins' offer took it
 
-private:
+  private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);
     int _totalGold = 0;
     bool _recorded = false;

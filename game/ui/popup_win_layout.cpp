@@ -31,10 +31,11 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
     for (int i = 0; i < 2; ++i) {
         Object* cell = S::Node(times, labels[i]);
         S::Rect(cell).Size({400.0f, 150.0f}).At({i == 0 ? -220.0f : 220.0f, 0.0f});
-        S::AddImage(cell, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)->raycastTarget =
-            false;
+        S::AddImage(cell, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)
+            ->raycastTarget = false;
         Line(cell, "Label", labels[i], S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f), 36.0f, 380.0f);
-        auto* value = Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk, -22.0f, 380.0f);
+        auto* value =
+            Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk, -22.0f, 380.0f);
         (i == 0 ? win->TxtTime : win->TxtBestTime) = value;
     }
     // The run's gold.
@@ -50,7 +51,8 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
 
     Object* row = ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* x3 = IconCaptionButton(row, "OnClickX3Gold", "GOLD x3", "icon_ad", S::kOrange, {400.0f, S::kButtonSize.y});
+    Object* x3 =
+        IconCaptionButton(row, "OnClickX3Gold", "GOLD x3", "icon_ad", S::kOrange, {400.0f, S::kButtonSize.y});
     Object* next = S::Button(row, "OnClickNext", "NEXT", S::kGreen, {360.0f, S::kButtonSize.y});
     win->ButtonX3 = x3;
     Bind(menu, win, &PopupWin::OnClickMenu);

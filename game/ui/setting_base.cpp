@@ -2,10 +2,11 @@
 
 namespace game::ui {
 
-void SettingBase::ShowEntry(const engine::scene::Handle<engine::ui::Text>& txt, const std::vector<std::string>& list,
-                            int index) {
+void SettingBase::ShowEntry(const engine::scene::Handle<engine::ui::Text>& txt,
+                            const std::vector<std::string>& list, int index) {
     engine::ui::Text* t = txt.Get();
-    if (t && index >= 0 && index < static_cast<int>(list.size())) t->text = list[static_cast<std::size_t>(index)];
+    if (t && index >= 0 && index < static_cast<int>(list.size()))
+        t->text = list[static_cast<std::size_t>(index)];
 }
 
 int SettingBase::Cycle(int index, int count, int step) {

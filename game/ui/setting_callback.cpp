@@ -1,7 +1,7 @@
 #include "game/ui/setting_callback.h"
 
-#include "game/frame/zarn_save.h"
 #include "engine/scene/handle.h"
+#include "game/frame/zarn_save.h"
 
 namespace game::ui {
 
@@ -19,7 +19,8 @@ void SettingCallback::Sensitive() {
     if (_sensitive) return;
     _sensitive = true;
     SettingSensitiveCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
-        if (SettingCallback* s = self.Get()) s->SensitivityChanged.Raise(frame::ZarnSave::GetSensitive() - kSensitiveCentre);
+        if (SettingCallback* s = self.Get())
+            s->SensitivityChanged.Raise(frame::ZarnSave::GetSensitive() - kSensitiveCentre);
     });
 }
 
@@ -27,7 +28,8 @@ void SettingCallback::CameraView() {
     if (_cameraView) return;
     _cameraView = true;
     SettingCameraViewCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
-        if (SettingCallback* s = self.Get()) s->CameraViewChanged.Raise(frame::ZarnSave::GetSettingCameraIndex());
+        if (SettingCallback* s = self.Get())
+            s->CameraViewChanged.Raise(frame::ZarnSave::GetSettingCameraIndex());
     });
 }
 
@@ -46,8 +48,14 @@ void SettingCallback::Raise(const Event& event) {
         if (listener) listener();
 }
 
-void SettingCallback::RaiseSensitive() { Raise(SettingSensitiveCallback); }
-void SettingCallback::RaiseCameraView() { Raise(SettingCameraViewCallback); }
-void SettingCallback::RaiseControl() { Raise(SettingControlCallback); }
+void SettingCallback::RaiseSensitive() {
+    Raise(SettingSensitiveCallback);
+}
+void SettingCallback::RaiseCameraView() {
+    Raise(SettingCameraViewCallback);
+}
+void SettingCallback::RaiseControl() {
+    Raise(SettingControlCallback);
+}
 
 }  // namespace game::ui

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/signal.h"
 #include <functional>
 #include <vector>
+#include "engine/core/signal.h"
 
 #include "game/frame/singleton_game.h"
 
@@ -11,7 +11,7 @@ namespace game::ui {
 // the listeners added when the hub first becomes active apply each change to the running
 // course (the player's look sensitivity and camera view, the on-screen controls).
 class SettingCallback : public frame::SingletonGame<SettingCallback> {
-public:
+  public:
     using Event = std::vector<std::function<void()>>;
     Event SettingSensitiveCallback;
     Event SettingCameraViewCallback;
@@ -33,7 +33,7 @@ public:
     engine::core::Signal<int> CameraViewChanged;     // the stored view's index
     engine::core::Signal<> ControlChanged;           // the stored control scheme
 
-private:
+  private:
     static void Raise(const Event& event);
     bool _sensitive = false;
     bool _cameraView = false;

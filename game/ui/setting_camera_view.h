@@ -10,7 +10,7 @@ namespace game::ui {
 
 // The camera view selector: third or first person.
 class SettingCameraView : public SettingBase {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtCamera;
     std::vector<std::string> CameraList{"THIRD PERSON", "FIRST PERSON"};
 
@@ -20,7 +20,7 @@ public:
 
     int index() const { return _index; }
 
-private:
+  private:
     void Apply();
     int _index = 0;
 };

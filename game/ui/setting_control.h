@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/signal.h"
 #include <string>
 #include <vector>
+#include "engine/core/signal.h"
 
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
@@ -12,7 +12,7 @@ namespace game::ui {
 // The movement control selector: on-screen buttons or joystick, with the joystick's drag
 // checkbox shown only for the joystick.
 class SettingControl : public SettingBase {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtControl;
     engine::scene::ObjectHandle JoyStickConfig;
     std::vector<std::string> ControlList{"BUTTON", "JOYSTICK"};
@@ -29,7 +29,7 @@ public:
     engine::core::Signal<engine::scene::Object&, bool> JoyStickConfigShown;
     engine::core::Signal<engine::scene::Object&> JoyStickConfigHidden;
 
-private:
+  private:
     void Apply();
     int _index = 0;
 };

@@ -4,8 +4,14 @@
 
 namespace game::ui {
 
-bool SettingGhost::IsOn() const { return !level::GhostRace::IsOff(); }
-void SettingGhost::TurnOn() { level::GhostRace::SetOff(false); }
-void SettingGhost::TurnOff() { level::GhostRace::SetOff(true); }
+bool SettingGhost::IsOn() const {
+    return !level::GhostRace::IsOff();
+}
+void SettingGhost::TurnOn() {
+    level::GhostRace::SetOff(false);
+}
+void SettingGhost::TurnOff() {
+    level::GhostRace::SetOff(true);
+}
 
 }  // namespace game::ui

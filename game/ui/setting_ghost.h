@@ -5,7 +5,7 @@ namespace game::ui {
 
 // The race against one's best run on and off.
 class SettingGhost : public SettingSwitch {
-protected:
+  protected:
     bool IsOn() const override;
     void TurnOn() override;
     void TurnOff() override;

@@ -5,7 +5,9 @@
 
 namespace game::ui {
 
-bool SettingMusic::IsOn() const { return sound::SoundManager::IsMusicOn(); }
+bool SettingMusic::IsOn() const {
+    return sound::SoundManager::IsMusicOn();
+}
 
 void SettingMusic::TurnOn() {
     if (sound::SoundManager* m = sound::SoundManager::Instance())

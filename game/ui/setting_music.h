@@ -5,7 +5,7 @@ namespace game::ui {
 
 // Music on and off. Off stops what plays at once; on is silent until music is next asked for.
 class SettingMusic : public SettingSwitch {
-protected:
+  protected:
     bool IsOn() const override;
     void TurnOn() override;
     void TurnOff() override;

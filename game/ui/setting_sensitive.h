@@ -10,7 +10,7 @@ namespace game::ui {
 
 // The look sensitivity slider; its value is the stored sensitivity, its text ten times it.
 class SettingSensitive : public SettingBase {
-public:
+  public:
     engine::scene::Handle<engine::ui::Slider> Slider;
     engine::scene::Handle<engine::ui::Text> TxtSensitive;
 

@@ -5,7 +5,9 @@
 
 namespace game::ui {
 
-bool SettingSound::IsOn() const { return sound::SoundManager::IsSoundOn(); }
+bool SettingSound::IsOn() const {
+    return sound::SoundManager::IsSoundOn();
+}
 
 void SettingSound::TurnOn() {
     if (sound::SoundManager* m = sound::SoundManager::Instance())

@@ -5,7 +5,7 @@ namespace game::ui {
 
 // Sound effects on and off.
 class SettingSound : public SettingSwitch {
-protected:
+  protected:
     bool IsOn() const override;
     void TurnOn() override;
     void TurnOff() override;

@@ -13,7 +13,9 @@ void SettingSwitch::Place(bool on) {
     if (!on && TxtOff) TxtOff->SetActive(true);
 }
 
-void SettingSwitch::Show() { Place(IsOn()); }
+void SettingSwitch::Show() {
+    Place(IsOn());
+}
 
 void SettingSwitch::OnClick() {
     if (IsOn()) {

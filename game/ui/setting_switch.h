@@ -9,7 +9,7 @@ namespace game::ui {
 // The shape the music and sound switches share: a knob that jumps between two places and a
 // label for each state. Concrete switches say what they read and turn on and off.
 class SettingSwitch : public SettingBase {
-public:
+  public:
     engine::scene::ObjectHandle SwitchIcon;
     glm::vec3 PositionOn{0.0f};
     glm::vec3 PositionOff{0.0f};
@@ -19,12 +19,12 @@ public:
     void Show() override;
     void OnClick();
 
-protected:
+  protected:
     virtual bool IsOn() const = 0;
     virtual void TurnOn() = 0;
     virtual void TurnOff() = 0;
 
-private:
+  private:
     void Place(bool on);
 };
 

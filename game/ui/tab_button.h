@@ -12,7 +12,7 @@ class TabManager;
 
 // The button of one tab: shows its pane and its active picture when clicked.
 class TabButton : public frame::MonoBase, public engine::ui::PointerHandler {
-public:
+  public:
     engine::scene::Handle<engine::ui::Image> TabImage;
     std::string TabActiveSprite;
     std::string TabDeActiveSprite;
@@ -23,7 +23,7 @@ public:
     void DeActiveTab();
     void HandlePointerClick(const engine::ui::PointerEvent&) override { Set(); }
 
-private:
+  private:
     engine::scene::Handle<TabManager> _tabManager;
 };
 

@@ -5,7 +5,7 @@ namespace game::ui {
 
 // A pane opened by a tab. It fills itself each time it is shown.
 class TabContent : public frame::MonoBase {
-public:
+  public:
     virtual void ShowContent() = 0;
     void OnEnable() override;
 };

@@ -23,7 +23,8 @@ void TabManager::HideContent() {
 
 void TabManager::ActiveTab(int index) {
     HideContent();
-    if (index < 0 || static_cast<std::size_t>(index) >= TabButtonList.size() || !TabButtonList[static_cast<std::size_t>(index)]) {
+    if (index < 0 || static_cast<std::size_t>(index) >= TabButtonList.size() ||
+        !TabButtonList[static_cast<std::size_t>(index)]) {
         engine::core::Log("[TabManager] - no tab " + std::to_string(index));
         return;
     }

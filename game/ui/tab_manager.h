@@ -11,7 +11,7 @@ class TabButton;
 // A row of tabs over a set of panes; one pane shows at a time. Opens the first tab when it
 // first becomes active.
 class TabManager : public frame::MonoBase {
-public:
+  public:
     std::vector<engine::scene::ObjectHandle> ContentList;
     std::vector<engine::scene::Handle<TabButton>> TabButtonList;
 

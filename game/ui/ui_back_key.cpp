@@ -28,8 +28,10 @@ void UI_BackKey::Update() {
         if (back && top->OnBack) std::function<void()>(top->OnBack)();
         return;
     }
-    if (back && WhenNoPopup) WhenNoPopup();
-    else if (start && OnStart) OnStart();
+    if (back && WhenNoPopup)
+        WhenNoPopup();
+    else if (start && OnStart)
+        OnStart();
 }
 
 }  // namespace game::ui

@@ -14,7 +14,7 @@ namespace game::ui {
 // in a course, a quit question in the menu); a pad's Start does the scene's start action
 // (the pause) when no popup is up.
 class UI_BackKey : public frame::MonoBase {
-public:
+  public:
     std::function<void()> WhenNoPopup;  // back with no popup up
     std::function<void()> OnStart;      // a pad's Start with no popup up
 

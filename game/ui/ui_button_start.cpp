@@ -13,10 +13,13 @@ using frame::GameModels;
 
 void UI_ButtonStart::Awake() {
     MonoBase::Awake();
-    if (engine::ui::Text* t = TxtLevel.Get()) t->text = "LEVEL " + std::to_string(GameModels::GetData().MaxLevel);
+    if (engine::ui::Text* t = TxtLevel.Get())
+        t->text = "LEVEL " + std::to_string(GameModels::GetData().MaxLevel);
 }
 
-void UI_ButtonStart::HandlePointerDown(const engine::ui::PointerEvent&) { OnPointerDown(); }
+void UI_ButtonStart::HandlePointerDown(const engine::ui::PointerEvent&) {
+    OnPointerDown();
+}
 
 void UI_ButtonStart::OnPointerDown() {
     Pressed.Raise();

@@ -10,7 +10,7 @@ namespace game::ui {
 // The menu's play button: names the highest unlocked course and starts it the moment it is
 // pressed (on the way down, not on release).
 class UI_ButtonStart : public frame::MonoBase, public engine::ui::PointerHandler {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtLevel;
 
     void Awake() override;

@@ -15,7 +15,8 @@ using namespace popup_layout;
 using S = UiStyle;
 
 UI_ButtonStart* LoopPrefabs::ButtonStart(Object* parent) {
-    Object* b = IconCaptionButton(parent, "UI_ButtonStart", "LEVEL", "icon_play", S::kGreen, {560.0f, 170.0f});
+    Object* b =
+        IconCaptionButton(parent, "UI_ButtonStart", "LEVEL", "icon_play", S::kGreen, {560.0f, 170.0f});
     auto* start = b->AddBehaviour<UI_ButtonStart>();
     engine::ui::Text* caption = Caption(b);
     caption->fontSize = S::kTitle;

@@ -54,9 +54,10 @@ frame::Routine UI_CollectEffect::Fly(ObjectHandle icon, float delay) {
         engine::scene::Handle<engine::ui::RectTransform> h(rt);
         const glm::vec3 from = rt->canvasPosition();
         const glm::vec3 to = targetRt->canvasPosition();
-        tw::Value(0.0f, 1.0f, kFlight, [h, from, to](float t) {
-            if (h) h->SetCanvasPosition(glm::mix(from, to, t));
-        })
+        tw::Value(0.0f, 1.0f, kFlight,
+                  [h, from, to](float t) {
+                      if (h) h->SetCanvasPosition(glm::mix(from, to, t));
+                  })
             .SetTarget(icon.Get())
             .OnComplete([icon] {
                 if (icon) icon->SetActive(false);

@@ -10,7 +10,7 @@ namespace game::ui {
 // The burst of coin icons that spread out and fly to the gold counter when stored gold is
 // granted (daily reward, start reward, tripled win).
 class UI_CollectEffect : public frame::SingletonGame<UI_CollectEffect> {
-public:
+  public:
     engine::scene::ObjectHandle Panel;
     engine::scene::ObjectHandle Fade;      // dims the screen for the first second
     engine::scene::ObjectHandle PointFly;  // where the coins go
@@ -25,7 +25,7 @@ public:
     void Awake() override;
     void Show();
 
-private:
+  private:
     frame::Routine Fly(engine::scene::ObjectHandle icon, float delay);
     frame::Routine HideFade();
 };

@@ -6,7 +6,7 @@ namespace game::ui {
 // In the menu: tells the player, with a one-button message box, that the course they asked
 // for could not be loaded (GameManager.CourseNotice), once.
 class UI_CourseNotice : public frame::MonoBase {
-public:
+  public:
     static constexpr const char* kTitle = "NOTICE";
     void Start() override;
 };

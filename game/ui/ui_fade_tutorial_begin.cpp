@@ -21,7 +21,10 @@ void UI_FadeTutorialBegin::Awake() {
 void UI_FadeTutorialBegin::Start() {
     if (!_showing) return;
     // The hand taps in place, then the hint goes on its own.
-    if (Hand) tw::Scale(*Hand, glm::vec3(0.85f), 0.45f).SetEase(tw::Ease::InOutSine).SetLoops(-1, tw::LoopType::Yoyo);
+    if (Hand)
+        tw::Scale(*Hand, glm::vec3(0.85f), 0.45f)
+            .SetEase(tw::Ease::InOutSine)
+            .SetLoops(-1, tw::LoopType::Yoyo);
     StartCoroutine(FadeAway());
 }
 

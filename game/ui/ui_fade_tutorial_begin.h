@@ -7,7 +7,7 @@ namespace game::ui {
 // A hand hint shown the first time its scene starts on this installation. With a box of
 // rules up (Box), the hint waits until it is closed: one teaching layer at a time.
 class UI_FadeTutorialBegin : public frame::MonoBase {
-public:
+  public:
     static constexpr const char* kPrefsKey = "begin_tutorial";
     // How long the hint stays before it fades away.
     static constexpr double kShowSeconds = 5.0;
@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     frame::Routine FadeAway();
     bool _showing = false;
 };

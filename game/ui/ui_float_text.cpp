@@ -19,9 +19,12 @@ engine::scene::Transform* UI_FloatText::FindCamera() {
     return camera ? &camera->transform() : nullptr;
 }
 
-void UI_FloatText::FaceCamera(engine::scene::Transform* camera) { _cam = camera ? &camera->object() : nullptr; }
+void UI_FloatText::FaceCamera(engine::scene::Transform* camera) {
+    _cam = camera ? &camera->object() : nullptr;
+}
 
-float UI_FloatText::ScreenScale(float distance, float fovDegrees, float canvasHeight, float screenShare, float largest) {
+float UI_FloatText::ScreenScale(float distance, float fovDegrees, float canvasHeight, float screenShare,
+                                float largest) {
     const float viewHeight = 2.0f * distance * std::tan(glm::radians(fovDegrees) * 0.5f);
     return std::min(largest, viewHeight * screenShare / std::max(canvasHeight, 1.0f));
 }
@@ -87,9 +90,10 @@ void UI_FloatText::Show(const glm::vec3& position, const std::string& message, f
             if (h) frame::PoolUtils::Despawn(*h);
         });
     const engine::scene::Handle<UI_FloatText> me(this);
-    tw::Value(1.0f, 0.0f, 0.4f * time, [me](float a) {
-        if (UI_FloatText* f = me.Get()) f->_alpha = a;
-    })
+    tw::Value(1.0f, 0.0f, 0.4f * time,
+              [me](float a) {
+                  if (UI_FloatText* f = me.Get()) f->_alpha = a;
+              })
         .SetDelay(0.6f * time)
         .SetTarget(&self);
 }

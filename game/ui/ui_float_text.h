@@ -14,7 +14,7 @@ namespace game::ui {
 // screen however near the camera passes (never the giant letters of a sign the camera runs
 // through); it hides while the camera is almost inside it. Pooled as the template "FloatText".
 class UI_FloatText : public frame::MonoBase {
-public:
+  public:
     static constexpr const char* kTemplate = "FloatText";
     static constexpr float kLift = 2.2f;           // metres above the given point it starts
     static constexpr float kRise = 1.4f;           // metres it rises while shown
@@ -39,9 +39,10 @@ public:
     static engine::scene::Transform* FindCamera();
     // The world scale that gives a text `canvasHeight` units tall `screenShare` of the height
     // of a camera's view `distance` metres away, at most `largest`.
-    static float ScreenScale(float distance, float fovDegrees, float canvasHeight, float screenShare, float largest);
+    static float ScreenScale(float distance, float fovDegrees, float canvasHeight, float screenShare,
+                             float largest);
 
-private:
+  private:
     engine::scene::ObjectHandle _cam;
     float _largest = 1.0f;
     float _alpha = 1.0f;

@@ -7,7 +7,7 @@ namespace game::ui {
 
 // Gold collected in the current course run; it is stored only when the course is won.
 class UI_Gold : public frame::SingletonGame<UI_Gold> {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtGold;
 
     int TotalGoldClaim() const { return _totalGoldClaim; }
@@ -16,7 +16,7 @@ public:
     void Awake() override;
     void UpdateGold(int gold);
 
-private:
+  private:
     int _totalGoldClaim = 0;
 };
 

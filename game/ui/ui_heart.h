@@ -9,7 +9,7 @@ namespace game::ui {
 // The lives of the current course run: a row of heart icons, one lost per death. Lives are
 // not stored; every game scene starts with the full row.
 class UI_Heart : public frame::SingletonGame<UI_Heart> {
-public:
+  public:
     std::vector<engine::scene::ObjectHandle> HeartList;
 
     void Awake() override;
@@ -26,7 +26,7 @@ public:
     // No life lost in this run.
     bool IsImmortal() const { return _totalHeart == 10; }
 
-private:
+  private:
     int _totalHeart = 0;
 };
 

@@ -7,7 +7,8 @@
 namespace game::ui {
 
 void UI_HideUnderPopups::LateUpdate() {
-    if (auto* canvas = object().GetBehaviour<engine::ui::Canvas>()) canvas->SetEnabled(PopupBase::Top() == nullptr);
+    if (auto* canvas = object().GetBehaviour<engine::ui::Canvas>())
+        canvas->SetEnabled(PopupBase::Top() == nullptr);
 }
 
 }  // namespace game::ui

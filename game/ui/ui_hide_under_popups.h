@@ -7,7 +7,7 @@ namespace game::ui {
 // drawn while any popup is up, so a popup never shows stale hints behind it. Only the
 // drawing stops: the hints' own timers go on (or wait with a held game).
 class UI_HideUnderPopups : public frame::MonoBase {
-public:
+  public:
     void LateUpdate() override;
 };
 

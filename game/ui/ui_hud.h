@@ -8,7 +8,7 @@ namespace game::ui {
 
 // The course number and the pause button of a course.
 class UI_Hud : public frame::SingletonGame<UI_Hud> {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtLevel;
 
     void Awake() override;
@@ -18,7 +18,7 @@ public:
 
     engine::core::Signal<> PauseClicked;
 
-private:
+  private:
     int _level = 0;
 };
 

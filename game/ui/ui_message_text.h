@@ -10,7 +10,7 @@ namespace game::ui {
 // fades out as it nears the top of the view, where the HUD and the teaching banners are:
 // a sign is never read through them.
 class UI_MessageText : public frame::MonoBase {
-public:
+  public:
     // The sign's height in the view (-1 bottom, 1 top) where it starts to fade, and is gone.
     static constexpr float kFadeFrom = 0.30f;
     static constexpr float kGoneAt = 0.48f;
@@ -21,7 +21,7 @@ public:
     // How much of a sign shows at a height `viewY` in the view (-1 bottom, 1 top).
     static float Visibility(float viewY);
 
-private:
+  private:
     engine::scene::ObjectHandle _cam;
     bool _learned = false;
     glm::vec4 _color{1.0f}, _outline{0.0f};

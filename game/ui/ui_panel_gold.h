@@ -7,7 +7,7 @@ namespace game::ui {
 
 // The stored money on the menu screens: grants add to it, purchases pass a negative price.
 class UI_PanelGold : public frame::SingletonGame<UI_PanelGold> {
-public:
+  public:
     engine::scene::Handle<engine::ui::Text> TxtGold;
 
     void Awake() override;

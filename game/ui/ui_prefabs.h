@@ -21,7 +21,7 @@ class UI_TutorialTrigger;
 // Call them inside the scene's build scope; names follow the driver's conventions (popup roots
 // after their class, buttons after the operation they call, HUD elements after their behaviour).
 class UiPrefabs {
-public:
+  public:
     // A screen canvas at the reference resolution.
     static engine::scene::Object* Canvas(engine::scene::World& world, const std::string& name, int sortOrder);
     // Hearts, run gold, course number and pause button.
@@ -32,7 +32,8 @@ public:
     static UI_PanelGold* PanelGold(engine::scene::Object* canvas);
     static UI_Tutorial* Tutorial(engine::scene::Object* canvas);
     // One banner per trigger id, in order.
-    static UI_TutorialTrigger* TutorialTrigger(engine::scene::Object* canvas, const std::vector<std::string>& texts);
+    static UI_TutorialTrigger* TutorialTrigger(engine::scene::Object* canvas,
+                                               const std::vector<std::string>& texts);
     static UI_FadeTutorialBegin* FadeTutorialBegin(engine::scene::Object* canvas);
     // The texts the first course's tutorial triggers show, by trigger id.
     static const std::vector<std::string>& FirstCourseTips();

@@ -26,9 +26,10 @@ void UI_StarBurst::OnEnable() {
         if (auto* image = piece.GetBehaviour<engine::ui::Image>()) {
             image->SetAlpha(1.0f);
             engine::scene::Handle<engine::ui::Image> h(image);
-            tw::Value(1.0f, 0.0f, Duration * 0.4f, [h](float a) {
-                if (h) h->SetAlpha(a);
-            })
+            tw::Value(1.0f, 0.0f, Duration * 0.4f,
+                      [h](float a) {
+                          if (h) h->SetAlpha(a);
+                      })
                 .SetDelay(Duration * 0.6f)
                 .SetTarget(&piece);
         }

@@ -17,7 +17,9 @@ Object* UiStyle::Node(Object* parent, const std::string& name) {
     return o;
 }
 
-RectTransform& UiStyle::Rect(Object* o) { return *o->GetBehaviour<RectTransform>(); }
+RectTransform& UiStyle::Rect(Object* o) {
+    return *o->GetBehaviour<RectTransform>();
+}
 
 engine::ui::Image* UiStyle::AddImage(Object* o, const std::string& sprite, glm::vec4 color,
                                      engine::ui::Image::Type type) {
@@ -28,7 +30,8 @@ engine::ui::Image* UiStyle::AddImage(Object* o, const std::string& sprite, glm::
     return image;
 }
 
-engine::ui::Text* UiStyle::AddText(Object* o, const std::string& text, float size, glm::vec4 color, bool outlined) {
+engine::ui::Text* UiStyle::AddText(Object* o, const std::string& text, float size, glm::vec4 color,
+                                   bool outlined) {
     auto* t = o->AddBehaviour<engine::ui::Text>();
     t->text = text;
     t->fontSize = size;
@@ -73,7 +76,11 @@ Object* UiStyle::Window(Object* parent, const std::string& name, glm::vec2 size)
     Rect(o).Size(size);
     AddImage(o, "panel", kPaper, engine::ui::Image::Type::Sliced);
     Object* ribbon = Node(o, "Header");
-    Rect(ribbon).Anchor({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({-48.0f, 110.0f}).At({0.0f, -22.0f});
+    Rect(ribbon)
+        .Anchor({0.0f, 1.0f}, {1.0f, 1.0f})
+        .Pivot({0.5f, 1.0f})
+        .Size({-48.0f, 110.0f})
+        .At({0.0f, -22.0f});
     AddImage(ribbon, "round", kHeader, engine::ui::Image::Type::Sliced)->raycastTarget = false;
     return o;
 }

@@ -20,17 +20,17 @@ namespace game::ui {
 // over any sky. Every screen is assembled from these pieces so that they all look alike.
 struct UiStyle {
     // Palette.
-    static constexpr glm::vec4 kInk{0.137f, 0.176f, 0.275f, 1.0f};        // outlines, body text
-    static constexpr glm::vec4 kPaper{1.0f, 0.969f, 0.902f, 1.0f};        // panel faces
-    static constexpr glm::vec4 kHeader{0.239f, 0.557f, 0.953f, 1.0f};     // title ribbons
-    static constexpr glm::vec4 kGreen{0.357f, 0.780f, 0.231f, 1.0f};      // main action
-    static constexpr glm::vec4 kOrange{1.0f, 0.624f, 0.110f, 1.0f};       // second action
-    static constexpr glm::vec4 kRed{0.910f, 0.290f, 0.290f, 1.0f};        // decline, close
-    static constexpr glm::vec4 kBlue{0.247f, 0.651f, 0.961f, 1.0f};       // neutral buttons
-    static constexpr glm::vec4 kGold{1.0f, 0.824f, 0.247f, 1.0f};         // money figures
+    static constexpr glm::vec4 kInk{0.137f, 0.176f, 0.275f, 1.0f};     // outlines, body text
+    static constexpr glm::vec4 kPaper{1.0f, 0.969f, 0.902f, 1.0f};     // panel faces
+    static constexpr glm::vec4 kHeader{0.239f, 0.557f, 0.953f, 1.0f};  // title ribbons
+    static constexpr glm::vec4 kGreen{0.357f, 0.780f, 0.231f, 1.0f};   // main action
+    static constexpr glm::vec4 kOrange{1.0f, 0.624f, 0.110f, 1.0f};    // second action
+    static constexpr glm::vec4 kRed{0.910f, 0.290f, 0.290f, 1.0f};     // decline, close
+    static constexpr glm::vec4 kBlue{0.247f, 0.651f, 0.961f, 1.0f};    // neutral buttons
+    static constexpr glm::vec4 kGold{1.0f, 0.824f, 0.247f, 1.0f};      // money figures
     static constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr glm::vec4 kBackdrop{0.035f, 0.055f, 0.11f, 1.0f};    // dims the game behind popups
-    static constexpr glm::vec4 kHudPill{0.078f, 0.106f, 0.184f, 0.62f};   // HUD counters over the sky
+    static constexpr glm::vec4 kBackdrop{0.035f, 0.055f, 0.11f, 1.0f};   // dims the game behind popups
+    static constexpr glm::vec4 kHudPill{0.078f, 0.106f, 0.184f, 0.62f};  // HUD counters over the sky
 
     // Type scale, in canvas units (reference 1920x1080). Nothing on screen goes below kSmall.
     static constexpr float kTitle = 64.0f;
@@ -42,7 +42,7 @@ struct UiStyle {
     static constexpr float kOutline = 3.5f;
 
     // Sizes.
-    static constexpr float kMargin = 40.0f;           // from the screen's edges
+    static constexpr float kMargin = 40.0f;  // from the screen's edges
     // The ad banner stays up in the top-right corner for the whole run (75 units high), so
     // the right-hand column of every screen starts below it.
     static constexpr float kBelowBanner = -118.0f;
@@ -64,11 +64,14 @@ struct UiStyle {
                                          glm::vec2 size = kButtonSize);
     // A round icon button (pause, close).
     static engine::scene::Object* IconButton(engine::scene::Object* parent, const std::string& name,
-                                             const std::string& icon, glm::vec4 color, float size = kIconButton);
+                                             const std::string& icon, glm::vec4 color,
+                                             float size = kIconButton);
     // A cream window with a coloured title ribbon; returns the window.
-    static engine::scene::Object* Window(engine::scene::Object* parent, const std::string& name, glm::vec2 size);
+    static engine::scene::Object* Window(engine::scene::Object* parent, const std::string& name,
+                                         glm::vec2 size);
     // A dark translucent pill for HUD counters.
-    static engine::scene::Object* Pill(engine::scene::Object* parent, const std::string& name, glm::vec2 size);
+    static engine::scene::Object* Pill(engine::scene::Object* parent, const std::string& name,
+                                       glm::vec2 size);
 };
 
 }  // namespace game::ui

@@ -8,7 +8,8 @@ namespace game::ui {
 
 void UI_Tutorial::Awake() {
     MonoBase::Awake();
-    const bool firstRun = engine::platform::Engine::Get().prefs().GetInt(UI_FadeTutorialBegin::kPrefsKey) != 1;
+    const bool firstRun =
+        engine::platform::Engine::Get().prefs().GetInt(UI_FadeTutorialBegin::kPrefsKey) != 1;
     if (frame::GameModels::GetData().MaxLevel == 1 && firstRun && Panel) Panel->SetActive(true);
 }
 

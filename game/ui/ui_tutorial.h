@@ -7,7 +7,7 @@ namespace game::ui {
 // The how-to-play panel: on the first course, on the installation's first run only (before
 // the first-run hand hint has been seen).
 class UI_Tutorial : public frame::SingletonGame<UI_Tutorial> {
-public:
+  public:
     engine::scene::ObjectHandle Panel;
 
     void Awake() override;

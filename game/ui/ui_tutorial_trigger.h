@@ -11,7 +11,7 @@ namespace game::ui {
 // trigger replaces the panel shown and starts the time again. While another teaching layer is
 // up (Busy), the latest trigger waits and shows once it is gone.
 class UI_TutorialTrigger : public frame::SingletonGame<UI_TutorialTrigger> {
-public:
+  public:
     std::vector<engine::scene::ObjectHandle> TutorialList;
     static constexpr double kShowSeconds = 4.9;
     std::function<bool()> Busy;
@@ -19,7 +19,7 @@ public:
     void Show(int id);
     void Update() override;
 
-private:
+  private:
     void HideAll();
     frame::Routine HideLater();
     frame::RoutineHandle _hide;

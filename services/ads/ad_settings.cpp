@@ -60,7 +60,8 @@ std::string ReadSeconds(const nlohmann::json& doc, const char* key, int& out) {
 std::string ReadTextList(const nlohmann::json& doc, const char* key, std::vector<std::string>& out) {
     auto it = doc.find(key);
     if (it == doc.end()) return {};
-    const bool ok = it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
+    const bool ok =
+        it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
     if (!ok) return std::string(key) + " must be a list of texts";
     out = it->get<std::vector<std::string>>();
     return {};
@@ -94,13 +95,35 @@ std::string CheckSdkKey(const std::string& key) {
 // A misspelt key would otherwise be ignored without a word.
 std::string UnknownKeys(const nlohmann::json& doc) {
     static const std::set<std::string, std::less<>> known = {
-        "sdk_key", "interstitial_unit", "rewarded_unit", "banner_unit", "is_off", "init_delay_seconds",
-        "load_latency_seconds", "fill_rate", "fail_loads", "fail_displays", "interstitial_close_after_seconds",
-        "rewarded_length_seconds", "banner_refresh_seconds", "backfill_is_off", "backfill_inter_unit",
-        "backfill_inter_medium_unit", "backfill_inter_allprice_unit", "backfill_rewarded_unit",
-        "backfill_rewarded_medium_unit", "backfill_rewarded_allprice_unit", "test_devices", "app_open_unit",
-        "app_open_is_off", "app_open_capping_seconds", "inter_open_is_off", "inter_open_capping_seconds",
-        "mobile_ads_init_delay_seconds", "mobile_ads_latency_seconds", "mobile_ads_fill_rates",
+        "sdk_key",
+        "interstitial_unit",
+        "rewarded_unit",
+        "banner_unit",
+        "is_off",
+        "init_delay_seconds",
+        "load_latency_seconds",
+        "fill_rate",
+        "fail_loads",
+        "fail_displays",
+        "interstitial_close_after_seconds",
+        "rewarded_length_seconds",
+        "banner_refresh_seconds",
+        "backfill_is_off",
+        "backfill_inter_unit",
+        "backfill_inter_medium_unit",
+        "backfill_inter_allprice_unit",
+        "backfill_rewarded_unit",
+        "backfill_rewarded_medium_unit",
+        "backfill_rewarded_allprice_unit",
+        "test_devices",
+        "app_open_unit",
+        "app_open_is_off",
+        "app_open_capping_seconds",
+        "inter_open_is_off",
+        "inter_open_capping_seconds",
+        "mobile_ads_init_delay_seconds",
+        "mobile_ads_latency_seconds",
+        "mobile_ads_fill_rates",
     };
     std::string unknown;
     int count = 0;
@@ -131,7 +154,8 @@ AdSettings LoadAdSettings(const std::filesystem::path& file) {
                           "), using the default ad settings");
         return settings;
     }
-    const std::optional<nlohmann::json> parsed = engine::core::ParseJson(*text, {.maxBytes = kMaxBytes}, &why);
+    const std::optional<nlohmann::json> parsed =
+        engine::core::ParseJson(*text, {.maxBytes = kMaxBytes}, &why);
     if (!parsed || !parsed->is_object()) {
         engine::core::Log(std::string(kTag) + file.string() +
                           " is not a JSON object, using the default ad settings");

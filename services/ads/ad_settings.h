@@ -50,8 +50,8 @@ struct AdSettings {
     double mobileAdsInitDelaySeconds = 0.5;
     double mobileAdsLatencySeconds = 1.5;
     std::map<std::string, double> mobileAdsFillRates = {
-        {"zarn-bf-inter-high", 0.3},   {"zarn-bf-inter-medium", 0.6},  {"zarn-bf-inter-allprice", 0.9},
-        {"zarn-bf-reward-high", 0.3},  {"zarn-bf-reward-medium", 0.6}, {"zarn-bf-reward-allprice", 0.9},
+        {"zarn-bf-inter-high", 0.3},    {"zarn-bf-inter-medium", 0.6},  {"zarn-bf-inter-allprice", 0.9},
+        {"zarn-bf-reward-high", 0.3},   {"zarn-bf-reward-medium", 0.6}, {"zarn-bf-reward-allprice", 0.9},
         {"zarn-app-open-desktop", 1.0},
     };
     double MobileAdsFillRate(const std::string& unit) const {

@@ -26,7 +26,8 @@ AnalyticsSettings LoadAnalyticsSettings(const std::filesystem::path& file) {
     std::string why;
     const std::optional<std::string> text = engine::core::ReadTextFile(file, kSettingsMaxBytes, &why);
     if (!text) return fallBack("cannot read " + file.string() + " (" + why + ")");
-    const std::optional<nlohmann::json> parsed = engine::core::ParseJson(*text, {.maxBytes = kSettingsMaxBytes}, &why);
+    const std::optional<nlohmann::json> parsed =
+        engine::core::ParseJson(*text, {.maxBytes = kSettingsMaxBytes}, &why);
     if (!parsed || !parsed->is_object()) return fallBack(file.string() + " is not a JSON object");
     const nlohmann::json& doc = *parsed;
 

@@ -73,10 +73,9 @@ void DesktopRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
         }
         web::Request request = web::Request::Get(settings_.source);
         request.maxBodyBytes = kMaxBytes;
-        client->Send(std::move(request),
-                     [this, alive = std::weak_ptr<bool>(alive_)](web::Response response) {
-                         if (!alive.expired()) Finish(FromResponse(response));
-                     });
+        client->Send(std::move(request), [this, alive = std::weak_ptr<bool>(alive_)](web::Response response) {
+            if (!alive.expired()) Finish(FromResponse(response));
+        });
         return;
     }
     if (worker_.joinable()) worker_.join();  // the previous one has already posted its answer
@@ -133,9 +132,11 @@ std::optional<std::string> DesktopRemoteConfig::GetValue(const std::string& key)
 DesktopRemoteConfig::Outcome DesktopRemoteConfig::Parse(const std::string& text) const {
     Outcome outcome;
     std::string why;
-    std::optional<nlohmann::json> doc = engine::core::ParseJson(text, {.maxBytes = kMaxBytes, .maxDepth = 64}, &why);
+    std::optional<nlohmann::json> doc =
+        engine::core::ParseJson(text, {.maxBytes = kMaxBytes, .maxDepth = 64}, &why);
     if (!doc || !doc->is_object()) {
-        outcome.error = doc ? "the configuration is not a JSON object" : "the configuration is not JSON: " + why;
+        outcome.error =
+            doc ? "the configuration is not a JSON object" : "the configuration is not JSON: " + why;
         return outcome;
     }
     outcome.task = TaskStatus::Completed;

@@ -11,7 +11,7 @@ namespace {
 
 // Done once the game clock has passed its due time; without a clock (no engine), at once.
 class DelayedTask : public ReviewTask {
-public:
+  public:
     explicit DelayedTask(double latency) {
         if (engine::core::Clock::Exists())
             due_ = engine::core::Clock::Get().UnscaledNow() + engine::core::SecondsToTicks(latency);
@@ -20,7 +20,7 @@ public:
         return !engine::core::Clock::Exists() || engine::core::Clock::Get().UnscaledNow() >= due_;
     }
 
-private:
+  private:
     engine::core::Ticks due_ = 0;
 };
 
@@ -28,7 +28,9 @@ ReviewSdk* installed = nullptr;
 
 }  // namespace
 
-ReviewSdk& ReviewSdk::Get() { return installed ? *installed : DesktopReview::Shared(); }
+ReviewSdk& ReviewSdk::Get() {
+    return installed ? *installed : DesktopReview::Shared();
+}
 
 ReviewSdk* ReviewSdk::Install(ReviewSdk* sdk) {
     ReviewSdk* previous = installed;

@@ -9,7 +9,7 @@ namespace services::review {
 // latency of game time (so callers really wait), logs what a phone would show, and can be
 // told to fail at either step, as a store without network or quota does.
 class DesktopReview : public ReviewSdk {
-public:
+  public:
     enum class Failure { None, Request, Launch };
     static constexpr int kErrorNetwork = -100;  // the code a failed step reports
     static constexpr double kLatency = 0.25;    // seconds of game time per step
@@ -25,7 +25,7 @@ public:
     // The stand-in ReviewSdk::Get returns when nothing is installed.
     static DesktopReview& Shared();
 
-private:
+  private:
     Failure failure_ = Failure::None;
     int requests_ = 0;
     int shown_ = 0;

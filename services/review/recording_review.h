@@ -10,9 +10,9 @@ namespace services::review {
 // A review service for tests: records every call, and finishes each step only when the test
 // says so (Finish), with the error code the test chose.
 class RecordingReview : public ReviewSdk {
-public:
+  public:
     class ManualTask : public ReviewTask {
-    public:
+      public:
         bool IsDone() const override { return done; }
         bool done = false;
     };

@@ -12,7 +12,7 @@ struct ReviewInfo {
 // One asynchronous step of the review flow. It completes later, on the main thread; the
 // caller polls IsDone (a timed routine waits until it is).
 class ReviewTask {
-public:
+  public:
     virtual ~ReviewTask() = default;
     virtual bool IsDone() const = 0;
     // 0 once done without error; the store's error code otherwise.
@@ -24,7 +24,7 @@ public:
 // The store's in-app review service: first request a ticket, then launch the review flow
 // with it. The store alone decides whether a dialog is actually shown.
 class ReviewSdk {
-public:
+  public:
     static constexpr int kNoError = 0;
 
     virtual ~ReviewSdk() = default;

@@ -10,14 +10,14 @@
 namespace services::social {
 
 class DesktopSocialSdk final : public SocialSdk {
-public:
+  public:
     bool IsInitialized() const override { return initialized_; }
     void Init(std::function<void()> onInitComplete) override;
     void ActivateApp() override;
 
     const std::vector<std::chrono::system_clock::time_point>& activations() const { return activations_; }
 
-private:
+  private:
     bool initialized_ = false;
     std::vector<std::chrono::system_clock::time_point> activations_;
 };

@@ -11,7 +11,7 @@ namespace services::social {
 // A fake for tests: records every call in order. With `completeInitAtOnce` false the init
 // completion waits until CompleteInit(), as a slow SDK would.
 class RecordingSocialSdk final : public SocialSdk {
-public:
+  public:
     std::vector<std::string> calls;
     bool initialized = false;
     bool completeInitAtOnce = true;
@@ -29,7 +29,7 @@ public:
         if (auto done = std::exchange(pending_, nullptr)) done();
     }
 
-private:
+  private:
     std::function<void()> pending_;
 };
 

@@ -15,6 +15,8 @@ SocialSdk& SocialSdk::Get() {
     return gInstalled ? *gInstalled : desktop;
 }
 
-SocialSdk* SocialSdk::Install(SocialSdk* sdk) { return std::exchange(gInstalled, sdk); }
+SocialSdk* SocialSdk::Install(SocialSdk* sdk) {
+    return std::exchange(gInstalled, sdk);
+}
 
 }  // namespace services::social

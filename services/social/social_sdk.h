@@ -6,7 +6,7 @@ namespace services::social {
 // The social network's SDK: initialised once per run of the app, told when the app is
 // activated (its install and engagement reports count these).
 class SocialSdk {
-public:
+  public:
     virtual ~SocialSdk() = default;
 
     virtual bool IsInitialized() const = 0;

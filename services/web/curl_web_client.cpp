@@ -1,7 +1,7 @@
 #include "services/web/curl_web_client.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <limits>
 
@@ -77,7 +77,9 @@ void CurlWebClient::Send(Request request, Callback done) {
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
-void CurlWebClient::Poll() { finished_.RunPosted(); }
+void CurlWebClient::Poll() {
+    finished_.RunPosted();
+}
 
 void CurlWebClient::WaitIdle() {
     std::unique_lock lock(mutex_);
@@ -94,7 +96,8 @@ void* CurlWebClient::Start(Job& job) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals are process-wide; this is a worker
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A request made over https never continues in the clear.
-    const bool secure = job.request.url.rfind("https://", 0) == 0 || job.request.url.rfind("HTTPS://", 0) == 0;
+    const bool secure =
+        job.request.url.rfind("https://", 0) == 0 || job.request.url.rfind("HTTPS://", 0) == 0;
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     // A server that trickles (under 16 bytes a second for 30 s) is given up on.
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytesPerSecond);
@@ -155,7 +158,8 @@ void CurlWebClient::Finish(void* handle, int result) {
         response.body.shrink_to_fit();
         // Refused from the announced length or while the bytes came: the same answer.
         if (code == CURLE_FILESIZE_EXCEEDED) job->tooLarge = true;
-        response.error = job->tooLarge ? "the answer is larger than " + std::to_string(job->request.maxBodyBytes) + " bytes"
+        response.error = job->tooLarge ? "the answer is larger than " +
+                                             std::to_string(job->request.maxBodyBytes) + " bytes"
                          : job->errorText[0] ? job->errorText.data()
                                              : curl_easy_strerror(code);
     }

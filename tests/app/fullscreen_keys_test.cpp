@@ -17,8 +17,8 @@ TEST(FullscreenKeysTest, F11OrAltEnterSwitchesAndTheChoiceIsRemembered) {
         const char* pressed;
         bool switches;
     } cases[] = {
-        {nullptr, "F11", true},          {"Left Alt", "Return", true}, {"Right Alt", "Return", true},
-        {nullptr, "Return", false},      {"Left Ctrl", "Return", false}, {"Left Alt", "F10", false},
+        {nullptr, "F11", true},     {"Left Alt", "Return", true},   {"Right Alt", "Return", true},
+        {nullptr, "Return", false}, {"Left Ctrl", "Return", false}, {"Left Alt", "F10", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.held ? c.held : "") + " + " + c.pressed);

@@ -13,8 +13,9 @@ std::variant<app::Options, std::string> Parse(std::vector<const char*> args) {
 }
 
 TEST(OptionsTest, ParsesTheContractOptions) {
-    auto r = Parse({"--headless", "--seconds", "2.5", "--window", "2400x1080", "--data-dir=/tmp/x", "--seed", "9",
-                    "--controls", "mobile", "--dev-reset", "--dev-level", "12", "--today", "2026-02-28"});
+    auto r =
+        Parse({"--headless", "--seconds", "2.5", "--window", "2400x1080", "--data-dir=/tmp/x", "--seed", "9",
+               "--controls", "mobile", "--dev-reset", "--dev-level", "12", "--today", "2026-02-28"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << std::get<std::string>(r);
     const auto& o = std::get<app::Options>(r);
     EXPECT_TRUE(o.headless);
@@ -30,8 +31,8 @@ TEST(OptionsTest, ParsesTheContractOptions) {
 }
 
 TEST(OptionsTest, ParsesTheAdAndAnalyticsOptions) {
-    auto r = Parse({"--ads-off", "--ad-fill-rate", "0.5", "--ad-latency=3", "--ad-fail", "display", "--remote-config",
-                    "https://example.invalid/config.json"});
+    auto r = Parse({"--ads-off", "--ad-fill-rate", "0.5", "--ad-latency=3", "--ad-fail", "display",
+                    "--remote-config", "https://example.invalid/config.json"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << std::get<std::string>(r);
     const auto& o = std::get<app::Options>(r);
     EXPECT_TRUE(o.adsOff);

@@ -12,8 +12,10 @@ std::string ErrorOf(std::string_view text) {
 }
 
 TEST(ScriptTest, ParsesCommandsSkippingCommentsAndBlankLines) {
-    auto r = app::ParseScript("# intro\n\nwait 1.5  # settle\ntap PopupWin/OnClickNext\nkey Left Shift down\nscreenshot a.png\nquit\n",
-                              "s.txt");
+    auto r = app::ParseScript(
+        "# intro\n\nwait 1.5  # settle\ntap PopupWin/OnClickNext\nkey Left Shift down\nscreenshot "
+        "a.png\nquit\n",
+        "s.txt");
     ASSERT_TRUE(std::holds_alternative<app::Script>(r)) << std::get<std::string>(r);
     const auto& s = std::get<app::Script>(r);
     ASSERT_EQ(s.lines.size(), 5u);

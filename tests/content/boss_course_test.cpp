@@ -18,7 +18,7 @@ namespace {
 using content::courses::Boss;
 
 class BossCourseTest : public testing_support::EngineTest {
-protected:
+  protected:
     void TearDown() override {
         wiring.Clear();
         EngineTest::TearDown();
@@ -26,7 +26,9 @@ protected:
     engine::core::Connections wiring;
 };
 
-float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float Flat(const glm::vec3& a, const glm::vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 TEST_F(BossCourseTest, TheArenaHoldsItsFiresWatersCagedEggAndAPerchedDragon) {
     ASSERT_TRUE(content::courses::RegisterCourseTemplates(ZARN_COURSE_DIR).empty());
@@ -37,7 +39,8 @@ TEST_F(BossCourseTest, TheArenaHoldsItsFiresWatersCagedEggAndAPerchedDragon) {
     EXPECT_EQ(def->sky, content::courses::Sky::Lava);
     EXPECT_GE(boss.fires.size(), 3u);
     EXPECT_LE(boss.fires.size(), 5u);
-    for (std::size_t i = 0; i < boss.fires.size(); ++i) EXPECT_LT(Flat(boss.fires[i], boss.waters[i]), 3.5f) << i;
+    for (std::size_t i = 0; i < boss.fires.size(); ++i)
+        EXPECT_LT(Flat(boss.fires[i], boss.waters[i]), 3.5f) << i;
     EXPECT_EQ(boss.cage, boss.egg);
     EXPECT_GT(boss.dragon.y - boss.egg.y, 6.0f);
     EXPECT_FALSE(def->route.empty());
@@ -61,7 +64,8 @@ TEST_F(BossCourseTest, TheArenaHoldsItsFiresWatersCagedEggAndAPerchedDragon) {
         EXPECT_TRUE(water->object().GetBehaviour<engine::physics::BoxCollider>()->isTrigger);
     }
     ASSERT_TRUE(level->Cage);
-    EXPECT_NE(level->Cage->GetBehaviour<engine::physics::BoxCollider>(), nullptr) << "the bars stop the player";
+    EXPECT_NE(level->Cage->GetBehaviour<engine::physics::BoxCollider>(), nullptr)
+        << "the bars stop the player";
     auto* dragon = course->GetBehaviourInChildren<game::modes::ElderDragon>();
     ASSERT_NE(dragon, nullptr);
     auto* egg = course->GetBehaviourInChildren<game::level::Item_Egg>();
@@ -70,7 +74,8 @@ TEST_F(BossCourseTest, TheArenaHoldsItsFiresWatersCagedEggAndAPerchedDragon) {
     EXPECT_FALSE(dragon->ExplosionList.empty());
     ASSERT_TRUE(dragon->Camera);
     EXPECT_FALSE(dragon->Camera->activeSelf());
-    EXPECT_GT(dragon->Camera->GetBehaviour<engine::render::Camera>()->depth, 0) << "it takes the view from the player's";
+    EXPECT_GT(dragon->Camera->GetBehaviour<engine::render::Camera>()->depth, 0)
+        << "it takes the view from the player's";
     ASSERT_TRUE(dragon->GunTip);
     EXPECT_GT(dragon->GunTip->transform().position().y, boss.dragon.y + 2.0f);
     // The scene builds the player at the origin before the course moves it: nothing may

@@ -56,7 +56,8 @@ TEST(CourseFileTest, BadFilesNameTheFieldAndTheReason) {
          "Level_9.json: blocks[0].size: expected three numbers [x, y, z]"},
         {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"coins":[{"at":[0,0,0],"amount":2.5}]})",
          "Level_9.json: coins[0].amount: expected a whole number"},
-        {R"({"name":"Level_9","start":[0,5,0]})", "Level_9.json: finish: missing: a parkour course needs a finish"},
+        {R"({"name":"Level_9","start":[0,5,0]})",
+         "Level_9.json: finish: missing: a parkour course needs a finish"},
         {R"({"name":"Level_9","start":[0.5,0,0.5],"finish":{"at":[0,0,0]},"blocks":[{"at":[0,0,0],"size":[1,1,1]}]})",
          "Level_9.json: start: the player would start inside blocks[0]"},
         {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"blocks":[{"at":[0,0,0],"material":"cheese"}]})",
@@ -80,12 +81,15 @@ TEST(CourseFileTest, BadFilesNameTheFieldAndTheReason) {
         {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"skins":[{"at":[0,0,0],"currentLevel":18446744073709551615,"skinId":1}]})",
          "Level_9.json: skins[0].currentLevel: expected a whole number"},
         {std::string(100000, '['), "Level_9.json: (file): not valid course text: nested deeper"},
-        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"checkpoints":[)" + Repeat(R"({"at":[0,0,0]})", 100) + "]}",
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"checkpoints":[)" +
+             Repeat(R"({"at":[0,0,0]})", 100) + "]}",
          "Level_9.json: checkpoints: 100 of them, at most 64"},
-        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"blocks":[)" + Repeat(R"({"at":[0,-9,0]})", 30000) + "]}",
+        {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"blocks":[)" +
+             Repeat(R"({"at":[0,-9,0]})", 30000) + "]}",
          "Level_9.json: blocks: has 30000 elements, at most 20000"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(FirstError(text).rfind(expected, 0), 0u) << FirstError(text);
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(FirstError(text).rfind(expected, 0), 0u) << FirstError(text);
 }
 
 // Every course file of the game loads; a bad one fails here (and in the build's course check).

@@ -34,17 +34,35 @@ TEST(CourseNavCheck, NamesTheCourseTheItemAndTheReason) {
     };
     const Case cases[] = {
         {"a good course", [](CourseDef&) {}, ""},
-        {"TNT in the air", [](CourseDef& c) { c.fight->tnt[1] = {15, 1, 3}; },
+        {"TNT in the air",
+         [](CourseDef& c) {
+             c.fight->tnt[1] = {15, 1, 3};
+         },
          "Level_5.json: fight.tnt[1]: off the navigation mesh (no walkable ground within 0.9 blocks)"},
-        {"TNT inside a wall", [](CourseDef& c) { c.blocks.push_back({{1, 1, 8}, {3, 3, 3}, "stone"}); },
+        {"TNT inside a wall",
+         [](CourseDef& c) {
+             c.blocks.push_back({{1, 1, 8}, {3, 3, 3}, "stone"});
+         },
          "Level_5.json: fight.tnt[1]: off the navigation mesh"},
-        {"TNT on the islet", [](CourseDef& c) { c.fight->tnt[0] = {21, 1, 3}; },
+        {"TNT on the islet",
+         [](CourseDef& c) {
+             c.fight->tnt[0] = {21, 1, 3};
+         },
          "Level_5.json: fight.tnt[0]: cannot be walked to from the start"},
-        {"an enemy in the air", [](CourseDef& c) { c.fight->enemies[0].at = {15, 1, 9}; },
+        {"an enemy in the air",
+         [](CourseDef& c) {
+             c.fight->enemies[0].at = {15, 1, 9};
+         },
          "Level_5.json: fight.enemies[0]: off the navigation mesh"},
-        {"an enemy on the islet", [](CourseDef& c) { c.fight->enemies[0].at = {21, 1, 3}; },
+        {"an enemy on the islet",
+         [](CourseDef& c) {
+             c.fight->enemies[0].at = {21, 1, 3};
+         },
          "Level_5.json: fight.enemies[0]: cannot walk into the safe zone"},
-        {"the safe zone under lava", [](CourseDef& c) { c.deathAreas.push_back({{5, 0.5f, 5}, {6, 1, 6}}); },
+        {"the safe zone under lava",
+         [](CourseDef& c) {
+             c.deathAreas.push_back({{5, 0.5f, 5}, {6, 1, 6}});
+         },
          "Level_5.json: fight.safeZoneAt: the safe zone's centre is off the navigation mesh"},
         {"no enemies", [](CourseDef& c) { c.fight->enemies.clear(); },
          "Level_5.json: fight.enemies: needs at least one enemy"},

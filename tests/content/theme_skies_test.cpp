@@ -16,12 +16,15 @@ TEST(ThemeSkiesTest, EveryThemeHasItsOwnSharedLook) {
     std::vector<engine::render::SkyPtr> seen;
     for (std::string_view theme : content::courses::kThemes) {
         if (theme == "hills") continue;
-        const Sky base = theme == "night" || theme == "dark" ? Sky::Night : theme == "magma" ? Sky::Lava : Sky::Sunrise;
+        const Sky base = theme == "night" || theme == "dark" ? Sky::Night
+                         : theme == "magma"                  ? Sky::Lava
+                                                             : Sky::Sunrise;
         const auto look = ThemeSky(theme, base);
         EXPECT_EQ(look, ThemeSky(theme, base)) << theme;
         const auto& plain = *engine::render::SharedSky(static_cast<int>(base));
         EXPECT_TRUE(look->fogColor != plain.fogColor || look->horizon != plain.horizon) << theme;
-        for (const auto& other : seen) EXPECT_FALSE(other->fogColor == look->fogColor && other->zenith == look->zenith) << theme;
+        for (const auto& other : seen)
+            EXPECT_FALSE(other->fogColor == look->fogColor && other->zenith == look->zenith) << theme;
         seen.push_back(look);
     }
 }

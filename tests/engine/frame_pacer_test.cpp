@@ -10,12 +10,15 @@ using namespace std::chrono_literals;
 using engine::core::FramePacer;
 
 // A loop on a fake clock: each frame costs `cost`, then the pacer waits.
-double Ms(FramePacer::Duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(FramePacer::Duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct PacedLoop {
     FramePacer::TimePoint now{1s};
     std::vector<FramePacer::TimePoint> sleptUntil;
-    FramePacer pacer{[this] { return now; }, [this](FramePacer::TimePoint t) {
+    FramePacer pacer{[this] { return now; },
+                     [this](FramePacer::TimePoint t) {
                          sleptUntil.push_back(t);
                          now = t;
                      }};

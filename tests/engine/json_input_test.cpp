@@ -27,7 +27,8 @@ TEST(JsonInputTest, HostileTextIsRefusedWithAReasonNeverAThrowOrACrash) {
         EXPECT_LE(error.size(), 203u);
     }
     std::string error;
-    const auto ok = engine::core::ParseOrderedJson(R"({"b":"[[[[","a":[1,2]})", {.maxBytes = 64, .maxDepth = 2}, &error);
+    const auto ok =
+        engine::core::ParseOrderedJson(R"({"b":"[[[[","a":[1,2]})", {.maxBytes = 64, .maxDepth = 2}, &error);
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(ok->begin().key(), "b") << "member order is kept";
 }
@@ -51,7 +52,9 @@ TEST(JsonInputTest, OnlyRegularFilesWithinTheLimitAreRead) {
 
 TEST(JsonInputTest, QuotesAreShortAndPrintable) {
     EXPECT_EQ(engine::core::Quote(std::string(10 << 20, 'x'), 5), "xxxxx...");
-    EXPECT_EQ(engine::core::Quote("a\x01\xff" "b"), "a??b");
+    EXPECT_EQ(engine::core::Quote("a\x01\xff"
+                                  "b"),
+              "a??b");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using engine::nav::NavMeshPtr;
 NavMeshPtr Build(const NavGeometry& g) {
     auto built = NavMesh::Build(g);
     if (auto* why = std::get_if<std::string>(&built)) ADD_FAILURE() << *why;
-    return std::holds_alternative<std::shared_ptr<NavMesh>>(built) ? std::get<std::shared_ptr<NavMesh>>(built) : nullptr;
+    return std::holds_alternative<std::shared_ptr<NavMesh>>(built) ? std::get<std::shared_ptr<NavMesh>>(built)
+                                                                   : nullptr;
 }
 
 // Two 6x6 islands 4 blocks apart (tops at y = 1), optionally joined by a 2-wide bridge.
@@ -56,7 +57,7 @@ TEST(NavMesh, WallsAreWalkedAroundAndBlockedBoxesCutTheMesh) {
     ASSERT_TRUE(mesh);
     const auto path = mesh->FindPath({2, 1, 2}, {10, 1, 2});
     ASSERT_GE(path.size(), 3u);
-    EXPECT_GT(Length(path), 16.0f);  // up past the wall's end and back (8 straight)
+    EXPECT_GT(Length(path), 16.0f);                            // up past the wall's end and back (8 straight)
     EXPECT_FALSE(mesh->Nearest({6, 1, 4}, 0.4f).has_value());  // the wall's foot is not floor
 
     g.blocked.push_back({{0, 0.5f, 9}, {12, 1.5f, 12}});  // lava across the way round
@@ -95,7 +96,8 @@ TEST(NavMesh, BuildErrorsSayWhy) {
     for (const Case& c : cases) {
         auto built = NavMesh::Build(c.geometry);
         ASSERT_TRUE(std::holds_alternative<std::string>(built)) << c.reason;
-        EXPECT_NE(std::get<std::string>(built).find(c.reason), std::string::npos) << std::get<std::string>(built);
+        EXPECT_NE(std::get<std::string>(built).find(c.reason), std::string::npos)
+            << std::get<std::string>(built);
     }
 }
 

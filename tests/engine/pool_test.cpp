@@ -7,10 +7,11 @@
 namespace {
 
 class PoolTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::scene::Templates::Register("Spark", [] { return engine::scene::World::Get().CreateObject("Spark(tmp)"); });
+        engine::scene::Templates::Register(
+            "Spark", [] { return engine::scene::World::Get().CreateObject("Spark(tmp)"); });
         pool_ = world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>("Pools");
     }
     engine::pool::Pool* pool_ = nullptr;

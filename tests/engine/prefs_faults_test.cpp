@@ -17,7 +17,7 @@ using engine::prefs::FaultVfs;
 using engine::prefs::Store;
 
 class PrefsFaultTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(FaultVfs::Install());
         FaultVfs::Reset();
@@ -100,9 +100,10 @@ TEST_F(PrefsFaultTest, StoreLockedByAnotherProcessIsReadNotReplaced) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
     // Exclusive locking mode holds the file for as long as the connection lives.
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 9",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 9",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     {
         Store store;
         EXPECT_FALSE(store.Open(file(), options_));
@@ -173,7 +174,8 @@ TEST_F(PrefsFaultTest, ABatchReachesTheFileWholeOrNotAtAll) {
         sqlite3* peek = nullptr;
         ASSERT_EQ(sqlite3_open_v2(file().c_str(), &peek, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(peek, "SELECT group_concat(key || '=' || value) FROM prefs", -1, &stmt, nullptr),
+        ASSERT_EQ(sqlite3_prepare_v2(peek, "SELECT group_concat(key || '=' || value) FROM prefs", -1, &stmt,
+                                     nullptr),
                   SQLITE_OK);
         ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
         EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "level=1");

@@ -24,7 +24,7 @@ struct Counter : engine::scene::Behaviour {
 };
 
 class RoutineTest : public testing_support::EngineTest {
-protected:
+  protected:
     Counter* counter() {
         if (!counter_) counter_ = world().CreateObject("counter")->AddBehaviour<Counter>();
         return counter_;

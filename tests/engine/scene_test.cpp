@@ -25,7 +25,7 @@ struct Recorder : engine::scene::Behaviour {
 };
 
 class SceneTest : public testing_support::EngineTest {
-protected:
+  protected:
     std::vector<std::string> log;  // outlives the recorders, which die with the engine
 };
 
@@ -36,7 +36,8 @@ TEST_F(SceneTest, HooksRunInOrderAndStartPrecedesFirstUpdate) {
     Frames(1);
     o->SetActive(false);
     world().Destroy(o);
-    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
 }
 
 TEST_F(SceneTest, BuildScopeDefersAwakeUntilAuthoredFieldsAreSet) {

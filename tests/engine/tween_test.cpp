@@ -44,7 +44,9 @@ TEST_F(TweenTest, MoveAndScaleReachTargetsAndEndWithTheirObject) {
 
 TEST_F(TweenTest, EndlessYoyoGoesBackAndForth) {
     float value = 0.0f;
-    tw::Value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(tw::Ease::Linear).SetLoops(-1, tw::LoopType::Yoyo);
+    tw::Value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; })
+        .SetEase(tw::Ease::Linear)
+        .SetLoops(-1, tw::LoopType::Yoyo);
     Run(1.5);
     EXPECT_NEAR(value, 0.5f, 0.05f);  // on its way back
     Run(0.45);

@@ -22,7 +22,7 @@ namespace ui = engine::ui;
 
 // Paints without a GL context: the renderer's CPU half collects the triangles.
 class UiPaintTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         std::string error;
@@ -60,9 +60,10 @@ TEST_F(UiPaintTest, FillAmountsCoverTheirShareOfTheRectangle) {
         float area;
     };
     // The radial sweep from twelve o'clock: a quarter of a 200x100 box is a quarter of its area.
-    for (const Case& c : {Case{ui::FillMethod::Horizontal, 0.3f, 6000.0f}, Case{ui::FillMethod::Vertical, 0.5f, 10000.0f},
-                          Case{ui::FillMethod::Radial360, 0.25f, 5000.0f}, Case{ui::FillMethod::Radial360, 0.5f, 10000.0f},
-                          Case{ui::FillMethod::Radial360, 0.9f, 0.0f}, Case{ui::FillMethod::Horizontal, 0.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{ui::FillMethod::Horizontal, 0.3f, 6000.0f}, Case{ui::FillMethod::Vertical, 0.5f, 10000.0f},
+          Case{ui::FillMethod::Radial360, 0.25f, 5000.0f}, Case{ui::FillMethod::Radial360, 0.5f, 10000.0f},
+          Case{ui::FillMethod::Radial360, 0.9f, 0.0f}, Case{ui::FillMethod::Horizontal, 0.0f, 0.0f}}) {
         image->type = ui::Image::Type::Filled;
         image->fillMethod = c.method;
         image->fillAmount = c.amount;
@@ -152,7 +153,9 @@ TEST_F(UiPaintTest, ModelViewsUnderABatchCostOneDrawAndStayInsideTheirRectangles
     for (int i = 0; i < 20; ++i) {
         AddImage(view, {150, 250}, {-900.0f + 160.0f * static_cast<float>(i), 0.0f});  // a card
         Object* o = world().CreateObject("Preview", view);
-        o->AddBehaviour<ui::RectTransform>()->Size({150, 250}).At({-900.0f + 160.0f * static_cast<float>(i), 0.0f});
+        o->AddBehaviour<ui::RectTransform>()
+            ->Size({150, 250})
+            .At({-900.0f + 160.0f * static_cast<float>(i), 0.0f});
         auto* m = o->AddBehaviour<ui::ModelView>();
         m->model = Figure();
         m->material = material;

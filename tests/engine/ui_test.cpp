@@ -18,7 +18,7 @@ using engine::scene::Object;
 namespace ui = engine::ui;
 
 class UiTest : public testing_support::EngineTest {
-protected:
+  protected:
     void TearDown() override {
         ui::Canvas::SetScreenSize({1920.0f, 1080.0f});
         EngineTest::TearDown();
@@ -124,8 +124,10 @@ TEST_F(UiTest, SmallButtonsGetAFingerSizedHitArea) {
     const float minHit = canvas->GetBehaviour<ui::Canvas>()->minHitSize();
     EXPECT_NEAR(minHit, 9.0f / 68.0f * 1080.0f, 0.5f);  // ~143 units: 9 mm on a phone
     const glm::vec2 centre(960.0f, 540.0f);
-    EXPECT_EQ(ui::Raycast(world(), Screen(canvas, centre + glm::vec2(minHit * 0.5f - 2.0f, 0))).object, button);
-    EXPECT_EQ(ui::Raycast(world(), Screen(canvas, centre + glm::vec2(minHit * 0.5f + 2.0f, 0))).object, nullptr);
+    EXPECT_EQ(ui::Raycast(world(), Screen(canvas, centre + glm::vec2(minHit * 0.5f - 2.0f, 0))).object,
+              button);
+    EXPECT_EQ(ui::Raycast(world(), Screen(canvas, centre + glm::vec2(minHit * 0.5f + 2.0f, 0))).object,
+              nullptr);
     // A disabled button is no bigger than its picture.
     button->GetBehaviour<ui::Button>()->interactable = false;
     EXPECT_EQ(ui::Raycast(world(), Screen(canvas, centre + glm::vec2(40.0f, 0))).object, nullptr);
@@ -173,7 +175,7 @@ TEST_F(UiTest, HigherCanvasesAndBackdropsTakeThePointerFirst) {
 }
 
 class ScrollTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         canvas = MakeCanvas();

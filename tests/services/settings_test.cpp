@@ -57,7 +57,8 @@ TEST_F(SettingsTest, TheSecondNetworkAndTheAppOpenAdsAreReadFromTheSameFile) {
     const services::ads::AdSettings s = services::ads::LoadAdSettings(file);
     EXPECT_TRUE(s.backfillIsOff);
     EXPECT_EQ(s.backfillInterUnit + s.backfillInterMediumUnit + s.backfillInterAllPriceUnit, "hma");
-    EXPECT_EQ(s.backfillRewardedUnit + s.backfillRewardedMediumUnit + s.backfillRewardedAllPriceUnit, "rhrmra");
+    EXPECT_EQ(s.backfillRewardedUnit + s.backfillRewardedMediumUnit + s.backfillRewardedAllPriceUnit,
+              "rhrmra");
     EXPECT_EQ(s.testDevices, std::vector<std::string>{"EMULATOR"});
     EXPECT_EQ(s.appOpenUnit, "o");
     EXPECT_TRUE(s.appOpenIsOff);

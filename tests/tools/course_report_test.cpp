@@ -31,7 +31,10 @@ TEST(CourseReportTest, JumpsAreMeasuredAgainstTheSprintReach) {
         {3, 0, 1, 3.3f / flatReach},
         {1, 0, 3, 1.3f / flatReach},
         // Two blocks down the flight lasts longer: a 4-gap uses less of the reach than flat.
-        {4, -2, 2, 4.3f / (env::kSprintSpeed * (env::kJumpSpeed + std::sqrt(env::kJumpSpeed * env::kJumpSpeed + 4 * env::kGravity)) / env::kGravity)},
+        {4, -2, 2,
+         4.3f / (env::kSprintSpeed *
+                 (env::kJumpSpeed + std::sqrt(env::kJumpSpeed * env::kJumpSpeed + 4 * env::kGravity)) /
+                 env::kGravity)},
     };
     for (const Case& k : cases) {
         tools::coursebot::RunResult run;
@@ -48,7 +51,8 @@ TEST(CourseReportTest, JumpsAreMeasuredAgainstTheSprintReach) {
 TEST(CourseReportTest, TheLongestStretchCountsFromTheStartAndToTheFinish) {
     tools::coursebot::RunResult run;
     run.seconds = 80.0;
-    for (const auto& [touches, longest] : {std::pair{std::vector<double>{10, 35}, 45.0}, {std::vector<double>{30, 50}, 30.0},
+    for (const auto& [touches, longest] : {std::pair{std::vector<double>{10, 35}, 45.0},
+                                           {std::vector<double>{30, 50}, 30.0},
                                            {std::vector<double>{}, 80.0}}) {
         run.checkpointSeconds = touches;
         EXPECT_DOUBLE_EQ(tools::coursebot::Measure(TwoPads(1, 0, 3), run).longestStretch, longest);
@@ -66,7 +70,8 @@ TEST(CourseReportTest, AScoreWellAboveTheCourseFiveLaterIsASpike) {
     // Easing by less than the margin is a breather; more is a spike; courses without a
     // partner five later are not compared.
     EXPECT_TRUE(tools::coursebot::Spikes({course(1, 50), course(6, 46), course(51, 90)}, 5.0f).empty());
-    const auto spikes = tools::coursebot::Spikes({course(1, 50), course(6, 44), course(2, 40), course(7, 60)}, 5.0f);
+    const auto spikes =
+        tools::coursebot::Spikes({course(1, 50), course(6, 44), course(2, 40), course(7, 60)}, 5.0f);
     ASSERT_EQ(spikes.size(), 1u);
     EXPECT_EQ(spikes[0].rfind("Level_1 scores 50.0", 0), 0u) << spikes[0];
     // Harder everything scores higher.

@@ -18,7 +18,8 @@ Rgba Shade(Rgba c, float f) {
 }
 
 float Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
@@ -29,7 +30,8 @@ float ValueNoise(float x, float y, int seed) {
     const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
     const float fx = x - static_cast<float>(xi), fy = y - static_cast<float>(yi);
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed), d = Hash(xi + 1, yi + 1, seed);
+    const float a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed),
+                d = Hash(xi + 1, yi + 1, seed);
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
@@ -41,7 +43,9 @@ Canvas::Canvas(int width, int height) {
 
 void Canvas::Set(int x, int y, Rgba c) {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
-    std::uint8_t* p = &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* p = &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                                    static_cast<std::size_t>(x)) *
+                                   4];
     auto b = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     p[0] = b(c.r);
     p[1] = b(c.g);
@@ -52,7 +56,9 @@ void Canvas::Set(int x, int y, Rgba c) {
 Rgba Canvas::Get(int x, int y) const {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return {0, 0, 0, 0};
     const std::uint8_t* p =
-        &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4];
+        &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                      static_cast<std::size_t>(x)) *
+                     4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -60,8 +66,9 @@ void Canvas::Blend(int x, int y, Rgba c) {
     const Rgba d = Get(x, y);
     const float a = c.a + d.a * (1 - c.a);
     if (a <= 0.0f) return;
-    Set(x, y, {(c.r * c.a + d.r * d.a * (1 - c.a)) / a, (c.g * c.a + d.g * d.a * (1 - c.a)) / a,
-               (c.b * c.a + d.b * d.a * (1 - c.a)) / a, a});
+    Set(x, y,
+        {(c.r * c.a + d.r * d.a * (1 - c.a)) / a, (c.g * c.a + d.g * d.a * (1 - c.a)) / a,
+         (c.b * c.a + d.b * d.a * (1 - c.a)) / a, a});
 }
 
 void Canvas::Fill(int x, int y, int w, int h, Rgba c) {

@@ -21,13 +21,13 @@ float ValueNoise(float x, float y, int seed);
 
 // A picture being painted, stored as an engine Image.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     const engine::render::Image& image() const { return image_; }
 
-    void Set(int x, int y, Rgba c);  // replaces
+    void Set(int x, int y, Rgba c);    // replaces
     void Blend(int x, int y, Rgba c);  // alpha over
     Rgba Get(int x, int y) const;
     void Fill(int x, int y, int w, int h, Rgba c);
@@ -41,7 +41,7 @@ public:
     // Repeats the 1-texel edge of [x, y, w, h] outward by `border` texels.
     void Extrude(int x, int y, int w, int h, int border);
 
-private:
+  private:
     engine::render::Image image_;
 };
 

@@ -54,7 +54,9 @@ void Stone(const Tile& t, Rgba base, int seed) {
         x -= Hash(k, 4, seed) > 0.5f ? 1 : 0;
         ++y;
     }
-    for (int k = 0; k < 5; ++k) t.P(static_cast<int>(Hash(k, 9, seed) * 16), static_cast<int>(Hash(k, 8, seed) * 16), Shade(base, 1.18f));
+    for (int k = 0; k < 5; ++k)
+        t.P(static_cast<int>(Hash(k, 9, seed) * 16), static_cast<int>(Hash(k, 8, seed) * 16),
+            Shade(base, 1.18f));
 }
 
 void Cells(const Tile& t, Rgba fill, Rgba edge, int seed, int count, float light) {
@@ -71,8 +73,10 @@ void Cells(const Tile& t, Rgba fill, Rgba edge, int seed, int count, float light
             for (int k = 0; k < count; ++k)
                 for (int wy = -1; wy <= 1; ++wy)
                     for (int wx = -1; wx <= 1; ++wx) {
-                        const float dx = static_cast<float>(x) + 0.5f - (px[k] + 16.0f * static_cast<float>(wx));
-                        const float dy = static_cast<float>(y) + 0.5f - (py[k] + 16.0f * static_cast<float>(wy));
+                        const float dx =
+                            static_cast<float>(x) + 0.5f - (px[k] + 16.0f * static_cast<float>(wx));
+                        const float dy =
+                            static_cast<float>(y) + 0.5f - (py[k] + 16.0f * static_cast<float>(wy));
                         const float d = std::sqrt(dx * dx + dy * dy);
                         if (d < best) {
                             second = best;
@@ -116,8 +120,12 @@ void PaintTile(const Tile& t, BlockTile tile) {
             Dirt(t, seed);
             GrassBand(t, Hex(0x6CC644), seed);
             break;
-        case BlockTile::Dirt: Dirt(t, seed); break;
-        case BlockTile::Stone: Stone(t, Hex(0xA3A8B2), seed); break;
+        case BlockTile::Dirt:
+            Dirt(t, seed);
+            break;
+        case BlockTile::Stone:
+            Stone(t, Hex(0xA3A8B2), seed);
+            break;
         case BlockTile::WoodSide:
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
@@ -146,12 +154,14 @@ void PaintTile(const Tile& t, BlockTile tile) {
         case BlockTile::Sand:
             t.Noisy(Hex(0xF2DC94), 0.07f, seed);
             for (int k = 0; k < 10; ++k)
-                t.P(static_cast<int>(Hash(k, 1, seed) * 16), static_cast<int>(Hash(k, 2, seed) * 16), Hex(0xD9BF72));
+                t.P(static_cast<int>(Hash(k, 1, seed) * 16), static_cast<int>(Hash(k, 2, seed) * 16),
+                    Hex(0xD9BF72));
             break;
         case BlockTile::Snow:
             t.Noisy(Hex(0xF5FAFF), 0.03f, seed);
             for (int k = 0; k < 8; ++k)
-                t.P(static_cast<int>(Hash(k, 1, seed) * 16), static_cast<int>(Hash(k, 2, seed) * 16), Hex(0xD6E8FA));
+                t.P(static_cast<int>(Hash(k, 1, seed) * 16), static_cast<int>(Hash(k, 2, seed) * 16),
+                    Hex(0xD6E8FA));
             break;
         case BlockTile::SnowSide:
             Dirt(t, seed);
@@ -161,7 +171,9 @@ void PaintTile(const Tile& t, BlockTile tile) {
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
                     const bool streak = (x + y) % 11 == 0 || ((x + y) % 11 == 1 && x > 8);
-                    t.P(x, y, streak ? Hex(0xFFFFFF, 0.9f) : Shade(Hex(0x9ED9F7, 0.78f), 0.95f + Hash(x, y, seed) * 0.08f));
+                    t.P(x, y,
+                        streak ? Hex(0xFFFFFF, 0.9f)
+                               : Shade(Hex(0x9ED9F7, 0.78f), 0.95f + Hash(x, y, seed) * 0.08f));
                 }
             for (int i = 0; i < 16; ++i) {
                 t.P(i, 0, Hex(0xDFF4FF, 0.9f));
@@ -174,23 +186,30 @@ void PaintTile(const Tile& t, BlockTile tile) {
                     const int row = y / 4;
                     const int off = row % 2 ? 4 : 0;
                     const bool mortar = y % 4 == 3 || (x + off) % 8 == 7;
-                    t.P(x, y, mortar ? Hex(0xE6DACB) : Shade(Hex(0xC4533F), 0.92f + Hash((x + off) / 8, row, seed) * 0.16f));
+                    t.P(x, y,
+                        mortar ? Hex(0xE6DACB)
+                               : Shade(Hex(0xC4533F), 0.92f + Hash((x + off) / 8, row, seed) * 0.16f));
                 }
             break;
         case BlockTile::Lava:
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
-                    const float v = 0.5f + 0.5f * std::sin(x * 0.8f + std::sin(y * 0.6f) * 2.0f) * std::cos(y * 0.5f + x * 0.2f);
+                    const float v = 0.5f + 0.5f * std::sin(x * 0.8f + std::sin(y * 0.6f) * 2.0f) *
+                                               std::cos(y * 0.5f + x * 0.2f);
                     const Rgba c = v > 0.75f ? Hex(0xFFE066) : v > 0.45f ? Hex(0xFF9A1F) : Hex(0xE8480C);
                     t.P(x, y, c);
                 }
             break;
-        case BlockTile::Magma: Cells(t, Hex(0x4A2018), Hex(0xFF7A1A), seed, 7, 1.15f); break;
+        case BlockTile::Magma:
+            Cells(t, Hex(0x4A2018), Hex(0xFF7A1A), seed, 7, 1.15f);
+            break;
         case BlockTile::Water:
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
                     const bool wave = (y + static_cast<int>(std::round(std::sin(x * 0.8f) * 1.2f))) % 5 == 0;
-                    t.P(x, y, wave ? Hex(0xA8E2FF, 0.85f) : Shade(Hex(0x3DA5F4, 0.72f), 0.95f + Hash(x, y, seed) * 0.08f));
+                    t.P(x, y,
+                        wave ? Hex(0xA8E2FF, 0.85f)
+                             : Shade(Hex(0x3DA5F4, 0.72f), 0.95f + Hash(x, y, seed) * 0.08f));
                 }
             break;
         case BlockTile::Glass:
@@ -214,7 +233,8 @@ void PaintTile(const Tile& t, BlockTile tile) {
         case BlockTile::DarkStone:
             t.Noisy(Hex(0x2F2A3E), 0.1f, seed);
             for (int k = 0; k < 9; ++k)
-                t.P(static_cast<int>(Hash(k, 1, seed) * 16), static_cast<int>(Hash(k, 2, seed) * 16), Hex(0x8C6BD8));
+                t.P(static_cast<int>(Hash(k, 1, seed) * 16), static_cast<int>(Hash(k, 2, seed) * 16),
+                    Hex(0x8C6BD8));
             Bevel(t, 1.25f, 0.7f);
             break;
         case BlockTile::BounceTop:
@@ -232,7 +252,9 @@ void PaintTile(const Tile& t, BlockTile tile) {
                     t.P(x, y, zig ? Hex(0xFFF36B) : (y < 3 ? Hex(0x9BF046) : Hex(0x3E9C2A)));
                 }
             break;
-        case BlockTile::FinishTop: Checker(t, Hex(0x202028), Hex(0xFAFAFA), 4); break;
+        case BlockTile::FinishTop:
+            Checker(t, Hex(0x202028), Hex(0xFAFAFA), 4);
+            break;
         case BlockTile::FinishSide:
             Checker(t, Hex(0x202028), Hex(0xFAFAFA), 4);
             for (int x = 0; x < 16; ++x) {
@@ -257,22 +279,27 @@ void PaintTile(const Tile& t, BlockTile tile) {
                 for (int x = 0; x < 16; ++x) t.P(x, y, (y / 2) % 3 == 0 ? Hex(0x7FF0E0) : Hex(0x26A89C));
             Bevel(t, 1.3f, 0.7f);
             break;
-        case BlockTile::Cobble: Cells(t, Hex(0x9AA0A8), Hex(0x5D626B), seed, 9, 1.12f); break;
+        case BlockTile::Cobble:
+            Cells(t, Hex(0x9AA0A8), Hex(0x5D626B), seed, 9, 1.12f);
+            break;
         case BlockTile::Leaves:
             t.Noisy(Hex(0x3E9E3A), 0.14f, seed);
             for (int k = 0; k < 16; ++k) {
-                const int x = static_cast<int>(Hash(k, 1, seed) * 15), y = static_cast<int>(Hash(k, 2, seed) * 15);
+                const int x = static_cast<int>(Hash(k, 1, seed) * 15),
+                          y = static_cast<int>(Hash(k, 2, seed) * 15);
                 t.P(x, y, Hex(0x2A6E2A));
                 t.P(x + 1, y, Hex(0x62C24E));
             }
             break;
         case BlockTile::Clay:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, Shade(Hex(0xD98059), 0.95f + ((y / 3) % 2) * 0.06f + Hash(x, y, seed) * 0.05f));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, Shade(Hex(0xD98059), 0.95f + ((y / 3) % 2) * 0.06f + Hash(x, y, seed) * 0.05f));
             break;
         case BlockTile::Metal:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, Shade(Hex(0xBAC3CE), 1.0f + (7.5f - static_cast<float>(y)) * 0.01f));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, Shade(Hex(0xBAC3CE), 1.0f + (7.5f - static_cast<float>(y)) * 0.01f));
             for (int i = 0; i < 16; ++i) t.P(i, 8, Hex(0x8D96A3));
             for (const int c : {2, 13})
                 for (const int r : {2, 13}) {
@@ -281,12 +308,15 @@ void PaintTile(const Tile& t, BlockTile tile) {
                 }
             Bevel(t, 1.2f, 0.75f);
             break;
-        case BlockTile::Crystal: Cells(t, Hex(0xA97BFF), Hex(0xE6D6FF), seed, 6, 1.3f); break;
+        case BlockTile::Crystal:
+            Cells(t, Hex(0xA97BFF), Hex(0xE6D6FF), seed, 6, 1.3f);
+            break;
         case BlockTile::MossyStone:
             Stone(t, Hex(0xA3A8B2), seed);
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x)
-                    if (ValueNoise(x * 0.3f, y * 0.3f, seed + 2) > 0.6f) t.P(x, y, Shade(Hex(0x6BAF45), 0.9f + Hash(x, y, seed) * 0.2f));
+                    if (ValueNoise(x * 0.3f, y * 0.3f, seed + 2) > 0.6f)
+                        t.P(x, y, Shade(Hex(0x6BAF45), 0.9f + Hash(x, y, seed) * 0.2f));
             break;
         case BlockTile::SandstoneTop:
             t.Noisy(Hex(0xEBCB8B), 0.04f, seed);
@@ -307,7 +337,8 @@ void PaintTile(const Tile& t, BlockTile tile) {
                     t.P(x, y, Shade(Hex(0xF4F1EA), curl ? 0.88f : 0.98f + Hash(x, y, seed) * 0.04f));
                 }
             break;
-        case BlockTile::Count: break;
+        case BlockTile::Count:
+            break;
     }
 }
 

@@ -25,7 +25,7 @@ void Runner(Canvas& c, float x, float y, float s) {
     c.RoundRect(x + s * 0.3f, y + s * 0.85f, s * 0.26f, s * 0.7f, s * 0.05f, legs);     // front leg
     c.RoundRect(x - s * 0.02f, y - s * 0.72f, s * 0.7f, s * 0.7f, s * 0.08f, skin);     // head
     c.RoundRect(x - s * 0.02f, y - s * 0.72f, s * 0.7f, s * 0.2f, s * 0.06f, hair);
-    c.Disc(x + s * 0.48f, y - s * 0.4f, s * 0.06f, Hex(0x1d1d1d));                      // eye
+    c.Disc(x + s * 0.48f, y - s * 0.4f, s * 0.06f, Hex(0x1d1d1d));  // eye
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ Canvas PaintIcon() {
     // Sky: a vertical blend from dusk orange to deep blue inside a rounded tile.
     Canvas sky(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) sky.Set(x, y, Mix(Hex(0x27407a), Hex(0xf29b4a), y / float(kSize - 1)));
+        for (int x = 0; x < kSize; ++x)
+            sky.Set(x, y, Mix(Hex(0x27407a), Hex(0xf29b4a), y / float(kSize - 1)));
     c.RoundRect(4, 4, kSize - 8, kSize - 8, 44, Hex(0xffffff));
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {

@@ -104,14 +104,17 @@ void PetFace(const Tile& t, int pet) {
         case 9:  // owl: huge rings around the eyes, small beak
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
-                    if (std::hypot(x - 4.5f, y - 6.5f) < 3.6f || std::hypot(x - 11.5f, y - 6.5f) < 3.6f) t.P(x, y, belly);
+                    if (std::hypot(x - 4.5f, y - 6.5f) < 3.6f || std::hypot(x - 11.5f, y - 6.5f) < 3.6f)
+                        t.P(x, y, belly);
                     if (std::hypot(x - 4.5f, y - 6.5f) < 1.8f || std::hypot(x - 11.5f, y - 6.5f) < 1.8f)
                         t.P(x, y, Hex(0xFFB020));
-                    if (std::hypot(x - 4.5f, y - 6.5f) < 0.9f || std::hypot(x - 11.5f, y - 6.5f) < 0.9f) t.P(x, y, kInk);
+                    if (std::hypot(x - 4.5f, y - 6.5f) < 0.9f || std::hypot(x - 11.5f, y - 6.5f) < 0.9f)
+                        t.P(x, y, kInk);
                 }
             Rect(t, 7, 9, 2, 3, Hex(0xE89A2A));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -128,11 +131,14 @@ void Letter(const Tile& t, char ch, int x, int y, Rgba c) {
 void PaintTile(const Tile& t, ItemTile tile) {
     const int seed = static_cast<int>(tile) * 17 + 3;
     switch (tile) {
-        case ItemTile::Plain: t.Noisy(Hex(0xF4F4F4), 0.03f, seed); break;
+        case ItemTile::Plain:
+            t.Noisy(Hex(0xF4F4F4), 0.03f, seed);
+            break;
         case ItemTile::Fur:
             t.Noisy(Hex(0xF2F2F2), 0.05f, seed);
             for (int k = 0; k < 18; ++k) {
-                const int x = static_cast<int>(Hash(k, 1, seed) * 16), y = static_cast<int>(Hash(k, 2, seed) * 15);
+                const int x = static_cast<int>(Hash(k, 1, seed) * 16),
+                          y = static_cast<int>(Hash(k, 2, seed) * 15);
                 t.P(x, y, Hex(0xD4D4D4));
                 t.P(x, y + 1, Hex(0xDEDEDE));
             }
@@ -141,13 +147,17 @@ void PaintTile(const Tile& t, ItemTile tile) {
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
                     const int row = y / 4, off = row % 2 ? 2 : 0;
-                    const float d = std::hypot(static_cast<float>((x + off) % 4) - 1.5f, static_cast<float>(y % 4) - 0.5f);
-                    t.P(x, y, d > 1.7f ? Hex(0xC4C4C4) : Shade(Hex(0xF2F2F2), 1.0f - static_cast<float>(y % 4) * 0.04f));
+                    const float d = std::hypot(static_cast<float>((x + off) % 4) - 1.5f,
+                                               static_cast<float>(y % 4) - 0.5f);
+                    t.P(x, y,
+                        d > 1.7f ? Hex(0xC4C4C4)
+                                 : Shade(Hex(0xF2F2F2), 1.0f - static_cast<float>(y % 4) * 0.04f));
                 }
             break;
         case ItemTile::Metal:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, Shade(Hex(0xE8E8E8), 1.0f - static_cast<float>(y) * 0.012f));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, Shade(Hex(0xE8E8E8), 1.0f - static_cast<float>(y) * 0.012f));
             t.P(2, 2, kWhiteC);
             t.P(13, 2, kWhiteC);
             t.P(2, 13, Hex(0xB0B0B0));
@@ -155,7 +165,10 @@ void PaintTile(const Tile& t, ItemTile tile) {
             break;
         case ItemTile::WoodGrain:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, (y + static_cast<int>(Hash(x / 4, 0, seed) * 3)) % 5 == 0 ? Hex(0xC8C8C8) : Hex(0xF0F0F0));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y,
+                        (y + static_cast<int>(Hash(x / 4, 0, seed) * 3)) % 5 == 0 ? Hex(0xC8C8C8)
+                                                                                  : Hex(0xF0F0F0));
             break;
         case ItemTile::Stripes:
             for (int y = 0; y < 16; ++y)
@@ -164,13 +177,17 @@ void PaintTile(const Tile& t, ItemTile tile) {
         case ItemTile::Shell:
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
-                    const bool line = (x % 8 == 0) || (y % 8 == 0) || ((x + y) % 8 == 4 && (x / 8 + y / 8) % 2 == 0);
-                    t.P(x, y, line ? Hex(0xA8A8A8) : Shade(Hex(0xEDEDED), 0.96f + Hash(x / 4, y / 4, seed) * 0.08f));
+                    const bool line =
+                        (x % 8 == 0) || (y % 8 == 0) || ((x + y) % 8 == 4 && (x / 8 + y / 8) % 2 == 0);
+                    t.P(x, y,
+                        line ? Hex(0xA8A8A8)
+                             : Shade(Hex(0xEDEDED), 0.96f + Hash(x / 4, y / 4, seed) * 0.08f));
                 }
             break;
         case ItemTile::Feather:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, ((y + std::abs(x - 8)) % 5 == 0) ? Hex(0xC8C8C8) : Hex(0xF4F4F4));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, ((y + std::abs(x - 8)) % 5 == 0) ? Hex(0xC8C8C8) : Hex(0xF4F4F4));
             break;
         case ItemTile::CoinFace:
             for (int y = 0; y < 16; ++y)
@@ -181,7 +198,8 @@ void PaintTile(const Tile& t, ItemTile tile) {
             // A diamond emblem, the game's own mark.
             for (int y = 4; y < 12; ++y)
                 for (int x = 4; x < 12; ++x)
-                    if (std::abs(x - 7.5f) + std::abs(y - 7.5f) < 3.6f) t.P(x, y, (x < 8) ? Hex(0xFFF6C8) : Hex(0xF0A820));
+                    if (std::abs(x - 7.5f) + std::abs(y - 7.5f) < 3.6f)
+                        t.P(x, y, (x < 8) ? Hex(0xFFF6C8) : Hex(0xF0A820));
             break;
         case ItemTile::ChestFront:
         case ItemTile::ChestSide:
@@ -189,7 +207,8 @@ void PaintTile(const Tile& t, ItemTile tile) {
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
                     const bool seam = tile == ItemTile::ChestTop ? x % 5 == 4 : y % 5 == 4;
-                    t.P(x, y, seam ? Hex(0x6B3F1F) : Shade(Hex(0xB0703A), 0.94f + Hash(x / 3, y, seed) * 0.1f));
+                    t.P(x, y,
+                        seam ? Hex(0x6B3F1F) : Shade(Hex(0xB0703A), 0.94f + Hash(x / 3, y, seed) * 0.1f));
                 }
             const Rgba band = Hex(0xE8B83A);
             for (int i = 0; i < 16; ++i) {
@@ -214,14 +233,16 @@ void PaintTile(const Tile& t, ItemTile tile) {
             break;
         case ItemTile::TntTop:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, Shade(Hex(0xE2402F), 0.95f + Hash(x, y, seed) * 0.08f));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, Shade(Hex(0xE2402F), 0.95f + Hash(x, y, seed) * 0.08f));
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x)
                     if (std::hypot(x - 7.5f, y - 7.5f) < 3.0f) t.P(x, y, Hex(0x5A4A3A));
             break;
         case ItemTile::GateChecker:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, ((x / 4) + (y / 4)) % 2 ? Hex(0x22222A) : Hex(0xFAFAFA));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, ((x / 4) + (y / 4)) % 2 ? Hex(0x22222A) : Hex(0xFAFAFA));
             break;
         case ItemTile::Flame:
             for (int y = 0; y < 16; ++y)
@@ -240,17 +261,20 @@ void PaintTile(const Tile& t, ItemTile tile) {
         case ItemTile::EggSpots:
             t.Noisy(Hex(0xFAFAFA), 0.02f, seed);
             for (int k = 0; k < 6; ++k) {
-                const int x = static_cast<int>(Hash(k, 1, seed) * 13) + 1, y = static_cast<int>(Hash(k, 2, seed) * 13) + 1;
+                const int x = static_cast<int>(Hash(k, 1, seed) * 13) + 1,
+                          y = static_cast<int>(Hash(k, 2, seed) * 13) + 1;
                 Rect(t, x, y, 2, 2, Hex(0x9B6BD6));
             }
             break;
         case ItemTile::CageBar:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, x < 5 ? Hex(0xFFFFFF) : x < 11 ? Hex(0xE2E2E2) : Hex(0xB8B8B8));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, x < 5 ? Hex(0xFFFFFF) : x < 11 ? Hex(0xE2E2E2) : Hex(0xB8B8B8));
             break;
         case ItemTile::Crystal:
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, (x > y) ? Hex(0xFFFFFF) : (x + y > 15 ? Hex(0xDADADA) : Hex(0xEEEEEE)));
+                for (int x = 0; x < 16; ++x)
+                    t.P(x, y, (x > y) ? Hex(0xFFFFFF) : (x + y > 15 ? Hex(0xDADADA) : Hex(0xEEEEEE)));
             break;
         case ItemTile::DragonFace: {
             const Rgba scale = Hex(game::art::kDragonScale);
@@ -314,7 +338,9 @@ void PaintTile(const Tile& t, ItemTile tile) {
             t.Noisy(Hex(0xEDEDED), 0.06f, seed);
             for (int i = 0; i < 16; ++i) t.P(i, 15, Hex(0xBDBDBD));
             break;
-        case ItemTile::Glow: t.Noisy(Hex(0xFFFFFF), 0.01f, seed); break;
+        case ItemTile::Glow:
+            t.Noisy(Hex(0xFFFFFF), 0.01f, seed);
+            break;
         case ItemTile::Banner:
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) t.P(x, y, (y == 2 || y == 13) ? Hex(0xFFFFFF) : Hex(0xE8E8E8));

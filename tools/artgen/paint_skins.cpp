@@ -30,45 +30,65 @@ struct SkinStyle {
 
 const SkinStyle kSkins[SkinAtlas::kSkins] = {
     // 0 Zarn: orange hoodie, teal trousers, brown hair: the hero.
-    {0xF2C29B, 0x6B3E26, 0x2B5DA8, 0xFF8A2B, 0xFFD7A8, 0x2BA3A0, 0x3A3A48, Hair::Short, Pattern::Zip, Face::Smile},
+    {0xF2C29B, 0x6B3E26, 0x2B5DA8, 0xFF8A2B, 0xFFD7A8, 0x2BA3A0, 0x3A3A48, Hair::Short, Pattern::Zip,
+     Face::Smile},
     // 1 Sky Runner: sky-blue jersey with a white stripe, blond spikes.
-    {0xF5CFA8, 0xFFD54A, 0x2E7D32, 0x4FB3FF, 0xFFFFFF, 0xF2F2F2, 0xFF5252, Hair::Spiky, Pattern::Stripes, Face::Smile, false},
+    {0xF5CFA8, 0xFFD54A, 0x2E7D32, 0x4FB3FF, 0xFFFFFF, 0xF2F2F2, 0xFF5252, Hair::Spiky, Pattern::Stripes,
+     Face::Smile, false},
     // 2 Knight: silver plate, blue tabard, visored helmet.
-    {0xF0C8A0, 0xC9D1DC, 0x1E1A24, 0xC9D1DC, 0x2F5BD3, 0x9AA4B2, 0x6C7482, Hair::Helmet, Pattern::Armor, Face::Visor},
+    {0xF0C8A0, 0xC9D1DC, 0x1E1A24, 0xC9D1DC, 0x2F5BD3, 0x9AA4B2, 0x6C7482, Hair::Helmet, Pattern::Armor,
+     Face::Visor},
     // 3 Ninja: black suit, red headband, masked face.
-    {0xE8B890, 0x23232B, 0x1E1A24, 0x2A2A34, 0xE53935, 0x23232B, 0x17171D, Hair::Hood, Pattern::Belt, Face::Mask},
+    {0xE8B890, 0x23232B, 0x1E1A24, 0x2A2A34, 0xE53935, 0x23232B, 0x17171D, Hair::Hood, Pattern::Belt,
+     Face::Mask},
     // 4 Astronaut: white suit, orange trims, dark visor.
-    {0xF0C8A0, 0xF4F6FA, 0x1E1A24, 0xF4F6FA, 0xFF8F1F, 0xE6E9F0, 0x8C96A6, Hair::Helmet, Pattern::Emblem, Face::Visor},
+    {0xF0C8A0, 0xF4F6FA, 0x1E1A24, 0xF4F6FA, 0xFF8F1F, 0xE6E9F0, 0x8C96A6, Hair::Helmet, Pattern::Emblem,
+     Face::Visor},
     // 5 Robot: blue steel with cyan lights.
-    {0x9FB3C8, 0x7D8FA6, 0x00E5FF, 0x7D8FA6, 0x00E5FF, 0x5E6E84, 0x3E4A5C, Hair::Bald, Pattern::Armor, Face::GlowEyes, true, 0x00E5FF},
+    {0x9FB3C8, 0x7D8FA6, 0x00E5FF, 0x7D8FA6, 0x00E5FF, 0x5E6E84, 0x3E4A5C, Hair::Bald, Pattern::Armor,
+     Face::GlowEyes, true, 0x00E5FF},
     // 6 Pirate: red bandana, striped shirt, eyepatch and beard.
-    {0xE3A77C, 0xD32F2F, 0x1E1A24, 0xF5F5F5, 0x1A237E, 0x5D4037, 0x2B1B12, Hair::Cap, Pattern::Stripes, Face::Eyepatch},
+    {0xE3A77C, 0xD32F2F, 0x1E1A24, 0xF5F5F5, 0x1A237E, 0x5D4037, 0x2B1B12, Hair::Cap, Pattern::Stripes,
+     Face::Eyepatch},
     // 7 Chef: white jacket, tall hat, checked trousers.
-    {0xF5CFA8, 0xFFFFFF, 0x3E2723, 0xFFFFFF, 0xE0E0E0, 0x424242, 0x212121, Hair::TallHat, Pattern::Vest, Face::Smile},
+    {0xF5CFA8, 0xFFFFFF, 0x3E2723, 0xFFFFFF, 0xE0E0E0, 0x424242, 0x212121, Hair::TallHat, Pattern::Vest,
+     Face::Smile},
     // 8 Wizard: starry purple robe, long white beard.
-    {0xF0C8A0, 0x6A1B9A, 0x1565C0, 0x7B3FC4, 0xFFE066, 0x6A1B9A, 0x4A148C, Hair::Hood, Pattern::Stars, Face::Beard},
+    {0xF0C8A0, 0x6A1B9A, 0x1565C0, 0x7B3FC4, 0xFFE066, 0x6A1B9A, 0x4A148C, Hair::Hood, Pattern::Stars,
+     Face::Beard},
     // 9 Firefighter: red suit with yellow bands, helmet.
-    {0xE8B890, 0xE53935, 0x1E1A24, 0xD32F2F, 0xFFEB3B, 0x37474F, 0x212121, Hair::Helmet, Pattern::Belt, Face::Smile},
+    {0xE8B890, 0xE53935, 0x1E1A24, 0xD32F2F, 0xFFEB3B, 0x37474F, 0x212121, Hair::Helmet, Pattern::Belt,
+     Face::Smile},
     // 10 Diver: yellow suit, round goggles.
-    {0xF0C8A0, 0x263238, 0x1E1A24, 0xFFD600, 0x263238, 0x263238, 0x111111, Hair::Hood, Pattern::Zip, Face::Goggles},
+    {0xF0C8A0, 0x263238, 0x1E1A24, 0xFFD600, 0x263238, 0x263238, 0x111111, Hair::Hood, Pattern::Zip,
+     Face::Goggles},
     // 11 Farmer: denim overalls over a red shirt, straw hat.
-    {0xE9B48A, 0xF2D16B, 0x5D4037, 0xE53935, 0x3F6FD8, 0x3F6FD8, 0x5D4037, Hair::Cap, Pattern::Overalls, Face::Smile, false},
+    {0xE9B48A, 0xF2D16B, 0x5D4037, 0xE53935, 0x3F6FD8, 0x3F6FD8, 0x5D4037, Hair::Cap, Pattern::Overalls,
+     Face::Smile, false},
     // 12 Explorer: khaki shirt with straps, green hat.
-    {0xD9A074, 0x6E7F3A, 0x3E2723, 0xCDB47A, 0x6D4C41, 0x8D6E63, 0x4E342E, Hair::Cap, Pattern::Vest, Face::Glasses},
+    {0xD9A074, 0x6E7F3A, 0x3E2723, 0xCDB47A, 0x6D4C41, 0x8D6E63, 0x4E342E, Hair::Cap, Pattern::Vest,
+     Face::Glasses},
     // 13 Frog Suit: green hood with big eyes on top, yellow belly.
-    {0xF2C29B, 0x5CC64A, 0x1E1A24, 0x5CC64A, 0xFFE66B, 0x4CAF50, 0x2E7D32, Hair::Hood, Pattern::Emblem, Face::Frog},
+    {0xF2C29B, 0x5CC64A, 0x1E1A24, 0x5CC64A, 0xFFE66B, 0x4CAF50, 0x2E7D32, Hair::Hood, Pattern::Emblem,
+     Face::Frog},
     // 14 Panda: white hood with black ears and eye patches.
-    {0xF5F5F5, 0xF5F5F5, 0x1E1A24, 0xF5F5F5, 0x222222, 0x222222, 0x111111, Hair::Hood, Pattern::Plain, Face::Panda},
+    {0xF5F5F5, 0xF5F5F5, 0x1E1A24, 0xF5F5F5, 0x222222, 0x222222, 0x111111, Hair::Hood, Pattern::Plain,
+     Face::Panda},
     // 15 Lava Golem: dark rock with glowing cracks.
-    {0x4A4048, 0x3A3238, 0xFFB020, 0x4A4048, 0xFF7A1A, 0x3A3238, 0x2A2428, Hair::Bald, Pattern::Cracks, Face::GlowEyes, true, 0xFF8A1F},
+    {0x4A4048, 0x3A3238, 0xFFB020, 0x4A4048, 0xFF7A1A, 0x3A3238, 0x2A2428, Hair::Bald, Pattern::Cracks,
+     Face::GlowEyes, true, 0xFF8A1F},
     // 16 Ice Mage: pale blue robe, white hair.
-    {0xE8F1FA, 0xFFFFFF, 0x29B6F6, 0x81D4FA, 0xFFFFFF, 0x4FC3F7, 0x0288D1, Hair::Long, Pattern::Robe, Face::Smile},
+    {0xE8F1FA, 0xFFFFFF, 0x29B6F6, 0x81D4FA, 0xFFFFFF, 0x4FC3F7, 0x0288D1, Hair::Long, Pattern::Robe,
+     Face::Smile},
     // 17 Gold King: gold robe, crown, red cape.
-    {0xF0C8A0, 0xFFD54F, 0x1E1A24, 0xFFC107, 0xC62828, 0xC62828, 0x6D4C41, Hair::Crown, Pattern::Robe, Face::Beard},
+    {0xF0C8A0, 0xFFD54F, 0x1E1A24, 0xFFC107, 0xC62828, 0xC62828, 0x6D4C41, Hair::Crown, Pattern::Robe,
+     Face::Beard},
     // 18 Ghost: pale glowing sheet.
-    {0xECEFF8, 0xECEFF8, 0x5E35B1, 0xECEFF8, 0xC5CAE9, 0xDDE1F0, 0xC5CAE9, Hair::Bald, Pattern::Plain, Face::GlowEyes, true, 0x9575CD},
+    {0xECEFF8, 0xECEFF8, 0x5E35B1, 0xECEFF8, 0xC5CAE9, 0xDDE1F0, 0xC5CAE9, Hair::Bald, Pattern::Plain,
+     Face::GlowEyes, true, 0x9575CD},
     // 19 Neon: magenta jacket, green mohawk, shades.
-    {0xD9A074, 0x39FF6A, 0x1E1A24, 0xFF2EC4, 0x00E5FF, 0x1E1E2E, 0xF5F5F5, Hair::Mohawk, Pattern::Zip, Face::Glasses},
+    {0xD9A074, 0x39FF6A, 0x1E1A24, 0xFF2EC4, 0x00E5FF, 0x1E1E2E, 0xF5F5F5, Hair::Mohawk, Pattern::Zip,
+     Face::Glasses},
 };
 
 // Paints one face of one part through `shade(x, y, w, h)` in the face's own texels.
@@ -79,7 +99,9 @@ void PaintFace(Canvas& c, glm::ivec2 cell, const BoxUnwrap& part, BoxFace face, 
         for (int x = 0; x < r.z; ++x) c.Set(cell.x + r.x + x, cell.y + r.y + y, shade(x, y, r.z, r.w));
 }
 
-Rgba Tex(Rgba base, int x, int y, int seed) { return Shade(base, 0.96f + Hash(x, y, seed) * 0.08f); }
+Rgba Tex(Rgba base, int x, int y, int seed) {
+    return Shade(base, 0.96f + Hash(x, y, seed) * 0.08f);
+}
 
 void PaintHead(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
     const BoxUnwrap& head = game::art::CharacterUnwrap("Head");
@@ -92,32 +114,56 @@ void PaintHead(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
             // How far down the hair (or helmet, hood) comes on each side.
             int hairRows = 0;
             switch (s.hairStyle) {
-                case Hair::Short: hairRows = face == BoxFace::PosZ ? 2 : face == BoxFace::NegZ ? 7 : 4; break;
-                case Hair::Long: hairRows = face == BoxFace::PosZ ? 2 : 10; break;
-                case Hair::Spiky: hairRows = face == BoxFace::PosZ ? 2 + (x % 3 == 1) : face == BoxFace::NegZ ? 6 : 4; break;
-                case Hair::Cap: hairRows = face == BoxFace::PosZ ? 3 : 4; break;
-                case Hair::Mohawk: hairRows = (std::abs(2 * x - (w - 1)) <= 2 && face != BoxFace::PosZ) ? 10 : 0; break;
-                case Hair::TallHat: hairRows = face == BoxFace::PosZ ? 3 : 4; break;
-                case Hair::Crown: hairRows = face == BoxFace::PosZ ? 2 : 5; break;
+                case Hair::Short:
+                    hairRows = face == BoxFace::PosZ ? 2 : face == BoxFace::NegZ ? 7 : 4;
+                    break;
+                case Hair::Long:
+                    hairRows = face == BoxFace::PosZ ? 2 : 10;
+                    break;
+                case Hair::Spiky:
+                    hairRows = face == BoxFace::PosZ ? 2 + (x % 3 == 1) : face == BoxFace::NegZ ? 6 : 4;
+                    break;
+                case Hair::Cap:
+                    hairRows = face == BoxFace::PosZ ? 3 : 4;
+                    break;
+                case Hair::Mohawk:
+                    hairRows = (std::abs(2 * x - (w - 1)) <= 2 && face != BoxFace::PosZ) ? 10 : 0;
+                    break;
+                case Hair::TallHat:
+                    hairRows = face == BoxFace::PosZ ? 3 : 4;
+                    break;
+                case Hair::Crown:
+                    hairRows = face == BoxFace::PosZ ? 2 : 5;
+                    break;
                 case Hair::Helmet:
-                case Hair::Hood: hairRows = 10; break;
-                case Hair::Bald: hairRows = 0; break;
+                case Hair::Hood:
+                    hairRows = 10;
+                    break;
+                case Hair::Bald:
+                    hairRows = 0;
+                    break;
             }
             if (face == BoxFace::PosY) {
-                if (s.hairStyle == Hair::Mohawk) return std::abs(2 * x - (w - 1)) <= 2 ? Tex(hair, x, y, seed) : col;
+                if (s.hairStyle == Hair::Mohawk)
+                    return std::abs(2 * x - (w - 1)) <= 2 ? Tex(hair, x, y, seed) : col;
                 if (s.hairStyle == Hair::Bald) return col;
                 col = Tex(hair, x, y, seed + 9);
-                if (s.hairStyle == Hair::Crown && (x == 0 || y == 0 || x == w - 1 || y == h - 1)) col = Hex(0xFFD54F);
-                if (s.hairStyle == Hair::Crown && (x + y) % 4 == 0 && (x == 0 || x == w - 1)) col = Hex(0xE53935);
+                if (s.hairStyle == Hair::Crown && (x == 0 || y == 0 || x == w - 1 || y == h - 1))
+                    col = Hex(0xFFD54F);
+                if (s.hairStyle == Hair::Crown && (x + y) % 4 == 0 && (x == 0 || x == w - 1))
+                    col = Hex(0xE53935);
                 return col;
             }
-            if (face == BoxFace::NegY) return s.hairStyle == Hair::Helmet || s.hairStyle == Hair::Hood ? Tex(hair, x, y, seed) : col;
+            if (face == BoxFace::NegY)
+                return s.hairStyle == Hair::Helmet || s.hairStyle == Hair::Hood ? Tex(hair, x, y, seed) : col;
             if (y < hairRows) col = Tex(hair, x, y, seed + 11);
-            if (s.hairStyle == Hair::Crown && y == hairRows - 1) col = (x % 3 == 1) ? Hex(0xE53935) : Hex(0xFFC107);
+            if (s.hairStyle == Hair::Crown && y == hairRows - 1)
+                col = (x % 3 == 1) ? Hex(0xE53935) : Hex(0xFFC107);
             if (s.hairStyle == Hair::Cap && y == 3) col = Shade(hair, 0.7f);
             if (s.hairStyle == Hair::TallHat && y == 3) col = Hex(0xDADADA);
             if (face != BoxFace::PosZ) {
-                if (s.face == Face::Panda && (face == BoxFace::PosX || face == BoxFace::NegX) && y < 3 && x > 2 && x < 7)
+                if (s.face == Face::Panda && (face == BoxFace::PosX || face == BoxFace::NegX) && y < 3 &&
+                    x > 2 && x < 7)
                     col = Hex(0x222222);
                 return col;
             }
@@ -126,8 +172,10 @@ void PaintHead(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
                 // An opening in the helmet or hood shows the face.
                 const bool open = x >= 1 && x <= 8 && y >= 2 && y <= 8;
                 if (open) col = Tex(skin, x, y, seed);
-                if (s.hairStyle == Hair::Helmet && s.face == Face::Visor && x >= 1 && x <= 8 && y >= 2 && y <= 6)
-                    return y == 2 ? Hex(0x9AD7FF) : Mix(Hex(0x1B2A4A), Hex(0x3B6EA8), static_cast<float>(x) / 10.0f);
+                if (s.hairStyle == Hair::Helmet && s.face == Face::Visor && x >= 1 && x <= 8 && y >= 2 &&
+                    y <= 6)
+                    return y == 2 ? Hex(0x9AD7FF)
+                                  : Mix(Hex(0x1B2A4A), Hex(0x3B6EA8), static_cast<float>(x) / 10.0f);
             }
             const bool eyeRow = y == 4 || y == 5;
             const bool leftEye = x == 2 || x == 3, rightEye = x == 6 || x == 7;
@@ -136,9 +184,11 @@ void PaintHead(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
                     if (y >= 6 && y <= 8 && x >= 1 && x <= 8) return Tex(hair, x, y, seed);
                     if (y == 2 || y == 3) return Hex(0xE53935);  // headband
                     break;
-                case Face::Visor: break;
+                case Face::Visor:
+                    break;
                 case Face::Beard:
-                    if (y >= 6 && x >= 1 && x <= 8) return (y == 7 && x >= 4 && x <= 5) ? Hex(0x8D5A4A) : Hex(0xF2F2F2);
+                    if (y >= 6 && x >= 1 && x <= 8)
+                        return (y == 7 && x >= 4 && x <= 5) ? Hex(0x8D5A4A) : Hex(0xF2F2F2);
                     break;
                 case Face::Goggles:
                     if (eyeRow && x >= 1 && x <= 8)
@@ -160,17 +210,21 @@ void PaintHead(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
                     return col;
                 case Face::Frog:
                 case Face::Panda:
-                case Face::Smile: break;
+                case Face::Smile:
+                    break;
             }
             if (s.face == Face::Panda && y >= 3 && y <= 6 && x >= 1 && x <= 8) col = Hex(0x222222);
             if (s.face != Face::Visor) {
                 if (eyeRow && (leftEye || rightEye) && !(s.face == Face::Eyepatch && rightEye)) {
                     const bool glint = y == 4 && (x == 2 || x == 6);
-                    col = s.face == Face::Panda ? (glint ? Hex(0xFFFFFF) : Hex(0x444444)) : (glint ? Hex(0xFFFFFF) : eyes);
+                    col = s.face == Face::Panda ? (glint ? Hex(0xFFFFFF) : Hex(0x444444))
+                                                : (glint ? Hex(0xFFFFFF) : eyes);
                 }
-                if (s.face != Face::Mask && s.face != Face::Beard && s.face != Face::Eyepatch && y == 7 && x >= 3 && x <= 6)
+                if (s.face != Face::Mask && s.face != Face::Beard && s.face != Face::Eyepatch && y == 7 &&
+                    x >= 3 && x <= 6)
                     col = (x == 3 || x == 6) ? Shade(skin, 0.7f) : Hex(0xB23A48);
-                if (s.face != Face::Mask && y == 6 && (x == 1 || x == 8) && s.face != Face::Panda) col = Mix(col, Hex(0xFF8A80), 0.45f);
+                if (s.face != Face::Mask && y == 6 && (x == 1 || x == 8) && s.face != Face::Panda)
+                    col = Mix(col, Hex(0xFF8A80), 0.45f);
             }
             return col;
         });
@@ -181,12 +235,12 @@ void PaintHead(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
         for (const int ex : {1, 6})
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 3; ++x)
-                    c.Set(cell.x + top.x + ex + x, cell.y + top.y + 1 + y, (x == 1 && y == 1) ? Hex(0x1E1A24) : Hex(0xFFFFFF));
+                    c.Set(cell.x + top.x + ex + x, cell.y + top.y + 1 + y,
+                          (x == 1 && y == 1) ? Hex(0x1E1A24) : Hex(0xFFFFFF));
     }
     if (s.face == Face::Panda) {
         const glm::ivec4 top = head.FaceRect(static_cast<int>(BoxFace::PosY));
-        for (const int ex : {0, 7})
-            c.Fill(cell.x + top.x + ex, cell.y + top.y + 6, 3, 3, Hex(0x222222));
+        for (const int ex : {0, 7}) c.Fill(cell.x + top.x + ex, cell.y + top.y + 6, 3, 3, Hex(0x222222));
     }
 }
 
@@ -200,12 +254,14 @@ void PaintBody(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
             const bool front = face == BoxFace::PosZ, back = face == BoxFace::NegZ;
             if (face == BoxFace::PosY || face == BoxFace::NegY) return col;
             switch (s.pattern) {
-                case Pattern::Plain: break;
+                case Pattern::Plain:
+                    break;
                 case Pattern::Stripes:
                     if (y % 3 == 1) col = Tex(second, x, y, seed);
                     break;
                 case Pattern::Emblem:
-                    if (front && x >= 2 && x <= 5 && y >= 2 && y <= 5) col = (x + y) % 2 ? second : Shade(second, 0.85f);
+                    if (front && x >= 2 && x <= 5 && y >= 2 && y <= 5)
+                        col = (x + y) % 2 ? second : Shade(second, 0.85f);
                     if (s.face == Face::Frog && front && y >= 2) col = Tex(second, x, y, seed);
                     break;
                 case Pattern::Tie:
@@ -246,7 +302,8 @@ void PaintBody(Canvas& c, glm::ivec2 cell, const SkinStyle& s, int seed) {
                     if (front && x == 4 && y % 3 == 1) col = Shade(shirt, 0.6f);
                     break;
             }
-            if (y == h - 1 && s.pattern != Pattern::Robe && s.pattern != Pattern::Overalls) col = Shade(pants, 0.9f);
+            if (y == h - 1 && s.pattern != Pattern::Robe && s.pattern != Pattern::Overalls)
+                col = Shade(pants, 0.9f);
             return col;
         });
     }

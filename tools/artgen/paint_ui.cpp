@@ -16,7 +16,7 @@ namespace tools::artgen {
 
 namespace {
 
-constexpr int kSheet = 512;        // width
+constexpr int kSheet = 512;  // width
 constexpr int kSheetHeight = 2048;
 constexpr float kPi = 3.14159265f;
 
@@ -40,15 +40,20 @@ struct Pen {
                         bool in = false;
                         for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
                             if ((pts[i].y > py) != (pts[j].y > py) &&
-                                px < (pts[j].x - pts[i].x) * (py - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+                                px < (pts[j].x - pts[i].x) * (py - pts[i].y) / (pts[j].y - pts[i].y) +
+                                         pts[i].x)
                                 in = !in;
                         inside += in;
                     }
-                if (inside) c.Blend(static_cast<int>(ox) + x, static_cast<int>(oy) + y, {col.r, col.g, col.b, col.a * static_cast<float>(inside) / 16.0f});
+                if (inside)
+                    c.Blend(static_cast<int>(ox) + x, static_cast<int>(oy) + y,
+                            {col.r, col.g, col.b, col.a * static_cast<float>(inside) / 16.0f});
             }
     }
     void Disc(float x, float y, float r, Rgba col) const { c.Disc(ox + x, oy + y, r, col); }
-    void Round(float x, float y, float w, float h, float r, Rgba col) const { c.RoundRect(ox + x, oy + y, w, h, r, col); }
+    void Round(float x, float y, float w, float h, float r, Rgba col) const {
+        c.RoundRect(ox + x, oy + y, w, h, r, col);
+    }
     void Line(glm::vec2 a, glm::vec2 b, float width, Rgba col) const {
         const glm::vec2 d = glm::normalize(b - a), n{-d.y * width * 0.5f, d.x * width * 0.5f};
         Poly({a + n, b + n, b - n, a - n}, col);
@@ -85,7 +90,7 @@ std::vector<glm::vec2> Star(float cx, float cy, float outer, float inner, int po
 }
 
 class Sheet {
-public:
+  public:
     explicit Sheet(Canvas& c) : canvas_(c) {}
     // Reserves a w x h rectangle, row by row, and returns a pen at its origin.
     Pen Add(const std::string& name, int w, int h, int border = 0) {
@@ -105,7 +110,7 @@ public:
     nlohmann::ordered_json& index() { return index_; }
     bool overflow() const { return overflow_; }
 
-private:
+  private:
     bool overflow_ = false;
     Canvas& canvas_;
     int x_ = 0, y_ = 0, rowH_ = 0;
@@ -115,9 +120,9 @@ private:
 void Button(Sheet& sheet, const std::string& name, unsigned face) {
     Pen p = sheet.Add(name, 96, 56, 20);
     const Rgba c = Hex(face);
-    p.Round(0, 4, 96, 52, 16, Shade(c, 0.62f));       // the raised edge below
+    p.Round(0, 4, 96, 52, 16, Shade(c, 0.62f));  // the raised edge below
     p.Round(0, 0, 96, 50, 16, c);
-    p.Round(6, 4, 84, 18, 9, Shade(c, 1.28f));        // gloss
+    p.Round(6, 4, 84, 18, 9, Shade(c, 1.28f));  // gloss
     p.Round(0, 0, 96, 50, 16, Rgba{1, 1, 1, 0.0f});
 }
 
@@ -133,9 +138,13 @@ Canvas PaintUi(std::string& indexJson) {
     Sheet sheet(canvas);
     const Rgba white = Hex(0xFFFFFF);
 
-    for (const auto& [name, colour] : std::vector<std::pair<std::string, unsigned>>{
-             {"button_green", 0x4CD964}, {"button_blue", 0x3DA5F5}, {"button_orange", 0xFF9F1C},
-             {"button_red", 0xFF4D5E}, {"button_purple", 0x9B6BFF}, {"button_grey", 0xA6AEBB}})
+    for (const auto& [name, colour] :
+         std::vector<std::pair<std::string, unsigned>>{{"button_green", 0x4CD964},
+                                                       {"button_blue", 0x3DA5F5},
+                                                       {"button_orange", 0xFF9F1C},
+                                                       {"button_red", 0xFF4D5E},
+                                                       {"button_purple", 0x9B6BFF},
+                                                       {"button_grey", 0xA6AEBB}})
         Button(sheet, name, colour);
 
     {
@@ -226,8 +235,8 @@ Canvas PaintUi(std::string& indexJson) {
         p.Disc(48, 48, 22, Hex(0xFFD23A));
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
-            p.Line({48 + std::cos(a) * 28, 48 + std::sin(a) * 28}, {48 + std::cos(a) * 38, 48 + std::sin(a) * 38}, 5,
-                   Hex(0xFFE680));
+            p.Line({48 + std::cos(a) * 28, 48 + std::sin(a) * 28},
+                   {48 + std::cos(a) * 38, 48 + std::sin(a) * 38}, 5, Hex(0xFFE680));
         }
     }
     {
@@ -235,14 +244,16 @@ Canvas PaintUi(std::string& indexJson) {
         p.Round(0, 0, 96, 96, 24, Hex(0x2A2A6A));
         p.Disc(48, 48, 24, Hex(0xFFF4C8));
         p.Disc(60, 40, 22, Hex(0x2A2A6A));
-        for (auto s : {glm::vec2(22, 24), glm::vec2(72, 70), glm::vec2(30, 74)}) p.Poly(Star(s.x, s.y, 6, 2.5f), white);
+        for (auto s : {glm::vec2(22, 24), glm::vec2(72, 70), glm::vec2(30, 74)})
+            p.Poly(Star(s.x, s.y, 6, 2.5f), white);
     }
 
     // White icons: the interface tints them.
     Icon(sheet, "icon_settings", [&](const Pen& p) {
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
-            p.Line({32 + std::cos(a) * 14, 32 + std::sin(a) * 14}, {32 + std::cos(a) * 27, 32 + std::sin(a) * 27}, 10, white);
+            p.Line({32 + std::cos(a) * 14, 32 + std::sin(a) * 14},
+                   {32 + std::cos(a) * 27, 32 + std::sin(a) * 27}, 10, white);
         }
         p.Disc(32, 32, 19, white);
         p.c.EraseDisc(p.ox + 32, p.oy + 32, 8);
@@ -279,7 +290,8 @@ Canvas PaintUi(std::string& indexJson) {
         p.Disc(32, 32, 13, white);
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
-            p.Line({32 + std::cos(a) * 19, 32 + std::sin(a) * 19}, {32 + std::cos(a) * 28, 32 + std::sin(a) * 28}, 5, white);
+            p.Line({32 + std::cos(a) * 19, 32 + std::sin(a) * 19},
+                   {32 + std::cos(a) * 28, 32 + std::sin(a) * 28}, 5, white);
         }
     });
     Icon(sheet, "icon_moon", [&](const Pen& p) {
@@ -307,7 +319,18 @@ Canvas PaintUi(std::string& indexJson) {
         p.Round(18, 48, 28, 8, 3, white);
     });
     Icon(sheet, "icon_skin", [&](const Pen& p) {
-        p.Poly({{20, 8}, {26, 12}, {38, 12}, {44, 8}, {60, 20}, {52, 30}, {46, 26}, {46, 56}, {18, 56}, {18, 26}, {12, 30}, {4, 20}},
+        p.Poly({{20, 8},
+                {26, 12},
+                {38, 12},
+                {44, 8},
+                {60, 20},
+                {52, 30},
+                {46, 26},
+                {46, 56},
+                {18, 56},
+                {18, 26},
+                {12, 30},
+                {4, 20}},
                white);
     });
     Icon(sheet, "icon_pet", [&](const Pen& p) {
@@ -333,8 +356,12 @@ Canvas PaintUi(std::string& indexJson) {
         p.Line({10, 34}, {26, 50}, 10, white);
         p.Line({26, 50}, {56, 16}, 10, white);
     });
-    Icon(sheet, "icon_arrow_left", [&](const Pen& p) { p.Poly({{40, 8}, {44, 12}, {24, 32}, {44, 52}, {40, 56}, {14, 32}}, white); });
-    Icon(sheet, "icon_arrow_right", [&](const Pen& p) { p.Poly({{24, 8}, {50, 32}, {24, 56}, {20, 52}, {40, 32}, {20, 12}}, white); });
+    Icon(sheet, "icon_arrow_left", [&](const Pen& p) {
+        p.Poly({{40, 8}, {44, 12}, {24, 32}, {44, 52}, {40, 56}, {14, 32}}, white);
+    });
+    Icon(sheet, "icon_arrow_right", [&](const Pen& p) {
+        p.Poly({{24, 8}, {50, 32}, {24, 56}, {20, 52}, {40, 32}, {20, 12}}, white);
+    });
     Icon(sheet, "icon_jump", [&](const Pen& p) {
         p.Poly({{32, 6}, {56, 32}, {42, 32}, {42, 56}, {22, 56}, {22, 32}, {8, 32}}, white);
     });
@@ -384,10 +411,15 @@ Canvas PaintUi(std::string& indexJson) {
             const float h = s * 0.5f;
             p.Poly({{cx - s, cy}, {cx, cy + h}, {cx, cy + h + s}, {cx - s, cy + s}}, Hex(0x8A5A32));
             p.Poly({{cx + s, cy}, {cx, cy + h}, {cx, cy + h + s}, {cx + s, cy + s}}, Hex(0x6A4224));
-            p.Poly({{cx - s, cy}, {cx, cy + h}, {cx, cy + h + s * 0.28f}, {cx - s, cy + s * 0.28f}}, Hex(0x4E9A34));
-            p.Poly({{cx + s, cy}, {cx, cy + h}, {cx, cy + h + s * 0.28f}, {cx + s, cy + s * 0.28f}}, Hex(0x3E7E2A));
+            p.Poly({{cx - s, cy}, {cx, cy + h}, {cx, cy + h + s * 0.28f}, {cx - s, cy + s * 0.28f}},
+                   Hex(0x4E9A34));
+            p.Poly({{cx + s, cy}, {cx, cy + h}, {cx, cy + h + s * 0.28f}, {cx + s, cy + s * 0.28f}},
+                   Hex(0x3E7E2A));
             p.Poly({{cx, cy - h}, {cx + s, cy}, {cx, cy + h}, {cx - s, cy}}, Hex(0x7CD456));
-            p.Poly({{cx, cy - h * 0.55f}, {cx + s * 0.45f, cy - h * 0.3f}, {cx, cy - h * 0.05f}, {cx - s * 0.45f, cy - h * 0.3f}},
+            p.Poly({{cx, cy - h * 0.55f},
+                    {cx + s * 0.45f, cy - h * 0.3f},
+                    {cx, cy - h * 0.05f},
+                    {cx - s * 0.45f, cy - h * 0.3f}},
                    Hex(0xA6E884));
         };
         block(44, 92, 30);
@@ -415,7 +447,8 @@ Canvas PaintUi(std::string& indexJson) {
         Pen p = sheet.Add("touch_jump", 128, 128);
         p.Disc(64, 64, 62, Hex(0x0E1424, 0.55f));
         p.Ring(64, 64, 58, 6, Hex(0xFFFFFF, 0.9f));
-        p.Poly({{64, 20}, {100, 62}, {78, 62}, {78, 100}, {50, 100}, {50, 62}, {28, 62}}, Hex(0x0E1424, 0.85f));
+        p.Poly({{64, 20}, {100, 62}, {78, 62}, {78, 100}, {50, 100}, {50, 62}, {28, 62}},
+               Hex(0x0E1424, 0.85f));
         p.Poly({{64, 27}, {93, 59}, {74, 59}, {74, 95}, {54, 95}, {54, 59}, {35, 59}}, Hex(0xFFFFFF));
     }
     // The calendar's day pictures: today's gift box, and the tick of a gift taken.
@@ -456,8 +489,11 @@ Canvas PaintUi(std::string& indexJson) {
         p.Round(61, 72, 6, 13, 2, Hex(0x5A3A10));
     }
 
-    indexJson = sheet.overflow() ? std::string()
-                                 : nlohmann::ordered_json{{"width", kSheet}, {"height", kSheetHeight}, {"sprites", sheet.index()}}.dump(1);
+    indexJson =
+        sheet.overflow()
+            ? std::string()
+            : nlohmann::ordered_json{{"width", kSheet}, {"height", kSheetHeight}, {"sprites", sheet.index()}}
+                  .dump(1);
     return canvas;
 }
 

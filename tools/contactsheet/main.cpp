@@ -15,6 +15,7 @@
 #include "content/courses/course_templates.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
+#include "engine/pool/pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
 #include "engine/render/model_renderer.h"
@@ -24,7 +25,6 @@
 #include "engine/scene/world.h"
 #include "game/art/model_catalog.h"
 #include "game/frame/pool_utils.h"
-#include "engine/pool/pool.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ void Paste(engine::render::Image& sheet, const engine::render::Image& picture, i
                 int sum = 0;
                 for (int dy = 0; dy < scale; ++dy)
                     for (int dx = 0; dx < scale; ++dx)
-                        sum += picture.rgba[static_cast<std::size_t>(((ty * scale + dy) * picture.width + tx * scale + dx) * 4 + ch)];
+                        sum += picture.rgba[static_cast<std::size_t>(
+                            ((ty * scale + dy) * picture.width + tx * scale + dx) * 4 + ch)];
                 sheet.rgba[static_cast<std::size_t>(((y + ty) * sheet.width + x + tx) * 4 + ch)] =
                     static_cast<std::uint8_t>(sum / (scale * scale));
             }
@@ -150,7 +151,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarn-contactsheet: renderer: %s\n", error.c_str());
         return 1;
     }
-    for (const auto& p : content::courses::RegisterCourseTemplates(folder)) std::fprintf(stderr, "%s\n", p.c_str());
+    for (const auto& p : content::courses::RegisterCourseTemplates(folder))
+        std::fprintf(stderr, "%s\n", p.c_str());
     if (names.empty()) names = content::courses::RegisteredCourseNames();
 
     // All of them on one sheet too: a row per course, its three pictures side by side.
@@ -159,7 +161,8 @@ int main(int argc, char** argv) {
     engine::render::Image sheet;
     sheet.width = thumbW * 3;
     sheet.height = thumbH * static_cast<int>(names.size());
-    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height) * 4, 255);
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height) * 4,
+                      255);
     int written = 0;
     for (const std::string& name : names) {
         const auto def = content::courses::RegisteredCourse(name);
@@ -167,11 +170,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zarn-contactsheet: no course %s\n", name.c_str());
             continue;
         }
-        for (const auto& [suffix, view] : {std::pair{"start", Clear(*def, StartView(*def))}, std::pair{"mid", Clear(*def, MidView(*def))},
-                                   std::pair{"finish", Clear(*def, FinishView(*def))}}) {
+        for (const auto& [suffix, view] :
+             {std::pair{"start", Clear(*def, StartView(*def))}, std::pair{"mid", Clear(*def, MidView(*def))},
+              std::pair{"finish", Clear(*def, FinishView(*def))}}) {
             engine.world().RegisterScene("Sheet", [&, view = view](engine::scene::World& world) {
-                for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
-                    world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
+                for (std::string_view pool :
+                     {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
+                    world.CreateObject(std::string(pool))
+                        ->AddBehaviour<engine::pool::Pool>(std::string(pool));
                 engine::scene::Templates::Instantiate(name);
                 auto* figure = world.CreateObject("Figure");
                 figure->transform().SetPosition(view.figure);

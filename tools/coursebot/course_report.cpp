@@ -83,8 +83,9 @@ CourseMeasures Measure(const CourseDef& c, const RunResult& run) {
     std::sort(uses.rbegin(), uses.rend());
     if (!uses.empty()) {
         m.envelopeUse = uses.front();
-        m.hardShare = static_cast<float>(std::count_if(uses.begin(), uses.end(), [](float u) { return u > 0.75f; })) /
-                      static_cast<float>(uses.size());
+        m.hardShare =
+            static_cast<float>(std::count_if(uses.begin(), uses.end(), [](float u) { return u > 0.75f; })) /
+            static_cast<float>(uses.size());
     }
     // Stretches between checkpoints: from the start to the first, between them, to the finish.
     double last = 0.0;
@@ -115,8 +116,9 @@ std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, floa
         if (later == byNumber.end() || c->fight || later->second->fight) continue;
         if (c->score > later->second->score + margin) {
             char line[160];
-            std::snprintf(line, sizeof line, "%s scores %.1f, more than %.0f above %s (%.1f)", c->name.c_str(), c->score, margin,
-                          later->second->name.c_str(), later->second->score);
+            std::snprintf(line, sizeof line, "%s scores %.1f, more than %.0f above %s (%.1f)",
+                          c->name.c_str(), c->score, margin, later->second->name.c_str(),
+                          later->second->score);
             out.push_back(line);
         }
     }
@@ -125,13 +127,15 @@ std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, floa
 
 std::string ReportTable(const std::vector<CourseMeasures>& courses) {
     std::string out =
-        "| Course | Bot time (s) | Widest gap | Narrowest landing | Longest stretch (s) | Hardest jump (% of reach) | Hard jumps | Score | Load (ms) |\n"
+        "| Course | Bot time (s) | Widest gap | Narrowest landing | Longest stretch (s) | Hardest jump (% of "
+        "reach) | Hard jumps | Score | Load (ms) |\n"
         "|---|---|---|---|---|---|---|---|---|\n";
     for (const auto& c : courses) {
         char line[256];
-        std::snprintf(line, sizeof line, "| %d | %.1f%s | %.1f | %.0f | %.1f | %.0f | %.0f%% | %.1f | %.1f |\n", c.number, c.seconds,
-                      c.completed ? "" : " (not completed)", c.widestGap, c.narrowestLanding, c.longestStretch,
-                      100.0f * c.envelopeUse, 100.0f * c.hardShare, c.score, c.loadMilliseconds);
+        std::snprintf(
+            line, sizeof line, "| %d | %.1f%s | %.1f | %.0f | %.1f | %.0f | %.0f%% | %.1f | %.1f |\n",
+            c.number, c.seconds, c.completed ? "" : " (not completed)", c.widestGap, c.narrowestLanding,
+            c.longestStretch, 100.0f * c.envelopeUse, 100.0f * c.hardShare, c.score, c.loadMilliseconds);
         out += line;
     }
     return out;

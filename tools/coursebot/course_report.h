@@ -12,15 +12,15 @@ struct CourseMeasures {
     std::string name;
     int number = 0;
     bool completed = false;
-    bool fight = false;            // a fight course: no route of jumps, not on the parkour ladder
-    double seconds = 0.0;          // the bot's time to the finish
-    float widestGap = 0.0f;        // blocks, edge to edge, of the route's widest jump
-    float narrowestLanding = 0.0f; // blocks, the smaller side of the smallest landing
-    double longestStretch = 0.0;   // seconds between checkpoints (start and finish count)
-    float envelopeUse = 0.0f;      // the hardest jump's share of a sprint jump's reach, 0..1
-    float topFiveUse = 0.0f;       // the mean of that share over the five hardest jumps
-    float hardShare = 0.0f;        // share of the jumps above 75% of that reach
-    float score = 0.0f;            // the difficulty score, see Score()
+    bool fight = false;             // a fight course: no route of jumps, not on the parkour ladder
+    double seconds = 0.0;           // the bot's time to the finish
+    float widestGap = 0.0f;         // blocks, edge to edge, of the route's widest jump
+    float narrowestLanding = 0.0f;  // blocks, the smaller side of the smallest landing
+    double longestStretch = 0.0;    // seconds between checkpoints (start and finish count)
+    float envelopeUse = 0.0f;       // the hardest jump's share of a sprint jump's reach, 0..1
+    float topFiveUse = 0.0f;        // the mean of that share over the five hardest jumps
+    float hardShare = 0.0f;         // share of the jumps above 75% of that reach
+    float score = 0.0f;             // the difficulty score, see Score()
     double loadMilliseconds = 0.0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/kit/character.h"
+#include "engine/physics/layers.h"
 #include "engine/platform/engine.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/object.h"
@@ -19,19 +20,17 @@
 #include "engine/scene/world.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/pool_utils.h"
-#include "game/level/item_check_point.h"
-#include "engine/physics/layers.h"
 #include "game/frame/tags.h"
+#include "game/level/item_check_point.h"
 #include "game/level/item_tnt.h"
-#include "game/level/level_events.h"
-#include "game/modes/enemy_fight.h"
 #include "game/level/item_water.h"
+#include "game/level/level_events.h"
 #include "game/modes/elder_dragon.h"
+#include "game/modes/enemy_fight.h"
 
 namespace tools::coursebot {
 
 namespace {
-
 
 // The mobile scheme's input step: the left stick of the active device (the virtual stick
 // the on-screen controls feed), analog, so a stick at the edge sprints.
@@ -76,9 +75,8 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     });
     wiring += level.PlayerKilled.Subscribe([&] { dead = true; });
     wiring += level.AskPlayerDead.Subscribe([&](bool& isDead) { isDead = dead; });
-    wiring += level.AskPlayerBody.Subscribe([&](engine::scene::Transform*& body) {
-        body = player ? &player->transform() : nullptr;
-    });
+    wiring += level.AskPlayerBody.Subscribe(
+        [&](engine::scene::Transform*& body) { body = player ? &player->transform() : nullptr; });
     wiring += level.GoldCollected.Subscribe([&](int gold) {
         ++result.coins;
         result.gold += gold;
@@ -105,12 +103,14 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         body->SetLayer(Layers::Player);
         auto* character = body->AddBehaviour<engine::kit::Character>();
         character->moveInputStep = MobileMoveStep;
-        character->collisionMask = ~(engine::physics::LayerBit(Layers::Player) | engine::physics::LayerBit(Layers::Item) |
-                                     engine::physics::LayerBit(Layers::Enemy));
+        character->collisionMask =
+            ~(engine::physics::LayerBit(Layers::Player) | engine::physics::LayerBit(Layers::Item) |
+              engine::physics::LayerBit(Layers::Enemy));
         player = character;
         body->transform().SetPosition(course->GetBehaviour<content::courses::CourseInfo>()->def->start);
     }
-    result.loadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
+    result.loadMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     auto* info = course->GetBehaviour<content::courses::CourseInfo>();
     // The boss course is won when the dragon's death reaches its victory.
     if (auto* dragon = course->GetBehaviourInChildren<game::modes::ElderDragon>())
@@ -137,9 +137,9 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
             dead = false;
             if (std::getenv("ZARN_BOT_TRACE"))
                 if (auto* c = player.Get())
-                    std::fprintf(stderr, "%s: death %d at step %zu, feet %.2f %.2f %.2f, t %.1f\n", name.c_str(),
-                                 result.deaths, pilot.stepIndex(), c->simulatedPosition().x, c->simulatedPosition().y,
-                                 c->simulatedPosition().z, time);
+                    std::fprintf(stderr, "%s: death %d at step %zu, feet %.2f %.2f %.2f, t %.1f\n",
+                                 name.c_str(), result.deaths, pilot.stepIndex(), c->simulatedPosition().x,
+                                 c->simulatedPosition().y, c->simulatedPosition().z, time);
             if (auto* c = player.Get(); c && rebirth) {
                 c->Teleport(rebirth->transform().position());
                 pilot.Resync(rebirth->transform().position());
@@ -151,10 +151,13 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         }
         if (auto* c = player.Get()) {
             pilot.Drive(*c, input, static_cast<float>(dt));
-            if (const char* trace = std::getenv("ZARN_BOT_TRACE"); trace && std::atoi(trace) == static_cast<int>(pilot.stepIndex()))
-                std::fprintf(stderr, "t %.2f step %zu feet %.2f %.2f %.2f grounded %d ground %s stick %.2f %.2f\n", time,
-                             pilot.stepIndex(), c->simulatedPosition().x, c->simulatedPosition().y, c->simulatedPosition().z,
-                             c->isGrounded(), c->ground() ? c->ground()->name().c_str() : "-", input.virtualLeftStick().x,
+            if (const char* trace = std::getenv("ZARN_BOT_TRACE");
+                trace && std::atoi(trace) == static_cast<int>(pilot.stepIndex()))
+                std::fprintf(stderr,
+                             "t %.2f step %zu feet %.2f %.2f %.2f grounded %d ground %s stick %.2f %.2f\n",
+                             time, pilot.stepIndex(), c->simulatedPosition().x, c->simulatedPosition().y,
+                             c->simulatedPosition().z, c->isGrounded(),
+                             c->ground() ? c->ground()->name().c_str() : "-", input.virtualLeftStick().x,
                              input.virtualLeftStick().y);
         }
         if (pilot.stuck()) {
@@ -165,8 +168,9 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
                 for (auto* e : left)
                     if (!e->isDeath())
                         std::fprintf(stderr, "%s: enemy %s at %.2f %.2f %.2f, %s, target %d\n", name.c_str(),
-                                     e->object().name().c_str(), e->transform().position().x, e->transform().position().y,
-                                     e->transform().position().z, e->agent() && e->agent()->onMesh() ? "on the mesh" : "off the mesh",
+                                     e->object().name().c_str(), e->transform().position().x,
+                                     e->transform().position().y, e->transform().position().z,
+                                     e->agent() && e->agent()->onMesh() ? "on the mesh" : "off the mesh",
                                      e->hasTarget());
             }
             break;
@@ -192,9 +196,11 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         course->GetBehavioursInChildren(waters, true);
         for (const auto* w : waters) result.fires += w->isUsed() ? 1 : 0;
     }
-    result.completed = won && result.checkpoints == result.checkpointsInCourse && result.tutorials == result.tutorialsInCourse &&
-                       (result.skinsInCourse == 0 || result.skinTaken > 0) && result.tnt == result.tntInCourse &&
-                       result.enemies == result.enemiesInCourse && result.fires == result.firesInCourse;
+    result.completed = won && result.checkpoints == result.checkpointsInCourse &&
+                       result.tutorials == result.tutorialsInCourse &&
+                       (result.skinsInCourse == 0 || result.skinTaken > 0) &&
+                       result.tnt == result.tntInCourse && result.enemies == result.enemiesInCourse &&
+                       result.fires == result.firesInCourse;
     if (!won && result.reason.empty()) result.reason = "time limit";
     if (won && !result.completed)
         result.reason = "finished without every checkpoint, tutorial panel, skin, TNT block, enemy and fire";

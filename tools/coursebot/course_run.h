@@ -13,21 +13,21 @@ struct RunResult {
     int coins = 0;  // coins and chests taken
     int coinsInCourse = 0;
     int gold = 0;
-    int checkpoints = 0;    // checkpoints touched
+    int checkpoints = 0;  // checkpoints touched
     int checkpointsInCourse = 0;
     int tutorials = 0;  // tutorial panels raised (distinct ids)
     int tutorialsInCourse = 0;
     int fires = 0;  // magma fires put out (the boss course)
     int firesInCourse = 0;
     int skinsInCourse = 0;
-    int skinTaken = 0;  // the skin id picked up on the way, 0 for none
+    int skinTaken = 0;                      // the skin id picked up on the way, 0 for none
     std::vector<double> checkpointSeconds;  // when each checkpoint was first touched, in order
-    double loadMilliseconds = 0.0;  // building the course from its template
-    int tnt = 0;  // fight courses: TNT blocks found, enemies dead
+    double loadMilliseconds = 0.0;          // building the course from its template
+    int tnt = 0;                            // fight courses: TNT blocks found, enemies dead
     int tntInCourse = 0;
     int enemies = 0;
     int enemiesInCourse = 0;
-    std::string reason;     // why it was not completed
+    std::string reason;  // why it was not completed
 };
 
 // Plays the registered course `name` in a fresh engine: a player character stands at the

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
         } else if (a == "--time-limit" && i + 1 < argc) {
             limit = std::atof(argv[++i]);
         } else if (a == "--help" || a.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "usage: zarn-coursebot --all | NAME... [--folder DIR] [--time-limit SECONDS] [--report [--margin M]]\n");
+            std::fprintf(stderr,
+                         "usage: zarn-coursebot --all | NAME... [--folder DIR] [--time-limit SECONDS] "
+                         "[--report [--margin M]]\n");
             return a == "--help" ? 0 : 2;
         } else {
             names.push_back(a);
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (all) {
         for (const auto& n : content::courses::RegisteredCourseNames())
-            if (const auto def = content::courses::RegisteredCourse(n); def->finish || def->fight || def->boss) names.push_back(n);
+            if (const auto def = content::courses::RegisteredCourse(n);
+                def->finish || def->fight || def->boss)
+                names.push_back(n);
     }
     // Course order, not text order: Level_2 before Level_11, and the boss course last.
     auto number = [](const std::string& n) {
@@ -52,7 +56,8 @@ int main(int argc, char** argv) {
         const int k = at == std::string::npos ? 0 : std::atoi(n.c_str() + at + 1);
         return k > 0 ? k : 1000;
     };
-    std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return number(a) < number(b); });
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const auto& a, const auto& b) { return number(a) < number(b); });
     if (names.empty()) {
         std::fprintf(stderr, "zarn-coursebot: no course to play\n");
         return 2;
@@ -70,17 +75,23 @@ int main(int argc, char** argv) {
             if (!r.completed) std::fprintf(stderr, "%s: not completed: %s\n", name.c_str(), r.reason.c_str());
             continue;
         }
-        const std::string fight = r.tntInCourse ? "  tnt " + std::to_string(r.tnt) + "/" + std::to_string(r.tntInCourse) +
-                                                      "  enemies " + std::to_string(r.enemies) + "/" + std::to_string(r.enemiesInCourse)
-                                                : "";
-        std::printf("%-10s %-13s time %6.1f s  deaths %2d  coins %3d/%-3d  gold %4d  checkpoints %d/%d%s%s%s\n", r.name.c_str(),
-                    r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins, r.coinsInCourse, r.gold, r.checkpoints,
-                    r.checkpointsInCourse,
-                    (std::string(r.tutorialsInCourse ? "  tutorials " + std::to_string(r.tutorials) + "/" + std::to_string(r.tutorialsInCourse) : "") +
-                     (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : "") + fight +
-                     (r.firesInCourse ? "  fires " + std::to_string(r.fires) + "/" + std::to_string(r.firesInCourse) : ""))
-                        .c_str(),
-                    r.reason.empty() ? "" : "  ", r.reason.c_str());
+        const std::string fight =
+            r.tntInCourse
+                ? "  tnt " + std::to_string(r.tnt) + "/" + std::to_string(r.tntInCourse) + "  enemies " +
+                      std::to_string(r.enemies) + "/" + std::to_string(r.enemiesInCourse)
+                : "";
+        std::printf(
+            "%-10s %-13s time %6.1f s  deaths %2d  coins %3d/%-3d  gold %4d  checkpoints %d/%d%s%s%s\n",
+            r.name.c_str(), r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins,
+            r.coinsInCourse, r.gold, r.checkpoints, r.checkpointsInCourse,
+            (std::string(r.tutorialsInCourse ? "  tutorials " + std::to_string(r.tutorials) + "/" +
+                                                   std::to_string(r.tutorialsInCourse)
+                                             : "") +
+             (r.skinsInCourse ? "  skin " + std::to_string(r.skinTaken) : "") + fight +
+             (r.firesInCourse ? "  fires " + std::to_string(r.fires) + "/" + std::to_string(r.firesInCourse)
+                              : ""))
+                .c_str(),
+            r.reason.empty() ? "" : "  ", r.reason.c_str());
         std::fflush(stdout);
     }
     if (report) {
@@ -90,8 +101,7 @@ int main(int argc, char** argv) {
             failed = 1;
         }
     }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::fprintf(report ? stderr : stdout, "%zu courses in %.1f s of wall time\n", names.size(), wall);
     return failed;
 }

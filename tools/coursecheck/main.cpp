@@ -23,9 +23,13 @@ int main(int argc, char** argv) {
             ++bad;
             continue;
         }
-        const auto problems = content::courses::CheckFightNav(std::get<content::courses::CourseDef>(r), entry.path().string());
+        const auto problems =
+            content::courses::CheckFightNav(std::get<content::courses::CourseDef>(r), entry.path().string());
         for (const auto& m : problems) std::fprintf(stderr, "%s\n", m.c_str());
-        if (problems.empty()) ++good; else ++bad;
+        if (problems.empty())
+            ++good;
+        else
+            ++bad;
     }
     if (ec) {
         std::fprintf(stderr, "%s: cannot list: %s\n", argv[1], ec.message().c_str());

@@ -35,7 +35,9 @@ const Theme kThemes[] = {
     {"Grand Finale", Sky::Lava, "finale", "gold", "crystal", "metal", "", "gold"},
 };
 
-int Lerp(int a, int b, float t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
+int Lerp(int a, int b, float t) {
+    return static_cast<int>(std::lround(a + (b - a) * t));
+}
 }  // namespace
 
 std::vector<ThemeGround> ThemeGrounds() {
@@ -47,9 +49,9 @@ std::vector<ThemeGround> ThemeGrounds() {
 std::vector<CourseDesign> DesignTable() {
     std::vector<CourseDesign> table;
     for (int n = 1; n <= 54; ++n) {
-        if (n % 5 == 0) continue;  // fight course
-        const int block = (n - 1) / 5;   // theme index 0..10
-        const int step = (n - 1) % 5;    // 0..3 within its block
+        if (n % 5 == 0) continue;                           // fight course
+        const int block = (n - 1) / 5;                      // theme index 0..10
+        const int step = (n - 1) % 5;                       // 0..3 within its block
         const float t = static_cast<float>(n - 1) / 53.0f;  // 0 at course 1, 1 at course 54
         const Theme& theme = kThemes[block];
         CourseDesign d;
@@ -66,7 +68,7 @@ std::vector<CourseDesign> DesignTable() {
         // A competent player covers ~6 blocks a second with jumps; 45 s at course 1, 120 s at 54.
         d.segments = Lerp(26, 70, t) + 3 * step + 2 * block;
         d.gapMin = 1;
-        d.gapMax = std::clamp(1 + (n >= 2) + (n >= 16) , 1, 3);
+        d.gapMax = std::clamp(1 + (n >= 2) + (n >= 16), 1, 3);
         d.landingMax = std::max(2, Lerp(5, 2, t));
         d.landingMin = std::max(1, Lerp(3, 1, t));
         d.upChance = n == 1 ? 0.0f : 0.15f + 0.1f * t;
@@ -194,7 +196,8 @@ std::vector<CourseDesign> DesignTable() {
         }
         // Skins that are otherwise won only by watching ads, one on the route of each of these
         // courses while it is the player's frontier.
-        static const std::pair<int, int> kSkinPickups[] = {{3, 1}, {7, 3}, {12, 5}, {18, 7}, {24, 9}, {31, 10}, {38, 14}, {46, 15}};
+        static const std::pair<int, int> kSkinPickups[] = {{3, 1},  {7, 3},   {12, 5},  {18, 7},
+                                                           {24, 9}, {31, 10}, {38, 14}, {46, 15}};
         for (const auto& [course, skin] : kSkinPickups)
             if (course == n) d.skinId = skin;
         table.push_back(d);

@@ -19,21 +19,24 @@ struct Pad {
     int top;
     glm::vec3 Centre() const { return {x + w * 0.5f, static_cast<float>(top), z + d * 0.5f}; }
     bool Overlaps(const Pad& o, int margin) const {
-        return x - margin < o.x + o.w && o.x < x + w + margin && z - margin < o.z + o.d && o.z < z + d + margin;
+        return x - margin < o.x + o.w && o.x < x + w + margin && z - margin < o.z + o.d &&
+               o.z < z + d + margin;
     }
 };
 
 enum class Heading { North, East, West };  // +z, +x, -x
 
-glm::ivec2 Dir(Heading h) { return h == Heading::North ? glm::ivec2(0, 1) : h == Heading::East ? glm::ivec2(1, 0) : glm::ivec2(-1, 0); }
+glm::ivec2 Dir(Heading h) {
+    return h == Heading::North ? glm::ivec2(0, 1) : h == Heading::East ? glm::ivec2(1, 0) : glm::ivec2(-1, 0);
+}
 
 class Builder {
-public:
+  public:
     Builder(const CourseDesign& d, const Envelope& e) : d_(d), e_(e), rng_(d.seed) {}
 
     CourseDef Build();
 
-private:
+  private:
     int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(rng_); }
     bool Chance(float p) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < p; }
 
@@ -64,9 +67,15 @@ glm::vec3 Builder::Takeoff(const Pad& from, const Pad& to, Heading h) const {
     const glm::vec3 fc = from.Centre(), tc = to.Centre();
     glm::vec3 p = fc;
     switch (h) {
-        case Heading::North: p.z = static_cast<float>(from.z + from.d) - 0.3f; break;
-        case Heading::East: p.x = static_cast<float>(from.x + from.w) - 0.3f; break;
-        case Heading::West: p.x = static_cast<float>(from.x) + 0.3f; break;
+        case Heading::North:
+            p.z = static_cast<float>(from.z + from.d) - 0.3f;
+            break;
+        case Heading::East:
+            p.x = static_cast<float>(from.x + from.w) - 0.3f;
+            break;
+        case Heading::West:
+            p.x = static_cast<float>(from.x) + 0.3f;
+            break;
     }
     // Slide along the edge towards the target's line, staying 0.3 inside the platform.
     if (h == Heading::North) {
@@ -97,8 +106,11 @@ void Builder::AddPad(const Pad& p, const std::string& material, int depth, const
     const glm::vec3 size(static_cast<float>(p.w), 1.0f, static_cast<float>(p.d));
     c_.blocks.push_back(Block{at, size, material});
     const float below = 1.0f + static_cast<float>(depth);
-    c_.blocks.push_back(Block{at - glm::vec3(0, below, 0), {size.x, below, size.z},
-                              material == "gold" ? material : under.empty() ? d_.under : under});
+    c_.blocks.push_back(Block{at - glm::vec3(0, below, 0),
+                              {size.x, below, size.z},
+                              material == "gold" ? material
+                              : under.empty()    ? d_.under
+                                                 : under});
 }
 
 // A sprint jump taken where the ground ends (the bot jumps 0.26 to 0.35 inside the edge):
@@ -108,9 +120,15 @@ bool Builder::LongReachable(const Pad& from, const Pad& to, Heading h) const {
     namespace env = engine::kit::envelope;
     int gap = 0;
     switch (h) {
-        case Heading::North: gap = to.z - (from.z + from.d); break;
-        case Heading::East: gap = to.x - (from.x + from.w); break;
-        case Heading::West: gap = from.x - (to.x + to.w); break;
+        case Heading::North:
+            gap = to.z - (from.z + from.d);
+            break;
+        case Heading::East:
+            gap = to.x - (from.x + from.w);
+            break;
+        case Heading::West:
+            gap = from.x - (to.x + to.w);
+            break;
     }
     const float rise = static_cast<float>(to.top - from.top);
     const float disc = env::kJumpSpeed * env::kJumpSpeed - 2.0f * env::kGravity * rise;
@@ -137,9 +155,10 @@ void Builder::AddIslandRoot(const Pad& p) {
     // Two narrowing layers under a wide pad: a floating island rather than a slab.
     for (int k = 1; k <= 2; ++k) {
         if (p.w - 2 * k < 1 || p.d - 2 * k < 1) break;
-        c_.blocks.push_back(Block{{static_cast<float>(p.x + k), static_cast<float>(p.top - 2 - k), static_cast<float>(p.z + k)},
-                                  {static_cast<float>(p.w - 2 * k), 1.0f, static_cast<float>(p.d - 2 * k)},
-                                  k == 2 ? d_.accent : d_.under});
+        c_.blocks.push_back(Block{
+            {static_cast<float>(p.x + k), static_cast<float>(p.top - 2 - k), static_cast<float>(p.z + k)},
+            {static_cast<float>(p.w - 2 * k), 1.0f, static_cast<float>(p.d - 2 * k)},
+            k == 2 ? d_.accent : d_.under});
     }
 }
 
@@ -157,7 +176,8 @@ void Builder::AddClouds(float belowY) {
         const float z = static_cast<float>(Roll(static_cast<int>(lo.z) - 10, static_cast<int>(hi.z) + 10));
         const float y = belowY - static_cast<float>(Roll(3, 9));
         c_.blocks.push_back(Block{{x, y, z}, {w, 1.0f, dd}, "wool"});
-        if (w > 8) c_.blocks.push_back(Block{{x + 2, y + 1, z + 1}, {w - 5, 1.0f, std::max(1.0f, dd - 3)}, "wool"});
+        if (w > 8)
+            c_.blocks.push_back(Block{{x + 2, y + 1, z + 1}, {w - 5, 1.0f, std::max(1.0f, dd - 3)}, "wool"});
     }
 }
 
@@ -176,12 +196,14 @@ void Builder::AddLavaSea() {
     std::vector<char> lava(static_cast<std::size_t>(w * d), 0);
     auto mark = [&](int x0, int z0, int x1, int z1) {
         for (int z = std::max(z0, lo.y); z < std::min(z1, hi.y); ++z)
-            for (int x = std::max(x0, lo.x); x < std::min(x1, hi.x); ++x) lava[static_cast<std::size_t>((z - lo.y) * w + x - lo.x)] = 1;
+            for (int x = std::max(x0, lo.x); x < std::min(x1, hi.x); ++x)
+                lava[static_cast<std::size_t>((z - lo.y) * w + x - lo.x)] = 1;
     };
     for (std::size_t i = 0; i < pads_.size(); ++i) {
         const Pad& a = pads_[i];
         const Pad& b = pads_[std::min(i + 1, pads_.size() - 1)];
-        mark(std::min(a.x, b.x) - 2, std::min(a.z, b.z) - 2, std::max(a.x + a.w, b.x + b.w) + 2, std::max(a.z + a.d, b.z + b.d) + 2);
+        mark(std::min(a.x, b.x) - 2, std::min(a.z, b.z) - 2, std::max(a.x + a.w, b.x + b.w) + 2,
+             std::max(a.z + a.d, b.z + b.d) + 2);
     }
     const float y = static_cast<float>(bottom - 7);
     for (int z = 0; z < d; ++z)
@@ -194,7 +216,8 @@ void Builder::AddLavaSea() {
             int end = x;
             while (end < w && end - x < 64 && lava[static_cast<std::size_t>(z * w + end)]) ++end;
             c_.blocks.push_back(Block{{static_cast<float>(lo.x + x), y, static_cast<float>(lo.y + z)},
-                                      {static_cast<float>(end - x), 1.0f, 1.0f}, "lava"});
+                                      {static_cast<float>(end - x), 1.0f, 1.0f},
+                                      "lava"});
             x = end;
         }
     // One invisible killing slab on the lava's surface.
@@ -215,7 +238,9 @@ void Builder::AddTitleSign() {
     }
     const float width = std::max(5.0f, 0.34f * static_cast<float>(d_.title.size()) + 2.0f);
     const glm::vec3 across(dir.z, 0.0f, dir.x);  // the board's long side
-    auto box = [](const glm::vec3& a, const glm::vec3& b) { return Block{glm::min(a, b), glm::abs(b - a), ""}; };
+    auto box = [](const glm::vec3& a, const glm::vec3& b) {
+        return Block{glm::min(a, b), glm::abs(b - a), ""};
+    };
     for (float along : {12.0f, 9.0f})
         for (float side : {-1.0f, 1.0f}) {
             const float offset = side * (5.5f + width * 0.5f);
@@ -225,8 +250,9 @@ void Builder::AddTitleSign() {
                              foot + across * (width * 0.5f + 0.5f) + dir * 1.0f);
             slab.at = glm::floor(slab.at);
             slab.size = glm::ceil(slab.size);
-            const Pad footprint{static_cast<int>(slab.at.x), static_cast<int>(slab.at.z), static_cast<int>(slab.size.x),
-                                static_cast<int>(slab.size.z), static_cast<int>(slab.at.y + 1)};
+            const Pad footprint{static_cast<int>(slab.at.x), static_cast<int>(slab.at.z),
+                                static_cast<int>(slab.size.x), static_cast<int>(slab.size.z),
+                                static_cast<int>(slab.at.y + 1)};
             bool clear = true;
             for (const Pad& p : pads_)
                 if (p.Overlaps(footprint, 2)) clear = false;
@@ -241,7 +267,8 @@ void Builder::AddTitleSign() {
                 b.material = "wood";
                 c_.blocks.push_back(b);
             }
-            Block board = box(top + glm::vec3(0, 1.0f, 0) - across * (width * 0.5f), top + glm::vec3(0, 2.4f, 0) + across * (width * 0.5f) + dir * 0.3f);
+            Block board = box(top + glm::vec3(0, 1.0f, 0) - across * (width * 0.5f),
+                              top + glm::vec3(0, 2.4f, 0) + across * (width * 0.5f) + dir * 0.3f);
             board.material = d_.sign;
             c_.blocks.push_back(board);
             c_.messages.push_back(Message{top + glm::vec3(0, 1.7f, 0) - dir * 0.15f, d_.title, 0.55f});
@@ -319,11 +346,13 @@ void Builder::AddScenery() {
         AddPad(island, d_.ground);
         // A third block hangs under the bigger ones, like the root of a floating island.
         if (island.w >= 4 && island.d >= 4)
-            c_.blocks.push_back(Block{{static_cast<float>(island.x + 1), static_cast<float>(island.top - 3),
-                                       static_cast<float>(island.z + 1)},
-                                      {static_cast<float>(island.w - 2), 1.0f, static_cast<float>(island.d - 2)},
-                                      d_.under});
-        if (!d_.leaves.empty() && island.w >= 3 && island.d >= 3) AddTree(island.x + island.w / 2, island.top, island.z + island.d / 2);
+            c_.blocks.push_back(
+                Block{{static_cast<float>(island.x + 1), static_cast<float>(island.top - 3),
+                       static_cast<float>(island.z + 1)},
+                      {static_cast<float>(island.w - 2), 1.0f, static_cast<float>(island.d - 2)},
+                      d_.under});
+        if (!d_.leaves.empty() && island.w >= 3 && island.d >= 3)
+            AddTree(island.x + island.w / 2, island.top, island.z + island.d / 2);
     }
 }
 
@@ -334,8 +363,9 @@ void Builder::AddLavaUnder(const Pad& from, const Pad& to) {
     c_.blocks.push_back(Block{{static_cast<float>(x0), static_cast<float>(y), static_cast<float>(z0)},
                               {static_cast<float>(x1 - x0), 1.0f, static_cast<float>(z1 - z0)},
                               "lava"});
-    c_.deathAreas.push_back(DeathArea{{static_cast<float>(x0), static_cast<float>(y + 1), static_cast<float>(z0)},
-                                      {static_cast<float>(x1 - x0), 0.5f, static_cast<float>(z1 - z0)}});
+    c_.deathAreas.push_back(
+        DeathArea{{static_cast<float>(x0), static_cast<float>(y + 1), static_cast<float>(z0)},
+                  {static_cast<float>(x1 - x0), 0.5f, static_cast<float>(z1 - z0)}});
 }
 
 CourseDef Builder::Build() {
@@ -357,7 +387,8 @@ CourseDef Builder::Build() {
     std::vector<int> specialKind;
     const int specials = d_.rotating + d_.turntables + d_.moving;
     auto taken = [&](int seg) {
-        return seg == chestAt || std::find(checkpointAt.begin(), checkpointAt.end(), seg) != checkpointAt.end() ||
+        return seg == chestAt ||
+               std::find(checkpointAt.begin(), checkpointAt.end(), seg) != checkpointAt.end() ||
                std::find(specialAt.begin(), specialAt.end(), seg) != specialAt.end() ||
                std::find(checkpointAt.begin(), checkpointAt.end(), seg + 1) != checkpointAt.end();
     };
@@ -386,10 +417,14 @@ CourseDef Builder::Build() {
     const int skinFrom = d_.segments / 3;
     for (int seg = 1; seg <= d_.segments; ++seg) {
         const bool last = seg == d_.segments;
-        const bool isCheckpoint = std::find(checkpointAt.begin(), checkpointAt.end(), seg) != checkpointAt.end();
+        const bool isCheckpoint =
+            std::find(checkpointAt.begin(), checkpointAt.end(), seg) != checkpointAt.end();
         const auto special = std::find(specialAt.begin(), specialAt.end(), seg);
-        int kind = special == specialAt.end() ? -1 : specialKind[static_cast<std::size_t>(special - specialAt.begin())];
-        const bool beforeCheckpoint = std::find(checkpointAt.begin(), checkpointAt.end(), seg + 1) != checkpointAt.end();
+        int kind = special == specialAt.end()
+                       ? -1
+                       : specialKind[static_cast<std::size_t>(special - specialAt.begin())];
+        const bool beforeCheckpoint =
+            std::find(checkpointAt.begin(), checkpointAt.end(), seg + 1) != checkpointAt.end();
         // NOTE: every twist below rolls the dice only when its design knob is set, so the
         // courses without it keep the layout they were published with.
         bool stairStep = false, dropStep = false, longStep = false;
@@ -405,8 +440,8 @@ CourseDef Builder::Build() {
             }
             // A long jump needs a run-up of two blocks along the way on.
             const int runUp = heading == Heading::North ? current.d : current.w;
-            if (!stairStep && !dropStep && !easyNext && d_.longGapChance > 0.0f && (longLeft > 0 || Chance(d_.longGapChance)) &&
-                runUp >= 2) {
+            if (!stairStep && !dropStep && !easyNext && d_.longGapChance > 0.0f &&
+                (longLeft > 0 || Chance(d_.longGapChance)) && runUp >= 2) {
                 longStep = true;
                 if (longLeft == 0) longLeft = d_.longRun;
             }
@@ -434,12 +469,14 @@ CourseDef Builder::Build() {
             }
             nextHeading = heading;
             if (!last && attempt < 40 && Chance(d_.turnChance))
-                nextHeading = heading == Heading::North ? (Chance(0.5f) ? Heading::East : Heading::West) : Heading::North;
+                nextHeading = heading == Heading::North ? (Chance(0.5f) ? Heading::East : Heading::West)
+                                                        : Heading::North;
             // Straight on as a fallback; the last resort keeps the heading (the chest's pad may
             // stand in the way ahead).
             if (attempt >= 40 && attempt < 90) nextHeading = Heading::North;
             int w = Roll(d_.landingMin, d_.landingMax), dd = Roll(d_.landingMin, d_.landingMax);
-            if (isCheckpoint || last || kind >= 0) w = dd = (last || (isCheckpoint && d_.checkpointIslands) ? 5 : 3);
+            if (isCheckpoint || last || kind >= 0)
+                w = dd = (last || (isCheckpoint && d_.checkpointIslands) ? 5 : 3);
             // Last resort against an older pad close by: the narrowest landing.
             if (attempt >= 90) w = dd = 1;
             // Leaving a moving block the jump may drift: a landing wide enough for that.
@@ -454,8 +491,10 @@ CourseDef Builder::Build() {
             gap = (easyNext || kind >= 0 || attempt >= 50) ? 1 : Roll(d_.gapMin, d_.gapMax);
             int rise = 0;
             if (!easyNext && kind < 0 && !last) {
-                if (Chance(d_.upChance)) rise = 1;
-                else if (Chance(d_.downChance)) rise = -Roll(1, 2);
+                if (Chance(d_.upChance))
+                    rise = 1;
+                else if (Chance(d_.downChance))
+                    rise = -Roll(1, 2);
             }
             if (rise > 0 && gap > 1) gap = 1;
             const bool longNow = longStep && attempt < 30;
@@ -541,24 +580,30 @@ CourseDef Builder::Build() {
         const std::string material = RouteMaterial(seg, &under);
         if (kind == 0) {
             RotatingBlock r;
-            r.block = Block{{static_cast<float>(next.x), static_cast<float>(next.top - 1), static_cast<float>(next.z)},
-                            {3.0f, 1.0f, 3.0f}, d_.accent};
+            r.block = Block{
+                {static_cast<float>(next.x), static_cast<float>(next.top - 1), static_cast<float>(next.z)},
+                {3.0f, 1.0f, 3.0f},
+                d_.accent};
             r.axis = Axis::Y;
             r.speed = 0.4f + 0.1f * static_cast<float>(d_.number % 4);
             c_.rotating.push_back(r);
         } else if (kind == 1) {
             Turntable t;
-            t.block = Block{{static_cast<float>(next.x), static_cast<float>(next.top - 1), static_cast<float>(next.z)},
-                            {3.0f, 1.0f, 3.0f}, d_.accent};
+            t.block = Block{
+                {static_cast<float>(next.x), static_cast<float>(next.top - 1), static_cast<float>(next.z)},
+                {3.0f, 1.0f, 3.0f},
+                d_.accent};
             t.speed = 0.6f;
             t.randomStart = true;
             c_.turntables.push_back(t);
         } else if (kind == 2) {
             MovingBlock m;
             const bool alongX = nextHeading == Heading::North;
-            const glm::vec3 lane(static_cast<float>(next.x), static_cast<float>(next.top - 1), static_cast<float>(next.z));
+            const glm::vec3 lane(static_cast<float>(next.x), static_cast<float>(next.top - 1),
+                                 static_cast<float>(next.z));
             const glm::vec3 side = alongX ? glm::vec3(3, 0, 0) : glm::vec3(0, 0, 3);
-            m.block = Block{lane - side, {static_cast<float>(next.w), 1.0f, static_cast<float>(next.d)}, d_.accent};
+            m.block =
+                Block{lane - side, {static_cast<float>(next.w), 1.0f, static_cast<float>(next.d)}, d_.accent};
             m.to = lane + side;
             m.seconds = 2.5f;
             c_.moving.push_back(m);
@@ -580,7 +625,8 @@ CourseDef Builder::Build() {
         } else {
             easyNext = isCheckpoint;
         }
-        const bool skinHere = skinPending && seg >= skinFrom && kind < 0 && !last && !isCheckpoint && next.w >= 2 && next.d >= 2;
+        const bool skinHere = skinPending && seg >= skinFrom && kind < 0 && !last && !isCheckpoint &&
+                              next.w >= 2 && next.d >= 2;
         if (skinHere) {
             // On the pad's centre, where the route runs; its coin hovers over the figure.
             c_.skins.push_back(SkinPickup{next.Centre(), d_.number, d_.skinId});
@@ -595,7 +641,9 @@ CourseDef Builder::Build() {
         if (isCheckpoint && kind < 0) {
             const glm::vec3 cc = next.Centre();
             c_.checkpoints.push_back(Checkpoint{cc + glm::vec3(0, 0, 0), cc + glm::vec3(0, 0.05f, 0),
-                                                nextHeading == Heading::North ? 0.0f : nextHeading == Heading::East ? 90.0f : -90.0f});
+                                                nextHeading == Heading::North  ? 0.0f
+                                                : nextHeading == Heading::East ? 90.0f
+                                                                               : -90.0f});
             ++cp;
         }
         if (seg == chestAt && kind < 0 && !last) {
@@ -640,11 +688,14 @@ CourseDef Builder::Build() {
         const glm::vec3 size(3, 2, 3);
         c_.tutorials.push_back(TutorialTrigger{around(c_.start), size, 0});
         if (c_.route[0].to.z > static_cast<float>(start.z + start.d))  // the first jump goes forward
-            c_.tutorials.push_back(TutorialTrigger{{static_cast<float>(start.x), 0.0f, static_cast<float>(start.z + start.d) - 0.7f},
-                                                   {static_cast<float>(start.w), 2.0f, 0.7f}, 2});
+            c_.tutorials.push_back(TutorialTrigger{
+                {static_cast<float>(start.x), 0.0f, static_cast<float>(start.z + start.d) - 0.7f},
+                {static_cast<float>(start.w), 2.0f, 0.7f},
+                2});
         c_.tutorials.push_back(TutorialTrigger{around(c_.route[0].to), size, 1});
         c_.tutorials.push_back(TutorialTrigger{around(c_.route[1].to), size, 4});
-        if (!c_.checkpoints.empty()) c_.tutorials.push_back(TutorialTrigger{around(c_.checkpoints[0].at), size, 3});
+        if (!c_.checkpoints.empty())
+            c_.tutorials.push_back(TutorialTrigger{around(c_.checkpoints[0].at), size, 3});
         c_.tutorials.push_back(TutorialTrigger{around(c_.route[c_.route.size() - 2].to), size, 5});
     }
 
@@ -668,13 +719,16 @@ CourseDef Builder::Build() {
         lo = glm::min(lo, glm::min(m.block.at, m.to));
         hi = glm::max(hi, glm::max(m.block.at, m.to) + m.block.size);
     }
-    c_.deathAreas.push_back(DeathArea{{lo.x - 30, lo.y - 12, lo.z - 30}, {hi.x - lo.x + 60, 1.0f, hi.z - lo.z + 60}});
+    c_.deathAreas.push_back(
+        DeathArea{{lo.x - 30, lo.y - 12, lo.z - 30}, {hi.x - lo.x + 60, 1.0f, hi.z - lo.z + 60}});
     if (d_.clouds > 0) AddClouds(lo.y - 13);
     return c_;
 }
 
 }  // namespace
 
-CourseDef Generate(const CourseDesign& design, const Envelope& envelope) { return Builder(design, envelope).Build(); }
+CourseDef Generate(const CourseDesign& design, const Envelope& envelope) {
+    return Builder(design, envelope).Build();
+}
 
 }  // namespace tools::coursegen

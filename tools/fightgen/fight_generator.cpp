@@ -33,14 +33,16 @@ struct Island {
 };
 
 class Builder {
-public:
+  public:
     Builder(const FightDesign& d, unsigned seed) : d_(d), rng_(seed) {}
     CourseDef Build();
 
-private:
+  private:
     int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(rng_); }
     bool Chance(float p) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < p; }
-    void Box(glm::vec3 at, glm::vec3 size, const std::string& material) { c_.blocks.push_back({at, size, material}); }
+    void Box(glm::vec3 at, glm::vec3 size, const std::string& material) {
+        c_.blocks.push_back({at, size, material});
+    }
 
     void AddIslands();
     void AddBridge(const Island& a, const Island& b, bool alongX);
@@ -64,7 +66,8 @@ void Builder::AddIslands() {
     for (const IslandPlan& p : d_.islands) {
         const int half = p.size / 2;
         const int cx = p.gx * kCell, cz = p.gz * kCell;
-        Island is{{cx - half, cz - half, cx - half + p.size, cz - half + p.size}, 1.0f + kLevelHeight * static_cast<float>(p.level)};
+        Island is{{cx - half, cz - half, cx - half + p.size, cz - half + p.size},
+                  1.0f + kLevelHeight * static_cast<float>(p.level)};
         const auto w = static_cast<float>(p.size);
         const glm::vec3 corner(static_cast<float>(is.area.x0), is.top, static_cast<float>(is.area.z0));
         // The walkable layer, the island's body and an underside that tapers to a point.
@@ -73,7 +76,8 @@ void Builder::AddIslands() {
         for (int ring = 1; ring <= 3; ++ring) {
             const float in = 2.0f * static_cast<float>(ring);
             if (w - 2 * in < 2) break;
-            Box(corner + glm::vec3(in, -3.0f - 1.5f * static_cast<float>(ring), in), {w - 2 * in, 1.5f, w - 2 * in}, d_.body);
+            Box(corner + glm::vec3(in, -3.0f - 1.5f * static_cast<float>(ring), in),
+                {w - 2 * in, 1.5f, w - 2 * in}, d_.body);
         }
         islands_.push_back(is);
     }
@@ -83,7 +87,8 @@ void Builder::AddBridge(const Island& a, const Island& b, bool alongX) {
     // From a's far edge to b's near edge, centred on the line between their centres.
     const int from = alongX ? a.area.x1 : a.area.z1;
     const int to = alongX ? b.area.x0 : b.area.z0;
-    const int mid = alongX ? (a.area.z0 + a.area.z1 + b.area.z0 + b.area.z1) / 4 : (a.area.x0 + a.area.x1 + b.area.x0 + b.area.x1) / 4;
+    const int mid = alongX ? (a.area.z0 + a.area.z1 + b.area.z0 + b.area.z1) / 4
+                           : (a.area.x0 + a.area.x1 + b.area.x0 + b.area.x1) / 4;
     const int side0 = mid - kBridgeWidth / 2;
     const int gap = to - from;
     const int steps = static_cast<int>(std::lround(std::fabs(b.top - a.top) / kStep));
@@ -91,12 +96,14 @@ void Builder::AddBridge(const Island& a, const Island& b, bool alongX) {
     auto segment = [&](int at, int length, float top) {
         if (length <= 0) return;
         const glm::vec3 lo = alongX ? glm::vec3(at, top - 0.5f, side0) : glm::vec3(side0, top - 0.5f, at);
-        const glm::vec3 size = alongX ? glm::vec3(length, 0.5f, kBridgeWidth) : glm::vec3(kBridgeWidth, 0.5f, length);
+        const glm::vec3 size =
+            alongX ? glm::vec3(length, 0.5f, kBridgeWidth) : glm::vec3(kBridgeWidth, 0.5f, length);
         Box(lo, size, d_.bridge);
     };
     segment(from, flat, a.top);
     for (int i = 0; i < steps; ++i)
-        segment(from + flat + i, 1, a.top + (b.top - a.top) * static_cast<float>(i + 1) / static_cast<float>(steps));
+        segment(from + flat + i, 1,
+                a.top + (b.top - a.top) * static_cast<float>(i + 1) / static_cast<float>(steps));
     segment(from + flat + steps, gap - flat - steps, b.top);
     // Coins along the crossing; the landings on both islands stay clear of cover.
     for (int i = 1; i <= 3; ++i) {
@@ -129,9 +136,11 @@ void Builder::AddCover(std::size_t i) {
         } else {  // a tree
             w = d = 1;
         }
-        const Rect r{Roll(is.area.x0 + 2, is.area.x1 - 2 - w), Roll(is.area.z0 + 2, is.area.z1 - 2 - d), 0, 0};
+        const Rect r{Roll(is.area.x0 + 2, is.area.x1 - 2 - w), Roll(is.area.z0 + 2, is.area.z1 - 2 - d), 0,
+                     0};
         const Rect foot{r.x0, r.z0, r.x0 + w, r.z0 + d};
-        if (std::any_of(taken_.begin(), taken_.end(), [&](const Rect& t) { return t.Overlaps(foot, 2); })) continue;
+        if (std::any_of(taken_.begin(), taken_.end(), [&](const Rect& t) { return t.Overlaps(foot, 2); }))
+            continue;
         taken_.push_back(foot);
         ++placed;
         const glm::vec3 at(static_cast<float>(foot.x0), is.top, static_cast<float>(foot.z0));
@@ -161,7 +170,8 @@ void Builder::AddScenery() {
     const float radius = glm::length(glm::vec2(hi.x - lo.x, hi.z - lo.z)) * 0.5f + 14.0f;
     for (int k = 0; k < 6; ++k) {
         const float angle = 6.2831853f * (static_cast<float>(k) + 0.3f) / 6.0f;
-        const glm::vec3 at = centre + glm::vec3(std::cos(angle) * radius, static_cast<float>(Roll(-4, 6)), std::sin(angle) * radius);
+        const glm::vec3 at = centre + glm::vec3(std::cos(angle) * radius, static_cast<float>(Roll(-4, 6)),
+                                                std::sin(angle) * radius);
         const auto s = static_cast<float>(Roll(3, 5));
         Box(glm::floor(at), {s, 1, s}, d_.top);
         Box(glm::floor(at) + glm::vec3(0.5f, -2, 0.5f), {s - 1, 2, s - 1}, d_.body);
@@ -178,7 +188,8 @@ bool Builder::FreeCell(std::size_t i, int margin, glm::ivec2& cell) {
     for (int tries = 0; tries < 200; ++tries) {
         const glm::ivec2 c(Roll(is.area.x0 + 1, is.area.x1 - 2), Roll(is.area.z0 + 1, is.area.z1 - 2));
         const Rect r{c.x, c.y, c.x + 1, c.y + 1};
-        if (std::any_of(taken_.begin(), taken_.end(), [&](const Rect& t) { return t.Overlaps(r, margin); })) continue;
+        if (std::any_of(taken_.begin(), taken_.end(), [&](const Rect& t) { return t.Overlaps(r, margin); }))
+            continue;
         cell = c;
         return true;
     }
@@ -190,13 +201,15 @@ void Builder::PlaceItems() {
     const Island& home = islands_[0];
     // The start in one corner of the first island, the safe zone in the far one.
     c_.start = {home.area.x0 + 2.5f, home.top, home.area.z0 + 2.5f};
-    f.safeZoneAt = {static_cast<float>(home.area.x1 - 2 - kZone), home.top, static_cast<float>(home.area.z1 - 2 - kZone)};
+    f.safeZoneAt = {static_cast<float>(home.area.x1 - 2 - kZone), home.top,
+                    static_cast<float>(home.area.z1 - 2 - kZone)};
     f.safeZoneSize = {kZone, 2.5f, kZone};
     const std::size_t last = islands_.size() - 1;
     // TNT spread over the islands, the far ones first; each far from the others.
     std::vector<glm::vec3> spots;
     for (int n = 0; n < d_.tnt; ++n) {
-        const std::size_t island = islands_.size() == 1 ? 0 : (last - static_cast<std::size_t>(n) % islands_.size());
+        const std::size_t island =
+            islands_.size() == 1 ? 0 : (last - static_cast<std::size_t>(n) % islands_.size());
         glm::vec3 best(0.0f);
         float bestScore = -1.0f;
         for (int k = 0; k < 12; ++k) {
@@ -236,13 +249,16 @@ void Builder::PlaceItems() {
             if (FreeCell(i, 0, cell)) c_.coins.push_back({CellFeet(i, cell) + glm::vec3(0, 0.9f, 0), 10});
         }
     glm::ivec2 cell;
-    if (FreeCell(last, 1, cell)) c_.chests.push_back({CellFeet(last, cell), 100 + 20 * d_.tnt, static_cast<float>(Roll(0, 3) * 90)});
+    if (FreeCell(last, 1, cell))
+        c_.chests.push_back({CellFeet(last, cell), 100 + 20 * d_.tnt, static_cast<float>(Roll(0, 3) * 90)});
     c_.fight = f;
     // Facing the middle of the arena.
     glm::vec3 middle(0.0f);
-    for (const Island& is : islands_) middle += glm::vec3((is.area.x0 + is.area.x1) * 0.5f, 0, (is.area.z0 + is.area.z1) * 0.5f);
+    for (const Island& is : islands_)
+        middle += glm::vec3((is.area.x0 + is.area.x1) * 0.5f, 0, (is.area.z0 + is.area.z1) * 0.5f);
     middle /= static_cast<float>(islands_.size());
-    if (islands_.size() == 1) middle = glm::vec3((home.area.x0 + home.area.x1) * 0.5f, 0, (home.area.z0 + home.area.z1) * 0.5f);
+    if (islands_.size() == 1)
+        middle = glm::vec3((home.area.x0 + home.area.x1) * 0.5f, 0, (home.area.z0 + home.area.z1) * 0.5f);
     c_.startYaw = std::round(glm::degrees(std::atan2(middle.x - c_.start.x, middle.z - c_.start.z)));
 }
 
@@ -254,7 +270,8 @@ CourseDef Builder::Build() {
     const Island& home = islands_[0];
     // Reserved before the cover goes down: the start corner and the safe zone's corner.
     taken_.push_back({home.area.x0, home.area.z0, home.area.x0 + 5, home.area.z0 + 5});
-    taken_.push_back({home.area.x1 - 3 - kZone, home.area.z1 - 3 - kZone, home.area.x1 - 1, home.area.z1 - 1});
+    taken_.push_back(
+        {home.area.x1 - 3 - kZone, home.area.z1 - 3 - kZone, home.area.x1 - 1, home.area.z1 - 1});
     for (std::size_t i = 0; i < d_.islands.size(); ++i)
         for (std::size_t j = i + 1; j < d_.islands.size(); ++j) {
             const IslandPlan &a = d_.islands[i], &b = d_.islands[j];
@@ -279,7 +296,8 @@ CourseDef GenerateFight(const FightDesign& design, std::vector<std::string>& pro
         problems = CheckFightNav(course, course.name);
         const bool complete = course.fight && static_cast<int>(course.fight->tnt.size()) == design.tnt &&
                               static_cast<int>(course.fight->enemies.size()) == design.enemies;
-        if (!complete) problems.push_back(course.name + ": fight: not every TNT block or enemy found a place");
+        if (!complete)
+            problems.push_back(course.name + ": fight: not every TNT block or enemy found a place");
         if (problems.empty()) break;
     }
     return course;

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        std::printf("%s: %zu blocks, %zu TNT, %zu enemies\n", path.c_str(), course.blocks.size(), course.fight->tnt.size(),
-                    course.fight->enemies.size());
+        std::printf("%s: %zu blocks, %zu TNT, %zu enemies\n", path.c_str(), course.blocks.size(),
+                    course.fight->tnt.size(), course.fight->enemies.size());
     }
     return failed ? 1 : 0;
 }

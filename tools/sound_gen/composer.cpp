@@ -12,7 +12,9 @@ namespace {
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kStepsPerBar = 16;  // sixteenths
 
-int Mod7(int x) { return ((x % 7) + 7) % 7; }
+int Mod7(int x) {
+    return ((x % 7) + 7) % 7;
+}
 
 bool IsChordTone(int step, int chord) {
     const int d = Mod7(step - chord);
@@ -34,8 +36,8 @@ int NearestChordTone(int step, int chord, int direction) {
 // Bar rhythms as note lengths in sixteenths (a negative length is a rest); each sums to 16.
 const std::vector<std::vector<int>>& Rhythms() {
     static const std::vector<std::vector<int>> r = {
-        {4, 4, 4, 4},    {2, 2, 4, 2, 2, 4}, {6, 2, 4, 4},       {4, 2, 2, 4, 4},
-        {2, 2, 2, 2, 4, 4}, {6, 6, 4},       {3, 3, 2, 3, 3, 2}, {4, 4, 2, 2, 4},
+        {4, 4, 4, 4},       {2, 2, 4, 2, 2, 4}, {6, 2, 4, 4},       {4, 2, 2, 4, 4},
+        {2, 2, 2, 2, 4, 4}, {6, 6, 4},          {3, 3, 2, 3, 3, 2}, {4, 4, 2, 2, 4},
     };
     return r;
 }
@@ -126,14 +128,16 @@ std::vector<Note> ComposeMelody(const Harmony& h, const std::string& plan, Rng& 
             int step = std::clamp(n.step + shift, kLow, kHigh);
             if (n.at % 8 == 0) step = NearestChordTone(step, h.ChordAt(bar), 0);
             const double velocity = (n.at % 8 == 0 ? 1.0 : 0.86) + 0.04 * rng.Signed();
-            out.push_back({firstBar * 4.0 + n.at / 4.0, n.length / 4.0 * gateRatio, ScaleMidi(h.tonic, step), velocity});
+            out.push_back({firstBar * 4.0 + n.at / 4.0, n.length / 4.0 * gateRatio, ScaleMidi(h.tonic, step),
+                           velocity});
             lastStep = step;
         }
         if (closing) {
             // The closing bar walks to a chord tone and holds it.
             const int bar = firstBar + 1;
             const int chord = h.ChordAt(bar);
-            const auto& rhythm = Closings()[static_cast<std::size_t>(rng.Below(static_cast<int>(Closings().size())))];
+            const auto& rhythm =
+                Closings()[static_cast<std::size_t>(rng.Below(static_cast<int>(Closings().size())))];
             int at = 0;
             int step = lastStep;
             const int goal = NearestChordTone(chord == 0 ? (lastStep > 4 ? 7 : 0) : chord, chord, 0);
@@ -150,8 +154,8 @@ std::vector<Note> ComposeMelody(const Harmony& h, const std::string& plan, Rng& 
                     step += goal > step ? 1 : goal < step ? -1 : (rng.Below(2) ? 1 : -1);
                 }
                 step = std::clamp(step, kLow, kHigh);
-                out.push_back({bar * 4.0 + at / 4.0, len / 4.0 * (last ? 0.95 : gateRatio), ScaleMidi(h.tonic, step),
-                               last ? 0.95 : 0.88});
+                out.push_back({bar * 4.0 + at / 4.0, len / 4.0 * (last ? 0.95 : gateRatio),
+                               ScaleMidi(h.tonic, step), last ? 0.95 : 0.88});
                 at += len;
             }
             lastStep = step;
@@ -177,10 +181,12 @@ std::vector<Note> ComposeBass(const Harmony& h, int bars, BassFigure figure) {
                 out.push_back({b + 2.0, 1.9, root + (bar % 2 ? 12.0 : 0.0), 0.9});
                 break;
             case BassFigure::Octaves:
-                for (int k = 0; k < 8; ++k) out.push_back({b + k * 0.5, 0.42, root + (k % 2 ? 12.0 : 0.0), k % 2 ? 0.8 : 1.0});
+                for (int k = 0; k < 8; ++k)
+                    out.push_back({b + k * 0.5, 0.42, root + (k % 2 ? 12.0 : 0.0), k % 2 ? 0.8 : 1.0});
                 break;
             case BassFigure::Drive:
-                for (int k = 0; k < 8; ++k) out.push_back({b + k * 0.5, 0.4, k >= 6 ? fifth : root, k % 2 ? 0.82 : 1.0});
+                for (int k = 0; k < 8; ++k)
+                    out.push_back({b + k * 0.5, 0.4, k >= 6 ? fifth : root, k % 2 ? 0.82 : 1.0});
                 break;
             case BassFigure::Syncopated:
                 out.push_back({b, 1.4, root, 1.0});
@@ -252,7 +258,8 @@ Samples RenderSong(const Song& song, std::uint64_t seed) {
     Rng rng(seed);
     for (const Part& part : song.parts) {
         for (const Note& n : part.notes) {
-            const Samples voice = RenderNote(part.instrument, n.midi, n.beats * secondsPerBeat, n.velocity, rng);
+            const Samples voice =
+                RenderNote(part.instrument, n.midi, n.beats * secondsPerBeat, n.velocity, rng);
             const std::size_t at = Frames(n.beat * secondsPerBeat);
             MixWrapped(dry, voice, at, part.gain);
             if (part.echo) MixWrapped(send, voice, at, part.gain);

@@ -8,7 +8,9 @@ namespace tools::sound_gen {
 
 namespace {
 
-double Decay(double t, double tau) { return std::exp(-t / tau); }
+double Decay(double t, double tau) {
+    return std::exp(-t / tau);
+}
 
 // A struck bell-like tone: FM with a bright, quickly fading modulation.
 Samples Bell(double hz, double seconds, double tau, double ratio = 2.0, double index = 1.2) {
@@ -46,7 +48,8 @@ Samples Click() {
     bp.Set(3200.0, 2.0);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        s[i] = 0.7 * o.Sine(1750.0 - 600.0 * t / 0.05) * Decay(t, 0.012) + 0.5 * bp.BandPass(rng.Signed()) * Decay(t, 0.003);
+        s[i] = 0.7 * o.Sine(1750.0 - 600.0 * t / 0.05) * Decay(t, 0.012) +
+               0.5 * bp.BandPass(rng.Signed()) * Decay(t, 0.003);
     }
     return s;
 }
@@ -153,7 +156,8 @@ Samples ChestOpen() {
     }
     MixInto(s, thunk, 0, 0.8);
     const double notes[] = {79, 83, 86, 91};
-    for (int k = 0; k < 4; ++k) MixInto(s, Bell(MidiToHz(notes[k]), 0.55, 0.22, 2.0, 1.0), Frames(0.09 + 0.055 * k), 0.32);
+    for (int k = 0; k < 4; ++k)
+        MixInto(s, Bell(MidiToHz(notes[k]), 0.55, 0.22, 2.0, 1.0), Frames(0.09 + 0.055 * k), 0.32);
     return s;
 }
 
@@ -166,8 +170,8 @@ Samples FootStep() {
     OnePole lp(700.0);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        s[i] = (0.8 * lp.LowPass(rng.Signed()) * 2.5 + 0.5 * o.Sine(110.0 - 40.0 * t / len)) * std::min(1.0, t / 0.002) *
-               Decay(t, 0.022);
+        s[i] = (0.8 * lp.LowPass(rng.Signed()) * 2.5 + 0.5 * o.Sine(110.0 - 40.0 * t / len)) *
+               std::min(1.0, t / 0.002) * Decay(t, 0.022);
     }
     return s;
 }
@@ -297,7 +301,8 @@ Samples Shoot() {
         const double x = t / len;
         bp.Set(3000.0 * (1.0 - 0.8 * x), 1.0);
         const double env = std::min(1.0, t / 0.003) * (1.0 - x) * (1.0 - x);
-        s[i] = env * (0.5 * lp.LowPass(o.Pulse(950.0 * std::pow(2.0, -2.2 * x), 0.5)) + 0.5 * bp.BandPass(rng.Signed()));
+        s[i] = env * (0.5 * lp.LowPass(o.Pulse(950.0 * std::pow(2.0, -2.2 * x), 0.5)) +
+                      0.5 * bp.BandPass(rng.Signed()));
     }
     return s;
 }

@@ -7,7 +7,9 @@ namespace tools::sound_gen {
 
 namespace {
 
-double Decay(double t, double tau) { return std::exp(-t / tau); }
+double Decay(double t, double tau) {
+    return std::exp(-t / tau);
+}
 
 // Vibrato that fades in after the note has sounded a moment, as a player would add it.
 double Vibrato(double t, double depthSemitones) {
@@ -71,7 +73,8 @@ Samples RenderNote(Instrument instrument, double midi, double gate, double veloc
                 const double t = static_cast<double>(i) / kRate;
                 lp.Set(900.0 + 5200.0 * Decay(t, 0.06), 0.9);
                 const double release = t < gate ? 1.0 : std::max(0.0, 1.0 - (t - gate) / 0.05);
-                s[i] = lp.LowPass(a.Pulse(hz, 0.5)) * std::min(1.0, t / 0.002) * Decay(t, 0.16) * release * velocity;
+                s[i] = lp.LowPass(a.Pulse(hz, 0.5)) * std::min(1.0, t / 0.002) * Decay(t, 0.16) * release *
+                       velocity;
             }
             return s;
         }
@@ -110,7 +113,9 @@ Samples RenderNote(Instrument instrument, double midi, double gate, double veloc
                 const double f = 48.0 + 110.0 * Decay(t, 0.028);
                 const double click = t < 0.004 ? rng.Signed() * 0.25 * (1.0 - t / 0.004) : 0.0;
                 // Soft saturation adds the overtones that let a small speaker suggest the thump.
-                s[i] = (std::tanh(1.8 * o.Sine(f)) / std::tanh(1.8) * Decay(t, 0.14) * std::min(1.0, t / 0.0015) + click) *
+                s[i] = (std::tanh(1.8 * o.Sine(f)) / std::tanh(1.8) * Decay(t, 0.14) *
+                            std::min(1.0, t / 0.0015) +
+                        click) *
                        velocity;
             }
             FadeEnds(s, 0.0, 0.02);
@@ -122,7 +127,8 @@ Samples RenderNote(Instrument instrument, double midi, double gate, double veloc
             OnePole hp(1400.0);
             for (std::size_t i = 0; i < s.size(); ++i) {
                 const double t = static_cast<double>(i) / kRate;
-                s[i] = (0.45 * o.Sine(190.0 - 30.0 * t / 0.22) * Decay(t, 0.04) + 0.7 * hp.HighPass(rng.Signed()) * Decay(t, 0.07)) *
+                s[i] = (0.45 * o.Sine(190.0 - 30.0 * t / 0.22) * Decay(t, 0.04) +
+                        0.7 * hp.HighPass(rng.Signed()) * Decay(t, 0.07)) *
                        std::min(1.0, t / 0.001) * velocity;
             }
             FadeEnds(s, 0.0, 0.02);
@@ -131,14 +137,17 @@ Samples RenderNote(Instrument instrument, double midi, double gate, double veloc
         case Instrument::Hat:
         case Instrument::OpenHat:
         case Instrument::Shaker: {
-            const double tau = instrument == Instrument::Hat ? 0.016 : instrument == Instrument::OpenHat ? 0.11 : 0.035;
+            const double tau = instrument == Instrument::Hat       ? 0.016
+                               : instrument == Instrument::OpenHat ? 0.11
+                                                                   : 0.035;
             Samples s(Frames(tau * 5.0), 0.0);
             Svf hp;
             hp.Set(instrument == Instrument::Shaker ? 5200.0 : 7000.0, 0.8);
             for (std::size_t i = 0; i < s.size(); ++i) {
                 const double t = static_cast<double>(i) / kRate;
                 // The shaker swells a moment before it falls, like grains thrown against a shell.
-                const double attack = instrument == Instrument::Shaker ? std::min(1.0, t / 0.012) : std::min(1.0, t / 0.0008);
+                const double attack =
+                    instrument == Instrument::Shaker ? std::min(1.0, t / 0.012) : std::min(1.0, t / 0.0008);
                 s[i] = hp.HighPass(rng.Signed()) * attack * Decay(t, tau) * velocity;
             }
             FadeEnds(s, 0.0, 0.01);

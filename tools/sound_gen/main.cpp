@@ -17,14 +17,16 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        std::fprintf(stderr, "zarn_soundgen: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
+        std::fprintf(stderr, "zarn_soundgen: cannot create %s: %s\n", dir.string().c_str(),
+                     ec.message().c_str());
         return 1;
     }
     for (const auto& clip : tools::sound_gen::GenerateAll()) {
         std::string error;
         if (clip.pcm.empty() ||
             !engine::audio::WavFile::Write(dir / (clip.name + ".wav"), clip.sampleRate, clip.pcm, &error)) {
-            std::fprintf(stderr, "zarn_soundgen: %s: %s\n", clip.name.c_str(), clip.pcm.empty() ? "no recipe" : error.c_str());
+            std::fprintf(stderr, "zarn_soundgen: %s: %s\n", clip.name.c_str(),
+                         clip.pcm.empty() ? "no recipe" : error.c_str());
             return 1;
         }
     }

@@ -27,7 +27,8 @@ Samples Menu() {
     const Harmony h{72, {0, 5, 3, 4, 0, 2, 3, 4}};
     Rng rng(1001);
     song.parts.push_back(Make(Instrument::Pad, 0.30, ComposeChords(h, song.bars, -12)));
-    song.parts.push_back(Make(Instrument::Bell, 0.16, ComposeArpeggio(h, song.bars, 0.5, 0, {0, 2, 1, 2, 3, 2, 1, 2}), true));
+    song.parts.push_back(
+        Make(Instrument::Bell, 0.16, ComposeArpeggio(h, song.bars, 0.5, 0, {0, 2, 1, 2, 3, 2, 1, 2}), true));
     song.parts.push_back(Make(Instrument::SoftLead, 0.34, ComposeMelody(h, "ABAcABDc", rng, 0.92), true));
     song.parts.push_back(Make(Instrument::Bass, 0.42, ComposeBass(h, song.bars, BassFigure::Halves)));
     song.parts.push_back(Make(Instrument::Shaker, 0.07, ComposeDrum(song.bars, "..o...x...o...x.")));
@@ -44,7 +45,8 @@ Samples Gameplay0() {
     const Harmony h{67, {0, 4, 5, 3}};
     Rng rng(2002);
     song.parts.push_back(Make(Instrument::Lead, 0.30, ComposeMelody(h, "AABaAACa", rng, 0.82), true));
-    song.parts.push_back(Make(Instrument::Pluck, 0.13, ComposeArpeggio(h, song.bars, 0.25, -12, {0, 1, 2, 3, 2, 1, 2, 1})));
+    song.parts.push_back(
+        Make(Instrument::Pluck, 0.13, ComposeArpeggio(h, song.bars, 0.25, -12, {0, 1, 2, 3, 2, 1, 2, 1})));
     song.parts.push_back(Make(Instrument::Bass, 0.46, ComposeBass(h, song.bars, BassFigure::Octaves)));
     song.parts.push_back(Make(Instrument::Kick, 0.50, ComposeDrum(song.bars, "x.......x.x.....", {12, 13})));
     song.parts.push_back(Make(Instrument::Snare, 0.30, ComposeDrum(song.bars, "....x.......x...", {12})));
@@ -64,7 +66,8 @@ Samples Gameplay1() {
     Rng rng(3003);
     song.parts.push_back(Make(Instrument::SoftLead, 0.36, ComposeMelody(h, "ABAbACAb", rng, 0.88), true));
     song.parts.push_back(Make(Instrument::Pad, 0.14, ComposeChords(h, song.bars, -12)));
-    song.parts.push_back(Make(Instrument::Pluck, 0.15, ComposeArpeggio(h, song.bars, 0.5, 0, {0, 1, 2, 1, 3, 2, 1, 2}), true));
+    song.parts.push_back(
+        Make(Instrument::Pluck, 0.15, ComposeArpeggio(h, song.bars, 0.5, 0, {0, 1, 2, 1, 3, 2, 1, 2}), true));
     song.parts.push_back(Make(Instrument::Bass, 0.48, ComposeBass(h, song.bars, BassFigure::Syncopated)));
     song.parts.push_back(Make(Instrument::Kick, 0.48, ComposeDrum(song.bars, "x...x...x...x...")));
     song.parts.push_back(Make(Instrument::Snare, 0.26, ComposeDrum(song.bars, "....x.......x...")));
@@ -82,7 +85,8 @@ Samples Gameplay2() {
     const Harmony h{77, {0, 2, 3, 4}};
     Rng rng(4004);
     song.parts.push_back(Make(Instrument::Lead, 0.30, ComposeMelody(h, "ABAbACAbBa", rng, 0.78), true));
-    song.parts.push_back(Make(Instrument::Pluck, 0.13, ComposeArpeggio(h, song.bars, 0.25, -12, {0, 1, 2, 3, 4, 3, 2, 1})));
+    song.parts.push_back(
+        Make(Instrument::Pluck, 0.13, ComposeArpeggio(h, song.bars, 0.25, -12, {0, 1, 2, 3, 4, 3, 2, 1})));
     song.parts.push_back(Make(Instrument::Bass, 0.46, ComposeBass(h, song.bars, BassFigure::Drive)));
     song.parts.push_back(Make(Instrument::Kick, 0.48, ComposeDrum(song.bars, "x.....x...x.....", {16, 17})));
     song.parts.push_back(Make(Instrument::Snare, 0.28, ComposeDrum(song.bars, "....x.......x..o", {16})));

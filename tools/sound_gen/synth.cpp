@@ -12,11 +12,19 @@ std::uint64_t Rng::Next() {
     return state_ * 0x2545F4914F6CDD1Dull;
 }
 
-double Rng::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-double Rng::Signed() { return Uniform() * 2.0 - 1.0; }
-int Rng::Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+double Rng::Uniform() {
+    return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
+double Rng::Signed() {
+    return Uniform() * 2.0 - 1.0;
+}
+int Rng::Below(int n) {
+    return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n));
+}
 
-double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double MidiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 namespace {
 // The correction PolyBLEP adds around a step at phase 0 (t in [0,1), dt = phase per frame).
@@ -149,7 +157,8 @@ void FadeEnds(Samples& s, double inSeconds, double outSeconds) {
     const std::size_t in = std::min(s.size(), Frames(inSeconds));
     const std::size_t out = std::min(s.size(), Frames(outSeconds));
     for (std::size_t i = 0; i < in; ++i) s[i] *= static_cast<double>(i) / static_cast<double>(in);
-    for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
+    for (std::size_t i = 0; i < out; ++i)
+        s[s.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
 }
 
 std::vector<std::int16_t> ToPcm16(const Samples& s) {

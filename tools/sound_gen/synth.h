@@ -14,30 +14,32 @@ using Samples = std::vector<double>;
 
 // xorshift64*: small, fast, and the same sequence everywhere (unlike std distributions).
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
     std::uint64_t Next();
     double Uniform();  // [0, 1)
     double Signed();   // [-1, 1)
     int Below(int n);  // [0, n)
 
-private:
+  private:
     std::uint64_t state_;
 };
 
 double MidiToHz(double midi);
-inline std::size_t Frames(double seconds) { return static_cast<std::size_t>(seconds * kRate + 0.5); }
+inline std::size_t Frames(double seconds) {
+    return static_cast<std::size_t>(seconds * kRate + 0.5);
+}
 
 // Oscillators with PolyBLEP edges, so high notes do not alias at this low sample rate.
 class Osc {
-public:
+  public:
     double Sine(double hz);
     double Saw(double hz);
     double Pulse(double hz, double duty);
     double Triangle(double hz);
     double phase = 0.0;
 
-private:
+  private:
     double Advance(double hz);
 };
 
@@ -49,25 +51,25 @@ struct Adsr {
 };
 
 class OnePole {
-public:
+  public:
     explicit OnePole(double cutoffHz = 1000.0) { SetCutoff(cutoffHz); }
     void SetCutoff(double cutoffHz);
     double LowPass(double x);
     double HighPass(double x) { return x - LowPass(x); }
 
-private:
+  private:
     double a_ = 0.0, z_ = 0.0;
 };
 
 // Topology-preserving state-variable filter: stable under fast cutoff sweeps.
 class Svf {
-public:
+  public:
     void Set(double cutoffHz, double q);
     double LowPass(double x);
     double BandPass(double x);
     double HighPass(double x);
 
-private:
+  private:
     void Tick(double x);
     double g_ = 0.1, k_ = 1.0, ic1_ = 0.0, ic2_ = 0.0;
     double lp_ = 0.0, bp_ = 0.0, hp_ = 0.0;

@@ -30,19 +30,21 @@ constexpr int kRate = engine::audio::Mixer::kDefaultRate;
 ClipRef Tone(const std::string& name, double seconds, double amplitude = 0.5) {
     std::vector<std::int16_t> pcm(static_cast<std::size_t>(seconds * kRate));
     for (std::size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(amplitude * 32767.0 * std::sin(2.0 * 3.14159265358979 * 441.0 * i / kRate));
+        pcm[i] = static_cast<std::int16_t>(amplitude * 32767.0 *
+                                           std::sin(2.0 * 3.14159265358979 * 441.0 * i / kRate));
     return std::make_shared<const AudioClip>(name, kRate, std::move(pcm));
 }
 
 float Energy(const std::vector<float>& s, double from, double to) {
-    const auto a = static_cast<std::size_t>(from * kRate), b = std::min(s.size(), static_cast<std::size_t>(to * kRate));
+    const auto a = static_cast<std::size_t>(from * kRate),
+               b = std::min(s.size(), static_cast<std::size_t>(to * kRate));
     float e = 0.0f;
     for (std::size_t i = a; i < b; ++i) e += s[i] * s[i];
     return e;
 }
 
 class AudioTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto backend = std::make_unique<RecordingBackend>(true);

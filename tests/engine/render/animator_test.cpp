@@ -9,7 +9,7 @@ namespace {
 using engine::anim::Animator;
 
 class AnimatorTest : public testing_support::EngineTest {
-protected:
+  protected:
     Animator* Make() {
         auto* a = world().CreateObject("character")->AddBehaviour<Animator>();
         a->controller = engine::anim::StandardController();

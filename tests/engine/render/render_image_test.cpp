@@ -37,7 +37,8 @@ TexturePtr TestAtlas() {
             const bool dot = (x % 8 == 3 || x % 8 == 4) && (y % 8 == 3 || y % 8 == 4);
             const std::uint8_t rgb[4][3] = {{230, 70, 60}, {90, 200, 80}, {70, 120, 230}, {240, 240, 240}};
             std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * 16 + x) * 4];
-            for (int c = 0; c < 3; ++c) p[c] = dot ? static_cast<std::uint8_t>(rgb[tile][c] / 2) : rgb[tile][c];
+            for (int c = 0; c < 3; ++c)
+                p[c] = dot ? static_cast<std::uint8_t>(rgb[tile][c] / 2) : rgb[tile][c];
             p[3] = 255;
         }
     return Texture::FromImage(image, "test atlas");
@@ -49,7 +50,7 @@ glm::vec4 TileUv(int tile) {
 }
 
 class RenderImageTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::platform::Shell::Options options;
@@ -85,7 +86,8 @@ protected:
         looks[2].color = {1, 1, 1, 0.5f};
         std::vector<StaticBlock> blocks;
         for (int x = -4; x < 4; ++x)
-            for (int z = -2; z < 4; ++z) blocks.push_back({{x, -1, z}, {x + 1, 0, z + 1}, (x + z) % 2 ? 0 : 1});
+            for (int z = -2; z < 4; ++z)
+                blocks.push_back({{x, -1, z}, {x + 1, 0, z + 1}, (x + z) % 2 ? 0 : 1});
         blocks.push_back({{2, 0, 0}, {3, 1, 1}, 2});
         auto* geometry = world().CreateObject("course")->AddBehaviour<StaticGeometry>();
         auto opaque = std::make_shared<Material>();
@@ -147,7 +149,8 @@ protected:
 
     static glm::vec3 Mean(const Image& image) {
         glm::dvec3 sum(0.0);
-        for (std::size_t i = 0; i < image.rgba.size(); i += 4) sum += glm::dvec3(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+            sum += glm::dvec3(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]);
         return glm::vec3(sum / static_cast<double>(image.rgba.size() / 4));
     }
     static glm::ivec3 Pixel(const Image& image, int x, int y) {
@@ -171,12 +174,13 @@ TEST_F(RenderImageTest, FixedSceneMatchesItsReference) {
     // Not blank: many colours and no flat frame.
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i < image.rgba.size(); i += 4)
-        colours.insert(static_cast<std::uint32_t>(image.rgba[i]) << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+        colours.insert(static_cast<std::uint32_t>(image.rgba[i]) << 16 | image.rgba[i + 1] << 8 |
+                       image.rgba[i + 2]);
     EXPECT_GT(colours.size(), 200u);
 
     const std::string api = shell_.glApi() == engine::render::GlApi::Es30 ? "es30" : "core33";
-    const std::filesystem::path reference =
-        std::filesystem::path(ZARN_TEST_SOURCE_DIR) / "engine/render/reference" / ("fixed_scene_" + api + ".png");
+    const std::filesystem::path reference = std::filesystem::path(ZARN_TEST_SOURCE_DIR) /
+                                            "engine/render/reference" / ("fixed_scene_" + api + ".png");
     Image expected;
     std::string error;
     if (!ReadImageFile(reference.string(), expected, &error)) {
@@ -196,7 +200,9 @@ TEST_F(RenderImageTest, FixedSceneMatchesItsReference) {
             if (std::max({d.x, d.y, d.z}) > 24) ++off;
         }
     EXPECT_LE(off, 2) << "key pixels differ from " << reference;
-    if (HasFailure()) WritePng((dir_.path().parent_path() / ("zarn_fixed_scene_actual_" + api + ".png")).string(), image, nullptr);
+    if (HasFailure())
+        WritePng((dir_.path().parent_path() / ("zarn_fixed_scene_actual_" + api + ".png")).string(), image,
+                 nullptr);
 }
 
 TEST_F(RenderImageTest, NightSkyDarkensTheSameScene) {
@@ -240,7 +246,8 @@ TEST_F(RenderImageTest, WorldTextIsOneDrawWithItsOutline) {
     }
     EXPECT_GT(fill, 400);
     EXPECT_GT(outline, 300);
-    if (HasFailure()) WritePng((dir_.path().parent_path() / "zarn_world_text_actual.png").string(), image, nullptr);
+    if (HasFailure())
+        WritePng((dir_.path().parent_path() / "zarn_world_text_actual.png").string(), image, nullptr);
 }
 
 }  // namespace

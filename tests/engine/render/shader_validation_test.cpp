@@ -19,10 +19,13 @@ TEST(Shaders, ValidateAsOpenGlEs30) {
     const std::string version = engine::render::ShaderVersionLine(engine::render::GlApi::Es30);
     using engine::render::shaders::kLit;
     using engine::render::shaders::kSprite;
-    const std::string seeThrough = std::string(engine::render::shaders::kSeeThroughDefine) + std::string(kLit.fragment);
+    const std::string seeThrough =
+        std::string(engine::render::shaders::kSeeThroughDefine) + std::string(kLit.fragment);
     const std::vector<std::tuple<std::string, std::string, std::string>> shaders = {
-        {"lit", "vert", std::string(kLit.vertex)},       {"lit", "frag", std::string(kLit.fragment)},
-        {"see_through", "frag", seeThrough},             {"sprite", "vert", std::string(kSprite.vertex)},
+        {"lit", "vert", std::string(kLit.vertex)},
+        {"lit", "frag", std::string(kLit.fragment)},
+        {"see_through", "frag", seeThrough},
+        {"sprite", "vert", std::string(kSprite.vertex)},
         {"sprite", "frag", std::string(kSprite.fragment)},
         {"dome", "vert", std::string(engine::render::shaders::kDome.vertex)},
         {"dome", "frag", std::string(engine::render::shaders::kDome.fragment)},

@@ -27,7 +27,9 @@ std::vector<BlockLook> Looks() {
     return {stone, glass, water};
 }
 
-StaticBlock Unit(glm::vec3 at, int look) { return {at, at + glm::vec3(1.0f), look}; }
+StaticBlock Unit(glm::vec3 at, int look) {
+    return {at, at + glm::vec3(1.0f), look};
+}
 
 struct Case {
     std::string name;
@@ -101,12 +103,14 @@ TEST(StaticGeometry, GroundBelowFindsTheHighestTopUnderAPoint) {
     engine.world().RegisterScene("S", [](engine::scene::World&) {});
     engine.world().LoadSceneNow("S");
     auto* g = engine.world().CreateObject("course")->AddBehaviour<engine::render::StaticGeometry>();
-    g->SetBlocks({Unit({0, 0, 0}, kStone), Unit({0, 3, 0}, kStone), {{-100, -5, -100}, {100, -4, 100}, kStone}}, Looks());
+    g->SetBlocks(
+        {Unit({0, 0, 0}, kStone), Unit({0, 3, 0}, kStone), {{-100, -5, -100}, {100, -4, 100}, kStone}},
+        Looks());
     const std::pair<glm::vec3, std::optional<float>> cases[] = {
-        {{0.5f, 10.0f, 0.5f}, 4.0f},   // above the upper block
-        {{0.5f, 2.5f, 0.5f}, 1.0f},    // between the two: the lower one
-        {{0.5f, 1.0f, 0.5f}, 1.0f},    // standing on it
-        {{5.5f, 2.0f, 5.5f}, -4.0f},   // only the wide floor
+        {{0.5f, 10.0f, 0.5f}, 4.0f},           // above the upper block
+        {{0.5f, 2.5f, 0.5f}, 1.0f},            // between the two: the lower one
+        {{0.5f, 1.0f, 0.5f}, 1.0f},            // standing on it
+        {{5.5f, 2.0f, 5.5f}, -4.0f},           // only the wide floor
         {{500.0f, 2.0f, 0.0f}, std::nullopt},  // over the void
         {{0.5f, -4.5f, 0.5f}, std::nullopt},   // below everything
     };

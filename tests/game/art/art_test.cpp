@@ -22,7 +22,8 @@ using game::art::SkinAtlas;
 engine::render::Image Load(const char* relative) {
     engine::render::Image image;
     std::string error;
-    EXPECT_TRUE(engine::render::ReadImageFile(engine::core::AssetPath(relative).string(), image, &error)) << error;
+    EXPECT_TRUE(engine::render::ReadImageFile(engine::core::AssetPath(relative).string(), image, &error))
+        << error;
     return image;
 }
 
@@ -41,10 +42,11 @@ TEST(Art, GeneratorIsDeterministic) {
     const std::string tool = ZARN_ARTGEN;
     ASSERT_EQ(std::system((tool + " " + a.path().string()).c_str()), 0);
     ASSERT_EQ(std::system((tool + " " + b.path().string()).c_str()), 0);
-    for (const char* file : {game::art::kBlocksAtlas, game::art::kItemsAtlas, game::art::kSkinsAtlas, game::art::kUiAtlas,
-                             game::art::kUiIndex}) {
+    for (const char* file : {game::art::kBlocksAtlas, game::art::kItemsAtlas, game::art::kSkinsAtlas,
+                             game::art::kUiAtlas, game::art::kUiIndex}) {
         std::ifstream fa(a.path() / file, std::ios::binary), fb(b.path() / file, std::ios::binary);
-        const std::string da((std::istreambuf_iterator<char>(fa)), {}), db((std::istreambuf_iterator<char>(fb)), {});
+        const std::string da((std::istreambuf_iterator<char>(fa)), {}),
+            db((std::istreambuf_iterator<char>(fb)), {});
         EXPECT_FALSE(da.empty()) << file;
         EXPECT_EQ(da, db) << file;
     }
@@ -94,12 +96,15 @@ TEST(Art, EveryTileIsPaintedAndModelsAreWellFormed) {
         const auto& parts = entry.model->parts;
         EXPECT_FALSE(parts.empty()) << entry.name;
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            EXPECT_LT(parts[i].parent, static_cast<int>(i)) << entry.name << "/" << parts[i].name;  // parents first
-            EXPECT_TRUE(glm::all(glm::lessThan(parts[i].min, parts[i].max))) << entry.name << "/" << parts[i].name;
+            EXPECT_LT(parts[i].parent, static_cast<int>(i))
+                << entry.name << "/" << parts[i].name;  // parents first
+            EXPECT_TRUE(glm::all(glm::lessThan(parts[i].min, parts[i].max)))
+                << entry.name << "/" << parts[i].name;
         }
     }
     const auto character = game::art::models::Character();
-    for (const char* part : {"Head", "Body", "ArmL", "ArmR", "LegL", "LegR"}) EXPECT_GE(character->Find(part), 0) << part;
+    for (const char* part : {"Head", "Body", "ArmL", "ArmR", "LegL", "LegR"})
+        EXPECT_GE(character->Find(part), 0) << part;
     EXPECT_GE(game::art::models::Dragon()->Find("GunTip"), 0);
     EXPECT_GE(game::art::models::Dragon()->Find("WingL"), 0);
 }
@@ -111,8 +116,9 @@ TEST(Art, EveryInterfaceSpriteIsOnItsSheetAndPainted) {
     ASSERT_FALSE(index.is_discarded());
     EXPECT_EQ(index["width"], sheet.width);
     EXPECT_EQ(index["height"], sheet.height);
-    for (const char* needed : {"button_green", "panel", "heart_full", "heart_empty", "coin", "lock", "icon_settings",
-                               "icon_close", "mode_day", "mode_night", "icon_sun", "icon_moon", "logo", "touch_key", "touch_jump"})
+    for (const char* needed :
+         {"button_green", "panel", "heart_full", "heart_empty", "coin", "lock", "icon_settings", "icon_close",
+          "mode_day", "mode_night", "icon_sun", "icon_moon", "logo", "touch_key", "touch_jump"})
         EXPECT_TRUE(index["sprites"].contains(needed)) << needed;
     for (const auto& [name, s] : index["sprites"].items()) {
         const int x = s["x"], y = s["y"], w = s["w"], h = s["h"];
@@ -120,7 +126,8 @@ TEST(Art, EveryInterfaceSpriteIsOnItsSheetAndPainted) {
         ASSERT_LE(y + h, sheet.height) << name;
         int painted = 0;
         for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) painted += sheet.rgba[static_cast<std::size_t>(j * sheet.width + i) * 4 + 3] > 0;
+            for (int i = x; i < x + w; ++i)
+                painted += sheet.rgba[static_cast<std::size_t>(j * sheet.width + i) * 4 + 3] > 0;
         EXPECT_GT(painted, w * h / 10) << name;
     }
 }

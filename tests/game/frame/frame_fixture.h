@@ -17,7 +17,7 @@ namespace testing_support {
 // An engine with a fresh store and every process-wide value of the game at its start state,
 // as in a new run of the app. Log lines are captured.
 class FrameTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetProcessState();
@@ -41,7 +41,7 @@ protected:
 
     std::vector<std::string> logs;
 
-private:
+  private:
     engine::core::LogSink previousSink_;
 };
 

@@ -13,7 +13,7 @@ using game::frame::GameModels;
 using game::frame::ZarnSave;
 
 class GameModelsTest : public testing_support::FrameTest {
-protected:
+  protected:
     void SetUp() override {
         FrameTest::SetUp();
         ZarnSave::LoadZarnConfig();
@@ -43,10 +43,10 @@ TEST_P(SetMaxLevelTest, UnlocksOnlyFromTheHighestCourse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetMaxLevelTest,
-                         testing::Values(MaxLevelCase{7, 5, 7, false},    // replaying an older course
-                                         MaxLevelCase{7, 7, 8, true},     // the frontier course
-                                         MaxLevelCase{0, 0, 1, true},     // the first start
-                                         MaxLevelCase{54, 54, 55, true},  // the last one unlocked
+                         testing::Values(MaxLevelCase{7, 5, 7, false},      // replaying an older course
+                                         MaxLevelCase{7, 7, 8, true},       // the frontier course
+                                         MaxLevelCase{0, 0, 1, true},       // the first start
+                                         MaxLevelCase{54, 54, 55, true},    // the last one unlocked
                                          MaxLevelCase{55, 55, 55, true}));  // never past 55, still saved
 
 TEST_F(GameModelsTest, IsEndLevelFromTheLastCourse) {
@@ -84,8 +84,10 @@ TEST_F(GameModelsTest, LeaderboardKeepsFirstWinOrderTheLargerTimeAndSummedDeaths
     EXPECT_EQ(boards[1].BestTime, 50);
     EXPECT_EQ(boards[1].NumberDie, 4);
     EXPECT_EQ(GameModels::GetLeaderboard(2), nullptr);
-    EXPECT_NE(Stored().find(R"("Leaderboards":[{"Level":3,"BestTime":90,"NumberDie":3},{"Level":1,"BestTime":50,"NumberDie":4}])"),
-              std::string::npos);
+    EXPECT_NE(
+        Stored().find(
+            R"("Leaderboards":[{"Level":3,"BestTime":90,"NumberDie":3},{"Level":1,"BestTime":50,"NumberDie":4}])"),
+        std::string::npos);
 }
 
 TEST_F(GameModelsTest, ElderDragonAndRatingFlagsStick) {

@@ -12,7 +12,7 @@ using game::frame::PoolUtils;
 struct Marker : engine::scene::Behaviour {};
 
 class PoolUtilsTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::scene::Templates::Register("FloatText", [] {

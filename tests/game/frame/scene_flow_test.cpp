@@ -27,7 +27,7 @@ using game::frame::GameModels;
 using game::frame::ZarnSave;
 
 class SceneFlowTest : public testing_support::FrameTest {
-protected:
+  protected:
     void SetUp() override {
         FrameTest::SetUp();
         previousSocial_ = services::social::SocialSdk::Install(&social);
@@ -63,7 +63,8 @@ protected:
                 {&menu->ChallengesClicked, "showPopupChallenges"},
             };
             for (auto [event, name] : events) Record(*event, name);
-            for (auto* start : w.FindObjectsOfType<game::ui::UI_ButtonStart>(true)) Record(start->Pressed, "adsShowButtonStart");
+            for (auto* start : w.FindObjectsOfType<game::ui::UI_ButtonStart>(true))
+                Record(start->Pressed, "adsShowButtonStart");
         });
         world().RegisterScene("GameScene", [this](engine::scene::World& w) {
             content::scenes::BuildGameScene(w);
@@ -74,16 +75,15 @@ protected:
         recorded += event.Subscribe([this, n = std::string(name)] { calls.push_back(n); });
     }
     static void RegisterCourse(const std::string& name) {
-        engine::scene::Templates::Register(name, [name] {
-            return engine::scene::World::Get().CreateObject(name + " template");
-        });
+        engine::scene::Templates::Register(
+            name, [name] { return engine::scene::World::Get().CreateObject(name + " template"); });
     }
 
     services::social::RecordingSocialSdk social;
     std::vector<std::string> calls;
     engine::core::Connections recorded;
 
-private:
+  private:
     services::social::SocialSdk* previousSocial_ = nullptr;
 };
 
@@ -180,8 +180,8 @@ TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
         Tap(button);
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"showPopupSettings", "showPopupSkin", "showPopupMap",
-                                               "showPopupLeaderboard", "showPopupDailyReward", "showPopupAnimal",
-                                               "showPopupChallenges"}));
+                                               "showPopupLeaderboard", "showPopupDailyReward",
+                                               "showPopupAnimal", "showPopupChallenges"}));
 }
 
 TEST_F(SceneFlowTest, MenuOpensTheSkinsWhenThePauseShopAskedForThem) {
@@ -254,14 +254,16 @@ TEST_F(SceneFlowTest, AMissingOrUnreadableCourseSendsThePlayerBackToTheMenuWithA
         std::string reason;
     };
     engine::scene::Templates::RegisterBroken("Level_7", "Level_7.json: (file): not valid course text");
-    for (const Case& c : {Case{99, "no template named Level_99"}, Case{7, "Level_7.json: (file): not valid course text"}}) {
+    for (const Case& c :
+         {Case{99, "no template named Level_99"}, Case{7, "Level_7.json: (file): not valid course text"}}) {
         GameModels::SetCurrentLevel(c.level);
         logs.clear();
         world().LoadSceneNow("GameScene");
         EXPECT_EQ(GameManager::Instance()->Map(), nullptr);
         const std::string name = "Level_" + std::to_string(c.level);
         EXPECT_NE(std::find(logs.begin(), logs.end(),
-                            "[GameManager] - course " + name + " cannot be loaded: " + c.reason + "; back to the menu"),
+                            "[GameManager] - course " + name + " cannot be loaded: " + c.reason +
+                                "; back to the menu"),
                   logs.end())
             << name;
         Frames(2);

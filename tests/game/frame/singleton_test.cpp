@@ -7,7 +7,7 @@
 
 namespace game::frame {
 class ProbeManager : public SingletonGame<ProbeManager> {
-public:
+  public:
     int value = 0;
 };
 }  // namespace game::frame
@@ -40,8 +40,10 @@ TEST_F(SingletonTest, FindsTheSceneInstanceAndNeverADestroyedOne) {
 }
 
 TEST_F(SingletonTest, LoadPrefabNamesByLastSegmentAndSetsState) {
-    engine::scene::Templates::Register("Level_3", [] { return engine::scene::World::Get().CreateObject("Level_3(Clone)"); });
-    engine::scene::Templates::Register("Courses//Level_4/", [] { return engine::scene::World::Get().CreateObject("x"); });
+    engine::scene::Templates::Register(
+        "Level_3", [] { return engine::scene::World::Get().CreateObject("Level_3(Clone)"); });
+    engine::scene::Templates::Register("Courses//Level_4/",
+                                       [] { return engine::scene::World::Get().CreateObject("x"); });
     auto* level = game::frame::PrefapUtils::LoadPrefab("Level_3", true);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->name(), "Level_3");

@@ -16,7 +16,7 @@ using game::frame::StringUtils;
 using game::frame::TimerUtils;
 
 class DailyGiftTest : public testing_support::FrameTest {
-protected:
+  protected:
     void SetUp() override {
         FrameTest::SetUp();
         TimerUtils::SetToday([this] { return today; });
@@ -59,7 +59,8 @@ TEST_F(DailyGiftTest, AClockSetBackWaitsUntilItPassesTheStoredDate) {
 }
 
 TEST_F(DailyGiftTest, AnUnreadableStoredDateCountsAsAbsent) {
-    for (const char* stored : {"Tuesday, 22 December 2026", "2026-02-30", "2026-13-01", "2026-1-05", "", "9999999999"}) {
+    for (const char* stored :
+         {"Tuesday, 22 December 2026", "2026-02-30", "2026-13-01", "2026-1-05", "", "9999999999"}) {
         prefs().SetString(key, stored);
         EXPECT_TRUE(Gift()) << stored;
         EXPECT_EQ(prefs().GetString(key), "2026-12-30");
@@ -78,16 +79,22 @@ TEST(TimerUtils, TheStoredTextReadsBackOnTheDevice) {
 
 TEST(StringUtils, MinutesAndSecondsOfTheHour) {
     const std::vector<std::pair<int, const char*>> table = {
-        {0, "00:00"}, {59, "00:59"}, {60, "01:00"}, {61, "01:01"}, {3599, "59:59"},
+        {0, "00:00"},    {59, "00:59"},   {60, "01:00"}, {61, "01:01"},        {3599, "59:59"},
         {3600, "00:00"}, {3725, "02:05"}, {-5, "00:00"}, {INT32_MAX, "14:07"},
     };
-    for (const auto& [seconds, text] : table) EXPECT_EQ(StringUtils::ConvertSecondTo_M_S(seconds), text) << seconds;
+    for (const auto& [seconds, text] : table)
+        EXPECT_EQ(StringUtils::ConvertSecondTo_M_S(seconds), text) << seconds;
 }
 
 TEST(StringUtils, GoldAmountsGroupThousands) {
     EXPECT_EQ(StringUtils::Currency, "#,##0");
     const std::vector<std::pair<long long, const char*>> table = {
-        {0, "0"}, {999, "999"}, {1500, "1,500"}, {40500, "40,500"}, {1000000, "1,000,000"}, {-2500, "-2,500"},
+        {0, "0"},
+        {999, "999"},
+        {1500, "1,500"},
+        {40500, "40,500"},
+        {1000000, "1,000,000"},
+        {-2500, "-2,500"},
         {INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const auto& [amount, text] : table) EXPECT_EQ(StringUtils::FormatCurrency(amount), text) << amount;

@@ -26,7 +26,7 @@ constexpr const char* kFirstRunDocument =
     R"("OwnerThree":{"Id":0,"TotalLevel":0,"LevelPassList":[],"IsClaim":false}},"IsFirst":true,"IsSecond":true})";
 
 class ZarnSaveTest : public testing_support::FrameTest {
-protected:
+  protected:
     std::string Stored() { return prefs().GetString(ZarnSave::kConfigKey); }
     // A new run of the app over the same store.
     void Restart() { ZarnSave::ZarnConfig = {}; }
@@ -100,9 +100,10 @@ TEST_F(ZarnSaveTest, DevelopmentFirstRunOwnsEverySkinAndCourseButNoPet) {
 }
 
 TEST_F(ZarnSaveTest, MissingRecordsAndListsReadAsFreshAndOthersKeepTheirContent) {
-    prefs().SetString(ZarnSave::kConfigKey,
-                      R"({"GameData":{"MaxLevel":3,"Money":250},"SkinData":{"EquipId":2,"Owners":[{"Id":2,"IsClaim":true}]},)"
-                      R"("ChallengeData":{"OwnerTwo":{"TotalChest":4}},"IsFirst":true,"IsSecond":true})");
+    prefs().SetString(
+        ZarnSave::kConfigKey,
+        R"({"GameData":{"MaxLevel":3,"Money":250},"SkinData":{"EquipId":2,"Owners":[{"Id":2,"IsClaim":true}]},)"
+        R"("ChallengeData":{"OwnerTwo":{"TotalChest":4}},"IsFirst":true,"IsSecond":true})");
     ZarnSave::LoadZarnConfig();
     const ZarnConfig& c = ZarnSave::ZarnConfig;
     ASSERT_TRUE(c.GameData && c.SkinData && c.DailyRewardData && c.AnimalData && c.ChallengeData);
@@ -121,8 +122,10 @@ TEST_F(ZarnSaveTest, WritesMembersInOrderWithoutWhitespaceAndLeavesOutAbsentReco
     ZarnConfig config;
     config.AnimalData.emplace().Owners = {3, 1};
     config.IsSecond = true;
-    EXPECT_EQ(JsonUtils::ExportDataString(config), R"({"AnimalData":{"EquipId":0,"Owners":[3,1]},"IsFirst":false,"IsSecond":true})");
-    auto back = JsonUtils::ParserDataFromJsonString<ZarnConfig>(R"({"AnimalData":{"Owners":[3,1]},"IsSecond":true})");
+    EXPECT_EQ(JsonUtils::ExportDataString(config),
+              R"({"AnimalData":{"EquipId":0,"Owners":[3,1]},"IsFirst":false,"IsSecond":true})");
+    auto back =
+        JsonUtils::ParserDataFromJsonString<ZarnConfig>(R"({"AnimalData":{"Owners":[3,1]},"IsSecond":true})");
     ASSERT_TRUE(back.has_value());
     EXPECT_FALSE(back->GameData.has_value());
     EXPECT_EQ(back->AnimalData->Owners, (std::vector<int>{3, 1}));
@@ -215,17 +218,16 @@ TEST_P(BadInputTest, StartsWithARepairedDocumentAndKeepsTheText) {
     EXPECT_EQ(logs.size(), 1u);
 }
 
-const std::string kPlayed = R"({"GameData":{"MaxLevel":12,"Money":900,"IsPassElderDragon":false,"Leaderboards":[]},)";
+const std::string kPlayed =
+    R"({"GameData":{"MaxLevel":12,"Money":900,"IsPassElderDragon":false,"Leaderboards":[]},)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadInputTest,
     testing::Values(
         BadInput{"NotJson", "{not json at all", true, nullptr},
         BadInput{"Truncated", std::string(kFirstRunDocument).substr(0, 120), true, nullptr},
-        BadInput{"JsonNull", "null", true, nullptr},
-        BadInput{"Array", "[1,2,3]", true, nullptr},
-        BadInput{"Number", "42", true, nullptr},
-        BadInput{"String", "\"zarn\"", true, nullptr},
+        BadInput{"JsonNull", "null", true, nullptr}, BadInput{"Array", "[1,2,3]", true, nullptr},
+        BadInput{"Number", "42", true, nullptr}, BadInput{"String", "\"zarn\"", true, nullptr},
         BadInput{"InvalidUtf8", "{\"GameData\":\"\xff\xfe\"}", true, nullptr},
         BadInput{"DeepNesting", std::string(100000, '['), true, nullptr},
         BadInput{"Whitespace", "   ", true, nullptr},
@@ -236,40 +238,45 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(c.GameData->Money, 0);
                  }},
         BadInput{"IdentifiersOutsideTheCatalogues",
-                 kPlayed + R"("SkinData":{"EquipId":20,"Owners":[]},"AnimalData":{"EquipId":-1,"Owners":[0]},)"
-                           R"("DailyRewardData":{"DayIndex":4000,"Owners":[]},"IsFirst":true,"IsSecond":true})",
+                 kPlayed +
+                     R"("SkinData":{"EquipId":20,"Owners":[]},"AnimalData":{"EquipId":-1,"Owners":[0]},)"
+                     R"("DailyRewardData":{"DayIndex":4000,"Owners":[]},"IsFirst":true,"IsSecond":true})",
                  false,
                  [](const ZarnConfig& c) {
                      EXPECT_EQ(c.SkinData->EquipId, 0);
                      EXPECT_EQ(c.AnimalData->EquipId, 0);
                      EXPECT_EQ(c.DailyRewardData->DayIndex, 8);
                  }},
-        BadInput{"HugeNumbers",
-                 R"({"GameData":{"MaxLevel":18446744073709551615,"Money":1e300,)"
-                 R"("Leaderboards":[{"Level":3,"BestTime":-1e300,"NumberDie":9223372036854775807}]},"IsFirst":true,"IsSecond":true})",
-                 false,
-                 [](const ZarnConfig& c) {
-                     EXPECT_EQ(c.GameData->MaxLevel, 55);
-                     EXPECT_EQ(c.GameData->Money, INT_MAX);
-                     ASSERT_EQ(c.GameData->Leaderboards.size(), 1u);
-                     EXPECT_EQ(c.GameData->Leaderboards[0].BestTime, INT_MIN);
-                     EXPECT_EQ(c.GameData->Leaderboards[0].NumberDie, INT_MAX);
-                 }},
+        BadInput{
+            "HugeNumbers",
+            R"({"GameData":{"MaxLevel":18446744073709551615,"Money":1e300,)"
+            R"("Leaderboards":[{"Level":3,"BestTime":-1e300,"NumberDie":9223372036854775807}]},"IsFirst":true,"IsSecond":true})",
+            false,
+            [](const ZarnConfig& c) {
+                EXPECT_EQ(c.GameData->MaxLevel, 55);
+                EXPECT_EQ(c.GameData->Money, INT_MAX);
+                ASSERT_EQ(c.GameData->Leaderboards.size(), 1u);
+                EXPECT_EQ(c.GameData->Leaderboards[0].BestTime, INT_MIN);
+                EXPECT_EQ(c.GameData->Leaderboards[0].NumberDie, INT_MAX);
+            }},
         // Beyond even a double: the JSON reader refuses the whole text.
-        BadInput{"NumberBeyondDouble", R"({"GameData":{"Money":1e400},"IsFirst":true,"IsSecond":true})", true, nullptr},
-        BadInput{"WrongMemberTypes",
-                 kPlayed + R"("SkinData":[1,2],"AnimalData":{"EquipId":"2","Owners":[0,"x",null,3,2.9]},)"
-                           R"("DailyRewardData":{"DayIndex":true,"Owners":{"Day":1}},"ChallengeData":7,"IsFirst":true,"IsSecond":1})",
-                 false,
-                 [](const ZarnConfig& c) {
-                     EXPECT_EQ(c.GameData->MaxLevel, 12);
-                     EXPECT_EQ(c.GameData->Money, 900);
-                     EXPECT_TRUE(c.SkinData->Owners.empty());
-                     EXPECT_EQ(c.AnimalData->EquipId, 0);  // the pet stage ran again: IsSecond was no bool
-                     EXPECT_EQ(c.AnimalData->Owners, (std::vector<int>{0, 3, 2}));
-                     EXPECT_EQ(c.DailyRewardData->DayIndex, 0);
-                     EXPECT_TRUE(c.DailyRewardData->Owners.empty());
-                 }},
+        BadInput{"NumberBeyondDouble", R"({"GameData":{"Money":1e400},"IsFirst":true,"IsSecond":true})", true,
+                 nullptr},
+        BadInput{
+            "WrongMemberTypes",
+            kPlayed +
+                R"("SkinData":[1,2],"AnimalData":{"EquipId":"2","Owners":[0,"x",null,3,2.9]},)"
+                R"("DailyRewardData":{"DayIndex":true,"Owners":{"Day":1}},"ChallengeData":7,"IsFirst":true,"IsSecond":1})",
+            false,
+            [](const ZarnConfig& c) {
+                EXPECT_EQ(c.GameData->MaxLevel, 12);
+                EXPECT_EQ(c.GameData->Money, 900);
+                EXPECT_TRUE(c.SkinData->Owners.empty());
+                EXPECT_EQ(c.AnimalData->EquipId, 0);  // the pet stage ran again: IsSecond was no bool
+                EXPECT_EQ(c.AnimalData->Owners, (std::vector<int>{0, 3, 2}));
+                EXPECT_EQ(c.DailyRewardData->DayIndex, 0);
+                EXPECT_TRUE(c.DailyRewardData->Owners.empty());
+            }},
         // Slips in a document that is otherwise whole keep the progress.
         BadInput{"TrailingComma", kPlayed + R"("IsFirst":true,"IsSecond":true,})", false,
                  [](const ZarnConfig& c) { EXPECT_EQ(c.GameData->MaxLevel, 12); }},

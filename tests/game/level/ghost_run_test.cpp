@@ -18,8 +18,8 @@ GhostRun MakeRun(int level, float seconds) {
     const auto run_ = run.StateIndex("Run");
     const auto jump = run.StateIndex("Jump");
     for (int i = 0; i * GhostRun::kSampleSeconds <= seconds; ++i)
-        run.samples.push_back(GhostSample{{i * 0.5f, 1.0f, -i * 0.25f}, 350.0f + i * 4.0f, std::uint8_t(i % 2),
-                                          i % 10 == 0 ? jump : run_});
+        run.samples.push_back(GhostSample{
+            {i * 0.5f, 1.0f, -i * 0.25f}, 350.0f + i * 4.0f, std::uint8_t(i % 2), i % 10 == 0 ? jump : run_});
     return run;
 }
 
@@ -73,7 +73,8 @@ TEST_F(GhostStoreTest, OnlyAFasterRunReplacesTheGhostAndABrokenOneIsDroppedOnce)
     EXPECT_TRUE(GhostStore::SaveIfBetter(MakeRun(4, 41.0f)));
     ASSERT_TRUE(GhostStore::Load(4));
     EXPECT_FLOAT_EQ(GhostStore::Load(4)->totalSeconds, 41.0f);
-    EXPECT_FALSE(prefs().HasKey("zarnConfig") && prefs().GetString("zarnConfig").find("ghost") != std::string::npos);
+    EXPECT_FALSE(prefs().HasKey("zarnConfig") &&
+                 prefs().GetString("zarnConfig").find("ghost") != std::string::npos);
 
     prefs().SetString(GhostStore::Key(4), "garbage");
     logs.clear();

@@ -23,21 +23,24 @@ using engine::scene::Object;
 
 // Items with the HUD and player seams recorded, a player object and the scene's pools.
 class ItemsTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::courses::RegisterItemTemplates();
-        engine::scene::Templates::Register("FloatText", [] { return engine::scene::World::Get().CreateObject("FloatText"); });
+        engine::scene::Templates::Register(
+            "FloatText", [] { return engine::scene::World::Get().CreateObject("FloatText"); });
         world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>("Pools");
         player_ = world().CreateObject("Player");
         player_->SetTag("Player");
         auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
         hooks_ += level->GoldCollected.Subscribe([this](int g) { gold_.push_back(g); });
-        hooks_ += level->CheckPointReached.Subscribe([this](engine::scene::Transform& t) { rebirth_ = &t.object(); });
+        hooks_ += level->CheckPointReached.Subscribe(
+            [this](engine::scene::Transform& t) { rebirth_ = &t.object(); });
         hooks_ += level->FloatTextSpawned.Subscribe(
             [this](Object&, const glm::vec3&, const std::string& m, float) { texts_.push_back(m); });
         hooks_ += level->Finished.Subscribe([this] { ++wins_; });
-        hooks_ += level->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player_->transform(); });
+        hooks_ += level->AskPlayerBody.Subscribe(
+            [this](engine::scene::Transform*& body) { body = &player_->transform(); });
     }
     engine::scene::Collision Touch() const { return engine::scene::Collision{player_, {}, {}, {}}; }
 

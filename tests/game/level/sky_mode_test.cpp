@@ -14,7 +14,7 @@ using engine::render::SharedSky;
 using game::level::SkyBoxType;
 
 class SkyTest : public testing_support::EngineTest {
-protected:
+  protected:
     static engine::render::SkyPtr Sky(SkyBoxType t) { return SharedSky(static_cast<int>(t)); }
 
     // A sky button authored the way the menu holds it: mode 0 Sunrise, mode 1 Night.
@@ -43,13 +43,14 @@ TEST_F(SkyTest, SceneSkySwitchesAndResetsWithTheScene) {
 }
 
 TEST_F(SkyTest, TheThreeLooksDiffer) {
-    const auto sunrise = Sky(SkyBoxType::Sunrise), night = Sky(SkyBoxType::Night), lava = Sky(SkyBoxType::Lava);
+    const auto sunrise = Sky(SkyBoxType::Sunrise), night = Sky(SkyBoxType::Night),
+               lava = Sky(SkyBoxType::Lava);
     EXPECT_EQ(night->name, "Night");
     EXPECT_EQ(lava->name, "Lava");
     EXPECT_GT(night->stars, 0.0f);
     EXPECT_GT(lava->embers, 0.0f);
     EXPECT_LT(glm::length(night->zenith), glm::length(sunrise->zenith));  // night is darker
-    EXPECT_GT(lava->horizon.r, lava->horizon.b * 3.0f);                  // lava glows red
+    EXPECT_GT(lava->horizon.r, lava->horizon.b * 3.0f);                   // lava glows red
 }
 
 TEST_F(SkyTest, EnvironmentSetsTheAuthoredSkyWhenCreated) {

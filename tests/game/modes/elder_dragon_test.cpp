@@ -41,7 +41,7 @@ namespace modes = game::modes;
 // The boss course's pieces on a test scene: the pools with the fireball, a player standing
 // at the origin (its aim point a block above its feet), and the course's screens.
 class ElderDragonTest : public testing_support::LoopTest {
-protected:
+  protected:
     void SetUp() override {
         LoopTest::SetUp();
         content::courses::RegisterItemTemplates();
@@ -49,7 +49,8 @@ protected:
         player_ = world().CreateObject("Player");
         player_->SetTag("Player");
         auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
-        wiring += level->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player_->transform(); });
+        wiring += level->AskPlayerBody.Subscribe(
+            [this](engine::scene::Transform*& body) { body = &player_->transform(); });
         wiring += level->PlayerKilled.Subscribe([this] { ++deaths; });
         wiring += level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin = &t.object(); });
     }
@@ -134,7 +135,8 @@ TEST_F(ElderDragonTest, FireballsComeWholeSecondsApartAtTheAimPointAndOneThatMis
 
 TEST_F(ElderDragonTest, AFireballThatTouchesThePlayerKillsItAndGoesBackAtOnce) {
     MakeDragon(1);
-    Object* o = game::frame::PoolUtils::Spawn(modes::EnemyBullet_FireBall::kTemplate, {0, 5, 0}, glm::quat(1, 0, 0, 0));
+    Object* o = game::frame::PoolUtils::Spawn(modes::EnemyBullet_FireBall::kTemplate, {0, 5, 0},
+                                              glm::quat(1, 0, 0, 0));
     ASSERT_NE(o, nullptr);
     auto* ball = o->GetBehaviour<modes::EnemyBullet_FireBall>();
     ball->Action({0, -1, 0});
@@ -154,7 +156,8 @@ TEST_F(ElderDragonTest, FourExplosionsSpanOneAndAHalfGameSecondsInSlowMotionThen
     modes::ElderDragon* dragon = MakeDragon(4);
     wiring += dragon->Defeated.Subscribe([] { modes::PopupElderDragon::Instance()->Show(); });
     // A fireball in flight when the dragon dies vanishes with it.
-    Object* ball = game::frame::PoolUtils::Spawn(modes::EnemyBullet_FireBall::kTemplate, {0, 12, 15}, glm::quat(1, 0, 0, 0));
+    Object* ball = game::frame::PoolUtils::Spawn(modes::EnemyBullet_FireBall::kTemplate, {0, 12, 15},
+                                                 glm::quat(1, 0, 0, 0));
     ball->GetBehaviour<modes::EnemyBullet_FireBall>()->Action({0, 0, -1});
     Frames(2);
 
@@ -212,7 +215,9 @@ TEST_F(ElderDragonTest, TheCounterReadsEachFirePutOutAndTheCageOpensAtTheLast) {
         cage = world().CreateObject("Cage", root);
         level->Cage = cage;
         for (int i = 0; i < 3; ++i) {
-            auto* w = world().CreateObject("Water_" + std::to_string(i), root)->AddBehaviour<game::level::Item_Water>();
+            auto* w = world()
+                          .CreateObject("Water_" + std::to_string(i), root)
+                          ->AddBehaviour<game::level::Item_Water>();
             w->Fire = world().CreateObject("Fire_" + std::to_string(i), root);
             waters.push_back(w);
             level->WaterList.emplace_back(w);
@@ -222,7 +227,12 @@ TEST_F(ElderDragonTest, TheCounterReadsEachFirePutOutAndTheCageOpensAtTheLast) {
     EXPECT_EQ(begin, start);
     auto counter = [&] { return TextAt("UI_Tutorial_ElderDragon", "Magma/TxtNumberMagma"); };
     auto panel = [&](int i) {
-        return world().Find("UI_Tutorial_ElderDragon")->transform().Find("Tutorial_" + std::to_string(i))->object().activeSelf();
+        return world()
+            .Find("UI_Tutorial_ElderDragon")
+            ->transform()
+            .Find("Tutorial_" + std::to_string(i))
+            ->object()
+            .activeSelf();
     };
     Object* hand = &world().Find("UI_Tutorial_ElderDragon")->transform().Find("HandTutorial")->object();
     EXPECT_EQ(counter(), "DESTROY <color=green>0/3</color>");
@@ -255,7 +265,8 @@ TEST_F(ElderDragonTest, TheVictoryStoresTheBossOnceAndRecordsNoTimeGoldOrChallen
     });
     GameManager* manager = nullptr;
     // A course to load, or the manager would send the player back to the menu with no clock.
-    engine::scene::Templates::Register(GameManager::MapName(), [] { return engine::scene::World::Get().CreateObject("Course"); });
+    engine::scene::Templates::Register(GameManager::MapName(),
+                                       [] { return engine::scene::World::Get().CreateObject("Course"); });
     {
         engine::scene::World::BuildScope scope(world());
         manager = world().CreateObject("GameManager")->AddBehaviour<GameManager>();
@@ -298,7 +309,8 @@ TEST_F(ElderDragonTest, TheGateExplainsItselfBelowTheLastCourseOpensAtItAndIsGon
         bool shown;
     };
     game::sound::SoundSettings::SetSound(false);
-    const Case cases[] = {{0, false, false}, {1, false, true}, {54, false, true}, {55, false, true}, {55, true, false}};
+    const Case cases[] = {
+        {0, false, false}, {1, false, true}, {54, false, true}, {55, false, true}, {55, true, false}};
     for (const Case& c : cases) {
         GameModels::GetData().MaxLevel = c.maxLevel;
         GameModels::GetData().IsPassElderDragon = c.passed;

@@ -11,6 +11,7 @@
 #include "engine/pool/pool.h"
 #include "engine/scene/templates.h"
 #include "game/frame/game_models.h"
+#include "game/frame/tags.h"
 #include "game/level/item_safe_zone.h"
 #include "game/level/item_tnt.h"
 #include "game/level/level_events.h"
@@ -18,7 +19,6 @@
 #include "game/modes/enemy_fight.h"
 #include "game/modes/level_fight.h"
 #include "game/modes/ui_tutorial_fight.h"
-#include "game/frame/tags.h"
 #include "game/ui/ui_prefabs.h"
 #include "tests/support/engine_fixture.h"
 
@@ -33,7 +33,7 @@ using game::modes::UI_Tutorial_Fight;
 // A flat 20x20 island (top at y = 1) with the fight items of `tnt` blocks and enemies at
 // `enemies`, the fight panels over it and a player body on the player's layer.
 class FightTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::courses::RegisterItemTemplates();
@@ -51,10 +51,12 @@ protected:
         auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
         wiring_ += level->PlayerKilled.Subscribe([this] { ++deaths_; });
         wiring_ += level->AskPlayerDead.Subscribe([this](bool& dead) { dead = dead_; });
-        wiring_ += level->AskPlayerBody.Subscribe([this](engine::scene::Transform*& body) { body = &player_->transform(); });
+        wiring_ += level->AskPlayerBody.Subscribe(
+            [this](engine::scene::Transform*& body) { body = &player_->transform(); });
         wiring_ += level->GoldCollected.Subscribe([this](int g) { gold_ += g; });
         wiring_ += level->Finished.Subscribe([this] { ++wins_; });
-        wiring_ += level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin_ = &t.object(); });
+        wiring_ +=
+            level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin_ = &t.object(); });
     }
     void TearDown() override {
         wiring_.Clear();
@@ -85,7 +87,9 @@ protected:
         return out;
     }
     std::string Counter() const { return UI_Tutorial_Fight::Existing()->TxtNumberTnt->text; }
-    bool Panel(int id) const { return UI_Tutorial_Fight::Existing()->TutorialList[static_cast<std::size_t>(id)]->activeSelf(); }
+    bool Panel(int id) const {
+        return UI_Tutorial_Fight::Existing()->TutorialList[static_cast<std::size_t>(id)]->activeSelf();
+    }
 
     Object* player_ = nullptr;
     Object* course_ = nullptr;

@@ -14,7 +14,6 @@
 #include "game/frame/zarn_save.h"
 #include "game/level/item_coin.h"
 #include "game/player/player_callback.h"
-#include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
 #include "game/player/steve_fps.h"
 #include "game/player/steve_tps.h"
@@ -210,7 +209,8 @@ TEST_F(PlayerTest, AChestsFlyingCoinsNeitherLiftThePlayerNorPullItsCamera) {
     Build();
     Run(0.5);
     const glm::vec3 at = feet();
-    const float distance = glm::distance(player_->Cam()->transform().position(), player_->TargetBody()->transform().position());
+    const float distance =
+        glm::distance(player_->Cam()->transform().position(), player_->TargetBody()->transform().position());
     Object* o = world().CreateObject("Chest");
     o->transform().SetPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
     auto* chest = o->AddBehaviour<game::level::Item_Coin>();
@@ -303,15 +303,16 @@ TEST_F(PlayerTest, ThirdPersonModelTurnsToFaceEveryWayItIsSteered) {
         return glm::degrees(std::atan2(f.x, f.z));
     };
     const std::pair<glm::vec2, float> steering[] = {
-        {{1.0f, 0.0f}, 90.0f},           // straight sideways
-        {{0.7071f, 0.7071f}, 45.0f},     // diagonal
-        {{-1.0f, 0.0f}, -90.0f},         // the other side
-        {{0.0f, -1.0f}, 180.0f},         // backwards, towards the camera
+        {{1.0f, 0.0f}, 90.0f},        // straight sideways
+        {{0.7071f, 0.7071f}, 45.0f},  // diagonal
+        {{-1.0f, 0.0f}, -90.0f},      // the other side
+        {{0.0f, -1.0f}, 180.0f},      // backwards, towards the camera
     };
     for (const auto& [stick, yaw] : steering) {
         engine().input().SetLeftStick(stick);
         Run(0.4);
-        EXPECT_NEAR(std::abs(std::remainder(modelYaw() - yaw, 360.0f)), 0.0f, 0.5f) << stick.x << ", " << stick.y;
+        EXPECT_NEAR(std::abs(std::remainder(modelYaw() - yaw, 360.0f)), 0.0f, 0.5f)
+            << stick.x << ", " << stick.y;
     }
     // Letting go keeps the last facing.
     engine().input().SetLeftStick({0.0f, 0.0f});

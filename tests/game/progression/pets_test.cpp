@@ -16,7 +16,7 @@ using game::progression::PopupAnimal;
 using game::progression::ShopPrefabs;
 
 class PetsTest : public testing_support::ShopTest {
-protected:
+  protected:
     void MakePets() {
         Build([](Object* canvas) {
             ShopPrefabs::Animals(canvas);

@@ -22,7 +22,7 @@ namespace testing_support {
 // The skins and pets screens on a fresh first-start save, with rewarded requests recorded
 // until the test grants them.
 class ShopTest : public LoopTest {
-protected:
+  protected:
     void SetUp() override {
         LoopTest::SetUp();
         // Sound off: the manager logs each sound event it refuses, which the tests count.

@@ -19,7 +19,7 @@ using testing_support::BoxOf;
 using testing_support::Inside;
 
 class ShopLayoutTest : public testing_support::ShopTest, public ::testing::WithParamInterface<glm::vec2> {
-protected:
+  protected:
     void TearDown() override {
         engine::ui::Canvas::SetScreenSize({1920, 1080});
         ShopTest::TearDown();
@@ -28,14 +28,16 @@ protected:
 
 // Laptop 16:9, phone 20:9, tablet 4:3.
 INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutTest,
-                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(2400, 1080), glm::vec2(2048, 1536)));
+                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(2400, 1080),
+                                           glm::vec2(2048, 1536)));
 
 // The shown way forward of every slot, the popup's own buttons and the close button stay on
 // screen and inside their window; a card of the skins list is inside its scroll view's rows.
 TEST_P(ShopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
     engine::ui::Canvas::SetScreenSize(GetParam());
     Object* canvas = nullptr;
-    game::progression::SkinModels::GetData().Owners.push_back({.Id = 1, .NumberWatchAds = 1, .IsClaim = true});
+    game::progression::SkinModels::GetData().Owners.push_back(
+        {.Id = 1, .NumberWatchAds = 1, .IsClaim = true});
     Build([&canvas](Object* c) {
         canvas = c;
         ShopPrefabs::Skins(c);

@@ -21,17 +21,20 @@ using game::progression::PopupSkinWatchs;
 using game::progression::SkinModels;
 
 class SkinOffersTest : public testing_support::ShopTest {
-protected:
+  protected:
     void SetUp() override {
         ShopTest::SetUp();
         Progress(7, 7);
     }
-    bool Open(const char* popup) { return world().Find(popup)->GetBehaviour<game::ui::PopupBase>()->IsShow(); }
+    bool Open(const char* popup) {
+        return world().Find(popup)->GetBehaviour<game::ui::PopupBase>()->IsShow();
+    }
     bool WinOpen() { return game::ui::PopupWin::Instance()->PopupBase->IsShow(); }
     // Every ad skin owned but those listed.
     static void OwnAdSkinsBut(std::initializer_list<int> left) {
         for (const auto& c : SkinModels::DataList())
-            if (c.NumberWatchAds > 0 && std::find(left.begin(), left.end(), c.Id) == left.end()) SkinModels::Buy(c.Id);
+            if (c.NumberWatchAds > 0 && std::find(left.begin(), left.end(), c.Id) == left.end())
+                SkinModels::Buy(c.Id);
         SkinModels::Equip(0);
     }
     // The player runs into a skin lying in the course.

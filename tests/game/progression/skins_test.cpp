@@ -24,7 +24,8 @@ using game::progression::SkinModels;
 
 int Records(int id) {
     const auto& owners = SkinModels::GetData().Owners;
-    return static_cast<int>(std::count_if(owners.begin(), owners.end(), [id](const auto& o) { return o.Id == id; }));
+    return static_cast<int>(
+        std::count_if(owners.begin(), owners.end(), [id](const auto& o) { return o.Id == id; }));
 }
 
 TEST(SkinModelsTest, TheCatalogueHoldsTwentySkinsTwelveOfThemForAds) {
@@ -41,7 +42,7 @@ TEST(SkinModelsTest, TheCatalogueHoldsTwentySkinsTwelveOfThemForAds) {
 }
 
 class SkinsTest : public testing_support::ShopTest {
-protected:
+  protected:
     void MakeShop() {
         Build([](Object* canvas) {
             ShopPrefabs::Skins(canvas);
@@ -53,7 +54,9 @@ protected:
         }
         PopupSkin::Instance()->Show();
     }
-    std::string Slot(int id) { return "PanelMain/List/Viewport/Content/SkinSlot_" + std::to_string(id) + "/"; }
+    std::string Slot(int id) {
+        return "PanelMain/List/Viewport/Content/SkinSlot_" + std::to_string(id) + "/";
+    }
     bool SlotShows(int id, const char* part) { return Shown("PopupSkin", Slot(id) + part); }
     // The id of the one menu character model on show, or -1.
     int MenuSkin() {

@@ -41,7 +41,7 @@ ClipRef Tone(std::string_view name, double seconds) {
 // A scene with the sound pool and a manager whose clips are one-second tones made in memory,
 // so the tests do not depend on the generated files.
 class SoundTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto backend = std::make_unique<RecordingBackend>(true);
@@ -82,10 +82,14 @@ TEST_F(SoundTest, SwitchesAreOnOnlyAtExactlyOne) {
         int stored;  // -999: never written
         bool on;
     };
-    const Case cases[] = {{"never written", -999, false}, {"zero", 0, false}, {"one", 1, true},
-                          {"two", 2, false},             {"minus one", -1, false}};
+    const Case cases[] = {{"never written", -999, false},
+                          {"zero", 0, false},
+                          {"one", 1, true},
+                          {"two", 2, false},
+                          {"minus one", -1, false}};
     for (const auto& c : cases) {
-        for (std::string_view key : {SoundSettings::kMusicKey, SoundSettings::kSoundKey, SoundSettings::kVibrationKey}) {
+        for (std::string_view key :
+             {SoundSettings::kMusicKey, SoundSettings::kSoundKey, SoundSettings::kVibrationKey}) {
             if (c.stored == -999) {
                 engine().prefs().DeleteKey(key);
             } else {
@@ -119,9 +123,10 @@ TEST_F(SoundTest, SwitchedOffPlaysNothingAndLogsOnlyWhenAsked) {
     SoundUtils::Click();
     SoundUtils::ChestCollectCoin(0.2f);
     EXPECT_TRUE(recorder_->events().empty());
-    EXPECT_EQ(log_, (std::vector<std::string>{"[SoundManager.class] - Is Music Off : mfx_menu",
-                                              "[SoundManager.class] - Is Sound Off : sfx_click",
-                                              "[SoundManager.class] - Is Sound Off : sfx_chest_collect_coin"}));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"[SoundManager.class] - Is Music Off : mfx_menu",
+                                        "[SoundManager.class] - Is Sound Off : sfx_click",
+                                        "[SoundManager.class] - Is Sound Off : sfx_chest_collect_coin"}));
     EXPECT_EQ(pool_->CountActive("sound_pool"), 0u);
 }
 
@@ -189,7 +194,8 @@ TEST_F(SoundTest, GamePlayDrawsEachTrackAndNothingElse) {
         manager_->StopAllMusic();
         SoundUtils::GamePlay();
     }
-    for (int k = 0; k < 3; ++k) EXPECT_GT(Plays(std::string(ClipNames::kGameplayPrefix) + std::to_string(k)), 5u) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GT(Plays(std::string(ClipNames::kGameplayPrefix) + std::to_string(k)), 5u) << k;
     EXPECT_EQ(manager_->musicList.size(), 3u);
     EXPECT_TRUE(log_.empty());  // never a name outside the list
 }
@@ -228,7 +234,8 @@ TEST_F(SoundTest, DelayedEffectStartsLateAndReturnsAfterClipPlusDelay) {
     const auto& s = recorder_->samples();
     float before = 0.0f, after = 0.0f;
     for (std::size_t i = 0; i < static_cast<std::size_t>(0.499 * kRate); ++i) before += s[i] * s[i];
-    for (std::size_t i = static_cast<std::size_t>(0.5 * kRate); i < static_cast<std::size_t>(0.6 * kRate); ++i)
+    for (std::size_t i = static_cast<std::size_t>(0.5 * kRate); i < static_cast<std::size_t>(0.6 * kRate);
+         ++i)
         after += s[i] * s[i];
     EXPECT_EQ(before, 0.0f);
     EXPECT_GT(after, 1.0f);

@@ -16,7 +16,7 @@ namespace {
 using engine::scene::Object;
 
 class ButtonFeedbackTest : public testing_support::UiGameTest {
-protected:
+  protected:
     int Clicks() const { return Sounds(game::sound::ClipNames::kClick); }
     template <class Feedback>
     Object* Make(glm::vec3 scale) {
@@ -60,8 +60,8 @@ TEST_F(ButtonFeedbackTest, RestScaleRules) {
         float clickRest;  // ButtonNoEventUI
         float holdRest;   // ButtonUI
     };
-    for (const Case& c : {Case{0.0f, 1.0f, 1.0f}, Case{0.5f, 1.0f, 0.5f}, Case{1.0f, 1.0f, 1.0f},
-                          Case{1.2f, 1.2f, 1.2f}}) {
+    for (const Case& c :
+         {Case{0.0f, 1.0f, 1.0f}, Case{0.5f, 1.0f, 0.5f}, Case{1.0f, 1.0f, 1.0f}, Case{1.2f, 1.2f, 1.2f}}) {
         Object* a = Make<game::ui::ButtonNoEventUI>(glm::vec3(c.authored));
         a->GetBehaviour<engine::ui::Button>()->Tap();
         Run(0.2);
@@ -78,7 +78,7 @@ TEST_F(ButtonFeedbackTest, RestScaleRules) {
 }
 
 class Pane : public game::ui::TabContent {
-public:
+  public:
     int shown = 0;
     void ShowContent() override { ++shown; }
 };

@@ -1,14 +1,14 @@
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/pool/pool.h"
-#include "engine/render/camera.h"
-#include "game/ui/ui_message_text.h"
 #include "engine/render/billboard.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/frame/game_models.h"
 #include "game/frame/pool_utils.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_fade_tutorial_begin.h"
@@ -16,11 +16,11 @@
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_message_text.h"
 #include "game/ui/ui_panel_gold.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_tutorial.h"
 #include "game/ui/ui_tutorial_trigger.h"
-#include "game/frame/game_models.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ using engine::scene::Object;
 namespace gui = game::ui;
 
 class HudTest : public testing_support::UiGameTest {
-protected:
+  protected:
     Object* Canvas() { return gui::UiPrefabs::Canvas(world(), "Canvas", 0); }
 };
 
@@ -104,7 +104,8 @@ TEST_F(HudTest, FloatingTextRisesAboveItsFlagKeepsAReadableSizeFadesAndGoesBackT
     auto* lens = camera->AddBehaviour<engine::render::Camera>();
     // Looking along +z from 6 m before the flag, at the height the text rises to.
     camera->transform().SetPosition({1, 4.5f, -3});
-    world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>(std::string(game::frame::PoolUtils::kPools));
+    world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>(
+        std::string(game::frame::PoolUtils::kPools));
     auto* text = game::frame::PoolUtils::Spawn<gui::UI_FloatText>(gui::UI_FloatText::kTemplate, {0, 0, 0},
                                                                   glm::quat(1, 0, 0, 0));
     ASSERT_NE(text, nullptr);
@@ -115,7 +116,8 @@ TEST_F(HudTest, FloatingTextRisesAboveItsFlagKeepsAReadableSizeFadesAndGoesBackT
     auto screenShare = [&] {
         const float d = glm::dot(text->transform().position() - camera->transform().position(),
                                  camera->transform().forward());
-        return 60.0f * text->transform().localScale().y / (2.0f * d * std::tan(glm::radians(lens->fieldOfView) * 0.5f));
+        return 60.0f * text->transform().localScale().y /
+               (2.0f * d * std::tan(glm::radians(lens->fieldOfView) * 0.5f));
     };
     Run(0.5);
     // Above the flag, not in the flag's post where the camera runs.
@@ -135,7 +137,8 @@ TEST_F(HudTest, FloatingTextRisesAboveItsFlagKeepsAReadableSizeFadesAndGoesBackT
     Frames(1);
     EXPECT_EQ(text->TxtMessage->color.a, 0.0f);
     Run(0.5);  // past 1.6 s: at the top and back in the pool
-    EXPECT_NEAR(text->transform().position().y, 2.0f + gui::UI_FloatText::kLift + gui::UI_FloatText::kRise, 1e-3f);
+    EXPECT_NEAR(text->transform().position().y, 2.0f + gui::UI_FloatText::kLift + gui::UI_FloatText::kRise,
+                1e-3f);
     EXPECT_FALSE(text->object().activeSelf());
     // Spawned again at once, it is not faded by the tail of the last showing.
     camera->transform().SetPosition({0, 3, -6});
@@ -156,7 +159,8 @@ TEST_F(HudTest, ACourseSignFadesAsItRisesIntoTheBandOfTheHudAndBanners) {
     sign->AddBehaviour<gui::UI_MessageText>();
     const float alpha = text->color.a;
     // Ahead at eye height; a little up; up where the HUD is.
-    const std::pair<glm::vec3, float> cases[] = {{{0, 0, 10}, 1.0f}, {{0, 1.5f, 10}, 1.0f}, {{0, 4.0f, 10}, 0.0f}};
+    const std::pair<glm::vec3, float> cases[] = {
+        {{0, 0, 10}, 1.0f}, {{0, 1.5f, 10}, 1.0f}, {{0, 4.0f, 10}, 0.0f}};
     for (const auto& [at, shown] : cases) {
         sign->transform().SetPosition(at);
         Frames(1);
@@ -183,7 +187,9 @@ TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
     effect->Show();
     EXPECT_EQ(Sounds(game::sound::ClipNames::kChestCollectCoin), 1);
     EXPECT_TRUE(effect->Fade->activeSelf());
-    auto scale = [&](int i) { return effect->ItemList[static_cast<std::size_t>(i)]->transform().localScale().x; };
+    auto scale = [&](int i) {
+        return effect->ItemList[static_cast<std::size_t>(i)]->transform().localScale().x;
+    };
     Run(0.25);  // the last icon starts at 0.27 s
     EXPECT_GT(scale(0), 0.0f);
     EXPECT_FLOAT_EQ(scale(9), 0.0f);
@@ -196,8 +202,9 @@ TEST_F(HudTest, CoinBurstStaggersSpreadsAndFlies) {
     Run(0.25);  // 1.33 s: the last one has arrived
     const glm::vec3 goal = target->GetBehaviour<engine::ui::RectTransform>()->canvasPosition();
     for (const auto& icon : effect->ItemList) EXPECT_FALSE(icon->activeSelf());
-    EXPECT_NEAR(glm::distance(effect->ItemList[9]->GetBehaviour<engine::ui::RectTransform>()->canvasPosition(), goal),
-                0.0f, 0.5f);
+    EXPECT_NEAR(
+        glm::distance(effect->ItemList[9]->GetBehaviour<engine::ui::RectTransform>()->canvasPosition(), goal),
+        0.0f, 0.5f);
     EXPECT_TRUE(effect->Panel->activeSelf());
 }
 

@@ -26,8 +26,8 @@ inline Box BoxOf(const engine::scene::Object& o) {
 }
 
 inline bool Inside(const Box& inner, const Box& outer) {
-    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
-           inner.max.y <= outer.max.y + 0.5f;
+    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+           inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
 }
 
 // Every button of `o`'s subtree that is shown, and the scroll views' viewports; what a

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/object.h"
 #include "engine/render/ui_renderer.h"
+#include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
-#include "engine/ui/text_layout.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "game/frame/game_models.h"
 #include "game/ui/popup_confirm.h"
-#include "game/ui/ui_tutorial_trigger.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
+#include "game/ui/ui_tutorial_trigger.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -41,9 +41,8 @@ bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-class LayoutTest : public testing_support::UiGameTest,
-                   public ::testing::WithParamInterface<glm::vec2> {
-protected:
+class LayoutTest : public testing_support::UiGameTest, public ::testing::WithParamInterface<glm::vec2> {
+  protected:
     void TearDown() override {
         ui::Canvas::SetScreenSize({1920, 1080});
         UiGameTest::TearDown();
@@ -52,7 +51,8 @@ protected:
 
 // Laptop 16:9, phone 20:9, tablet 4:3.
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
-                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(2400, 1080), glm::vec2(2048, 1536)));
+                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(2400, 1080),
+                                           glm::vec2(2048, 1536)));
 
 TEST_P(LayoutTest, HudPiecesStayOnScreenApartAndBigEnough) {
     ui::Canvas::SetScreenSize(GetParam());
@@ -64,7 +64,8 @@ TEST_P(LayoutTest, HudPiecesStayOnScreenApartAndBigEnough) {
     }
     const glm::vec2 size = canvas->GetBehaviour<ui::Canvas>()->size();
     std::vector<Box> boxes;
-    for (const char* name : {"UI_Heart", "UI_Gold", "Level", "OnClickPause"}) boxes.push_back(BoxOf(world().Find(name)));
+    for (const char* name : {"UI_Heart", "UI_Gold", "Level", "OnClickPause"})
+        boxes.push_back(BoxOf(world().Find(name)));
     for (const Box& b : boxes) {
         EXPECT_GE(b.min.x, 0.0f) << b.name;
         EXPECT_GE(b.min.y, 0.0f) << b.name;
@@ -85,7 +86,8 @@ TEST_P(LayoutTest, HudPiecesStayOnScreenApartAndBigEnough) {
     const glm::vec2 centre = (pause.min + pause.max) * 0.5f;
     const auto* cv = canvas->GetBehaviour<ui::Canvas>();
     const float reach = cv->minHitSize() * 0.5f - 1.0f;
-    EXPECT_EQ(ui::Raycast(world(), cv->CanvasToScreen(centre + glm::vec2(-reach, 0))).object, world().Find("OnClickPause"));
+    EXPECT_EQ(ui::Raycast(world(), cv->CanvasToScreen(centre + glm::vec2(-reach, 0))).object,
+              world().Find("OnClickPause"));
 }
 
 TEST_P(LayoutTest, FirstCourseHintsLeaveTheHudAndEachOtherAlone) {
@@ -103,8 +105,9 @@ TEST_P(LayoutTest, FirstCourseHintsLeaveTheHudAndEachOtherAlone) {
     }
     trigger->Show(0);
     std::vector<Box> boxes;
-    for (const char* name : {"UI_Heart", "UI_Gold", "Level", "OnClickPause", "Tutorial_0", "UI_FadeTutorialBegin/Panel",
-                             "UI_FadeTutorialBegin/Hand", "UI_Tutorial/Panel"}) {
+    for (const char* name :
+         {"UI_Heart", "UI_Gold", "Level", "OnClickPause", "Tutorial_0", "UI_FadeTutorialBegin/Panel",
+          "UI_FadeTutorialBegin/Hand", "UI_Tutorial/Panel"}) {
         Object* o = world().Find(name);
         ASSERT_NE(o, nullptr) << name;
         boxes.push_back(BoxOf(o));
@@ -161,7 +164,8 @@ TEST_P(LayoutTest, EveryTextFitsAtAReadableSize) {
         confirm = game::ui::UiPrefabs::Confirm(popups);
     }
     // The longest message box the game shows, and the largest numbers the counters hold.
-    confirm->Show("OUT OF HEARTS", "Every heart is gone. Watch a short video to refill them all and keep going?");
+    confirm->Show("OUT OF HEARTS",
+                  "Every heart is gone. Watch a short video to refill them all and keep going?");
     world().Find("UI_Gold/TxtGold")->GetBehaviour<ui::Text>()->text = "99999";
     world().Find("UI_PanelGold/TxtGold")->GetBehaviour<ui::Text>()->text = "9999999";
     world().Find("UI_Hud/Level/TxtLevel")->GetBehaviour<ui::Text>()->text = "LEVEL 55";

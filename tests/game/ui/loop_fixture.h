@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_models.h"
-#include "game/ui/loop_prefabs.h"
 #include "game/ui/ad_requests.h"
+#include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_died.h"
 #include "game/ui/popup_pause.h"
 #include "game/ui/popup_rate.h"
@@ -26,7 +26,7 @@ namespace testing_support {
 // recorded. Rewarded requests are kept until the test grants them (as the ad network would
 // when an ad is watched to its end).
 class LoopTest : public UiGameTest {
-protected:
+  protected:
     void SetUp() override {
         UiGameTest::SetUp();
         world().RegisterScene("LoadingScene", [](engine::scene::World&) {});
@@ -53,9 +53,9 @@ protected:
                 rewards.push_back(std::move(granted));
             });
             hooks += a.Inter.Subscribe([this](gui::InterPlacement p) {
-                static const char* const names[] = {"PopupWin",     "PopupWinNext", "PopupWinMenu",
-                                                    "PopupDie",     "PopupDieMenu", "PopupReborn",
-                                                    "PopupPause",   "PopupStartReward"};
+                static const char* const names[] = {"PopupWin",   "PopupWinNext",    "PopupWinMenu",
+                                                    "PopupDie",   "PopupDieMenu",    "PopupReborn",
+                                                    "PopupPause", "PopupStartReward"};
                 calls.push_back(std::string("inter ") + names[static_cast<int>(p)]);
             });
         };
@@ -65,7 +65,8 @@ protected:
         const auto& w = world();
         for (auto* win : w.FindObjectsOfType<gui::PopupWin>(true)) {
             ads(win->Ads);
-            hooks += win->Won.Subscribe([this](int lives) { calls.push_back("win " + std::to_string(lives)); });
+            hooks +=
+                win->Won.Subscribe([this](int lives) { calls.push_back("win " + std::to_string(lives)); });
             hooks += win->Won.Subscribe([this](int) { calls.push_back("challenges"); });
         }
         for (auto* died : w.FindObjectsOfType<gui::PopupDied>(true)) {
@@ -90,17 +91,20 @@ protected:
         for (auto* pause : w.FindObjectsOfType<gui::PopupPause>(true)) ads(pause->Ads);
         for (auto* gift : w.FindObjectsOfType<gui::PopupRewardStart>(true)) ads(gift->Ads);
         for (auto* hub : w.FindObjectsOfType<gui::SettingCallback>(true)) {
-            hooks += hub->CameraViewChanged.Subscribe([this](int i) { calls.push_back("view " + std::to_string(i)); });
+            hooks += hub->CameraViewChanged.Subscribe(
+                [this](int i) { calls.push_back("view " + std::to_string(i)); });
             hooks += hub->SensitivityChanged.Subscribe(
                 [this](float r) { calls.push_back("sensitivity " + std::to_string(r)); });
             note(hub->ControlChanged, "controls");
         }
         for (auto* control : w.FindObjectsOfType<gui::SettingControl>(true)) {
-            hooks += control->JoyStickConfigShown.Subscribe([this](engine::scene::Object& panel, bool isCallback) {
-                panel.SetActive(true);
-                calls.push_back(std::string("joystick config ") + (isCallback ? "callback" : "plain"));
-            });
-            hooks += control->JoyStickConfigHidden.Subscribe([](engine::scene::Object& panel) { panel.SetActive(false); });
+            hooks +=
+                control->JoyStickConfigShown.Subscribe([this](engine::scene::Object& panel, bool isCallback) {
+                    panel.SetActive(true);
+                    calls.push_back(std::string("joystick config ") + (isCallback ? "callback" : "plain"));
+                });
+            hooks += control->JoyStickConfigHidden.Subscribe(
+                [](engine::scene::Object& panel) { panel.SetActive(false); });
         }
     }
     // The text of the element at `path` (from the scene root object named `root`).
@@ -127,7 +131,9 @@ protected:
         game::frame::ZarnSave::SaveZarnConfig();
         game::frame::GameModels::SetCurrentLevel(current);
     }
-    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    bool Has(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
 
     std::vector<std::string> calls;
     std::vector<std::function<void(int)>> rewards;

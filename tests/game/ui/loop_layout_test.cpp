@@ -7,9 +7,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "game/modes/elder_dragon_prefabs.h"
 #include "game/progression/popup_challenges.h"
 #include "game/progression/progress_prefabs.h"
-#include "game/modes/elder_dragon_prefabs.h"
 #include "game/ui/popup_base.h"
 #include "tests/game/ui/layout_probe.h"
 #include "tests/game/ui/loop_fixture.h"
@@ -24,7 +24,7 @@ using testing_support::Inside;
 namespace ui = engine::ui;
 
 class LoopLayoutTest : public testing_support::LoopTest, public ::testing::WithParamInterface<glm::vec2> {
-protected:
+  protected:
     void TearDown() override {
         ui::Canvas::SetScreenSize({1920, 1080});
         LoopTest::TearDown();
@@ -33,7 +33,8 @@ protected:
 
 // Laptop 16:9, phone 20:9, tablet 4:3.
 INSTANTIATE_TEST_SUITE_P(Screens, LoopLayoutTest,
-                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(2400, 1080), glm::vec2(2048, 1536)));
+                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(2400, 1080),
+                                           glm::vec2(2048, 1536)));
 
 // Each window stays on screen whole, and every button it shows lies inside it.
 TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
@@ -68,7 +69,8 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         SCOPED_TRACE(root->object().name());
         popup->Show();
         // The challenges show their cards or their lock when they open.
-        if (auto* challenges = root->object().GetBehaviour<game::progression::PopupChallenges>()) challenges->Show();
+        if (auto* challenges = root->object().GetBehaviour<game::progression::PopupChallenges>())
+            challenges->Show();
         Run(0.4);
         const Box window = BoxOf(*popup->PanelMain);
         EXPECT_TRUE(Inside(window, screen));

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/templates.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/scene/templates.h"
 
 #include "engine/ui/image.h"
+#include "game/frame/game_context.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
-#include "game/frame/game_context.h"
 #include "game/frame/game_save.h"
 #include "game/sound/sound_settings.h"
 #include "game/ui/popup_died.h"
@@ -15,8 +15,8 @@
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_reborn.h"
 #include "game/ui/popup_reward_start.h"
-#include "game/ui/popup_win.h"
 #include "game/ui/popup_settings.h"
+#include "game/ui/popup_win.h"
 #include "game/ui/ui_back_key.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
@@ -34,7 +34,7 @@ namespace gui = game::ui;
 // The course end: a manager with the run's counters, the HUD's hearts and gold, the win and
 // rating popups.
 class WinTest : public testing_support::LoopTest {
-protected:
+  protected:
     void MakeCourse(int runTime, int deaths, int gold) {
         // Sound off: the manager logs each sound event it refuses, which the test counts.
         game::sound::SoundSettings::SetSound(false);
@@ -44,7 +44,8 @@ protected:
             gui::LoopPrefabs::Rate(canvas)->HideList = {hud};
         });
         // A course to load, or the manager would send the player back to the menu.
-        engine::scene::Templates::Register(GameManager::MapName(), [] { return engine::scene::World::Get().CreateObject("Course"); });
+        engine::scene::Templates::Register(GameManager::MapName(),
+                                           [] { return engine::scene::World::Get().CreateObject("Course"); });
         {
             engine::scene::World::BuildScope scope(world());
             manager = world().CreateObject("GameManager")->AddBehaviour<GameManager>();
@@ -96,7 +97,8 @@ TEST_F(WinTest, NextGoesOnFromTheCourseJustPlayedOrStaysAtTheLast) {
         int maxLevel, played, maxAfter, next;
     };
     // A replayed earlier course keeps the frontier; with course 55 open the next is always 55.
-    for (const Case c : {Case{10, 3, 10, 4}, Case{55, 20, 55, 55}, Case{54, 54, 55, 55}, Case{55, 55, 55, 55}}) {
+    for (const Case c :
+         {Case{10, 3, 10, 4}, Case{55, 20, 55, 55}, Case{54, 54, 55, 55}, Case{55, 55, 55, 55}}) {
         SCOPED_TRACE(c.played);
         world().LoadSceneNow("Test");
         Progress(c.maxLevel, c.played);
@@ -252,7 +254,8 @@ TEST_F(WinTest, TwoQuickAnswersOrTwoQuickWaysOutRunTheirFlowOnce) {
         TapAt("PopupRate", second);
         Run(1.0);
         EXPECT_EQ(GameModels::GetData().Money, before + 30);
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("win "); }),
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& c) { return c.starts_with("win "); }),
                   1);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "inter PopupWin"), 1);
     }
@@ -272,7 +275,7 @@ TEST_F(WinTest, TwoQuickAnswersOrTwoQuickWaysOutRunTheirFlowOnce) {
 }
 
 class DeathTest : public testing_support::LoopTest {
-protected:
+  protected:
     void SetUp() override {
         LoopTest::SetUp();
         Build([](Object* canvas) {
@@ -379,7 +382,9 @@ TEST_F(DeathTest, TheCountdownHoldsWhileAnAdPlays) {
 
 TEST_F(DeathTest, PauseHidesTheHudAndItsShopReturnsToTheMenuSkins) {
     Object* hud = &world().Find("Popups")->transform().Find("UI_Hud")->object();
-    Build([hud](Object* canvas) { gui::LoopPrefabs::Pause(canvas)->HideList = {engine::scene::ObjectHandle(hud)}; });
+    Build([hud](Object* canvas) {
+        gui::LoopPrefabs::Pause(canvas)->HideList = {engine::scene::ObjectHandle(hud)};
+    });
     auto* pause = gui::PopupPause::Instance();
     pause->Show();
     EXPECT_FALSE(hud->activeSelf());
@@ -387,7 +392,12 @@ TEST_F(DeathTest, PauseHidesTheHudAndItsShopReturnsToTheMenuSkins) {
     EXPECT_TRUE(hud->activeSelf());
     EXPECT_FALSE(pause->PopupBase->IsShow());
     pause->Show();
-    EXPECT_TRUE(world().Find("PopupPause")->transform().Find("PanelMain/OnClickMarketPlace")->object().activeInHierarchy());
+    EXPECT_TRUE(world()
+                    .Find("PopupPause")
+                    ->transform()
+                    .Find("PanelMain/OnClickMarketPlace")
+                    ->object()
+                    .activeInHierarchy());
     TapAt("PopupPause", "PanelMain/OnClickMarketPlace");
     EXPECT_TRUE(game::frame::GameContext::IsOpenSkin);
     EXPECT_TRUE(Has("inter PopupPause"));

@@ -18,7 +18,7 @@ using game::ui::PopupTweenType;
 namespace tw = engine::tween;
 
 class PopupTest : public testing_support::EngineTest {
-protected:
+  protected:
     // A popup of the given mode; Time 0.5 s so the stages are easy to tell apart.
     PopupBase* Make(PopupTweenType type, bool withBackdrop) {
         engine::scene::World::BuildScope scope(world());
@@ -46,11 +46,14 @@ protected:
         popup->CurveHide = tw::Ease::InQuad;
         return popup;
     }
-    static float Alpha(const engine::scene::ObjectHandle& o) { return o->GetBehaviour<engine::ui::Image>()->color.a; }
+    static float Alpha(const engine::scene::ObjectHandle& o) {
+        return o->GetBehaviour<engine::ui::Image>()->color.a;
+    }
 };
 
 TEST_F(PopupTest, EveryModeShowsAndHidesWithoutABackdrop) {
-    for (auto type : {PopupTweenType::Scale, PopupTweenType::Position, PopupTweenType::Static, PopupTweenType::Fade}) {
+    for (auto type :
+         {PopupTweenType::Scale, PopupTweenType::Position, PopupTweenType::Static, PopupTweenType::Fade}) {
         SCOPED_TRACE(static_cast<int>(type));
         PopupBase* popup = Make(type, false);
         popup->Show();
@@ -97,8 +100,9 @@ TEST_F(PopupTest, BackdropEasesWithTheHideCurveUnlessThePopupFades) {
         PopupTweenType type;
         float expected;
     };
-    for (const Case& c : {Case{PopupTweenType::Scale, 0.8f * 0.25f}, Case{PopupTweenType::Position, 0.8f * 0.25f},
-                          Case{PopupTweenType::Fade, 0.8f * 0.5f}}) {
+    for (const Case& c :
+         {Case{PopupTweenType::Scale, 0.8f * 0.25f}, Case{PopupTweenType::Position, 0.8f * 0.25f},
+          Case{PopupTweenType::Fade, 0.8f * 0.5f}}) {
         PopupBase* popup = Make(c.type, true);
         popup->Show();
         EXPECT_FLOAT_EQ(Alpha(popup->Fade), 0.0f);
@@ -143,7 +147,7 @@ TEST_F(PopupTest, ShowingAgainWhileTheHideRunsKeepsThePopupOpen) {
 }
 
 class ConfirmTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::scene::World::BuildScope scope(world());
@@ -180,7 +184,8 @@ TEST_F(ConfirmTest, EachShowRestoresButtonsAndCaptions) {
 
 TEST_F(ConfirmTest, CallbacksLastFromShowToTheNextHide) {
     int yes = 0, no = 0;
-    confirm->Show("T", "t", [&] { ++yes; }, [&] { ++no; });
+    confirm->Show(
+        "T", "t", [&] { ++yes; }, [&] { ++no; });
     // A second Show without callbacks keeps the stored ones.
     confirm->Show("T", "t");
     confirm->OnClickNo();

@@ -25,7 +25,7 @@ namespace gui = game::ui;
 // The process is ended at each write to the store's files in turn, in the middle of a flow
 // that changes several stored values; a fresh start must then find all of the flow or none.
 class SaveKillTest : public testing_support::LoopTest {
-protected:
+  protected:
     void SetUp() override {
         LoopTest::SetUp();
         ASSERT_TRUE(FaultVfs::Install());
@@ -56,7 +56,8 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == FaultVfs::kExitCode) << WEXITSTATUS(status);
+        EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == FaultVfs::kExitCode)
+            << WEXITSTATUS(status);
         Reopen();
         return WEXITSTATUS(status) == 0;
     }

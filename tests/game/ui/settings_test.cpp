@@ -23,7 +23,7 @@ using game::frame::ZarnSave;
 namespace gui = game::ui;
 
 class SettingsTest : public testing_support::LoopTest {
-protected:
+  protected:
     // The course's settings (changes reach the course) or the menu's (stored only).
     gui::PopupSettings* Open(bool inCourse) {
         Build([inCourse](Object* canvas) { gui::LoopPrefabs::Settings(canvas, inCourse); });
@@ -39,7 +39,12 @@ protected:
     std::string Text(const std::string& path) { return TextAt("PopupSettings", "PanelMain/List/" + path); }
     void Tap(const std::string& path) { TapAt("PopupSettings", "PanelMain/List/" + path); }
     bool Active(const std::string& path) {
-        return world().Find("PopupSettings")->transform().Find("PanelMain/List/" + path)->object().activeSelf();
+        return world()
+            .Find("PopupSettings")
+            ->transform()
+            .Find("PanelMain/List/" + path)
+            ->object()
+            .activeSelf();
     }
 };
 
@@ -48,14 +53,25 @@ TEST_F(SettingsTest, AFreshInstallShowsThirdPersonButtonsFiveAndEverythingOn) {
     EXPECT_EQ(Text("SettingCameraView/TxtValue/Text"), "THIRD PERSON");
     EXPECT_EQ(Text("SettingControl/TxtValue/Text"), "BUTTON");
     EXPECT_EQ(Text("SettingSensitive/TxtSensitive"), "5");
-    EXPECT_FLOAT_EQ(world().Find("PopupSettings")->transform().Find("PanelMain/List/SettingSensitive/Slider")
-                        ->object().GetBehaviour<engine::ui::Slider>()->value(), 0.5f);
+    EXPECT_FLOAT_EQ(world()
+                        .Find("PopupSettings")
+                        ->transform()
+                        .Find("PanelMain/List/SettingSensitive/Slider")
+                        ->object()
+                        .GetBehaviour<engine::ui::Slider>()
+                        ->value(),
+                    0.5f);
     for (const char* sw : {"SettingMusic/OnClick", "SettingSound/OnClick"}) {
         SCOPED_TRACE(sw);
         EXPECT_TRUE(Active(std::string(sw) + "/TxtOn"));
         EXPECT_FALSE(Active(std::string(sw) + "/TxtOff"));
-        EXPECT_GT(world().Find("PopupSettings")->transform().Find(std::string("PanelMain/List/") + sw + "/SwitchIcon")
-                      ->localPosition().x, 0.0f);
+        EXPECT_GT(world()
+                      .Find("PopupSettings")
+                      ->transform()
+                      .Find(std::string("PanelMain/List/") + sw + "/SwitchIcon")
+                      ->localPosition()
+                      .x,
+                  0.0f);
     }
     EXPECT_FALSE(Active(gui::LoopPrefabs::kJoyStickConfig));
 }
@@ -95,8 +111,12 @@ TEST_F(SettingsTest, InACourseEveryChangeReachesThePlayerAtOnce) {
     Open(true);
     Tap("SettingCameraView/OnClickNext");
     EXPECT_EQ(calls, std::vector<std::string>{"view 1"});
-    auto* slider = world().Find("PopupSettings")->transform().Find("PanelMain/List/SettingSensitive/Slider")
-                       ->object().GetBehaviour<engine::ui::Slider>();
+    auto* slider = world()
+                       .Find("PopupSettings")
+                       ->transform()
+                       .Find("PanelMain/List/SettingSensitive/Slider")
+                       ->object()
+                       .GetBehaviour<engine::ui::Slider>();
     slider->SetValue(0.8f);
     EXPECT_FLOAT_EQ(ZarnSave::GetSensitive(), 0.8f);
     EXPECT_EQ(Text("SettingSensitive/TxtSensitive"), "8");
@@ -107,7 +127,8 @@ TEST_F(SettingsTest, InACourseEveryChangeReachesThePlayerAtOnce) {
 TEST_F(SettingsTest, SensitivityTextTakesHalvesToTheEvenNeighbour) {
     const std::pair<float, const char*> cases[] = {{0.25f, "2"}, {0.35f, "4"}, {0.45f, "4"}, {0.15f, "2"},
                                                    {0.5f, "5"},  {0.0f, "0"},  {1.0f, "10"}, {0.62f, "6"}};
-    for (const auto& [value, shown] : cases) EXPECT_EQ(gui::SettingSensitive::SensitiveText(value), shown) << value;
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(gui::SettingSensitive::SensitiveText(value), shown) << value;
     ZarnSave::SetSensitive(0.35f);
     Open(false);
     EXPECT_EQ(Text("SettingSensitive/TxtSensitive"), "4");
@@ -117,8 +138,8 @@ TEST_F(SettingsTest, MusicOffStopsItAtOnceAndOnStaysSilentUntilAsked) {
     engine().audio().SetBackend(std::make_unique<engine::audio::RecordingBackend>());
     auto* sounds = game::sound::SoundManager::Instance();
     std::vector<std::int16_t> pcm(engine::audio::Mixer::kDefaultRate / 2, 1000);
-    sounds->musics.push_back(
-        std::make_shared<const engine::audio::AudioClip>("mfx_menu", engine::audio::Mixer::kDefaultRate, std::move(pcm)));
+    sounds->musics.push_back(std::make_shared<const engine::audio::AudioClip>(
+        "mfx_menu", engine::audio::Mixer::kDefaultRate, std::move(pcm)));
     sounds->PlayMusic("mfx_menu");
     ASSERT_TRUE(sounds->IsMusicPlay("mfx_menu"));
     Open(false);

@@ -15,7 +15,7 @@ namespace ui = engine::ui;
 
 // A list of `count` items of 100 units with gaps of 20 in a 500-unit view, along one axis.
 class ScrollToCenterTest : public testing_support::EngineTest {
-protected:
+  protected:
     void Build(int axis, int count) {
         Object* canvas = world().CreateObject("Canvas");
         canvas->AddBehaviour<ui::RectTransform>();

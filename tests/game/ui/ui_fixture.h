@@ -14,15 +14,13 @@ namespace testing_support {
 // a sound manager that reports every sound event it is asked for (sound is off in a fresh
 // store, and in debug mode the manager logs each refused play by clip name).
 class UiGameTest : public FrameTest {
-protected:
+  protected:
     void SetUp() override {
         FrameTest::SetUp();
         game::ui::UiPrefabs::RegisterTemplates();
         world().CreateObject("SoundManager")->AddBehaviour<game::sound::SoundManager>()->debugLevel = true;
     }
-    void TearDown() override {
-        FrameTest::TearDown();
-    }
+    void TearDown() override { FrameTest::TearDown(); }
     // How many times the sound event of this clip was raised.
     int Sounds(std::string_view clip) const {
         return static_cast<int>(std::count_if(logs.begin(), logs.end(), [clip](const std::string& line) {
