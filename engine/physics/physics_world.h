@@ -56,7 +56,7 @@ class PhysicsWorld {
     // before it sweeps, so platforms moved during the frame are where they are drawn).
     void SyncTransforms();
 
-    // Any collider of `mask` overlapping the sphere.
+    // Any collider or fixed box of `mask` overlapping the sphere.
     bool CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
                      QueryTriggers triggers = QueryTriggers::Ignore) const;
     // The objects of every such collider or fixed box, each once; returns how many were added.
@@ -118,8 +118,8 @@ class PhysicsWorld {
     void ScanStatics();
 
     // Bodies whose pose is checked on every sync: kinematic, dynamic and trigger bodies, and
-    // static ones seen moving. Other static bodies (course blocks) are checked a slice per
-    // step, so a course of thousands costs next to nothing; one found moving is promoted.
+    // static ones seen moving. Other static colliders are checked a slice per step, so
+    // hundreds cost next to nothing; one found moving is promoted.
     // NOTE: blocks that move should carry a kinematic Rigidbody; a plain static one is
     // followed only from the step its motion is noticed (within kStaticSlices steps).
     std::vector<Collider*> watched_;

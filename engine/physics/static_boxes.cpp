@@ -56,11 +56,14 @@ std::uint32_t Spread(std::uint32_t v) {
     return v;
 }
 
-// The boxes along a Z-order curve through their centres. The broadphase builds its tree one
-// insertion at a time, and neighbours inserted one after another give it tighter nodes than
-// a level's own order, so rays and sweeps visit fewer; rebuilding the tree afterwards would
-// cost tens of milliseconds for thousands of boxes.
-std::vector<std::uint32_t> SpatialOrder(const std::vector<StaticBox>& boxes) {
+// The order to insert the boxes in. The broadphase builds its tree one insertion at a time,
+// each box going down to its nearest neighbour, so a level's own order (row after row) grows
+// it deep and lopsided: inserting ten thousand boxes then costs half a billion instructions,
+// and rays and sweeps visit more nodes. Along a Z-order curve through the centres, neighbours
+// are close in the list too; taking that list coarse to fine (index bits reversed: the
+// middle, then the quarters...) fills the tree level by level, so it stays balanced and
+// tight. Rebuilding the tree afterwards would cost tens of milliseconds for thousands.
+std::vector<std::uint32_t> InsertionOrder(const std::vector<StaticBox>& boxes) {
     glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
     for (const StaticBox& b : boxes) {
         const glm::vec3 c = (b.min + b.max) * 0.5f;
@@ -68,14 +71,22 @@ std::vector<std::uint32_t> SpatialOrder(const std::vector<StaticBox>& boxes) {
         hi = glm::max(hi, c);
     }
     const glm::vec3 scale = 1023.0f / glm::max(hi - lo, glm::vec3(1e-6f));
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed(boxes.size());
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> curve(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const glm::uvec3 q((((boxes[i].min + boxes[i].max) * 0.5f) - lo) * scale);
-        keyed[i] = {Spread(q.x) | (Spread(q.y) << 1) | (Spread(q.z) << 2), static_cast<std::uint32_t>(i)};
+        curve[i] = {Spread(q.x) | (Spread(q.y) << 1) | (Spread(q.z) << 2), static_cast<std::uint32_t>(i)};
     }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<std::uint32_t> order(boxes.size());
-    for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].second;
+    std::sort(curve.begin(), curve.end());
+    unsigned bits = 0;
+    while ((std::size_t{1} << bits) < curve.size()) ++bits;
+    std::vector<std::uint32_t> order;
+    order.reserve(curve.size());
+    for (std::size_t k = 0; k < (std::size_t{1} << bits); ++k) {
+        std::size_t reversed = 0;
+        for (unsigned b = 0; b < bits; ++b)
+            if (k & (std::size_t{1} << b)) reversed |= std::size_t{1} << (bits - 1 - b);
+        if (reversed < curve.size()) order.push_back(curve[reversed].second);
+    }
     return order;
 }
 
@@ -99,7 +110,7 @@ void StaticBoxes::AddToWorld() {
     // A level repeats a handful of sizes: one shape per size.
     std::map<std::tuple<float, float, float>, btBoxShape*> bySize;
     bodies_.reset(new btCollisionObject[boxes_.size()]);
-    std::vector<std::uint32_t> order = SpatialOrder(boxes_);
+    const std::vector<std::uint32_t> order = InsertionOrder(boxes_);
     for (const std::uint32_t i : order) {
         const StaticBox& b = boxes_[i];
         const glm::vec3 half = glm::abs(b.max - b.min) * scale * 0.5f;

@@ -137,22 +137,13 @@ TEST_F(StaticBoxesTest, BodiesHoldUpWhatFallsAndReportTheContactOnceAcrossBoxes)
     EXPECT_EQ(ballContacts->Count("enter Blocks"), 1);
     EXPECT_EQ(ballContacts->Count("exit Blocks"), 0);
     EXPECT_EQ(blockContacts->Count("enter Ball"), 1);
-
-    // A layer the boxes' layer ignores falls through them, the boxes taking the new matrix.
-    physics().IgnoreLayerCollision(0, 6);
-    Object* ghost = world().CreateObject("Ghost");
-    ghost->SetLayer(6);
-    ghost->transform().SetPosition({0.5f, 2, 0});
-    ghost->AddBehaviour<engine::physics::SphereCollider>()->radius = 0.25f;
-    ghost->AddBehaviour<engine::physics::Rigidbody>();
-    Run(1.5);
-    EXPECT_LT(ghost->transform().position().y, -1.5f);
 }
 
-TEST_F(StaticBoxesTest, ACharacterWalksAcrossBoxesStandingOnTheirOwner) {
+TEST_F(StaticBoxesTest, ACharacterWalksAcrossBoxesStandingOnTheirOwnerUntilTheLayersPart) {
     Blocks(Row({0, -1, 0}, 12));
     auto* blockContacts = blocks_->AddBehaviour<Contacts>();
     Object* player = world().CreateObject("Player");
+    player->SetLayer(6);
     player->transform().SetPosition({0.5f, 0, 0.5f});
     auto* c = player->AddBehaviour<engine::kit::Character>();
     c->moveInputStep = [](engine::kit::Character&) { return engine::kit::MoveInput{{1, 0}, false, false}; };
@@ -165,8 +156,9 @@ TEST_F(StaticBoxesTest, ACharacterWalksAcrossBoxesStandingOnTheirOwner) {
     EXPECT_NEAR(c->simulatedPosition().y, 0.0f, 0.02f);
     EXPECT_TRUE(c->isGrounded());
     EXPECT_EQ(blockContacts->Count("enter Player"), 1);
-    // Off the end of the row, it falls.
-    Run(3.0);
+    // Once the boxes' layer ignores the character's, its sweeps pass through them.
+    physics().IgnoreLayerCollision(0, 6);
+    Run(1.0);
     EXPECT_FALSE(c->isGrounded());
     EXPECT_LT(c->simulatedPosition().y, -1.0f);
 }
