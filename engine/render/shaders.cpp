@@ -8,12 +8,7 @@ namespace {
 
 // Light and fog are worked out per vertex: block faces are flat, so per-pixel lighting would
 // give the same picture at several times the cost on a software rasteriser.
-constexpr std::string_view kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aExtra;
+constexpr std::string_view kLitShade = R"(
 uniform mat4 uViewProj;
 uniform float uGlow;
 uniform vec3 uTowardSun;
@@ -26,19 +21,60 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
 out float vFog;
-void main() {
-    vec3 n = normalize(aNormal);
+void Shade(vec3 position, vec3 normal, vec2 uv, vec4 color, float selfGlow) {
+    vec3 n = normalize(normal);
     float sun = max(dot(n, uTowardSun), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     // A fixed shade per side keeps block edges readable whatever the sun does.
     float side = 1.0 - 0.06 * abs(n.x) - 0.12 * abs(n.z);
-    float glow = max(aExtra.x, uGlow);
+    float glow = max(selfGlow, uGlow);
     vLight = mix((ambient + uLightColor * sun) * side, vec3(1.0), glow);
-    float d = distance(aPosition, uCameraPos);
+    float d = distance(position, uCameraPos);
     vFog = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * (1.0 - 0.5 * glow);
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
+    vUv = uv;
+    vColor = color;
+    gl_Position = uViewProj * vec4(position, 1.0);
+}
+)";
+
+constexpr std::string_view kLitVertexMain = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aExtra;
+void main() { Shade(aPosition, aNormal, aUv, aColor, aExtra.x); }
+)";
+
+// Block models: every part of every model is one instance of a unit box. The frame's data
+// holds four texels per part (three rows of its world matrix, then the texels of its
+// renderer's look and of its box in the parts table); a look is the tint, then the uv offset
+// and scale. A box in the parts table is its corners (glow in the first w), then a uv
+// rectangle and a colour per face.
+constexpr std::string_view kModelVertexMain = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 aExtra;  // y: the face, of 255
+uniform highp sampler2D uFrame;
+uniform highp sampler2D uParts;
+uniform int uFirst;
+vec4 Texel(highp sampler2D data, int i) { return texelFetch(data, ivec2(i & 1023, i >> 10), 0); }
+void main() {
+    int at = uFirst + gl_InstanceID * 4;
+    vec4 r0 = Texel(uFrame, at), r1 = Texel(uFrame, at + 1), r2 = Texel(uFrame, at + 2);
+    vec4 link = Texel(uFrame, at + 3);
+    int look = int(link.x), box = int(link.y);
+    int face = int(aExtra.y * 255.0 + 0.5);
+    vec4 lo = Texel(uParts, box), hi = Texel(uParts, box + 1);
+    vec4 rect = Texel(uParts, box + 2 + face);
+    vec4 place = Texel(uFrame, look + 1);
+    vec4 local = vec4(mix(lo.xyz, hi.xyz, aPosition), 1.0);
+    vec3 world = vec3(dot(r0, local), dot(r1, local), dot(r2, local));
+    vec3 normal = vec3(dot(r0.xyz, aNormal), dot(r1.xyz, aNormal), dot(r2.xyz, aNormal));
+    vec2 uv = mix(rect.xy, rect.zw, aUv) * place.zw + place.xy;
+    vec4 color = clamp(Texel(uParts, box + 8 + face) * Texel(uFrame, look), 0.0, 1.0);
+    Shade(world, normal, uv, color, max(lo.w, link.z));
 }
 )";
 
@@ -226,10 +262,14 @@ void main() {
 )";
 constexpr std::string_view kWorldTextFragment = Join<kDistanceText, kWorldTextFragmentMain>::kValue;
 
+constexpr std::string_view kLitVertex = Join<kLitShade, kLitVertexMain>::kValue;
+constexpr std::string_view kModelVertex = Join<kLitShade, kModelVertexMain>::kValue;
+
 }  // namespace
 
 const Source kDome{"dome", kDomeVertex, kDomeFragment};
 const Source kLit{"lit", kLitVertex, kLitFragment};
+const Source kModel{"model", kModelVertex, kLitFragment};
 const std::string_view kSeeThroughDefine = "#define SEE_THROUGH 1\n";
 const Source kSprite{"sprite", kSpriteVertex, kSpriteFragment};
 const Source kUi{"ui", kUiVertex, kUiFragment};
