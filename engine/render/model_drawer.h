@@ -22,9 +22,9 @@ namespace engine::render {
 struct SkyLook;
 
 // Draws the frame's block models and plain boxes on the GPU. Every part of every model is an
-// instance of one unit box: a part's box, face pictures and colours sit in a table uploaded
-// once per model, so a frame uploads only each part's world matrix and its renderer's look,
-// and all the models that share a texture and blend are one draw call however many there are.
+// instance of one unit box: its face pictures and colours sit in a table uploaded once per
+// model, so a frame uploads only each part's world matrix and its renderer's look, and all the
+// models that share a texture and blend are one draw call however many there are.
 class ModelDrawer {
   public:
     ModelDrawer() = default;
@@ -53,43 +53,43 @@ class ModelDrawer {
     std::size_t groupCount() const { return groups_.size(); }
 
   private:
+    // What one part instance brings to the shader (attributes with a divisor of one).
+    struct Record {
+        glm::vec4 rows[3];  // the box's world matrix, rows
+        glm::vec4 tint;
+        glm::vec4 place;  // uv offset, uv scale
+        glm::vec2 part;   // first texel in the table, glow
+    };
     struct Group {
         TexturePtr texture;
         BlendMode blend = BlendMode::Opaque;
-        std::vector<glm::vec4> records;  // four texels per part
-        int first = 0;                   // texel of the first record in the frame's data
+        std::vector<Record> records;
+        std::size_t first = 0;  // of the first record in the frame's buffer
     };
     struct TableEntry {
         std::weak_ptr<const ModelDef> owner;
         std::size_t parts = 0;
-        int first = 0;  // texel of the first part's box in the table
-    };
-    struct DataTexture {
-        GLuint id = 0;
-        int rows = 0;
-        void Upload(std::vector<glm::vec4>& texels);
-        void Release();
+        int first = 0;  // texel of the first part's faces in the table
     };
     struct Program : LitProgram {
-        GLint frame = -1, parts = -1, first = -1;
+        GLint parts = -1;
     };
 
     Group& GroupFor(const TexturePtr& texture, BlendMode blend);
     int TableFor(const ModelPtr& model);
-    void AppendBoxes(const ModelDef& model);
+    void AppendFaces(const ModelDef& model);
     void RebuildTable();
-    void AddParts(Group& group, int look, int box, float glow, const glm::mat4* matrices, std::size_t count,
-                  const glm::vec3* boxScale);
-    int AddLook(const glm::vec4& tint, const glm::vec2& uvOffset, const glm::vec2& uvScale);
     void Upload();
+    void UploadTable();
 
     Program opaque_, seeThrough_;
     Mesh unitBox_;
-    DataTexture frameData_, tableData_;
+    GLuint instances_ = 0, tableTexture_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    int tableRows_ = 0;
     std::vector<Group> groups_;
     std::size_t lastGroup_ = 0;
-    std::vector<glm::vec4> looks_;  // two texels per renderer, at the frame data's start
-    std::vector<glm::vec4> frame_;
+    std::vector<Record> frame_;
     std::vector<glm::vec4> table_;
     std::unordered_map<const ModelDef*, TableEntry> entries_;
     bool tableDirty_ = true, uploaded_ = false;

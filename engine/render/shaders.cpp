@@ -46,38 +46,33 @@ layout(location = 4) in vec4 aExtra;
 void main() { Shade(aPosition, aNormal, aUv, aColor, aExtra.x); }
 )";
 
-// Block models: every part of every model is one instance of a unit box. The frame's data
-// holds four texels per part (three rows of its world matrix, then the texels of its
-// renderer's look and of its box in the parts table); a look is the tint, then the uv offset
-// and scale. A box in the parts table is its corners (glow in the first w), then a uv
-// rectangle and a colour per face.
+// Block models: every part of every model is one instance of a unit box. Each instance
+// brings its box's world matrix (three rows; the box's corners folded in), its renderer's
+// tint and uv offset and scale, and where its faces sit in the parts table (a uv rectangle
+// and a colour per face), with its glow.
 constexpr std::string_view kModelVertexMain = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 4) in vec4 aExtra;  // y: the face, of 255
-uniform highp sampler2D uFrame;
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aPlace;  // uv offset, uv scale
+layout(location = 10) in vec2 aPart;  // first texel in the parts table, glow
 uniform highp sampler2D uParts;
-uniform int uFirst;
-vec4 Texel(highp sampler2D data, int i) { return texelFetch(data, ivec2(i & 1023, i >> 10), 0); }
 void main() {
-    int at = uFirst + gl_InstanceID * 4;
-    vec4 r0 = Texel(uFrame, at), r1 = Texel(uFrame, at + 1), r2 = Texel(uFrame, at + 2);
-    vec4 link = Texel(uFrame, at + 3);
-    int look = int(link.x), box = int(link.y);
-    int face = int(aExtra.y * 255.0 + 0.5);
-    vec4 lo = Texel(uParts, box), hi = Texel(uParts, box + 1);
-    vec4 rect = Texel(uParts, box + 2 + face);
-    vec4 place = Texel(uFrame, look + 1);
-    vec4 local = vec4(mix(lo.xyz, hi.xyz, aPosition), 1.0);
-    vec3 world = vec3(dot(r0, local), dot(r1, local), dot(r2, local));
-    vec3 normal = vec3(dot(r0.xyz, aNormal), dot(r1.xyz, aNormal), dot(r2.xyz, aNormal));
-    vec2 uv = mix(rect.xy, rect.zw, aUv) * place.zw + place.xy;
-    vec4 color = clamp(Texel(uParts, box + 8 + face) * Texel(uFrame, look), 0.0, 1.0);
-    Shade(world, normal, uv, color, max(lo.w, link.z));
+    int at = int(aPart.x) + int(aExtra.y * 255.0 + 0.5) * 2;
+    vec4 rect = texelFetch(uParts, ivec2(at & 1023, at >> 10), 0);
+    vec4 tone = texelFetch(uParts, ivec2((at + 1) & 1023, (at + 1) >> 10), 0);
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+    vec3 normal = vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal));
+    vec2 uv = mix(rect.xy, rect.zw, aUv) * aPlace.zw + aPlace.xy;
+    Shade(world, normal, uv, clamp(tone * aTint, 0.0, 1.0), aPart.y);
 }
 )";
-
 // NOTE: only the see-through variant may discard; a discard in the opaque pass would turn
 // off the early depth test for every block.
 constexpr std::string_view kLitFragment = R"(
