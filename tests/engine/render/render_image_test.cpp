@@ -361,4 +361,31 @@ TEST_F(RenderImageTest, InstancingKeepsDrawCallsFlatAsModelsGrow) {
     }
 }
 
+// Models come and go (a skin is changed, a course is left): a renderer given a new model
+// shows the new model's faces, not those kept for the one it dropped.
+TEST_F(RenderImageTest, AReplacedModelShowsItsOwnFaces) {
+    ModelRenderer* r = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        auto* cam = world().CreateObject("cam");
+        cam->transform().SetPosition({0, 0, -3});
+        cam->transform().LookAt({0, 0, 0});
+        cam->AddBehaviour<Camera>();
+        r = world().CreateObject("figure")->AddBehaviour<ModelRenderer>();
+    }
+    const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}};
+    for (int round = 0; round < 4; ++round) {
+        auto model = std::make_shared<ModelDef>();
+        model->parts.resize(static_cast<std::size_t>(1 + round % 2));
+        for (BoxPart& part : model->parts) {
+            part.color = colours[round];
+            part.glow = 1.0f;
+        }
+        r->model = std::move(model);  // the last one is freed here
+        const glm::ivec3 d =
+            glm::abs(Pixel(Draw(), kWidth / 2, kHeight / 2) - glm::ivec3(glm::vec3(colours[round]) * 255.0f));
+        EXPECT_LE(std::max({d.x, d.y, d.z}), 12) << "round " << round;
+    }
+}
+
 }  // namespace
