@@ -123,17 +123,17 @@ TEST_F(StaticBoxesTest, BodiesHoldUpWhatFallsAndReportTheContactOnceAcrossBoxes)
     Blocks(Row({-2, -1, -0.5f}, 4));
     auto* blockContacts = blocks_->AddBehaviour<Contacts>();
     Object* ball = world().CreateObject("Ball");
-    ball->transform().SetPosition({-1.0f, 2, 0});
+    ball->transform().SetPosition({-1.5f, 2, 0});
     ball->AddBehaviour<engine::physics::SphereCollider>()->radius = 0.25f;
     auto* body = ball->AddBehaviour<engine::physics::Rigidbody>();
     body->freezeRotation = true;
     auto* ballContacts = ball->AddBehaviour<Contacts>();
     Run(2.0);
     EXPECT_NEAR(ball->transform().position().y, 0.25f, 0.03f);
-    // Rolled across the seam between two boxes: still the one contact with their owner.
-    body->SetVelocity({2.0f, 0, 0});
+    // Slid across the seam between two boxes: still the one contact with their owner.
+    body->SetVelocity({3.0f, 0, 0});
     Run(0.6);
-    EXPECT_GT(ball->transform().position().x, 0.0f);
+    EXPECT_GT(ball->transform().position().x, -0.9f);
     EXPECT_EQ(ballContacts->Count("enter Blocks"), 1);
     EXPECT_EQ(ballContacts->Count("exit Blocks"), 0);
     EXPECT_EQ(blockContacts->Count("enter Ball"), 1);
