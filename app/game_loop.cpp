@@ -19,6 +19,7 @@
 #include "content/scenes/showcase_scene.h"
 #include "content/scenes/test_course_scene.h"
 #include "engine/core/frame_pacer.h"
+#include "engine/core/frame_timeline.h"
 #include "engine/core/json_input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -236,7 +237,7 @@ std::unique_ptr<Driver> MakeDriver(Script script, engine::platform::Engine& engi
 // code, and -1 when a screenshot failed.
 int RunFrames(const Options& options, engine::platform::Engine& engine, engine::platform::Shell& shell,
               Driver* driver, FrameDrawer& drawer, const engine::render::Renderer* renderer,
-              engine::render::FrameStatsRecorder& stats) {
+              engine::render::FrameStatsRecorder& stats, engine::core::FrameTimeline& timeline) {
     const engine::core::Ticks stopAt = options.seconds ? engine::core::SecondsToTicks(*options.seconds)
                                                        : std::numeric_limits<engine::core::Ticks>::max();
     auto last = std::chrono::steady_clock::now();
@@ -261,6 +262,8 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         engine.Step(dt);
         drawer.Draw();
         shell.Present();
+        if (options.stats)
+            timeline.Presented(engine.world().activeSceneName(), std::chrono::steady_clock::now());
         if (options.stats && renderer) {
             stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
                           .count(),
@@ -271,6 +274,7 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         }
         // A headless run goes as fast as it can; a window is held to the target rate.
         if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
+        if (options.stats) timeline.Resumed(std::chrono::steady_clock::now());
         engine.EndFrame();
         if (!drawer.error().empty()) return -1;
         if (engine.quitRequested()) break;
@@ -280,7 +284,7 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, std::chrono::steady_clock::time_point started) {
     // Read the script first: a bad one must fail before anything is written.
     std::optional<Script> script;
     if (!options.drive.empty()) {
@@ -320,6 +324,8 @@ int RunGame(const Options& options) {
     engine::platform::Shell shell;
     std::string error;
     if (!OpenShell(options, script && script->needsGl, shell, &error)) return Fail(kExitRuntimeError, error);
+    engine::core::FrameTimeline timeline(started);
+    if (const auto shown = shell.windowShownAt()) timeline.WindowShown(*shown);
     Renderers renderers;
     if (error = MakeRenderers(shell, engine, renderers); !error.empty())
         return Fail(kExitRuntimeError, error);
@@ -332,14 +338,18 @@ int RunGame(const Options& options) {
     engine::render::FrameStatsRecorder frameStats;
     std::unique_ptr<Driver> driver = script ? MakeDriver(std::move(*script), engine, drawer) : nullptr;
     const int exitCode =
-        RunFrames(options, engine, shell, driver.get(), drawer, renderers.world.get(), frameStats);
+        RunFrames(options, engine, shell, driver.get(), drawer, renderers.world.get(), frameStats, timeline);
     if (exitCode < 0) return Fail(kExitRuntimeError, drawer.error());
 
     // A screenshot asked for by the script's last command is taken from one more drawing.
     if (drawer.pending()) drawer.Draw();
     if (!options.screenshot.empty()) drawer.DrawAndCapture(options.screenshot);
     if (!drawer.error().empty()) return Fail(kExitRuntimeError, drawer.error());
-    if (options.stats) std::printf("zarn stats: %s\n", frameStats.Report().c_str());
+    if (options.stats) {
+        std::printf("zarn stats: %s\n", frameStats.Report().c_str());
+        std::printf("zarn start: %s\n", timeline.StartReport().c_str());
+        for (const std::string& line : timeline.SceneReports()) std::printf("zarn scene %s\n", line.c_str());
+    }
     return exitCode;
 }
 
