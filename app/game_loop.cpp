@@ -273,8 +273,9 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
             lastStart = frameStart;
         }
         // A headless run goes as fast as it can; a window is held to the target rate.
+        const auto waitStart = std::chrono::steady_clock::now();
         if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
-        if (options.stats) timeline.Resumed(std::chrono::steady_clock::now());
+        if (options.stats) timeline.Waited(std::chrono::steady_clock::now() - waitStart);
         engine.EndFrame();
         if (!drawer.error().empty()) return -1;
         if (engine.quitRequested()) break;

@@ -26,8 +26,10 @@ const FrameTimeline::SceneFigures* FrameTimeline::Find(std::string_view scene) c
 }
 
 void FrameTimeline::Presented(std::string_view scene, Clock::time_point at) {
-    const std::optional<Clock::time_point> began = resumed_;
-    resumed_ = at;
+    const std::optional<Clock::time_point> previous = lastPresent_;
+    const Clock::duration waited = waited_;
+    lastPresent_ = at;
+    waited_ = {};
     if (!firstPresent_) {
         firstPresent_ = at;
         current_ = std::string(scene);
@@ -38,20 +40,23 @@ void FrameTimeline::Presented(std::string_view scene, Clock::time_point at) {
         current_ = std::string(scene);
         visitStart_ = at;
     }
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneFigures& s) { return s.scene == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneFigures& s) { return s.scene == scene; });
     if (it == scenes_.end()) {
         scenes_.push_back({std::string(scene), 0, 0.0, 0.0});
         it = scenes_.end() - 1;
     }
-    const double ms = std::chrono::duration<double, std::milli>(at - *began).count();
+    const double ms = std::chrono::duration<double, std::milli>(at - *previous - waited).count();
     ++it->frames;
     it->longestMs = std::max(it->longestMs, ms);
-    if (at - *visitStart_ <= std::chrono::seconds(1)) it->longestFirstSecondMs = std::max(it->longestFirstSecondMs, ms);
+    if (at - *visitStart_ <= std::chrono::seconds(1))
+        it->longestFirstSecondMs = std::max(it->longestFirstSecondMs, ms);
 }
 
 std::string FrameTimeline::StartReport() const {
     char window[64] = "no window";
-    if (const auto s = windowShownSeconds()) std::snprintf(window, sizeof window, "window shown at %.3f s", *s);
+    if (const auto s = windowShownSeconds())
+        std::snprintf(window, sizeof window, "window shown at %.3f s", *s);
     char frame[64] = "no frame presented";
     if (const auto s = firstPresentSeconds())
         std::snprintf(frame, sizeof frame, "first frame presented at %.3f s", *s);
@@ -62,8 +67,9 @@ std::vector<std::string> FrameTimeline::SceneReports() const {
     std::vector<std::string> lines;
     for (const SceneFigures& s : scenes_) {
         char text[256];
-        std::snprintf(text, sizeof text, "%s: %d frames, longest %.2f ms, longest in its first second %.2f ms",
-                      s.scene.c_str(), s.frames, s.longestMs, s.longestFirstSecondMs);
+        std::snprintf(text, sizeof text,
+                      "%s: %d frames, longest %.2f ms, longest in its first second %.2f ms", s.scene.c_str(),
+                      s.frames, s.longestMs, s.longestFirstSecondMs);
         lines.emplace_back(text);
     }
     return lines;

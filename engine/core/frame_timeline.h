@@ -9,9 +9,9 @@ namespace engine::core {
 
 // When a run's first frames reached the screen, and the longest frame each scene made the
 // player wait for, overall and in the first second after it appeared: the figures a start-up
-// or load hitch shows up in. A frame's cost is the time from the end of the previous frame's
-// wait for its deadline to its own present, so it covers everything done in between (input,
-// the step, a scene load, drawing, the swap), but not the pacing.
+// or load hitch shows up in. A frame's cost is the time since the previous present less the
+// wait for the frame deadline, so it covers everything done in between (input, the step, a
+// scene load, drawing, the swap, whatever follows a swap), but not the pacing.
 class FrameTimeline {
   public:
     using Clock = std::chrono::steady_clock;
@@ -29,8 +29,8 @@ class FrameTimeline {
     void WindowShown(Clock::time_point at) { windowShown_ = at; }
     // A frame of `scene` reached the screen at `at`.
     void Presented(std::string_view scene, Clock::time_point at);
-    // The loop is done waiting for the next frame's deadline.
-    void Resumed(Clock::time_point at) { resumed_ = at; }
+    // The loop spent this long waiting for the next frame's deadline.
+    void Waited(Clock::duration wait) { waited_ += wait; }
 
     // Seconds from the start; empty until it happened.
     std::optional<double> windowShownSeconds() const;
@@ -49,7 +49,8 @@ class FrameTimeline {
     double Seconds(Clock::time_point t) const;
 
     Clock::time_point start_;
-    std::optional<Clock::time_point> windowShown_, firstPresent_, resumed_, visitStart_;
+    std::optional<Clock::time_point> windowShown_, firstPresent_, lastPresent_, visitStart_;
+    Clock::duration waited_{};
     std::vector<SceneFigures> scenes_;
     std::string current_;  // the scene of the visit under way
 };

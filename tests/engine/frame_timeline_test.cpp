@@ -13,7 +13,7 @@ TEST(FrameTimeline, CountsFromTheStartAndLeavesTheFirstFrameToIt) {
     EXPECT_EQ(timeline.StartReport(), "no window, no frame presented");
     timeline.WindowShown(t0 + 80ms);
     timeline.Presented("Splash", t0 + 120ms);  // the start-up itself
-    timeline.Resumed(t0 + 125ms);
+    timeline.Waited(5ms);
     timeline.Presented("Splash", t0 + 130ms);
     ASSERT_TRUE(timeline.firstPresentSeconds());
     EXPECT_NEAR(*timeline.firstPresentSeconds(), 0.120, 1e-9);
@@ -33,14 +33,16 @@ TEST(FrameTimeline, ALoadHitchCountsInTheFirstSecondOfTheSceneItBrings) {
     auto frame = [&](const char* scene, std::chrono::milliseconds cost) {
         t += cost;
         timeline.Presented(scene, t);
-        t += 16ms - std::min(cost, 16ms);  // the wait for the next deadline
-        timeline.Resumed(t);
+        const auto wait = 16ms - std::min(cost, 16ms);  // the wait for the next deadline
+        t += wait;
+        timeline.Waited(wait);
     };
     frame("Menu", 100ms);
     for (int i = 0; i < 10; ++i) frame("Menu", 4ms);
     frame("Game", 90ms);  // the frame after the load
-    for (int i = 0; i < 100; ++i) frame("Game", i == 80 ? 30ms : 5ms);  // 80 frames later: past the first second
-    frame("Menu", 40ms);  // back: a second visit of the menu, its own first second
+    for (int i = 0; i < 100; ++i)
+        frame("Game", i == 80 ? 30ms : 5ms);  // 80 frames later: past the first second
+    frame("Menu", 40ms);                      // back: a second visit of the menu, its own first second
     const auto* menu = timeline.Find("Menu");
     const auto* game = timeline.Find("Game");
     ASSERT_TRUE(menu && game);
@@ -51,7 +53,8 @@ TEST(FrameTimeline, ALoadHitchCountsInTheFirstSecondOfTheSceneItBrings) {
     EXPECT_NEAR(game->longestMs, 90.0, 1e-6);
     EXPECT_NEAR(game->longestFirstSecondMs, 90.0, 1e-6);
     ASSERT_EQ(timeline.SceneReports().size(), 2u);
-    EXPECT_EQ(timeline.SceneReports()[1], "Game: 101 frames, longest 90.00 ms, longest in its first second 90.00 ms");
+    EXPECT_EQ(timeline.SceneReports()[1],
+              "Game: 101 frames, longest 90.00 ms, longest in its first second 90.00 ms");
 }
 
 TEST(FrameTimeline, LaterHitchesStayOutOfTheFirstSecond) {
@@ -61,7 +64,7 @@ TEST(FrameTimeline, LaterHitchesStayOutOfTheFirstSecond) {
         t += i == 70 ? 50ms : 5ms;
         timeline.Presented("Game", t);
         t += 11ms;
-        timeline.Resumed(t);
+        timeline.Waited(11ms);
     }
     const auto* game = timeline.Find("Game");
     ASSERT_NE(game, nullptr);
