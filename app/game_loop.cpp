@@ -31,6 +31,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/event_system.h"
+#include "game/art/atlas_layout.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/timer_utils.h"
 #include "services/game_services/desktop_game_services.h"
@@ -115,10 +116,12 @@ bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::She
     return shell.Init(shellOptions, error);
 }
 
-// The world's renderer with the interface's drawn over it; none without GL.
+// The world's renderer with the interface's drawn over it; none without GL. The warm-up
+// draws every program in every state they use, a few a frame from the second frame on.
 struct Renderers {
     std::unique_ptr<engine::render::Renderer> world;
     std::unique_ptr<engine::render::UiRenderer> ui;
+    engine::render::WarmUp warmUp;
 };
 
 // Empty, or why the renderers cannot start.
@@ -129,6 +132,11 @@ std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engi
     if (!out.world->Init(shell.glApi(), &error)) return "renderer: " + error;
     out.ui = std::make_unique<engine::render::UiRenderer>();
     if (!out.ui->Init(shell.glApi(), &error)) return "interface renderer: " + error;
+    // The pictures the scenes bring: each is a kind of texture the programs meet.
+    const std::vector<std::string> atlases = {game::art::kBlocksAtlas, game::art::kSkinsAtlas,
+                                              game::art::kItemsAtlas};
+    out.world->PlanWarmUp(out.warmUp, atlases);
+    out.ui->PlanWarmUp(out.warmUp, atlases);
     out.world->overlay = [&engine, ui = out.ui.get()](int w, int h, engine::render::FrameStats& stats) {
         engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
         stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
@@ -175,11 +183,15 @@ std::string LoadFirstScene(const Options& options, engine::platform::Engine& eng
 class FrameDrawer {
   public:
     FrameDrawer(engine::platform::Engine& engine, engine::platform::Shell& shell,
-                engine::render::Renderer* renderer, bool waitForGpu)
-        : engine_(engine), shell_(shell), renderer_(renderer), waitForGpu_(waitForGpu) {}
+                engine::render::Renderer* renderer, engine::render::WarmUp* warmUp, bool waitForGpu)
+        : engine_(engine), shell_(shell), renderer_(renderer), warmUp_(warmUp), waitForGpu_(waitForGpu) {}
 
     void Draw() {
         if (!renderer_) return;
+        // Not before the first frame is up: the start shows at once, the rest warms behind it.
+        // Drawn before the frame's clear, which hides them.
+        if (warmUp_ && drawn_ > 0 && !warmUp_->done()) warmUp_->Run(kWarmUpBudget);
+        ++drawn_;
         const glm::ivec2 size = shell_.drawableSize();
         renderer_->Render(engine_.world(), size.x, size.y);
         // Wait for the GPU so the frame time is its real cost, not just its submission.
@@ -214,7 +226,12 @@ class FrameDrawer {
 
     engine::platform::Engine& engine_;
     engine::platform::Shell& shell_;
+    // A step that meets a new state takes what it takes; the quick ones share a frame.
+    static constexpr std::chrono::milliseconds kWarmUpBudget{4};
+
     engine::render::Renderer* renderer_;
+    engine::render::WarmUp* warmUp_;
+    int drawn_ = 0;
     bool waitForGpu_;
     std::string pending_;
     std::string error_;
@@ -261,9 +278,8 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         drawer.Draw();
-        shell.Present();
-        if (options.stats)
-            timeline.Presented(engine.world().activeSceneName(), std::chrono::steady_clock::now());
+        const auto presented = shell.Present();
+        if (options.stats) timeline.Presented(engine.world().activeSceneName(), presented);
         if (options.stats && renderer) {
             stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
                           .count(),
@@ -335,7 +351,9 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
     if (error = LoadFirstScene(options, engine, shell, desktopServices); !error.empty())
         return Fail(kExitBadScript, error);
 
-    FrameDrawer drawer(engine, shell, renderers.world.get(), options.stats);
+    // Headless runs draw only for pictures: nothing there waits on a frame.
+    FrameDrawer drawer(engine, shell, renderers.world.get(), options.headless ? nullptr : &renderers.warmUp,
+                       options.stats);
     engine::render::FrameStatsRecorder frameStats;
     std::unique_ptr<Driver> driver = script ? MakeDriver(std::move(*script), engine, drawer) : nullptr;
     const int exitCode =

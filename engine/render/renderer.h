@@ -13,6 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
+#include "engine/render/warm_up.h"
 #include "engine/render/world_text_drawer.h"
 
 namespace engine::scene {
@@ -44,6 +45,12 @@ class Renderer {
     // Drawn last, over the 3D view, with depth testing off (the 2D interface). It may add
     // its draw calls and triangles to the frame's statistics.
     std::function<void(int width, int height, FrameStats& stats)> overlay;
+
+    // Adds the draws that put every program of this renderer through every state it draws
+    // in; `textureAssets` are the pictures the scenes will bring, each a kind of texture.
+    void PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets);
+    // Every program it draws with.
+    std::vector<GLuint> programs() const;
 
     // The renderer's own particle sheet (glow, star, square, puff in a row).
     const TexturePtr& particleSheet() const { return particleSheet_; }
@@ -85,6 +92,7 @@ class Renderer {
     std::vector<glm::mat4> partMatrices_;
     TexturePtr particleSheet_;
     WorldTextDrawer worldText_;
+    Mesh warmTriangle_;  // the warm-up's draw: one triangle in a corner of the frame
     FrameStats stats_;
 };
 

@@ -189,6 +189,16 @@ void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
+void UiRenderer::UploadVertices(const UiVertex* vertices, std::size_t count) {
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = count * sizeof(UiVertex);
+    if (bytes > vboCapacity_) {
+        vboCapacity_ = bytes * 2;
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+}
+
 void UiRenderer::End() {
     if (vertices_.empty() || views_.empty() || !program_) return;
     gl::Viewport(0, 0, size_.x, size_.y);
@@ -198,13 +208,7 @@ void UiRenderer::End() {
     gl::DepthMask(GL_FALSE);
     gl::UseProgram(program_);
     gl::BindVertexArray(vao_);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = vertices_.size() * sizeof(UiVertex);
-    if (bytes > vboCapacity_) {
-        vboCapacity_ = bytes * 2;
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
-    }
-    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    UploadVertices(vertices_.data(), vertices_.size());
     gl::ActiveTexture(GL_TEXTURE0);
     sprites_->Bind();
     gl::ActiveTexture(GL_TEXTURE1);
