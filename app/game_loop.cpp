@@ -13,6 +13,7 @@
 #include "app/dump.h"
 #include "app/fullscreen_keys.h"
 #include "app/script.h"
+#include "app/start_loads.h"
 #include "content/courses/course_templates.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/service_object.h"
@@ -105,12 +106,17 @@ class RunServices {
     std::optional<services::game_services::DesktopGameServices> gameServices_;
 };
 
+// Windows draw; headless runs only for their pictures and figures.
+bool NeedsGl(const Options& options, bool scriptNeedsGl) {
+    return !options.headless || options.stats || !options.screenshot.empty() || scriptNeedsGl;
+}
+
 bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::Shell& shell,
                std::string* error) {
     engine::platform::Shell::Options shellOptions;
     shellOptions.title = kWindowTitle;
     shellOptions.headless = options.headless;
-    shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || scriptNeedsGl;
+    shellOptions.needGl = NeedsGl(options, scriptNeedsGl);
     shellOptions.width = options.width;
     shellOptions.height = options.height;
     return shell.Init(shellOptions, error);
@@ -125,12 +131,16 @@ struct Renderers {
 };
 
 // Empty, or why the renderers cannot start.
-std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engine& engine, Renderers& out) {
+std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engine& engine, StartLoads& loads,
+                          Renderers& out) {
     if (!shell.hasGl()) return {};
     std::string error;
+    // Taken first: its art was read on another thread, which must be done before the world's
+    // renderer makes its own textures.
+    out.ui = loads.TakeInterface();
+    if (!out.ui) out.ui = std::make_unique<engine::render::UiRenderer>();
     out.world = std::make_unique<engine::render::Renderer>();
     if (!out.world->Init(shell.glApi(), &error)) return "renderer: " + error;
-    out.ui = std::make_unique<engine::render::UiRenderer>();
     if (!out.ui->Init(shell.glApi(), &error)) return "interface renderer: " + error;
     // The pictures the scenes bring: each is a kind of texture the programs meet.
     const std::vector<std::string> atlases = {game::art::kBlocksAtlas, game::art::kSkinsAtlas,
@@ -161,7 +171,8 @@ void RoutePointers(engine::platform::Shell& shell, engine::ui::EventSystem& even
 // Starts the services the scenes use, registers the scenes and courses and loads the one the
 // options name. Empty, or why it cannot.
 std::string LoadFirstScene(const Options& options, engine::platform::Engine& engine,
-                           engine::platform::Shell& shell, DesktopServices& desktopServices) {
+                           engine::platform::Shell& shell, DesktopServices& desktopServices,
+                           StartLoads& loads) {
     desktopServices.Start(engine);
     content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
     content::scenes::ServiceAuthoring::Get().attributionKey =
@@ -173,7 +184,8 @@ std::string LoadFirstScene(const Options& options, engine::platform::Engine& eng
     if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return "no scene named '" + firstScene + "'";
     // The build checked every course file; one that still fails to load is left out, logged.
-    for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
+    for (const std::string& problem : content::courses::RegisterLoadedCourses(loads.TakeCourses()))
+        engine::core::Log(problem);
     engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
     engine.world().LoadSceneNow(firstScene);
     return {};
@@ -279,7 +291,9 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         engine.Step(dt);
         drawer.Draw();
         const auto presented = shell.Present();
-        if (options.stats) timeline.Presented(engine.world().activeSceneName(), presented);
+        if (options.stats)
+            timeline.Presented(engine.world().activeSceneName(), presented,
+                               engine::core::FrameTimeline::ThreadCpuTime());
         if (options.stats && renderer) {
             stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
                           .count(),
@@ -331,6 +345,8 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
     if (const auto today = game::frame::TimerUtils::ParseDate(options.today))
         game::frame::TimerUtils::SetToday([date = *today] { return date; });
 
+    // Read on other threads while this one opens the store, the window and the GL context.
+    StartLoads loads(NeedsGl(options, script && script->needsGl));
     engine::core::Random::Seed(options.seed);
     DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
@@ -344,11 +360,11 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
     engine::core::FrameTimeline timeline(started);
     if (const auto shown = shell.windowShownAt()) timeline.WindowShown(*shown);
     Renderers renderers;
-    if (error = MakeRenderers(shell, engine, renderers); !error.empty())
+    if (error = MakeRenderers(shell, engine, loads, renderers); !error.empty())
         return Fail(kExitRuntimeError, error);
     engine::ui::EventSystem events(engine.world());
     RoutePointers(shell, events, engine);
-    if (error = LoadFirstScene(options, engine, shell, desktopServices); !error.empty())
+    if (error = LoadFirstScene(options, engine, shell, desktopServices, loads); !error.empty())
         return Fail(kExitBadScript, error);
 
     // Headless runs draw only for pictures: nothing there waits on a frame.

@@ -12,13 +12,14 @@ TEST(FrameTimeline, CountsFromTheStartAndLeavesTheFirstFrameToIt) {
     FrameTimeline timeline(t0);
     EXPECT_EQ(timeline.StartReport(), "no window, no frame presented");
     timeline.WindowShown(t0 + 80ms);
-    timeline.Presented("Splash", t0 + 120ms);  // the start-up itself
+    timeline.Presented("Splash", t0 + 120ms, 90ms);  // the start-up itself
     timeline.Waited(5ms);
-    timeline.Presented("Splash", t0 + 130ms);
+    timeline.Presented("Splash", t0 + 130ms, 94ms);
     ASSERT_TRUE(timeline.firstPresentSeconds());
     EXPECT_NEAR(*timeline.firstPresentSeconds(), 0.120, 1e-9);
     EXPECT_NEAR(*timeline.windowShownSeconds(), 0.080, 1e-9);
-    EXPECT_EQ(timeline.StartReport(), "window shown at 0.080 s, first frame presented at 0.120 s");
+    EXPECT_EQ(timeline.StartReport(),
+              "window shown at 0.080 s, first frame presented at 0.120 s (processor 0.090 s)");
     const auto* splash = timeline.Find("Splash");
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->frames, 1);
@@ -30,9 +31,11 @@ TEST(FrameTimeline, ALoadHitchCountsInTheFirstSecondOfTheSceneItBrings) {
     const FrameTimeline::Clock::time_point t0{};
     FrameTimeline timeline(t0);
     auto t = t0;
+    std::chrono::nanoseconds cpu{};
     auto frame = [&](const char* scene, std::chrono::milliseconds cost) {
         t += cost;
-        timeline.Presented(scene, t);
+        cpu += cost / 2;  // half of it the game's own work
+        timeline.Presented(scene, t, cpu);
         const auto wait = 16ms - std::min(cost, 16ms);  // the wait for the next deadline
         t += wait;
         timeline.Waited(wait);
@@ -53,8 +56,11 @@ TEST(FrameTimeline, ALoadHitchCountsInTheFirstSecondOfTheSceneItBrings) {
     EXPECT_NEAR(game->longestMs, 90.0, 1e-6);
     EXPECT_NEAR(game->longestFirstSecondMs, 90.0, 1e-6);
     ASSERT_EQ(timeline.SceneReports().size(), 2u);
+    EXPECT_NEAR(game->longestCpuMs, 45.0, 1e-6);
+    EXPECT_NEAR(game->longestFirstSecondCpuMs, 45.0, 1e-6);
     EXPECT_EQ(timeline.SceneReports()[1],
-              "Game: 101 frames, longest 90.00 ms, longest in its first second 90.00 ms");
+              "Game: 101 frames, longest 90.00 ms, longest in its first second 90.00 ms; processor: longest "
+              "45.00 ms, in its first second 45.00 ms");
 }
 
 TEST(FrameTimeline, LaterHitchesStayOutOfTheFirstSecond) {
