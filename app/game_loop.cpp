@@ -200,9 +200,12 @@ class FrameDrawer {
 
     void Draw() {
         if (!renderer_) return;
-        // Not before the first frame is up: the start shows at once, the rest warms behind it.
-        // Drawn before the frame's clear, which hides them.
-        if (warmUp_ && drawn_ > 0 && !warmUp_->done()) warmUp_->Run(kWarmUpBudget);
+        // Not before the first frames are up: the start shows at once, the rest warms behind
+        // it. Drawn before the frame's clear, which hides them.
+        // The very first frame shows only the sky's gradient and the interface, whose programs
+        // build in a few milliseconds; the world joins it in the next, which builds the rest.
+        if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0;
+        if (warmUp_ && drawn_ > 1 && !warmUp_->done()) warmUp_->Run(kWarmUpBudget);
         ++drawn_;
         const glm::ivec2 size = shell_.drawableSize();
         renderer_->Render(engine_.world(), size.x, size.y);

@@ -52,6 +52,10 @@ class Renderer {
     // Every program it draws with.
     std::vector<GLuint> programs() const;
 
+    // Draw only the sky's gradient and the overlay, whose programs the driver builds fastest:
+    // a first frame that can show at once while the rest are still being compiled.
+    bool gradientAndOverlayOnly = false;
+
     // The renderer's own particle sheet (glow, star, square, puff in a row).
     const TexturePtr& particleSheet() const { return particleSheet_; }
 
@@ -69,7 +73,9 @@ class Renderer {
     };
 
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
-    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time);
+    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time,
+                 bool sprites);
+    void DrawOverlay(int width, int height);
     void CollectModels(scene::World& world);
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
     void DrawLitBatches(std::vector<Batch>& batches, bool transparent);
