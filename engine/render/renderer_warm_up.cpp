@@ -62,25 +62,30 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
     // The textures lit surfaces bind (blocks, models, plain boxes) and those sprites bind
     // (particles, the sky, shadows; billboards without a picture).
     using Source = std::function<TexturePtr()>;
-    std::vector<std::pair<std::string, Source>> lit = {{"white", [this] { return white_; }}};
+    std::vector<std::pair<std::string, Source>> litTextures = {{"white", [this] { return white_; }}};
     for (const std::string& asset : textureAssets)
-        lit.emplace_back(asset, [&warmUp, asset] { return Warm(warmUp, asset); });
+        litTextures.emplace_back(asset, [&warmUp, asset] { return Warm(warmUp, asset); });
     const std::vector<std::pair<std::string, Source>> sprites = {
         {"particles", [this] { return particleSheet_; }}, {"white", [this] { return white_; }}};
 
-    // Opaque blocks and models first: the menu and every course open with them.
-    for (const auto& [name, texture] : lit)
-        warmUp.Add("lit opaque " + name, opaque_.id, [this, begin, end, texture, identity] {
+    // Both lit passes bind their texture, tint and glow per draw, as the frame does.
+    auto lit = [this, begin, end, identity](const LitProgram& program, BlendMode blend, Source texture) {
+        return [this, begin, end, identity, &program, blend, texture] {
             begin();
             gl::Enable(GL_CULL_FACE);
-            UseLit(opaque_, SkyLook{}, identity, glm::vec3(0.0f));
+            UseLit(program, SkyLook{}, identity, glm::vec3(0.0f));
+            gl::DepthMask(blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
             BindTexture(texture());
             gl::Uniform4f(lit_->tint, 1, 1, 1, 1);
             gl::Uniform1f(lit_->glow, 0.0f);
-            SetBlend(BlendMode::Opaque);
+            SetBlend(blend);
             warmTriangle_.Draw();
             end();
-        });
+        };
+    };
+    // Opaque blocks and models first: the menu and every course open with them.
+    for (const auto& [name, texture] : litTextures)
+        warmUp.Add("lit opaque " + name, opaque_.id, lit(opaque_, BlendMode::Opaque, texture));
     warmUp.Add("dome", dome_, [this, begin, end, identity] {
         begin();
         gl::DepthMask(GL_FALSE);
@@ -107,19 +112,8 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
                            end();
                        });
     // Glass, ghosts and fading boxes: the see-through pass blends them over what is drawn.
-    for (const auto& [name, texture] : lit)
-        warmUp.Add("lit see-through " + name, seeThrough_.id, [this, begin, end, texture, identity] {
-            begin();
-            gl::Enable(GL_CULL_FACE);
-            UseLit(seeThrough_, SkyLook{}, identity, glm::vec3(0.0f));
-            gl::DepthMask(GL_FALSE);
-            BindTexture(texture());
-            gl::Uniform4f(lit_->tint, 1, 1, 1, 1);
-            gl::Uniform1f(lit_->glow, 0.0f);
-            SetBlend(BlendMode::Alpha);
-            warmTriangle_.Draw();
-            end();
-        });
+    for (const auto& [name, texture] : litTextures)
+        warmUp.Add("lit see-through " + name, seeThrough_.id, lit(seeThrough_, BlendMode::Alpha, texture));
     warmUp.Add("world text", worldText_.program(), [this, begin, end] {
         begin();
         gl::DepthMask(GL_FALSE);
@@ -131,26 +125,13 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
 
 void UiRenderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets) {
     if (!program_) return;
-    // End's state around every draw: blended, no culling, the sheet and the font bound.
     auto begin = [this] {
-        gl::Enable(GL_BLEND);
-        gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        gl::Disable(GL_CULL_FACE);
-        gl::DepthMask(GL_FALSE);
-        gl::UseProgram(program_);
-        gl::BindVertexArray(vao_);
         UiVertex corner[3] = {};
         for (int i = 0; i < 3; ++i) {
             corner[i].position = kCorner[i];
             for (std::uint8_t& c : corner[i].color) c = 255;
         }
-        UploadVertices(corner, 3);
-        gl::ActiveTexture(GL_TEXTURE0);
-        sprites_->Bind();
-        gl::ActiveTexture(GL_TEXTURE1);
-        font_->texture()->Bind();
-        gl::Uniform1i(uSprites_, 0);
-        gl::Uniform1i(uFont_, 1);
+        BeginDraws(corner, 3);
         gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
     };
     auto end = [] {

@@ -84,6 +84,9 @@ class UiRenderer {
     };
     Command& Current();
     void UploadVertices(const UiVertex* vertices, std::size_t count);
+    // The state around every draw of End: blended, no culling, these vertices, the sheet and
+    // the font bound.
+    void BeginDraws(const UiVertex* vertices, std::size_t count);
     void DrawModels(const Command& cmd);
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
