@@ -1,5 +1,6 @@
 // The warm-up plans of the world's and the interface's renderers: every program in every
 // state its real draws use, so a scene never stalls on a driver compiling one.
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/font.h"
@@ -30,7 +31,9 @@ const char* BlendName(BlendMode mode) {
 }  // namespace
 
 std::vector<GLuint> Renderer::programs() const {
-    return {opaque_.id, seeThrough_.id, sprite_, dome_, worldText_.program()};
+    std::vector<GLuint> all = {opaque_.id, seeThrough_.id, sprite_, dome_, worldText_.program()};
+    for (GLuint p : models_.programs()) all.push_back(p);
+    return all;
 }
 
 void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets) {
@@ -86,6 +89,32 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
     // Opaque blocks and models first: the menu and every course open with them.
     for (const auto& [name, texture] : litTextures)
         warmUp.Add("lit opaque " + name, opaque_.id, lit(opaque_, BlendMode::Opaque, texture));
+    // Block models: one box in the corner through the model drawer's own path, opaque and
+    // see-through, with each texture.
+    auto box = std::make_shared<ModelDef>();
+    box->parts.emplace_back();
+    warmUp.Keep(box);
+    const std::vector<glm::mat4> corner = {glm::translate(glm::mat4(1.0f), glm::vec3(-0.99f, -0.99f, 0.5f)) *
+                                           glm::scale(glm::mat4(1.0f), glm::vec3(0.01f))};
+    for (BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha})
+        for (const auto& [name, texture] : litTextures)
+            warmUp.Add(std::string("model ") + BlendName(blend) + " " + name,
+                       models_.programs()[blend == BlendMode::Opaque ? 0 : 1],
+                       [this, begin, end, texture, identity, blend, box, corner] {
+                           begin();
+                           gl::Enable(GL_CULL_FACE);
+                           gl::DepthMask(blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+                           Material look;
+                           look.texture = texture();
+                           look.blend = blend;
+                           FrameStats ignored;
+                           models_.Clear();
+                           models_.Add(box, &look, glm::vec4(1.0f), corner);
+                           models_.Draw(blend != BlendMode::Opaque, SkyLook{}, identity, glm::vec3(0.0f),
+                                        white_, ignored);
+                           models_.Clear();
+                           end();
+                       });
     warmUp.Add("dome", dome_, [this, begin, end, identity] {
         begin();
         gl::DepthMask(GL_FALSE);
