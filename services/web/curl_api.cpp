@@ -19,11 +19,11 @@ bool Load(CurlApi& api) {
         engine::core::Log(std::string("[WebClient] - cannot load ") + kLibrary + ": " + (why ? why : "?"));
         return false;
     }
-#define ZARN_CURL_LOAD(name)                                                                   \
-    api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, "curl_" #name));            \
-    if (!api.name) {                                                                           \
-        engine::core::Log(std::string("[WebClient] - ") + kLibrary + " lacks curl_" #name);    \
-        return false;                                                                          \
+#define ZARN_CURL_LOAD(name)                                                                \
+    api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, "curl_" #name));         \
+    if (!api.name) {                                                                        \
+        engine::core::Log(std::string("[WebClient] - ") + kLibrary + " lacks curl_" #name); \
+        return false;                                                                       \
     }
     ZARN_CURL_FUNCTIONS(ZARN_CURL_LOAD)
 #undef ZARN_CURL_LOAD

@@ -1,10 +1,13 @@
-// Pixels on the CPU: a texture that can make its pixels again lets them go once they are on
-// the GPU, makes them again when they are asked for or when the GPU copy is lost, and one that
-// cannot keeps them.
+// What stays on the CPU once on the GPU: a texture that can make its pixels again lets them go
+// once uploaded, makes them again when they are asked for or when the GPU copy is lost, and one
+// that cannot keeps them; a course's merged meshes go after their upload and are built again
+// from the blocks when the context is lost.
 #include <gtest/gtest.h>
 
 #include "engine/core/assets.h"
+#include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
+#include "engine/render/static_geometry.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -72,6 +75,42 @@ TEST_F(TextureTest, AnAssetReadsItsFileAgainWhenItsPixelsAreAskedFor) {
     EXPECT_FALSE(texture->holdsPixels());
     EXPECT_EQ(texture->width(), file.width);
     EXPECT_EQ(texture->image().rgba, file.rgba);
+}
+
+TEST_F(TextureTest, MergedCourseMeshesLeaveTheCpuOnceUploadedAndComeBackWhole) {
+    engine::platform::Engine engine;
+    engine.world().RegisterScene("S", [](engine::scene::World&) {});
+    engine.world().LoadSceneNow("S");
+    auto* g = engine.world().CreateObject("course")->AddBehaviour<StaticGeometry>();
+    g->materials = {nullptr, nullptr};
+    std::vector<BlockLook> looks(2);
+    looks[1].bucket = 1;
+    // Two touching blocks (their shared faces go), one of the other look, one far away.
+    g->SetBlocks({{{0, 0, 0}, {1, 1, 1}, 0},
+                  {{1, 0, 0}, {2, 1, 1}, 0},
+                  {{5, 0, 0}, {6, 2, 1}, 1},
+                  {{2e6f, 0, 0}, {2e6f + 1, 1, 1}, 0}},
+                 looks);
+    const StaticGeometryBuilder::Result built = g->result();
+    ASSERT_EQ(built.buckets.size(), 2u);
+    const std::vector<std::size_t> expected{built.buckets[0].triangleCount(),
+                                            built.buckets[1].triangleCount()};
+    EXPECT_GT(expected[1], 0u);
+
+    const auto triangles = [&] {
+        std::vector<std::size_t> counts;
+        for (const auto& b : g->GpuBuckets()) counts.push_back(b.mesh->triangleCount());
+        return counts;
+    };
+    EXPECT_EQ(triangles(), expected);
+    EXPECT_FALSE(g->holdsMeshes());
+    for (const MeshData& m : g->result().buckets) EXPECT_EQ(m.vertices.capacity(), 0u);
+    EXPECT_EQ(g->result().facesKept, built.facesKept);
+
+    Mesh::ReleaseAllGpu();
+    EXPECT_EQ(triangles(), expected);
+    EXPECT_EQ(gl::GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_FALSE(g->holdsMeshes());
 }
 
 }  // namespace
