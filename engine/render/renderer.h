@@ -9,10 +9,13 @@
 #include "engine/render/frame_stats.h"
 #include "engine/render/gl.h"
 #include "engine/render/image_file.h"
+#include "engine/render/lit_program.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/model_drawer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
+#include "engine/render/warm_up.h"
 #include "engine/render/world_text_drawer.h"
 
 namespace engine::scene {
@@ -25,7 +28,7 @@ class Camera;
 struct SkyLook;
 
 // Draws the loaded scenes from the active camera into the current GL framebuffer:
-// the sky, merged static geometry, block models (batched per texture), old-style boxes,
+// the sky, merged static geometry, block models and plain boxes (instanced per texture),
 // then transparent surfaces, particles, billboards and world texts, then the overlay.
 class Renderer {
   public:
@@ -45,6 +48,16 @@ class Renderer {
     // its draw calls and triangles to the frame's statistics.
     std::function<void(int width, int height, FrameStats& stats)> overlay;
 
+    // Adds the draws that put every program of this renderer through every state it draws
+    // in; `textureAssets` are the pictures the scenes will bring, each a kind of texture.
+    void PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets);
+    // Every program it draws with.
+    std::vector<GLuint> programs() const;
+
+    // Draw only the sky's gradient and the overlay, whose programs the driver builds fastest:
+    // a first frame that can show at once while the rest are still being compiled.
+    bool gradientAndOverlayOnly = false;
+
     // The renderer's own particle sheet (glow, star, square, puff in a row).
     const TexturePtr& particleSheet() const { return particleSheet_; }
 
@@ -55,17 +68,11 @@ class Renderer {
         MeshData data;
         std::unique_ptr<Mesh> mesh;
     };
-    struct LitProgram {
-        GLuint id = 0;
-        GLint viewProj = -1, tex = -1, tint = -1, glow = -1, towardSun = -1, lightColor = -1, ambientSky = -1,
-              ambientGround = -1, fogColor = -1, cameraPos = -1, fog = -1;
-    };
-
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
-    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time);
-    void CollectModels(scene::World& world);
+    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time,
+                 bool sprites);
+    void DrawOverlay(int width, int height);
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
-    void DrawLitBatches(std::vector<Batch>& batches, bool transparent);
     void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection,
                 const glm::vec3& eye);
     void BindTexture(const TexturePtr& texture);
@@ -80,11 +87,11 @@ class Renderer {
     SkyMesh skyMesh_;
     Mesh skyDome_, skySprites_;
     GLint spViewProj_ = -1, spTex_ = -1, spAtFar_ = -1, spFogColor_ = -1, spCameraPos_ = -1, spFog_ = -1;
-    std::vector<Batch> litBatches_;
     std::vector<Batch> spriteBatches_;
-    std::vector<glm::mat4> partMatrices_;
+    ModelDrawer models_;
     TexturePtr particleSheet_;
     WorldTextDrawer worldText_;
+    Mesh warmTriangle_;  // the warm-up's draw: one triangle in a corner of the frame
     FrameStats stats_;
 };
 
