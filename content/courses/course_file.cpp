@@ -431,6 +431,10 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
         errors.messages.push_back(source + ": (file): " + engine::core::Quote(e.what(), 200));
     }
     if (!errors.messages.empty()) return errors;
+    // Every course stays registered for the whole run: its lists keep only what they hold.
+    const auto fit = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
+    fit(c.blocks, c.rotating, c.turntables, c.moving, c.deathAreas, c.checkpoints, c.coins, c.chests, c.skins,
+        c.tutorials, c.messages, c.route, c.creatures);
     return c;
 }
 

@@ -7,9 +7,9 @@
 
 namespace engine::audio {
 
-// Clips by name from the asset folder (assets/audio/<name>.wav), each read once per process:
-// every scene lists the same clips, and reading 30-second music loops on each scene load
-// would stall it.
+// Clips by name from the asset folder (assets/audio/<name>.wav), each opened once per process:
+// every scene lists the same clips. A clip's file is mapped rather than read, so a music loop
+// that does not play costs no memory and one that plays is read as it goes.
 class ClipCache {
   public:
     // The clip, or null (logged once per name) when its file is missing or unreadable.

@@ -131,7 +131,7 @@ bool Mixer::MixVoice(Voice& v, std::span<float> out) {
         if (v.delay > 0) return true;
         v.state = State::Playing;
     }
-    const std::vector<std::int16_t>& pcm = v.clip->samples();
+    const std::span<const std::int16_t> pcm = v.clip->samples();
     const auto length = static_cast<double>(pcm.size());
     const std::size_t last = pcm.size() - 1;
     for (; i < out.size(); ++i) {

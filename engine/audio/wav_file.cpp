@@ -27,60 +27,69 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-std::optional<WavFile::Pcm> Fail(std::string* error, const char* message) {
-    if (error) *error = message;
-    return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<WavFile::Pcm> WavFile::Parse(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<WavFile::Layout> WavFile::Inspect(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto fail = [error](const char* message) {
+        if (error) *error = message;
+        return std::optional<Layout>();
+    };
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return Fail(error, "not a RIFF/WAVE file");
-    int channels = 0, rate = 0, bits = 0;
+        return fail("not a RIFF/WAVE file");
+    Layout layout;
     bool haveFormat = false;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
         const std::uint8_t* chunk = bytes.data() + at;
         const std::size_t size = U32(chunk + 4);
         const std::size_t bodyAt = at + 8;
-        if (size > bytes.size() - bodyAt) return Fail(error, "chunk runs past the end of the file");
+        if (size > bytes.size() - bodyAt) return fail("chunk runs past the end of the file");
         const std::uint8_t* body = bytes.data() + bodyAt;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16) return Fail(error, "format chunk too short");
+            if (size < 16) return fail("format chunk too short");
             const std::uint16_t format = U16(body);
-            channels = U16(body + 2);
-            rate = static_cast<int>(U32(body + 4));
-            bits = U16(body + 14);
+            layout.channels = U16(body + 2);
+            layout.sampleRate = static_cast<int>(U32(body + 4));
+            const int bits = U16(body + 14);
             // 0xFFFE (extensible) carries plain PCM too when its sub-format says so; the
             // generator never writes it, so only the plain tag is accepted.
-            if (format != 1) return Fail(error, "only PCM data is supported");
-            if (bits != 16) return Fail(error, "only 16-bit samples are supported");
-            if (channels < 1 || channels > 2) return Fail(error, "only mono or stereo is supported");
-            if (rate < 1000 || rate > 192000) return Fail(error, "sample rate out of range");
+            if (format != 1) return fail("only PCM data is supported");
+            if (bits != 16) return fail("only 16-bit samples are supported");
+            if (layout.channels < 1 || layout.channels > 2) return fail("only mono or stereo is supported");
+            if (layout.sampleRate < 1000 || layout.sampleRate > 192000)
+                return fail("sample rate out of range");
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!haveFormat) return Fail(error, "data before the format chunk");
-            Pcm pcm;
-            pcm.sampleRate = rate;
-            const std::size_t frames = size / (2u * static_cast<std::size_t>(channels));
-            pcm.samples.resize(frames);
-            if (channels == 1) {
-                for (std::size_t i = 0; i < frames; ++i)
-                    pcm.samples[i] = static_cast<std::int16_t>(U16(body + 2 * i));
-            } else {
-                for (std::size_t i = 0; i < frames; ++i) {
-                    const int left = static_cast<std::int16_t>(U16(body + 4 * i));
-                    const int right = static_cast<std::int16_t>(U16(body + 4 * i + 2));
-                    pcm.samples[i] = static_cast<std::int16_t>((left + right) / 2);
-                }
-            }
-            return pcm;
+            if (!haveFormat) return fail("data before the format chunk");
+            layout.dataAt = bodyAt;
+            layout.dataBytes = size;
+            return layout;
         }
         at = bodyAt + size + (size & 1u);  // chunks are padded to even sizes
     }
-    return Fail(error, "no data chunk");
+    return fail("no data chunk");
+}
+
+std::optional<WavFile::Pcm> WavFile::Parse(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto layout = Inspect(bytes, error);
+    if (!layout) return std::nullopt;
+    const std::uint8_t* body = bytes.data() + layout->dataAt;
+    Pcm pcm;
+    pcm.sampleRate = layout->sampleRate;
+    const std::size_t frames = layout->dataBytes / (2u * static_cast<std::size_t>(layout->channels));
+    pcm.samples.resize(frames);
+    if (layout->channels == 1) {
+        for (std::size_t i = 0; i < frames; ++i)
+            pcm.samples[i] = static_cast<std::int16_t>(U16(body + 2 * i));
+    } else {
+        for (std::size_t i = 0; i < frames; ++i) {
+            const int left = static_cast<std::int16_t>(U16(body + 4 * i));
+            const int right = static_cast<std::int16_t>(U16(body + 4 * i + 2));
+            pcm.samples[i] = static_cast<std::int16_t>((left + right) / 2);
+        }
+    }
+    return pcm;
 }
 
 std::optional<WavFile::Pcm> WavFile::Read(const std::filesystem::path& file, std::string* error) {

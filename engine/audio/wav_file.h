@@ -18,6 +18,15 @@ class WavFile {
         std::vector<std::int16_t> samples;  // mono
     };
 
+    // Where a file's samples lie: its format and its data chunk (byte offset and length),
+    // checked to lie inside the file.
+    struct Layout {
+        int sampleRate = 0;
+        int channels = 0;
+        std::size_t dataAt = 0;
+        std::size_t dataBytes = 0;
+    };
+    static std::optional<Layout> Inspect(std::span<const std::uint8_t> bytes, std::string* error);
     static std::optional<Pcm> Parse(std::span<const std::uint8_t> bytes, std::string* error);
     static std::optional<Pcm> Read(const std::filesystem::path& file, std::string* error);
 

@@ -60,10 +60,11 @@ std::string Font::DefaultTtfPath() {
     return shipped;
 }
 
-void Font::SetAtlas(Image atlas) {
-    texture_ = Texture::FromImage(std::move(atlas), "font");
+void Font::SetAtlas(Image atlas, ImageSource source) {
+    texture_ = Texture::FromImage(std::move(atlas), "font", std::move(source));
     texture_->smooth = true;
     texture_->mipmapped = false;
+    texture_->redOnly = true;
 }
 
 bool Font::Save(const std::filesystem::path& atlasPng, const std::filesystem::path& metricsJson,
@@ -151,7 +152,12 @@ bool Font::LoadBaked(const std::filesystem::path& atlasPng, const std::filesyste
                 k[2].is_number())
                 font.kerning_[PairKey(k[0].get<std::uint32_t>(), k[1].get<std::uint32_t>())] =
                     k[2].get<float>();
-    font.SetAtlas(std::move(atlas));
+    // A file read the same way gives the same pixels back should the GPU copy be lost.
+    font.SetAtlas(std::move(atlas), [path = atlasPng.string()] {
+        Image again;
+        if (!ReadImageFile(path, again, nullptr)) again = MissingImage();
+        return again;
+    });
     *this = std::move(font);
     return true;
 }

@@ -83,7 +83,8 @@ class Font {
                 const std::function<void(glm::vec2 topLeft, const Glyph& glyph)>& quad) const;
 
   private:
-    void SetAtlas(Image atlas);
+    // Without a source the atlas keeps its pixels (a bake at run time).
+    void SetAtlas(Image atlas, ImageSource source = {});
 
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> kerning_;

@@ -192,8 +192,10 @@ std::int64_t ColumnKey(int x, int z) {
 }  // namespace
 
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
-    result_ = StaticGeometryBuilder::Build(blocks, looks,
-                                           static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
+    bucketCount_ = static_cast<int>(std::max<std::size_t>(materials.size(), 1));
+    looks_ = looks;
+    input_ = blocks;
+    result_ = StaticGeometryBuilder::Build(blocks, looks, bucketCount_);
     blocks_.clear();
     for (const StaticBlock& b : blocks)
         if (InWorld(b)) blocks_.push_back(b);
@@ -211,6 +213,7 @@ void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std
             for (int z = z0; z < z1; ++z) columns_[ColumnKey(x, z)].push_back(i);
     }
     dirty_ = true;
+    meshesFreed_ = false;
 }
 
 std::optional<float> StaticGeometry::GroundBelow(const glm::vec3& p) const {
@@ -232,6 +235,9 @@ std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
     bool lost = false;
     for (const GpuBucket& b : gpu_) lost = lost || !b.mesh || !b.mesh->uploaded();
     if (dirty_ || lost) {
+        // The meshes were let go after the last upload: a lost context builds them again from
+        // the same blocks and looks.
+        if (!holdsMeshes()) result_ = StaticGeometryBuilder::Build(input_, looks_, bucketCount_);
         gpu_.resize(result_.buckets.size());
         for (std::size_t i = 0; i < result_.buckets.size(); ++i) {
             if (!gpu_[i].mesh) gpu_[i].mesh = std::make_unique<Mesh>();
@@ -239,6 +245,9 @@ std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
             gpu_[i].material = i < materials.size() ? materials[i] : nullptr;
         }
         dirty_ = false;
+        // On the GPU now; a course's merged meshes are megabytes the CPU has no more use for.
+        for (MeshData& bucket : result_.buckets) bucket = MeshData{};
+        meshesFreed_ = true;
     }
     return gpu_;
 }

@@ -56,7 +56,9 @@ class StaticGeometry : public scene::Behaviour {
     std::vector<MaterialPtr> materials;  // one per bucket
 
     void SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks);
+    // The merged meshes until the renderer has uploaded them (then empty, the counts kept).
     const StaticGeometryBuilder::Result& result() const { return result_; }
+    bool holdsMeshes() const { return !meshesFreed_; }
     const std::vector<StaticBlock>& blocks() const { return blocks_; }
 
     // The top of the highest block under `point` (its x and z inside the block, its top no
@@ -76,7 +78,11 @@ class StaticGeometry : public scene::Behaviour {
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> columns_;  // unit (x, z) cell -> blocks
     std::vector<std::uint32_t> wide_;  // blocks too wide to list per cell
     std::vector<GpuBucket> gpu_;
+    std::vector<StaticBlock> input_;  // what SetBlocks was given, to build the meshes again
+    std::vector<BlockLook> looks_;
+    int bucketCount_ = 1;
     bool dirty_ = false;
+    bool meshesFreed_ = false;
 };
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -35,12 +36,29 @@ Image MissingImage() {
     return image;
 }
 
-Texture::Texture(Image image, std::string name) : image_(std::move(image)), name_(std::move(name)) {
-    if (image_.width <= 0 || image_.height <= 0 ||
-        image_.rgba.size() !=
-            static_cast<std::size_t>(image_.width) * static_cast<std::size_t>(image_.height) * 4)
-        image_ = MissingImage();
+namespace {
+// A usable picture: the checkerboard instead of one whose size and bytes disagree.
+Image Checked(Image image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return MissingImage();
+    return image;
+}
+}  // namespace
+
+Texture::Texture(Image image, std::string name, ImageSource source)
+    : image_(Checked(std::move(image))), name_(std::move(name)), source_(std::move(source)) {
     Live().insert(this);
+}
+
+const Image& Texture::image() const {
+    Restore();
+    return image_;
+}
+
+void Texture::Restore() const {
+    if (!holdsPixels() && source_) image_ = Checked(source_());
 }
 
 Texture::~Texture() {
@@ -48,48 +66,63 @@ Texture::~Texture() {
     if (id_ && gl::Loaded()) gl::DeleteTextures(1, &id_);
 }
 
-std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
-    return std::make_shared<Texture>(std::move(image), std::move(name));
+std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name, ImageSource source) {
+    return std::make_shared<Texture>(std::move(image), std::move(name), std::move(source));
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetName) {
     auto it = Cache().find(assetName);
     if (it != Cache().end())
         if (auto shared = it->second.lock()) return shared;
-    Image image;
-    std::string error;
-    if (!ReadImageFile(core::AssetPath(assetName).string(), image, &error)) {
-        core::Log("[Texture] " + error);
-        image = MissingImage();
-    }
-    auto texture = std::make_shared<Texture>(std::move(image), std::string(assetName));
+    // The file is read again only if the GPU copy is lost.
+    auto read = [path = core::AssetPath(assetName).string()](bool log) {
+        Image image;
+        std::string error;
+        if (!ReadImageFile(path, image, &error)) {
+            if (log) core::Log("[Texture] " + error);
+            image = MissingImage();
+        }
+        return image;
+    };
+    auto texture =
+        std::make_shared<Texture>(read(true), std::string(assetName), [read] { return read(false); });
     Cache()[std::string(assetName)] = texture;
     return texture;
 }
 
 GLuint Texture::Bind() {
-    if (!id_) {
-        gl::GenTextures(1, &id_);
+    if (id_) {
         gl::BindTexture(GL_TEXTURE_2D, id_);
-        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       image_.rgba.data());
-        const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-        if (mipmapped) {
-            gl::GenerateMipmap(GL_TEXTURE_2D);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                              smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
-            // Atlas tiles bleed into each other in small mip levels; stop before they blur together.
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
-        } else {
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        }
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         return id_;
     }
+    Restore();
+    gl::GenTextures(1, &id_);
     gl::BindTexture(GL_TEXTURE_2D, id_);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (redOnly) {
+        std::vector<std::uint8_t> red(image_.rgba.size() / 4);
+        for (std::size_t i = 0; i < red.size(); ++i) red[i] = image_.rgba[i * 4];
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, image_.width, image_.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                       red.data());
+    } else {
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       image_.rgba.data());
+    }
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    if (mipmapped) {
+        gl::GenerateMipmap(GL_TEXTURE_2D);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                          smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+        // Atlas tiles bleed into each other in small mip levels; stop before they blur together.
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+    } else {
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    }
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The GPU has them now; the source makes them again if they are ever needed.
+    if (source_) std::vector<std::uint8_t>().swap(image_.rgba);
     return id_;
 }
 

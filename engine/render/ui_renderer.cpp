@@ -82,8 +82,13 @@ bool UiRenderer::Init(GlApi api, std::string* error) {
     uSprites_ = gl::GetUniformLocation(program_, "uSprites");
     uFont_ = gl::GetUniformLocation(program_, "uFont");
     uDistance_ = gl::GetUniformLocation(program_, "uDistance");
-    // The sheet's pixels move into the texture: the sprites keep only their rectangles.
-    sprites_ = Texture::FromImage(std::move(shapes_.image), "interface sheet");
+    // The sheet's pixels move into the texture: the sprites keep only their rectangles, and the
+    // texture lets the pixels go once uploaded (both parts are drawn again if it needs them).
+    sprites_ = Texture::FromImage(std::move(shapes_.image), "interface sheet", [] {
+        UiShapeAtlas again = BuildUiShapes();
+        AppendGeneratedSheet(again);
+        return std::move(again.image);
+    });
     sprites_->smooth = true;
     sprites_->mipmapped = false;
 

@@ -104,30 +104,38 @@ const UiSprite* UiShapeAtlas::Find(std::string_view name) const {
 
 void UiShapeAtlas::Append(const Image& sheet, const std::vector<UiSprite>& sheetSprites) {
     if (sheet.width <= 0 || sheet.height <= 0) return;
-    const int oldW = image.width, oldH = image.height;
-    const int w = oldW + sheet.width, h = std::max(oldH, sheet.height);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
-    auto copy = [&](const Image& from, int ox) {
-        for (int y = 0; y < from.height; ++y)
-            std::copy_n(from.rgba.begin() + static_cast<std::ptrdiff_t>(y) * from.width * 4, from.width * 4,
-                        rgba.begin() + (static_cast<std::ptrdiff_t>(y) * w + ox) * 4);
+    // Rows no sprite reaches are left out (the generated sheet is mostly empty below its
+    // sprites), but one clear row and column stay around each part, so that linear filtering
+    // at a sprite's edge meets the same clear pixels it met in the picture it came from.
+    const auto usedRows = [](const std::vector<UiSprite>& in, float scale, int height) {
+        float bottom = 0.0f;
+        for (const UiSprite& s : in) bottom = std::max(bottom, s.uv1.y * scale);
+        return std::min(height, static_cast<int>(std::ceil(bottom)) + 2);
     };
-    copy(image, 0);
-    copy(sheet, oldW);
-    // Our sprites keep their pixels; only their uvs move with the wider atlas.
-    const glm::vec2 scale(static_cast<float>(oldW) / static_cast<float>(w),
-                          static_cast<float>(oldH) / static_cast<float>(h));
+    const int sheetRows = usedRows(sheetSprites, 1.0f, sheet.height);
+    const int ourRows = usedRows(sprites, static_cast<float>(image.height), image.height);
+    const int oldW = image.width, oldH = image.height;
+    const int w = std::max(oldW, sheet.width + 1), h = sheetRows + ourRows;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    auto copy = [&](const Image& from, int rows, int ox, int oy) {
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(from.rgba.begin() + static_cast<std::ptrdiff_t>(y) * from.width * 4, from.width * 4,
+                        rgba.begin() + (static_cast<std::ptrdiff_t>(y + oy) * w + ox) * 4);
+    };
+    // The sheet on top, one column in; our shapes below it.
+    copy(sheet, sheetRows, 1, 0);
+    copy(image, ourRows, 0, sheetRows);
+    const glm::vec2 size(static_cast<float>(w), static_cast<float>(h));
+    const glm::vec2 oldSize(static_cast<float>(oldW), static_cast<float>(oldH));
     for (UiSprite& s : sprites) {
-        s.uv0 *= scale;
-        s.uv1 *= scale;
+        s.uv0 = (s.uv0 * oldSize + glm::vec2(0.0f, static_cast<float>(sheetRows))) / size;
+        s.uv1 = (s.uv1 * oldSize + glm::vec2(0.0f, static_cast<float>(sheetRows))) / size;
     }
     for (UiSprite s : sheetSprites) {
         if (Find(s.name)) continue;
         // Sheet sprites come in pixels of the sheet: uv0 = (x, y), uv1 = (x + w, y + h).
-        s.uv0 = (s.uv0 + glm::vec2(static_cast<float>(oldW), 0.0f)) /
-                glm::vec2(static_cast<float>(w), static_cast<float>(h));
-        s.uv1 = (s.uv1 + glm::vec2(static_cast<float>(oldW), 0.0f)) /
-                glm::vec2(static_cast<float>(w), static_cast<float>(h));
+        s.uv0 = (s.uv0 + glm::vec2(1.0f, 0.0f)) / size;
+        s.uv1 = (s.uv1 + glm::vec2(1.0f, 0.0f)) / size;
         sprites.push_back(std::move(s));
     }
     image.width = w;

@@ -31,8 +31,8 @@ struct UiShapeAtlas {
     Image image;
     std::vector<UiSprite> sprites;
     const UiSprite* Find(std::string_view name) const;
-    // Places another sheet to the right of this atlas (taller sheets grow it) and adds its
-    // sprites, given in the sheet's pixels; names already present keep the atlas's own.
+    // Places another sheet above this atlas (only the rows its sprites use, of either) and
+    // adds its sprites, given in the sheet's pixels; names already present keep the atlas's own.
     void Append(const Image& sheet, const std::vector<UiSprite>& sheetSprites);
 };
 

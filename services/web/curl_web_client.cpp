@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include "engine/core/log.h"
+#include "services/web/curl_api.h"
 #include "services/web/url_encoding.h"
 
 namespace services::web {
@@ -19,14 +20,14 @@ namespace {
 std::mutex gGlobalMutex;
 int gGlobalUsers = 0;
 
-void AcquireCurl() {
+void AcquireCurl(const CurlApi& api) {
     std::lock_guard lock(gGlobalMutex);
-    if (gGlobalUsers++ == 0) curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (gGlobalUsers++ == 0) api.global_init(CURL_GLOBAL_DEFAULT);
 }
 
-void ReleaseCurl() {
+void ReleaseCurl(const CurlApi& api) {
     std::lock_guard lock(gGlobalMutex);
-    if (--gGlobalUsers == 0) curl_global_cleanup();
+    if (--gGlobalUsers == 0) api.global_cleanup();
 }
 
 const char* MethodName(Method m) {
@@ -47,34 +48,54 @@ struct CurlWebClient::Job {
 
 CurlWebClient::CurlWebClient() : CurlWebClient(Options{}) {}
 
-CurlWebClient::CurlWebClient(Options options) : options_(std::move(options)) {
-    AcquireCurl();
-    multi_ = curl_multi_init();
+CurlWebClient::CurlWebClient(Options options) : options_(std::move(options)) {}
+
+// curl (loaded then) and the worker start with the first request, not with the client: a run
+// that never goes online never loads it.
+bool CurlWebClient::StartCurl() {
+    if (started_) return multi_ != nullptr;
+    started_ = true;
+    api_ = Curl();
+    if (!api_) return false;
+    AcquireCurl(*api_);
+    multi_ = api_->multi_init();
+    if (!multi_) {
+        ReleaseCurl(*api_);
+        return false;
+    }
     worker_ = std::thread([this] { Run(); });
+    return true;
 }
 
 CurlWebClient::~CurlWebClient() {
+    if (!multi_) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    api_->multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    ReleaseCurl();
+    api_->multi_cleanup(static_cast<CURLM*>(multi_));
+    ReleaseCurl(*api_);
 }
 
 void CurlWebClient::Send(Request request, Callback done) {
+    const bool online = StartCurl();
     auto job = std::make_unique<Job>();
     job->id = nextId_++;
     job->request = std::move(request);
     callbacks_.emplace(job->id, std::move(done));
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back(std::move(job));
         ++unfinished_;
+        if (online) queued_.push_back(std::move(job));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (online) {
+        api_->multi_wakeup(static_cast<CURLM*>(multi_));
+    } else {
+        job->response.error = "no web access (libcurl cannot be loaded)";
+        Complete(std::move(job));
+    }
 }
 
 void CurlWebClient::Poll() {
@@ -87,43 +108,43 @@ void CurlWebClient::WaitIdle() {
 }
 
 void* CurlWebClient::Start(Job& job) {
-    CURL* easy = curl_easy_init();
+    CURL* easy = api_->easy_init();
     if (!easy) return nullptr;
-    curl_easy_setopt(easy, CURLOPT_URL, job.request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText.data());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlWebClient::AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals are process-wide; this is a worker
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    api_->easy_setopt(easy, CURLOPT_URL, job.request.url.c_str());
+    api_->easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText.data());
+    api_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlWebClient::AppendBody);
+    api_->easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+    api_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals are process-wide; this is a worker
+    api_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A request made over https never continues in the clear.
     const bool secure =
         job.request.url.rfind("https://", 0) == 0 || job.request.url.rfind("HTTPS://", 0) == 0;
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    api_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     // A server that trickles (under 16 bytes a second for 30 s) is given up on.
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.lowSpeedSeconds);
+    api_->easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytesPerSecond);
+    api_->easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.lowSpeedSeconds);
     if (job.request.maxBodyBytes <= static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.request.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options_.caBundle.c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, options_.userAgent.c_str());
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever compression curl can undo
+        api_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.request.maxBodyBytes));
+    api_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    api_->easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    api_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    api_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options_.caBundle.empty()) api_->easy_setopt(easy, CURLOPT_CAINFO, options_.caBundle.c_str());
+    api_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+    api_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+    api_->easy_setopt(easy, CURLOPT_USERAGENT, options_.userAgent.c_str());
+    api_->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever compression curl can undo
     if (job.request.method == Method::Post) {
         job.postBody = EncodeForm(job.request.form);
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job.postBody.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.postBody.size()));
-        job.headers = curl_slist_append(job.headers, "Content-Type: application/x-www-form-urlencoded");
+        api_->easy_setopt(easy, CURLOPT_POST, 1L);
+        api_->easy_setopt(easy, CURLOPT_POSTFIELDS, job.postBody.c_str());
+        api_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.postBody.size()));
+        job.headers = api_->slist_append(job.headers, "Content-Type: application/x-www-form-urlencoded");
         // No "100-continue" round trip before the body: forms are small.
-        job.headers = curl_slist_append(job.headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
+        job.headers = api_->slist_append(job.headers, "Expect:");
+        api_->easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
     }
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    api_->multi_add_handle(static_cast<CURLM*>(multi_), easy);
     return easy;
 }
 
@@ -146,12 +167,12 @@ void CurlWebClient::Finish(void* handle, int result) {
     assert(it != active_.end());
     std::unique_ptr<Job> job = std::move(it->second);
     active_.erase(it);
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+    api_->multi_remove_handle(static_cast<CURLM*>(multi_), easy);
 
     const auto code = static_cast<CURLcode>(result);
     Response& response = job->response;
     if (code == CURLE_OK) {
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        api_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     } else {
         response.status = 0;
         response.body.clear();
@@ -161,10 +182,10 @@ void CurlWebClient::Finish(void* handle, int result) {
         response.error = job->tooLarge ? "the answer is larger than " +
                                              std::to_string(job->request.maxBodyBytes) + " bytes"
                          : job->errorText[0] ? job->errorText.data()
-                                             : curl_easy_strerror(code);
+                                             : api_->easy_strerror(code);
     }
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(job->headers);
+    api_->easy_cleanup(easy);
+    api_->slist_free_all(job->headers);
     job->headers = nullptr;
     if (job->request.process) response.processed = job->request.process(response);
     Complete(std::move(job));
@@ -212,20 +233,20 @@ void CurlWebClient::Run() {
             }
         }
         int running = 0;
-        curl_multi_perform(multi, &running);
+        api_->multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = api_->multi_info_read(multi, &left)) {
             if (msg->msg == CURLMSG_DONE) Finish(msg->easy_handle, msg->data.result);
         }
         // Sleeps until a transfer has something to do (curl shortens the wait for its own
         // timers) or Send or the destructor wakes it.
-        curl_multi_poll(multi, nullptr, 0, 60'000, nullptr);
+        api_->multi_poll(multi, nullptr, 0, 60'000, nullptr);
     }
     // Shutting down: abandon what is still in flight.
     for (auto& [easy, job] : active_) {
-        curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
-        curl_easy_cleanup(static_cast<CURL*>(easy));
-        curl_slist_free_all(job->headers);
+        api_->multi_remove_handle(multi, static_cast<CURL*>(easy));
+        api_->easy_cleanup(static_cast<CURL*>(easy));
+        api_->slist_free_all(job->headers);
     }
     active_.clear();
 }

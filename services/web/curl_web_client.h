@@ -14,6 +14,8 @@
 
 namespace services::web {
 
+struct CurlApi;
+
 // Web requests over libcurl. One worker thread drives every transfer at once through a curl
 // multi handle; the main thread only queues requests, and Poll runs the callbacks of finished
 // ones, handed over through a main-thread queue.
@@ -47,6 +49,8 @@ class CurlWebClient final : public WebClient {
     static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user);
     struct Job;
 
+    // Loads curl and starts the worker on the first call; false when curl is not there.
+    bool StartCurl();
     void Run();
     // Worker side: hands a job to curl (its easy handle, null when curl cannot make one),
     // collects a transfer curl is done with, and posts a finished job's callback.
@@ -55,6 +59,8 @@ class CurlWebClient final : public WebClient {
     void Complete(std::unique_ptr<Job> job);
 
     const Options options_;
+    const CurlApi* api_ = nullptr;
+    bool started_ = false;
     void* multi_ = nullptr;  // CURLM*, touched by the worker only (wake-ups aside)
 
     // Main thread only.

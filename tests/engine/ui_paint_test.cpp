@@ -198,26 +198,44 @@ TEST_F(UiPaintTest, AModelViewFitsItsRestPoseAndStandsOnTheBottomEdge) {
     EXPECT_NEAR((lo.x + hi.x) * 0.5f, 960.0f, 0.5f);
 }
 
+// The sheet goes on top of our shapes, both cut to the rows their sprites use; every sprite
+// still finds its own pixels at its uvs.
 TEST(UiShapesTest, AnAppendedSheetAddsItsSpritesAndKeepsOurs) {
+    using engine::render::Image;
     engine::render::UiShapeAtlas atlas = engine::render::BuildUiShapes();
-    const glm::vec2 panelSize = atlas.Find("panel")->size;
-    const float panelU = atlas.Find("panel")->uv1.x;
-    engine::render::Image sheet;
+    const Image before = atlas.image;
+    const engine::render::UiSprite ourPanel = *atlas.Find("panel");
+    Image sheet;
     sheet.width = 256;
     sheet.height = 1024;
-    sheet.rgba.assign(256u * 1024u * 4u, 255);
+    sheet.rgba.resize(256u * 1024u * 4u);
+    for (std::size_t i = 0; i < sheet.rgba.size(); ++i)
+        sheet.rgba[i] = static_cast<std::uint8_t>(i * 7 % 251);
     engine::render::UiSprite lock{"lock", {0, 512}, {64, 576}, {64, 64}, {}};
     engine::render::UiSprite panel{"panel", {0, 0}, {32, 32}, {32, 32}, glm::vec4(8.0f)};
     atlas.Append(sheet, {lock, panel});
-    EXPECT_EQ(atlas.image.width, 512 + 256);
-    EXPECT_EQ(atlas.image.height, 1024);
+    const Image& after = atlas.image;
+    EXPECT_EQ(after.width, 512);
+    // 576 rows of the sheet and two clear ones; below them fewer rows than our 512.
+    EXPECT_GT(after.height, 578);
+    EXPECT_LT(after.height, 578 + 512);
+    EXPECT_EQ(after.rgba.size(), static_cast<std::size_t>(after.width * after.height * 4));
+    const auto pixel = [](const Image& image, glm::vec2 uv) {
+        const glm::ivec2 p(glm::round(uv * glm::vec2(image.width, image.height)));
+        const std::size_t at = (static_cast<std::size_t>(p.y) * image.width + p.x) * 4;
+        return glm::u8vec4(image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]);
+    };
     const auto* l = atlas.Find("lock");
     ASSERT_NE(l, nullptr);
-    EXPECT_FLOAT_EQ(l->uv0.x, 512.0f / 768.0f);
-    EXPECT_FLOAT_EQ(l->uv1.y, 576.0f / 1024.0f);
-    // Our panel stays ours, its uvs squeezed into the left part of the wider atlas.
-    EXPECT_EQ(atlas.Find("panel")->size, panelSize);
-    EXPECT_FLOAT_EQ(atlas.Find("panel")->uv1.x, panelU * 512.0f / 768.0f);
+    EXPECT_EQ(pixel(after, l->uv0), pixel(sheet, {0.0f, 512.0f / 1024.0f}));
+    EXPECT_EQ(pixel(after, l->uv1 - glm::vec2(1.0f) / glm::vec2(512, after.height)),
+              pixel(sheet, glm::vec2(63, 575) / glm::vec2(256, 1024)));
+    // Our panel stays ours, with its own pixels where its uvs now point.
+    const auto* p = atlas.Find("panel");
+    EXPECT_EQ(p->size, ourPanel.size);
+    const glm::vec2 mid = (ourPanel.uv0 + ourPanel.uv1) * 0.5f;
+    EXPECT_EQ(pixel(after, (p->uv0 + p->uv1) * 0.5f), pixel(before, mid));
+    EXPECT_NE(pixel(before, mid), glm::u8vec4(0));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +216,39 @@ TEST(ClipCacheTest, LoadsByPlainNameOnly) {
     EXPECT_EQ(lines.size(), 5u);  // one line per bad name, not per attempt
 
     engine::core::SetLogSink(previous);
+    engine::core::SetAssetRoot({});
+    engine::audio::ClipCache::Clear();
+}
+
+// A mono file is played from where its samples lie in the file: the clip holds exactly the
+// file's samples, and keeps them when a new file is renamed over the old one. Stereo files
+// are mixed down as they are read.
+TEST(ClipCacheTest, ClipsHoldTheFilesSamplesEvenWhenTheFileIsReplaced) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "audio");
+    std::vector<std::int16_t> pcm(3001);
+    for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<std::int16_t>(i * 37 % 3000) - 1500;
+    ASSERT_TRUE(WavFile::Write(dir.path() / "audio" / "tune.wav", 22050, pcm, nullptr));
+    auto stereo = WavFile::Encode(44100, pcm);
+    stereo[22] = 2;  // the same bytes read as left and right pairs
+    std::ofstream(dir.path() / "audio" / "pair.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(stereo.data()), static_cast<std::streamsize>(stereo.size()));
+    engine::core::SetAssetRoot(dir.path());
+    engine::audio::ClipCache::Clear();
+
+    ClipRef tune = engine::audio::ClipCache::Load("tune");
+    ASSERT_TRUE(tune);
+    EXPECT_EQ(tune->sampleRate(), 22050);
+    EXPECT_TRUE(std::equal(tune->samples().begin(), tune->samples().end(), pcm.begin(), pcm.end()));
+    ASSERT_TRUE(
+        WavFile::Write(dir.path() / "audio" / "tune.wav", 22050, std::vector<std::int16_t>(10, 7), nullptr));
+    EXPECT_TRUE(std::equal(tune->samples().begin(), tune->samples().end(), pcm.begin(), pcm.end()));
+
+    ClipRef pair = engine::audio::ClipCache::Load("pair");
+    ASSERT_TRUE(pair);
+    ASSERT_EQ(pair->frames(), pcm.size() / 2);
+    EXPECT_EQ(pair->samples()[1], (pcm[2] + pcm[3]) / 2);
+
     engine::core::SetAssetRoot({});
     engine::audio::ClipCache::Clear();
 }
