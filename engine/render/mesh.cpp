@@ -145,4 +145,13 @@ void Mesh::Draw() const {
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
 }
 
+void Mesh::DrawRange(std::size_t first, std::size_t count) const {
+    if (!vao_ || first >= indexCount_) return;
+    count = std::min(count, indexCount_ - first);
+    if (!count) return;
+    gl::BindVertexArray(vao_);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+}
+
 }  // namespace engine::render

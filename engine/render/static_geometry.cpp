@@ -108,13 +108,17 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
         m.vertices.reserve(blocks.size() * 12);
         m.indices.reserve(blocks.size() * 18);
     }
+    result.spans.resize(blocks.size());
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
+        if (!InWorld(block)) continue;
         const BlockLook& look = lookOf(block);
         const auto color = ToBytes(look.color);
         const auto glow = static_cast<std::uint8_t>(std::clamp(look.glow, 0.0f, 1.0f) * 255.0f);
         const std::size_t bucket =
             static_cast<std::size_t>(std::clamp(look.bucket, 0, std::max(bucketCount, 1) - 1));
+        MeshData& mesh = result.buckets[bucket];
+        const auto first = static_cast<std::uint32_t>(mesh.indices.size());
         for (int face = 0; face < kBoxFaces; ++face) {
             const int axis = face / 2;
             const bool positive = face % 2 == 0;
@@ -148,7 +152,6 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             }
             ++result.facesKept;
             glm::vec4 uv = look.faceUv[static_cast<std::size_t>(face)];
-            MeshData& mesh = result.buckets[bucket];
             if (look.tilePerUnit) {
                 // Repeat the tile once per unit by splitting the face into unit quads; course
                 // blocks are mostly unit-sized, so this rarely adds triangles.
@@ -181,6 +184,8 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
                 AppendBoxFace(mesh, block.min, block.max, face, uv, color, glow);
             }
         }
+        result.spans[i] = {static_cast<std::uint32_t>(bucket), first,
+                           static_cast<std::uint32_t>(mesh.indices.size()) - first};
     }
     return result;
 }
@@ -194,6 +199,17 @@ std::int64_t ColumnKey(int x, int z) {
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
     result_ = StaticGeometryBuilder::Build(blocks, looks,
                                            static_cast<int>(std::max<std::size_t>(materials.size(), 1)));
+    std::vector<StaticChunks::Piece> pieces;
+    pieces.reserve(blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const StaticGeometryBuilder::Result::Span& span = result_.spans[i];
+        if (span.count == 0) continue;
+        const int look = blocks[i].look;
+        const bool glows = look >= 0 && static_cast<std::size_t>(look) < looks.size() &&
+                           looks[static_cast<std::size_t>(look)].glow > 0.0f;
+        pieces.push_back({{blocks[i].min, blocks[i].max}, span.bucket, span.first, span.count, glows});
+    }
+    chunks_.Build(pieces, result_.buckets);
     blocks_.clear();
     for (const StaticBlock& b : blocks)
         if (InWorld(b)) blocks_.push_back(b);
@@ -241,6 +257,13 @@ std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
         dirty_ = false;
     }
     return gpu_;
+}
+
+void StaticGeometry::Cull(const Frustum& frustum, const glm::vec3& eye, float fogFull, std::size_t maxDraws) {
+    fogProof_.assign(result_.buckets.size(), false);
+    for (std::size_t b = 0; b < fogProof_.size() && b < materials.size(); ++b)
+        fogProof_[b] = materials[b] && materials[b]->glow > 0.0f;
+    chunks_.Select(frustum, eye, fogFull, fogProof_, maxDraws, visible_);
 }
 
 }  // namespace engine::render
