@@ -1,5 +1,6 @@
-// What a course costs the renderer: merging 3,000 blocks, and drawing that course with 60
-// items and 6 animated characters at 1280x720 (Mesa's software renderer here).
+// What a course costs the renderer: merging 3,000 blocks, and drawing that course (and one of
+// 8,000 blocks) with 60 items and 6 animated characters at 1280x720 (Mesa's software renderer
+// here).
 //   build/release/bench/render_bench
 //   LP_NUM_THREADS=2 build/release/bench/render_bench --benchmark_filter=Draw
 #include <benchmark/benchmark.h>
@@ -81,7 +82,7 @@ void BM_DrawCourse(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const auto course = MakeCourse();
+    const auto course = MakeCourse(static_cast<std::size_t>(state.range(0)));
     engine.world().RegisterScene("Course", [&](engine::scene::World& w) {
         auto* geometry = w.CreateObject("Course")->AddBehaviour<engine::render::StaticGeometry>();
         geometry->materials = game::art::BlockBucketMaterials();
@@ -133,6 +134,6 @@ void BM_DrawCourse(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
-BENCHMARK(BM_DrawCourse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawCourse)->Arg(3000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

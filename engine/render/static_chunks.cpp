@@ -43,12 +43,14 @@ void StaticChunks::Build(const std::vector<Piece>& pieces, std::vector<MeshData>
     for (std::uint32_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].count == 0 || pieces[i].bucket >= buckets.size()) continue;
         const glm::ivec3 c = cells[i] - lo;
-        order.push_back({Spread(static_cast<std::uint64_t>(c.x)) | Spread(static_cast<std::uint64_t>(c.y)) << 1 |
+        order.push_back({Spread(static_cast<std::uint64_t>(c.x)) |
+                             Spread(static_cast<std::uint64_t>(c.y)) << 1 |
                              Spread(static_cast<std::uint64_t>(c.z)) << 2,
                          i});
     }
-    std::sort(order.begin(), order.end(),
-              [](const Entry& a, const Entry& b) { return a.code != b.code ? a.code < b.code : a.piece < b.piece; });
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        return a.code != b.code ? a.code < b.code : a.piece < b.piece;
+    });
 
     std::vector<std::vector<std::uint32_t>> indices(buckets.size());
     for (std::size_t b = 0; b < buckets.size(); ++b) indices[b].reserve(buckets[b].indices.size());
@@ -103,8 +105,9 @@ void StaticChunks::Select(const Frustum& frustum, const glm::vec3& eye, float fo
 
     // Join across the smallest gaps until the draws fit.
     const std::size_t close = std::min(runs.size() - maxDraws, gaps_.size());
-    std::nth_element(gaps_.begin(), gaps_.begin() + static_cast<std::ptrdiff_t>(close - 1), gaps_.end(),
-                     [](const Gap& a, const Gap& b) { return a.size != b.size ? a.size < b.size : a.before < b.before; });
+    std::nth_element(
+        gaps_.begin(), gaps_.begin() + static_cast<std::ptrdiff_t>(close - 1), gaps_.end(),
+        [](const Gap& a, const Gap& b) { return a.size != b.size ? a.size < b.size : a.before < b.before; });
     joined_.assign(runs.size(), 0);
     for (std::size_t k = 0; k < close; ++k) joined_[gaps_[k].before] = 1;
     std::size_t kept = 0;

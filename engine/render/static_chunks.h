@@ -40,8 +40,8 @@ class StaticChunks {
     // runs (at least one per bucket in view): past that, the runs closest in the buffer are
     // joined, drawing the hidden cells between them. Cells wholly beyond `fogFull` (where the
     // fog covers everything) are left out, unless they glow or their bucket's `fogProof`.
-    void Select(const Frustum& frustum, const glm::vec3& eye, float fogFull, const std::vector<bool>& fogProof,
-                std::size_t maxDraws, std::vector<Run>& runs);
+    void Select(const Frustum& frustum, const glm::vec3& eye, float fogFull,
+                const std::vector<bool>& fogProof, std::size_t maxDraws, std::vector<Run>& runs);
 
   private:
     struct Span {
@@ -49,8 +49,8 @@ class StaticChunks {
         std::uint32_t first = 0, count = 0;
         bool glows = false;
     };
-    std::vector<Aabb> boxes_;                // per chunk
-    std::vector<std::vector<Span>> spans_;   // per bucket, in index order
+    std::vector<Aabb> boxes_;                 // per chunk
+    std::vector<std::vector<Span>> spans_;    // per bucket, in index order
     std::vector<std::uint8_t> inView_, far_;  // per chunk, for the frame being selected
     struct Gap {
         std::uint32_t size;

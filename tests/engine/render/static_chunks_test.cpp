@@ -71,7 +71,8 @@ TEST_F(StaticChunksTest, ChunksKeepEveryFaceOnce) {
         EXPECT_EQ(SortedTriangles(g->result().buckets[b]), SortedTriangles(merged.buckets[b]));
     }
     // Everything in view, two draws allowed: one run over the whole of each bucket.
-    g->Cull(Frustum::FromViewProjection(glm::mat4(0.0f)), glm::vec3(0.0f), std::numeric_limits<float>::max(), 2);
+    g->Cull(Frustum::FromViewProjection(glm::mat4(0.0f)), glm::vec3(0.0f), std::numeric_limits<float>::max(),
+            2);
     ASSERT_EQ(g->visibleRuns().size(), 2u);
     for (const StaticChunks::Run& run : g->visibleRuns()) {
         EXPECT_EQ(run.first, 0u);
@@ -117,7 +118,8 @@ TEST_F(StaticChunksTest, EveryTriangleInViewIsDrawnOnce) {
                         const glm::vec4 clip = viewProjection * glm::vec4(v.position, 1.0f);
                         const bool inView = std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w &&
                                             std::abs(clip.z) <= clip.w;
-                        mustDraw = mustDraw || (inView && (v.extra[0] > 0 || glm::distance(v.position, eye) <= fogFull));
+                        mustDraw = mustDraw ||
+                                   (inView && (v.extra[0] > 0 || glm::distance(v.position, eye) <= fogFull));
                     }
                     if (mustDraw) {
                         ASSERT_EQ(times[t], 1) << "triangle " << t << " in view is not drawn";
