@@ -154,4 +154,11 @@ void Mesh::DrawRange(std::size_t first, std::size_t count) const {
                      reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
 }
 
+void Mesh::DrawInstanced(int instances) const {
+    if (!vao_ || !indexCount_ || instances <= 0) return;
+    gl::BindVertexArray(vao_);
+    gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr,
+                              instances);
+}
+
 }  // namespace engine::render
