@@ -55,24 +55,9 @@ m = re.search(r"frame ms p50 ([\d.]+) p90 [\d.]+ p99 ([\d.]+).*draw calls ([\d.]
 if not m:
     sys.exit(f"no stats from {label}")
 p50, p99, calls, calls_max, tris, tris_max = m.groups()
-print(f"{label:<24} draw calls {float(calls):5.1f} avg {calls_max:>3} max   triangles {tris:>6} avg "
+print(f"{label:<28} draw calls {float(calls):5.1f} avg {calls_max:>3} max   triangles {tris:>6} avg "
       f"{tris_max:>6} max   frame ms p50 {p50} p99 {p99}")
 PY
 }
 
-jobs_max=${DRAW_STATS_JOBS:-3}
-throttle() { while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n; done; }
-for c in "${courses[@]}"; do throttle; measure "$c" "course $c" "$build/assets" & done
-for n in "${blocks[@]}"; do
-    assets="$work/assets-$n"
-    total=$(big_course_assets "$build" "$assets" "$n")
-    throttle
-    measure 4 "course 4, $total blocks" "$assets" &
-done
-for n in "${under[@]}"; do
-    assets="$work/under-$n"
-    total=$(big_course_assets "$build" "$assets" "$n" under)
-    throttle
-    measure 4 "course 4, $total under" "$assets" &
-done
-wait
+measure_all "${DRAW_STATS_JOBS:-3}"

@@ -49,13 +49,4 @@ measure() {
 }
 
 # A few runs at a time: each is one valgrind process.
-jobs_max=${FRAME_COST_JOBS:-4}
-throttle() { while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n; done; }
-for c in "${courses[@]}"; do throttle; measure "$c" "course $c" "$build/assets" & done
-for n in "${blocks[@]}"; do
-    assets="$work/assets-$n"
-    total=$(big_course_assets "$build" "$assets" "$n")
-    throttle
-    measure 4 "course 4 with $total blocks" "$assets" &
-done
-wait
+measure_all "${FRAME_COST_JOBS:-4}"

@@ -24,8 +24,14 @@ constexpr float kCellReach = 1 << 19;
 
 }  // namespace
 
-void StaticChunks::Build(const std::vector<Piece>& pieces, std::vector<MeshData>& buckets, float cellSize) {
-    boxes_.clear();
+std::size_t StaticChunks::chunkCount() const {
+    std::size_t n = 0;
+    for (const std::vector<Span>& spans : spans_) n += spans.size();
+    return n;
+}
+
+void StaticChunks::Build(const std::vector<Piece>& pieces, std::vector<MeshData>& buckets,
+                         const std::vector<bool>& keepOrder, float cellSize) {
     spans_.assign(buckets.size(), {});
     std::vector<glm::ivec3> cells(pieces.size());
     glm::ivec3 lo(std::numeric_limits<int>::max());
@@ -39,56 +45,62 @@ void StaticChunks::Build(const std::vector<Piece>& pieces, std::vector<MeshData>
         std::uint32_t piece;
     };
     std::vector<Entry> order;
-    order.reserve(pieces.size());
-    for (std::uint32_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].count == 0 || pieces[i].bucket >= buckets.size()) continue;
-        const glm::ivec3 c = cells[i] - lo;
-        order.push_back({Spread(static_cast<std::uint64_t>(c.x)) |
-                             Spread(static_cast<std::uint64_t>(c.y)) << 1 |
-                             Spread(static_cast<std::uint64_t>(c.z)) << 2,
-                         i});
+    for (std::uint32_t b = 0; b < buckets.size(); ++b) {
+        const bool keep = b < keepOrder.size() && keepOrder[b];
+        order.clear();
+        for (std::uint32_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].count == 0 || pieces[i].bucket != b) continue;
+            const glm::ivec3 c = cells[i] - lo;
+            order.push_back({keep ? 0
+                                  : Spread(static_cast<std::uint64_t>(c.x)) |
+                                        Spread(static_cast<std::uint64_t>(c.y)) << 1 |
+                                        Spread(static_cast<std::uint64_t>(c.z)) << 2,
+                             i});
+        }
+        if (!keep)
+            std::sort(order.begin(), order.end(), [](const Entry& x, const Entry& y) {
+                return x.code != y.code ? x.code < y.code : x.piece < y.piece;
+            });
+        const std::vector<std::uint32_t>& from = buckets[b].indices;
+        std::vector<std::uint32_t> to;
+        to.reserve(from.size());
+        std::vector<Span>& spans = spans_[b];
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const Piece& piece = pieces[order[k].piece];
+            bool fresh = spans.empty();
+            if (!fresh && keep) {
+                Aabb grown = spans.back().box;
+                grown.Include(piece.box);
+                const glm::vec3 size = grown.max - grown.min;
+                fresh = size.x > cellSize || size.y > cellSize || size.z > cellSize;
+            } else if (!fresh) {
+                fresh = order[k].code != order[k - 1].code;
+            }
+            if (fresh) spans.push_back({piece.box, static_cast<std::uint32_t>(to.size()), 0, false});
+            Span& span = spans.back();
+            span.box.Include(piece.box);
+            const auto end = std::min<std::size_t>(from.size(), std::size_t{piece.first} + piece.count);
+            to.insert(to.end(),
+                      from.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(piece.first, end)),
+                      from.begin() + static_cast<std::ptrdiff_t>(end));
+            span.count = static_cast<std::uint32_t>(to.size()) - span.first;
+            span.glows = span.glows || piece.glows;
+        }
+        buckets[b].indices.swap(to);
     }
-    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
-        return a.code != b.code ? a.code < b.code : a.piece < b.piece;
-    });
-
-    std::vector<std::vector<std::uint32_t>> indices(buckets.size());
-    for (std::size_t b = 0; b < buckets.size(); ++b) indices[b].reserve(buckets[b].indices.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Piece& piece = pieces[order[k].piece];
-        if (k == 0 || order[k].code != order[k - 1].code)
-            boxes_.push_back(piece.box);
-        else
-            boxes_.back().Include(piece.box);
-        const auto chunk = static_cast<std::uint32_t>(boxes_.size() - 1);
-        const std::vector<std::uint32_t>& from = buckets[piece.bucket].indices;
-        std::vector<std::uint32_t>& to = indices[piece.bucket];
-        std::vector<Span>& spans = spans_[piece.bucket];
-        if (spans.empty() || spans.back().chunk != chunk)
-            spans.push_back({chunk, static_cast<std::uint32_t>(to.size()), 0, false});
-        const auto end = std::min<std::size_t>(from.size(), std::size_t{piece.first} + piece.count);
-        to.insert(to.end(), from.begin() + std::min<std::size_t>(piece.first, end), from.begin() + end);
-        spans.back().count = static_cast<std::uint32_t>(to.size()) - spans.back().first;
-        spans.back().glows = spans.back().glows || piece.glows;
-    }
-    for (std::size_t b = 0; b < buckets.size(); ++b) buckets[b].indices.swap(indices[b]);
 }
 
 void StaticChunks::Select(const Frustum& frustum, const glm::vec3& eye, float fogFull,
                           const std::vector<bool>& fogProof, std::size_t maxDraws, std::vector<Run>& runs) {
     runs.clear();
     gaps_.clear();
-    inView_.resize(boxes_.size());
-    far_.resize(boxes_.size());
-    for (std::size_t c = 0; c < boxes_.size(); ++c) {
-        inView_[c] = frustum.Intersects(boxes_[c]);
-        far_[c] = boxes_[c].DistanceTo(eye) > fogFull;
-    }
     for (std::uint32_t b = 0; b < spans_.size(); ++b) {
         const bool proof = b < fogProof.size() && fogProof[b];
         const std::size_t firstRun = runs.size();
         for (const Span& span : spans_[b]) {
-            if (!inView_[span.chunk] || (far_[span.chunk] && !proof && !span.glows)) continue;
+            if (!frustum.Intersects(span.box) ||
+                (!proof && !span.glows && span.box.DistanceTo(eye) > fogFull))
+                continue;
             if (runs.size() > firstRun) {
                 Run& last = runs.back();
                 const std::uint32_t end = last.first + last.count;

@@ -9,11 +9,12 @@
 
 namespace engine::render {
 
-// The merged course geometry cut into chunks, the cells of a grid in world space, each with
-// its bounds, so that a frame draws only the cells its camera can see. Every bucket's
-// triangles are reordered cell by cell along a Z-order curve: cells near each other sit near
-// each other in the index buffer, so the cells in view mostly form a few runs of indices, and
-// each run is one draw.
+// The merged course geometry cut into chunks, each with its bounds, so that a frame draws
+// only the chunks its camera can see. An opaque bucket's triangles are reordered cell by cell
+// of a grid, along a Z-order curve: cells near each other sit near each other in the index
+// buffer, so the cells in view mostly form a few runs of indices, and each run is one draw.
+// A see-through bucket keeps its order (it blends in the order drawn) and is cut into chunks
+// of consecutive blocks no wider than a cell.
 class StaticChunks {
   public:
     // One block's triangles: indices [first, first + count) of its bucket.
@@ -31,10 +32,11 @@ class StaticChunks {
 
     static constexpr float kCellSize = 16.0f;
 
-    // Groups the pieces into cells and reorders each bucket's indices cell by cell; the
-    // pieces must cover every index of `buckets` once.
-    void Build(const std::vector<Piece>& pieces, std::vector<MeshData>& buckets, float cellSize = kCellSize);
-    std::size_t chunkCount() const { return boxes_.size(); }
+    // Groups the pieces into chunks and reorders the indices of each bucket not marked in
+    // `keepOrder` cell by cell; the pieces must cover every index of `buckets` once.
+    void Build(const std::vector<Piece>& pieces, std::vector<MeshData>& buckets,
+               const std::vector<bool>& keepOrder, float cellSize = kCellSize);
+    std::size_t chunkCount() const;
 
     // Fills `runs` with what a camera at `eye` seeing `frustum` must draw, at most `maxDraws`
     // runs (at least one per bucket in view): past that, the runs closest in the buffer are
@@ -45,13 +47,11 @@ class StaticChunks {
 
   private:
     struct Span {
-        std::uint32_t chunk = 0;
+        Aabb box;
         std::uint32_t first = 0, count = 0;
         bool glows = false;
     };
-    std::vector<Aabb> boxes_;                 // per chunk
-    std::vector<std::vector<Span>> spans_;    // per bucket, in index order
-    std::vector<std::uint8_t> inView_, far_;  // per chunk, for the frame being selected
+    std::vector<std::vector<Span>> spans_;  // per bucket, in index order
     struct Gap {
         std::uint32_t size;
         std::uint32_t before;  // the run after the gap

@@ -209,7 +209,11 @@ void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std
                            looks[static_cast<std::size_t>(look)].glow > 0.0f;
         pieces.push_back({{blocks[i].min, blocks[i].max}, span.bucket, span.first, span.count, glows});
     }
-    chunks_.Build(pieces, result_.buckets);
+    // See-through buckets blend in the order they are drawn: keep the course's.
+    std::vector<bool> keepOrder(result_.buckets.size(), false);
+    for (std::size_t b = 0; b < keepOrder.size() && b < materials.size(); ++b)
+        keepOrder[b] = materials[b] && materials[b]->transparent();
+    chunks_.Build(pieces, result_.buckets, keepOrder);
     blocks_.clear();
     for (const StaticBlock& b : blocks)
         if (InWorld(b)) blocks_.push_back(b);

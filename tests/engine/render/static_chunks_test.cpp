@@ -70,6 +70,9 @@ TEST_F(StaticChunksTest, ChunksKeepEveryFaceOnce) {
         EXPECT_EQ(g->result().buckets[b].vertices.size(), merged.buckets[b].vertices.size());
         EXPECT_EQ(SortedTriangles(g->result().buckets[b]), SortedTriangles(merged.buckets[b]));
     }
+    // See-through faces blend in the order drawn: theirs stays the course's.
+    EXPECT_EQ(g->result().buckets[1].indices, merged.buckets[1].indices);
+    EXPECT_NE(g->result().buckets[0].indices, merged.buckets[0].indices);
     // Everything in view, two draws allowed: one run over the whole of each bucket.
     g->Cull(Frustum::FromViewProjection(glm::mat4(0.0f)), glm::vec3(0.0f), std::numeric_limits<float>::max(),
             2);
