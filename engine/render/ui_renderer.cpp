@@ -189,22 +189,24 @@ void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
-void UiRenderer::End() {
-    if (vertices_.empty() || views_.empty() || !program_) return;
-    gl::Viewport(0, 0, size_.x, size_.y);
+void UiRenderer::UploadVertices(const UiVertex* vertices, std::size_t count) {
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = count * sizeof(UiVertex);
+    if (bytes > vboCapacity_) {
+        vboCapacity_ = bytes * 2;
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+}
+
+void UiRenderer::BeginDraws(const UiVertex* vertices, std::size_t count) {
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl::Disable(GL_CULL_FACE);
     gl::DepthMask(GL_FALSE);
     gl::UseProgram(program_);
     gl::BindVertexArray(vao_);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = vertices_.size() * sizeof(UiVertex);
-    if (bytes > vboCapacity_) {
-        vboCapacity_ = bytes * 2;
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
-    }
-    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    UploadVertices(vertices, count);
     gl::ActiveTexture(GL_TEXTURE0);
     sprites_->Bind();
     gl::ActiveTexture(GL_TEXTURE1);
@@ -212,6 +214,12 @@ void UiRenderer::End() {
     gl::Uniform1i(uSprites_, 0);
     gl::Uniform1i(uFont_, 1);
     gl::Uniform2f(uDistance_, font_->encoding().edge, font_->encoding().perPixel);
+}
+
+void UiRenderer::End() {
+    if (vertices_.empty() || views_.empty() || !program_) return;
+    gl::Viewport(0, 0, size_.x, size_.y);
+    BeginDraws(vertices_.data(), vertices_.size());
     for (const Command& cmd : commands_) {
         if (cmd.count == 0) continue;
         gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(views_[cmd.view]));
