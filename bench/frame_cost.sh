@@ -8,6 +8,7 @@
 # and the menu cancel out) divided by 120, counted in the frame step only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/bench/big_course.sh"
 build="$root/build/release"
 courses=()
 blocks=()
@@ -48,27 +49,4 @@ measure() {
 }
 
 # A few runs at a time: each is one valgrind process.
-jobs_max=${FRAME_COST_JOBS:-4}
-throttle() { while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n; done; }
-for c in "${courses[@]}"; do throttle; measure "$c" "course $c" "$build/assets" & done
-for n in "${blocks[@]}"; do
-    assets="$work/assets-$n"
-    mkdir -p "$assets/courses"
-    for d in "$build"/assets/*; do [ "$(basename "$d")" = courses ] || ln -s "$d" "$assets/"; done
-    cp "$build"/assets/courses/*.json "$assets/courses/"
-    python3 - "$assets/courses/Level_4.json" "$n" <<'PY'
-import json, sys
-path, extra = sys.argv[1], int(sys.argv[2])
-course = json.load(open(path))
-side = int(extra ** 0.5) + 1
-# A field of separate unit blocks well away from the route, low enough never to be reached.
-for i in range(extra):
-    x, z = i % side, i // side
-    course["blocks"].append({"at": [200.0 + 2 * x, -30.0, 2.0 * z], "size": [1.0, 1.0, 1.0], "material": "planks"})
-json.dump(course, open(path, "w"))
-PY
-    total=$(python3 -c "import json,sys; print(len(json.load(open(sys.argv[1]))['blocks']))" "$assets/courses/Level_4.json")
-    throttle
-    measure 4 "course 4 with $total blocks" "$assets" &
-done
-wait
+measure_all "${FRAME_COST_JOBS:-4}"

@@ -1,6 +1,6 @@
 // What a course costs the renderer: merging 3,000 blocks, and drawing that course with 60
-// items and 6 animated characters at 1280x720 (Mesa's software renderer here), and with
-// 2,000 items (the most a course may hold).
+// items and 6 animated characters at 1280x720 (Mesa's software renderer here), with 2,000
+// items (the most a course may hold), and a course of 8,000 blocks with 60 items.
 //   build/release/bench/render_bench
 //   LP_NUM_THREADS=2 build/release/bench/render_bench --benchmark_filter=Draw
 #include <benchmark/benchmark.h>
@@ -83,7 +83,7 @@ void BM_DrawCourse(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const auto course = MakeCourse();
+    const auto course = MakeCourse(static_cast<std::size_t>(state.range(1)));
     engine.world().RegisterScene("Course", [&](engine::scene::World& w) {
         auto* geometry = w.CreateObject("Course")->AddBehaviour<engine::render::StaticGeometry>();
         geometry->materials = game::art::BlockBucketMaterials();
@@ -135,6 +135,13 @@ void BM_DrawCourse(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
-BENCHMARK(BM_DrawCourse)->Arg(60)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawCourse)
+    ->ArgNames({"items", "blocks"})
+    ->Args({60, 3000})
+    ->Args({2000, 3000})
+    ->Args({60, 8000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace

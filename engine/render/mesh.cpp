@@ -145,6 +145,15 @@ void Mesh::Draw() const {
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
 }
 
+void Mesh::DrawRange(std::size_t first, std::size_t count) const {
+    if (!vao_ || first >= indexCount_) return;
+    count = std::min(count, indexCount_ - first);
+    if (!count) return;
+    gl::BindVertexArray(vao_);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+}
+
 void Mesh::DrawInstanced(int instances) const {
     if (!vao_ || !indexCount_ || instances <= 0) return;
     gl::BindVertexArray(vao_);

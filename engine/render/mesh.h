@@ -57,6 +57,8 @@ class Mesh {
     // Needs a current GL context.
     void Upload(const MeshData& data, bool dynamic);
     void Draw() const;
+    // Draws indices [first, first + count) only (clamped to what was uploaded).
+    void DrawRange(std::size_t first, std::size_t count) const;
     // Draws the triangles `instances` times over (the shader tells the copies apart).
     void DrawInstanced(int instances) const;
     std::size_t triangleCount() const { return indexCount_ / 3; }

@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/shaders.h"
@@ -339,23 +340,28 @@ void Renderer::Render(scene::World& world, int width, int height) {
     UseLit(opaque_, *sky, viewProjection, eye);
 
     const auto statics = world.FindObjectsOfType<StaticGeometry>();
+    const Frustum frustum = Frustum::FromViewProjection(viewProjection);
+    for (StaticGeometry* g : statics)
+        if (g->isActiveAndEnabled())
+            g->Cull(frustum, eye, sky->fogStart + std::max(sky->fogEnd - sky->fogStart, 0.001f));
     auto drawStatics = [&](bool transparent) {
         for (StaticGeometry* g : statics) {
             if (!g->isActiveAndEnabled()) continue;
-            for (StaticGeometry::GpuBucket& bucket : g->GpuBuckets()) {
+            std::vector<StaticGeometry::GpuBucket>& buckets = g->GpuBuckets();
+            for (const StaticChunks::Run& run : g->visibleRuns()) {
+                if (run.bucket >= buckets.size()) continue;
+                StaticGeometry::GpuBucket& bucket = buckets[run.bucket];
                 const Material* m = bucket.material.get();
-                if ((m && m->transparent()) != transparent || !bucket.mesh ||
-                    bucket.mesh->triangleCount() == 0)
-                    continue;
+                if ((m && m->transparent()) != transparent || !bucket.mesh) continue;
                 BindTexture(m ? m->texture : nullptr);
                 const glm::vec4 tint = m ? m->color : glm::vec4(1.0f);
                 gl::Uniform4f(lit_->tint, tint.r, tint.g, tint.b, tint.a);
                 gl::Uniform1f(lit_->glow, m ? m->glow : 0.0f);
                 SetBlend(transparent ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend)
                                      : BlendMode::Opaque);
-                bucket.mesh->Draw();
+                bucket.mesh->DrawRange(run.first, run.count);
                 ++stats_.drawCalls;
-                stats_.triangles += bucket.mesh->triangleCount();
+                stats_.triangles += run.count / 3;
             }
         }
     };

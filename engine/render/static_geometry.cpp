@@ -108,13 +108,17 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
         m.vertices.reserve(blocks.size() * 12);
         m.indices.reserve(blocks.size() * 18);
     }
+    result.spans.resize(blocks.size());
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
+        if (!InWorld(block)) continue;
         const BlockLook& look = lookOf(block);
         const auto color = ToBytes(look.color);
         const auto glow = static_cast<std::uint8_t>(std::clamp(look.glow, 0.0f, 1.0f) * 255.0f);
         const std::size_t bucket =
             static_cast<std::size_t>(std::clamp(look.bucket, 0, std::max(bucketCount, 1) - 1));
+        MeshData& mesh = result.buckets[bucket];
+        const auto first = static_cast<std::uint32_t>(mesh.indices.size());
         for (int face = 0; face < kBoxFaces; ++face) {
             const int axis = face / 2;
             const bool positive = face % 2 == 0;
@@ -148,7 +152,6 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
             }
             ++result.facesKept;
             glm::vec4 uv = look.faceUv[static_cast<std::size_t>(face)];
-            MeshData& mesh = result.buckets[bucket];
             if (look.tilePerUnit) {
                 // Repeat the tile once per unit by splitting the face into unit quads; course
                 // blocks are mostly unit-sized, so this rarely adds triangles.
@@ -181,6 +184,8 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
                 AppendBoxFace(mesh, block.min, block.max, face, uv, color, glow);
             }
         }
+        result.spans[i] = {static_cast<std::uint32_t>(bucket), first,
+                           static_cast<std::uint32_t>(mesh.indices.size()) - first};
     }
     return result;
 }
@@ -191,11 +196,32 @@ std::int64_t ColumnKey(int x, int z) {
 }
 }  // namespace
 
+// The merged meshes, cut into chunks; the chunks reorder each bucket's indices, so a rebuild
+// after a lost context goes through here too.
+void StaticGeometry::BuildMeshes() {
+    result_ = StaticGeometryBuilder::Build(input_, looks_, bucketCount_);
+    std::vector<StaticChunks::Piece> pieces;
+    pieces.reserve(input_.size());
+    for (std::size_t i = 0; i < input_.size(); ++i) {
+        const StaticGeometryBuilder::Result::Span& span = result_.spans[i];
+        if (span.count == 0) continue;
+        const int look = input_[i].look;
+        const bool glows = look >= 0 && static_cast<std::size_t>(look) < looks_.size() &&
+                           looks_[static_cast<std::size_t>(look)].glow > 0.0f;
+        pieces.push_back({{input_[i].min, input_[i].max}, span.bucket, span.first, span.count, glows});
+    }
+    // See-through buckets blend in the order they are drawn: keep the course's.
+    std::vector<bool> keepOrder(result_.buckets.size(), false);
+    for (std::size_t b = 0; b < keepOrder.size() && b < materials.size(); ++b)
+        keepOrder[b] = materials[b] && materials[b]->transparent();
+    chunks_.Build(pieces, result_.buckets, keepOrder);
+}
+
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
     bucketCount_ = static_cast<int>(std::max<std::size_t>(materials.size(), 1));
     looks_ = looks;
     input_ = blocks;
-    result_ = StaticGeometryBuilder::Build(blocks, looks, bucketCount_);
+    BuildMeshes();
     blocks_.clear();
     for (const StaticBlock& b : blocks)
         if (InWorld(b)) blocks_.push_back(b);
@@ -237,7 +263,7 @@ std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
     if (dirty_ || lost) {
         // The meshes were let go after the last upload: a lost context builds them again from
         // the same blocks and looks.
-        if (!holdsMeshes()) result_ = StaticGeometryBuilder::Build(input_, looks_, bucketCount_);
+        if (!holdsMeshes()) BuildMeshes();
         gpu_.resize(result_.buckets.size());
         for (std::size_t i = 0; i < result_.buckets.size(); ++i) {
             if (!gpu_[i].mesh) gpu_[i].mesh = std::make_unique<Mesh>();
@@ -250,6 +276,13 @@ std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
         meshesFreed_ = true;
     }
     return gpu_;
+}
+
+void StaticGeometry::Cull(const Frustum& frustum, const glm::vec3& eye, float fogFull, std::size_t maxDraws) {
+    fogProof_.assign(result_.buckets.size(), false);
+    for (std::size_t b = 0; b < fogProof_.size() && b < materials.size(); ++b)
+        fogProof_[b] = materials[b] && materials[b]->glow > 0.0f;
+    chunks_.Select(frustum, eye, fogFull, fogProof_, maxDraws, visible_);
 }
 
 }  // namespace engine::render

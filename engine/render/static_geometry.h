@@ -10,6 +10,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/static_chunks.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine::render {
@@ -44,15 +45,25 @@ class StaticGeometryBuilder {
         std::vector<MeshData> buckets;  // one per bucket, in bucket order
         std::size_t facesKept = 0;
         std::size_t facesCulled = 0;
+        // Per block, in the order given: the indices its faces take in its bucket.
+        struct Span {
+            std::uint32_t bucket = 0, first = 0, count = 0;
+        };
+        std::vector<Span> spans;
     };
 
     static Result Build(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks,
                         int bucketCount);
 };
 
-// The merged course geometry as a scene behaviour: it draws every bucket with its material.
+// The merged course geometry as a scene behaviour: it draws every bucket with its material,
+// cut into chunks so that only the ones in view are drawn.
 class StaticGeometry : public scene::Behaviour {
   public:
+    // Draws of the course geometry a frame may make: with models, sprites, sky and text a
+    // frame stays well under 40.
+    static constexpr std::size_t kMaxDraws = 12;
+
     std::vector<MaterialPtr> materials;  // one per bucket
 
     void SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks);
@@ -71,8 +82,15 @@ class StaticGeometry : public scene::Behaviour {
         MaterialPtr material;
     };
     std::vector<GpuBucket>& GpuBuckets();
+    // Picks the index runs of GpuBuckets() a camera at `eye` seeing `frustum` must draw, in at
+    // most `maxDraws` runs, the sky's fog being full from `fogFull` on; visibleRuns() holds
+    // them until the next call.
+    void Cull(const Frustum& frustum, const glm::vec3& eye, float fogFull, std::size_t maxDraws = kMaxDraws);
+    const std::vector<StaticChunks::Run>& visibleRuns() const { return visible_; }
+    const StaticChunks& chunks() const { return chunks_; }
 
   private:
+    void BuildMeshes();
     StaticGeometryBuilder::Result result_;
     std::vector<StaticBlock> blocks_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> columns_;  // unit (x, z) cell -> blocks
@@ -81,6 +99,9 @@ class StaticGeometry : public scene::Behaviour {
     std::vector<StaticBlock> input_;  // what SetBlocks was given, to build the meshes again
     std::vector<BlockLook> looks_;
     int bucketCount_ = 1;
+    StaticChunks chunks_;
+    std::vector<StaticChunks::Run> visible_;
+    std::vector<bool> fogProof_;  // per bucket: its material glows through the fog
     bool dirty_ = false;
     bool meshesFreed_ = false;
 };

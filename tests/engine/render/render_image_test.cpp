@@ -221,6 +221,39 @@ TEST_F(RenderImageTest, NightSkyDarkensTheSameScene) {
     EXPECT_GT(lava.x, lava.z * 1.5f);  // the lava sky and its light are red
 }
 
+// Only the chunks of the course in view are drawn: not the one behind the camera, nor the one
+// past the end of the fog, unless it glows through; turning round swaps them.
+TEST_F(RenderImageTest, OnlyTheChunksInViewAreDrawn) {
+    engine::scene::Object* cam = nullptr;
+    engine::scene::Object* course = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        cam = world().CreateObject("cam");
+        cam->AddBehaviour<Camera>();
+        std::vector<BlockLook> looks(2);
+        looks[1].glow = 1.0f;
+        const float beyondFog = SceneSky(world())->fogEnd + 60.0f;
+        course = world().CreateObject("course");
+        auto* geometry = course->AddBehaviour<StaticGeometry>();
+        geometry->materials = {std::make_shared<Material>()};
+        auto unit = [](glm::vec3 at, int look) { return StaticBlock{at, at + glm::vec3(1.0f), look}; };
+        geometry->SetBlocks({unit({0, 0, 10}, 0), unit({0, 0, -10}, 0), unit({0, 0, beyondFog}, 0),
+                             unit({40, 0, beyondFog}, 1)},
+                            looks);
+    }
+    course->SetActive(false);
+    Draw();
+    const FrameStats without = renderer_->stats();
+    course->SetActive(true);
+    Draw();
+    EXPECT_EQ(renderer_->stats().triangles, without.triangles + 24) << "the block ahead and the lamp";
+    EXPECT_LE(renderer_->stats().drawCalls, without.drawCalls + 2);
+    cam->transform().LookAt({0, 0, -1});
+    Draw();
+    EXPECT_EQ(renderer_->stats().triangles, without.triangles + 12) << "the block behind";
+    EXPECT_EQ(renderer_->stats().drawCalls, without.drawCalls + 1);
+}
+
 // A floating text is one draw of the font's distance field: its fill and its outline both
 // show, accented letters included, with no extra pass for the outline.
 TEST_F(RenderImageTest, WorldTextIsOneDrawWithItsOutline) {

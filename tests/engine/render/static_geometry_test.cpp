@@ -59,6 +59,8 @@ TEST(StaticGeometry, CullsExactlyTheHiddenFaces) {
         // Authored positions a hair off the grid still meet.
         {"float noise", {Unit({0, 0, 0}, kStone), Unit({1.0000004f, 0.0000003f, 0}, kStone)}, 10, 2, 20, 0},
         {"out of range look", {Unit({0, 0, 0}, 99)}, 6, 0, 12, 0},
+        // Beyond the world's reach: left out, not drawn wrong.
+        {"out of the world", {Unit({0, 0, 0}, kStone), Unit({4e9f, 0, 0}, kStone)}, 6, 0, 12, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
