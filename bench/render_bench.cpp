@@ -1,5 +1,6 @@
 // What a course costs the renderer: merging 3,000 blocks, and drawing that course with 60
-// items and 6 animated characters at 1280x720 (Mesa's software renderer here).
+// items and 6 animated characters at 1280x720 (Mesa's software renderer here), and with
+// 2,000 items (the most a course may hold).
 //   build/release/bench/render_bench
 //   LP_NUM_THREADS=2 build/release/bench/render_bench --benchmark_filter=Draw
 #include <benchmark/benchmark.h>
@@ -66,6 +67,7 @@ void BM_MergeCourse(benchmark::State& state) {
 BENCHMARK(BM_MergeCourse)->Unit(benchmark::kMillisecond);
 
 void BM_DrawCourse(benchmark::State& state) {
+    const auto items = static_cast<int>(state.range(0));
     engine::platform::Engine engine;
     engine::platform::Shell shell;
     engine::platform::Shell::Options options;
@@ -86,18 +88,18 @@ void BM_DrawCourse(benchmark::State& state) {
         auto* geometry = w.CreateObject("Course")->AddBehaviour<engine::render::StaticGeometry>();
         geometry->materials = game::art::BlockBucketMaterials();
         geometry->SetBlocks(course, game::art::BlockLooks());
-        // 60 items on the first islands along the route, where the camera looks.
-        const auto items = game::art::ItemsMaterial();
+        // The items on the first islands along the route, where the camera looks.
+        const auto itemLook = game::art::ItemsMaterial();
         const engine::render::ModelPtr kinds[] = {game::art::models::Coin(), game::art::models::Coin(),
                                                   game::art::models::Chest(), game::art::models::Tnt(),
                                                   game::art::models::Checkpoint()};
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < items; ++i) {
             const auto& b = course[static_cast<std::size_t>(i * 7) % 400];
             auto* o = w.CreateObject("Item");
             o->transform().SetPosition(glm::vec3(b.min.x + 0.5f, b.max.y + 0.3f, b.min.z + 0.5f));
             auto* r = o->AddBehaviour<engine::render::ModelRenderer>();
             r->model = kinds[i % 5];
-            r->material = items;
+            r->material = itemLook;
         }
         for (int i = 0; i < 6; ++i) {
             const auto& b = course[static_cast<std::size_t>(i * 31) % 300];
@@ -105,7 +107,7 @@ void BM_DrawCourse(benchmark::State& state) {
             o->transform().SetPosition(glm::vec3(b.min.x + 0.5f, b.max.y, b.min.z + 0.5f));
             auto* r = o->AddBehaviour<engine::render::ModelRenderer>();
             r->model = i < 4 ? game::art::models::Character() : game::art::models::Brute();
-            r->material = i < 4 ? game::art::SkinMaterial(i) : items;
+            r->material = i < 4 ? game::art::SkinMaterial(i) : itemLook;
             auto* a = o->AddBehaviour<engine::anim::Animator>();
             a->controller = engine::anim::StandardController();
             a->SetFloat("Speed", 1.0f);
@@ -133,6 +135,6 @@ void BM_DrawCourse(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
-BENCHMARK(BM_DrawCourse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawCourse)->Arg(60)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

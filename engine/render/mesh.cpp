@@ -145,4 +145,11 @@ void Mesh::Draw() const {
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
 }
 
+void Mesh::DrawInstanced(int instances) const {
+    if (!vao_ || !indexCount_ || instances <= 0) return;
+    gl::BindVertexArray(vao_);
+    gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr,
+                              instances);
+}
+
 }  // namespace engine::render

@@ -57,8 +57,12 @@ class Mesh {
     // Needs a current GL context.
     void Upload(const MeshData& data, bool dynamic);
     void Draw() const;
+    // Draws the triangles `instances` times over (the shader tells the copies apart).
+    void DrawInstanced(int instances) const;
     std::size_t triangleCount() const { return indexCount_ / 3; }
     bool uploaded() const { return vao_ != 0; }
+    // Its vertex array, for callers that add attributes of their own (per-instance data).
+    GLuint vertexArray() const { return vao_; }
     void Release();
     // Frees the GPU objects of every mesh (the context is about to go away).
     static void ReleaseAllGpu();

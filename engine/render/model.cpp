@@ -1,5 +1,8 @@
 #include "engine/render/model.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 namespace engine::render {
 
 int ModelDef::Find(std::string_view part) const {
@@ -20,6 +23,20 @@ const std::vector<MeshData>& ModelDef::PartMeshes() const {
         }
     }
     return meshes_;
+}
+
+glm::mat4 PartLocal(const glm::vec3& position, const glm::vec3& euler, const glm::vec3& scale) {
+    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(glm::quat(glm::radians(euler))) *
+           glm::scale(glm::mat4(1.0f), scale);
+}
+
+const std::vector<glm::mat4>& ModelDef::RestLocals() const {
+    if (restLocals_.size() != parts.size()) {
+        restLocals_.clear();
+        for (const BoxPart& p : parts)
+            restLocals_.push_back(PartLocal(p.pivot, p.restEuler, glm::vec3(1.0f)));
+    }
+    return restLocals_;
 }
 
 std::size_t ModelDef::triangleCount() const {

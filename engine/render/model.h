@@ -42,13 +42,19 @@ class ModelDef {
     int Find(std::string_view part) const;
     // The box of each part in its pivot's space, built on first use.
     const std::vector<MeshData>& PartMeshes() const;
+    // Each part's matrix in its parent's space at rest (pivot and rest turn), built on first use.
+    const std::vector<glm::mat4>& RestLocals() const;
     std::size_t triangleCount() const;
 
   private:
     mutable std::vector<MeshData> meshes_;
+    mutable std::vector<glm::mat4> restLocals_;
 };
 
 using ModelPtr = std::shared_ptr<const ModelDef>;
+
+// A part's matrix in its parent's space: at `position`, turned by `euler` (degrees), scaled.
+glm::mat4 PartLocal(const glm::vec3& position, const glm::vec3& euler, const glm::vec3& scale);
 
 // The texture rectangle (u0, v0, u1, v1) of the pixels [x, x+w) x [y, y+h) of an image of
 // `texSize`, with v0 at the picture's bottom row (images are stored top row first).

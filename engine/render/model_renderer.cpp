@@ -9,32 +9,25 @@
 
 namespace engine::render {
 
-namespace {
-glm::mat4 Local(const glm::vec3& position, const glm::vec3& euler, const glm::vec3& scale) {
-    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(glm::quat(glm::radians(euler))) *
-           glm::scale(glm::mat4(1.0f), scale);
-}
-}  // namespace
-
 void PosePartMatrices(const ModelDef& model, const anim::Pose* pose, const glm::mat4& rootMatrix,
                       std::vector<glm::mat4>& out) {
     out.clear();
     glm::mat4 root = rootMatrix;
     if (pose)
-        if (const anim::JointPose* j = pose->Find("Root")) root = root * Local(j->offset, j->euler, j->scale);
+        if (const anim::JointPose* j = pose->Find("Root"))
+            root = root * PartLocal(j->offset, j->euler, j->scale);
     out.reserve(model.parts.size());
-    for (const BoxPart& part : model.parts) {
-        glm::vec3 offset(0.0f), euler = part.restEuler, scale(1.0f);
-        if (pose)
-            if (const anim::JointPose* j = pose->Find(part.name)) {
-                offset = j->offset;
-                euler += j->euler;
-                scale = j->scale;
-            }
+    // Parts the pose leaves alone (every part of a model without an animator) stand at rest,
+    // whose matrices are worked out once per model.
+    const std::vector<glm::mat4>& rest = model.RestLocals();
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        const BoxPart& part = model.parts[i];
+        const anim::JointPose* j = pose ? pose->Find(part.name) : nullptr;
         const glm::mat4& parent = part.parent >= 0 && static_cast<std::size_t>(part.parent) < out.size()
                                       ? out[static_cast<std::size_t>(part.parent)]
                                       : root;
-        out.push_back(parent * Local(part.pivot + offset, euler, scale));
+        out.push_back(parent *
+                      (j ? PartLocal(part.pivot + j->offset, part.restEuler + j->euler, j->scale) : rest[i]));
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/render/billboard.h"
-#include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particles.h"
@@ -131,7 +130,6 @@ void Set3(GLint loc, const glm::vec3& v) {
 
 Renderer::~Renderer() {
     if (!gl::Loaded()) return;
-    litBatches_.clear();
     spriteBatches_.clear();
     // Scene objects may outlive the context (the engine is torn down after the window):
     // free their GPU objects now, while the context is current.
@@ -162,21 +160,10 @@ bool Renderer::Init(GlApi api, std::string* error) {
         if (error) *error = "world text shader: " + message;
         return false;
     }
+    if (!models_.Init(api, error)) return false;
     domeViewProj_ = gl::GetUniformLocation(dome_, "uViewProj");
     auto loc = [](GLuint p, const char* n) { return gl::GetUniformLocation(p, n); };
-    for (LitProgram* p : {&opaque_, &seeThrough_}) {
-        p->viewProj = loc(p->id, "uViewProj");
-        p->tex = loc(p->id, "uTex");
-        p->tint = loc(p->id, "uTint");
-        p->glow = loc(p->id, "uGlow");
-        p->towardSun = loc(p->id, "uTowardSun");
-        p->lightColor = loc(p->id, "uLightColor");
-        p->ambientSky = loc(p->id, "uAmbientSky");
-        p->ambientGround = loc(p->id, "uAmbientGround");
-        p->fogColor = loc(p->id, "uFogColor");
-        p->cameraPos = loc(p->id, "uCameraPos");
-        p->fog = loc(p->id, "uFog");
-    }
+    for (LitProgram* p : {&opaque_, &seeThrough_}) p->Locate();
     spViewProj_ = loc(sprite_, "uViewProj");
     spTex_ = loc(sprite_, "uTex");
     spAtFar_ = loc(sprite_, "uAtFarPlane");
@@ -200,16 +187,7 @@ void Renderer::BindTexture(const TexturePtr& texture) {
 void Renderer::UseLit(const LitProgram& p, const SkyLook& sky, const glm::mat4& viewProjection,
                       const glm::vec3& eye) {
     lit_ = &p;
-    gl::UseProgram(p.id);
-    gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    gl::Uniform1i(p.tex, 0);
-    Set3(p.towardSun, glm::normalize(sky.towardSun));
-    Set3(p.lightColor, sky.lightColor);
-    Set3(p.ambientSky, sky.ambientSky);
-    Set3(p.ambientGround, sky.ambientGround);
-    Set3(p.fogColor, sky.fogColor);
-    Set3(p.cameraPos, eye);
-    gl::Uniform2f(p.fog, sky.fogStart, sky.fogEnd);
+    p.Use(sky, viewProjection, eye);
 }
 
 Renderer::Batch& Renderer::BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend) {
@@ -223,15 +201,7 @@ Renderer::Batch& Renderer::BatchFor(std::vector<Batch>& batches, const TexturePt
 }
 
 void Renderer::SetBlend(BlendMode mode) {
-    if (mode == BlendMode::Opaque) {
-        gl::Disable(GL_BLEND);
-        return;
-    }
-    gl::Enable(GL_BLEND);
-    if (mode == BlendMode::Additive)
-        gl::BlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else
-        gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlendMode(mode);
 }
 
 void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
@@ -265,61 +235,6 @@ void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4
     gl::Uniform1f(spAtFar_, 0.0f);
     SetBlend(BlendMode::Opaque);
     gl::DepthMask(GL_TRUE);
-}
-
-void Renderer::CollectModels(scene::World& world) {
-    for (ModelRenderer* r : world.FindObjectsOfType<ModelRenderer>()) {
-        if (!r->isActiveAndEnabled() || !r->model) continue;
-        const Material* m = r->material.get();
-        const TexturePtr texture = m ? m->texture : nullptr;
-        const BlendMode blend =
-            m ? (m->transparent() ? (m->blend == BlendMode::Opaque ? BlendMode::Alpha : m->blend)
-                                  : BlendMode::Opaque)
-              : BlendMode::Opaque;
-        Batch& batch = BatchFor(litBatches_, texture, blend);
-        const glm::vec4 tint = (m ? m->color : glm::vec4(1.0f)) * r->tint;
-        const glm::vec2 uvOffset = m ? m->uvOffset : glm::vec2(0.0f),
-                        uvScale = m ? m->uvScale : glm::vec2(1.0f);
-        const float glow = m ? m->glow : 0.0f;
-        r->PartMatrices(partMatrices_);
-        const auto& meshes = r->model->PartMeshes();
-        for (std::size_t p = 0; p < meshes.size() && p < partMatrices_.size(); ++p) {
-            const glm::mat4& world4 = partMatrices_[p];
-            const glm::mat3 normal3 = glm::mat3(world4);
-            const auto base = static_cast<std::uint32_t>(batch.data.vertices.size());
-            for (const Vertex& v : meshes[p].vertices) {
-                Vertex out = v;
-                out.position = glm::vec3(world4 * glm::vec4(v.position, 1.0f));
-                out.normal = glm::normalize(normal3 * v.normal);
-                out.uv = v.uv * uvScale + uvOffset;
-                const glm::vec4 c = glm::vec4(v.color[0], v.color[1], v.color[2], v.color[3]) / 255.0f * tint;
-                out.color = ToBytes(c);
-                out.extra[0] =
-                    std::max(v.extra[0], static_cast<std::uint8_t>(glm::clamp(glow, 0.0f, 1.0f) * 255.0f));
-                batch.data.vertices.push_back(out);
-            }
-            for (std::uint32_t i : meshes[p].indices) batch.data.indices.push_back(base + i);
-        }
-    }
-    // Plain boxes of early scenes and tools: untextured, lit.
-    for (BoxVisual* box : world.FindObjectsOfType<BoxVisual>()) {
-        if (!box->isActiveAndEnabled()) continue;
-        Batch& batch =
-            BatchFor(litBatches_, nullptr, box->color.a < 0.999f ? BlendMode::Alpha : BlendMode::Opaque);
-        const glm::mat4 m = box->transform().localToWorld();
-        const glm::mat3 n3 = glm::mat3(m);
-        const auto base = static_cast<std::uint32_t>(batch.data.vertices.size());
-        MeshData local;
-        for (int f = 0; f < kBoxFaces; ++f)
-            AppendBoxFace(local, -box->size * 0.5f, box->size * 0.5f, f, glm::vec4(0, 0, 1, 1),
-                          ToBytes(box->color));
-        for (Vertex v : local.vertices) {
-            v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
-            v.normal = glm::normalize(n3 * v.normal);
-            batch.data.vertices.push_back(v);
-        }
-        for (std::uint32_t i : local.indices) batch.data.indices.push_back(base + i);
-    }
 }
 
 void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld) {
@@ -370,20 +285,6 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
         if (text->isActiveAndEnabled()) worldText_.Add(*text, right, up);
 }
 
-void Renderer::DrawLitBatches(std::vector<Batch>& batches, bool transparent) {
-    for (Batch& b : batches) {
-        if (b.data.empty() || (b.blend != BlendMode::Opaque) != transparent) continue;
-        b.mesh->Upload(b.data, true);
-        BindTexture(b.texture);
-        gl::Uniform4f(lit_->tint, 1, 1, 1, 1);
-        gl::Uniform1f(lit_->glow, 0.0f);
-        SetBlend(b.blend);
-        b.mesh->Draw();
-        ++stats_.drawCalls;
-        stats_.triangles += b.data.triangleCount();
-    }
-}
-
 void Renderer::Render(scene::World& world, int width, int height) {
     stats_ = {};
     const Camera* camera = Camera::Viewing(world);
@@ -414,10 +315,9 @@ void Renderer::Render(scene::World& world, int width, int height) {
     const glm::mat4 viewProjection = projection * view;
     const double time = core::Clock::Exists() ? core::Clock::Get().Time() : 0.0;
 
-    for (Batch& b : litBatches_) b.data.Clear();
     for (Batch& b : spriteBatches_) b.data.Clear();
     worldText_.Clear();
-    CollectModels(world);
+    models_.Collect(world);
 
     // NOTE: faces are wound clockwise seen from outside in the left-handed world; the Z flip
     // of the projection mirrors that back to counter-clockwise on screen.
@@ -449,13 +349,13 @@ void Renderer::Render(scene::World& world, int width, int height) {
         }
     };
     drawStatics(false);
-    DrawLitBatches(litBatches_, false);
+    models_.Draw(false, *sky, viewProjection, eye, white_, stats_);
     DrawSky(*sky, eye, viewProjection, time);
     gl::Enable(GL_CULL_FACE);
     UseLit(seeThrough_, *sky, viewProjection, eye);
     gl::DepthMask(GL_FALSE);
     drawStatics(true);
-    DrawLitBatches(litBatches_, true);
+    models_.Draw(true, *sky, viewProjection, eye, white_, stats_);
 
     CollectSprites(world, cameraWorld);
     gl::Disable(GL_CULL_FACE);

@@ -9,8 +9,10 @@
 #include "engine/render/frame_stats.h"
 #include "engine/render/gl.h"
 #include "engine/render/image_file.h"
+#include "engine/render/lit_program.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/model_drawer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
 #include "engine/render/world_text_drawer.h"
@@ -25,7 +27,7 @@ class Camera;
 struct SkyLook;
 
 // Draws the loaded scenes from the active camera into the current GL framebuffer:
-// the sky, merged static geometry, block models (batched per texture), old-style boxes,
+// the sky, merged static geometry, block models and plain boxes (instanced per texture),
 // then transparent surfaces, particles, billboards and world texts, then the overlay.
 class Renderer {
   public:
@@ -55,17 +57,9 @@ class Renderer {
         MeshData data;
         std::unique_ptr<Mesh> mesh;
     };
-    struct LitProgram {
-        GLuint id = 0;
-        GLint viewProj = -1, tex = -1, tint = -1, glow = -1, towardSun = -1, lightColor = -1, ambientSky = -1,
-              ambientGround = -1, fogColor = -1, cameraPos = -1, fog = -1;
-    };
-
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
     void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time);
-    void CollectModels(scene::World& world);
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
-    void DrawLitBatches(std::vector<Batch>& batches, bool transparent);
     void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection,
                 const glm::vec3& eye);
     void BindTexture(const TexturePtr& texture);
@@ -80,9 +74,8 @@ class Renderer {
     SkyMesh skyMesh_;
     Mesh skyDome_, skySprites_;
     GLint spViewProj_ = -1, spTex_ = -1, spAtFar_ = -1, spFogColor_ = -1, spCameraPos_ = -1, spFog_ = -1;
-    std::vector<Batch> litBatches_;
     std::vector<Batch> spriteBatches_;
-    std::vector<glm::mat4> partMatrices_;
+    ModelDrawer models_;
     TexturePtr particleSheet_;
     WorldTextDrawer worldText_;
     FrameStats stats_;

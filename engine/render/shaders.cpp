@@ -8,12 +8,7 @@ namespace {
 
 // Light and fog are worked out per vertex: block faces are flat, so per-pixel lighting would
 // give the same picture at several times the cost on a software rasteriser.
-constexpr std::string_view kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aExtra;
+constexpr std::string_view kLitShade = R"(
 uniform mat4 uViewProj;
 uniform float uGlow;
 uniform vec3 uTowardSun;
@@ -26,22 +21,58 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
 out float vFog;
-void main() {
-    vec3 n = normalize(aNormal);
+void Shade(vec3 position, vec3 normal, vec2 uv, vec4 color, float selfGlow) {
+    vec3 n = normalize(normal);
     float sun = max(dot(n, uTowardSun), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     // A fixed shade per side keeps block edges readable whatever the sun does.
     float side = 1.0 - 0.06 * abs(n.x) - 0.12 * abs(n.z);
-    float glow = max(aExtra.x, uGlow);
+    float glow = max(selfGlow, uGlow);
     vLight = mix((ambient + uLightColor * sun) * side, vec3(1.0), glow);
-    float d = distance(aPosition, uCameraPos);
+    float d = distance(position, uCameraPos);
     vFog = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * (1.0 - 0.5 * glow);
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
+    vUv = uv;
+    vColor = color;
+    gl_Position = uViewProj * vec4(position, 1.0);
 }
 )";
 
+constexpr std::string_view kLitVertexMain = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aExtra;
+void main() { Shade(aPosition, aNormal, aUv, aColor, aExtra.x); }
+)";
+
+// Block models: every part of every model is one instance of a unit box. Each instance
+// brings its box's world matrix (three rows; the box's corners folded in), its renderer's
+// tint and uv offset and scale, and where its faces sit in the parts table (a uv rectangle
+// and a colour per face), with its glow.
+constexpr std::string_view kModelVertexMain = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 aExtra;  // y: the face, of 255
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aPlace;  // uv offset, uv scale
+layout(location = 10) in vec2 aPart;  // first texel in the parts table, glow
+uniform highp sampler2D uParts;
+void main() {
+    int at = int(aPart.x) + int(aExtra.y * 255.0 + 0.5) * 2;
+    vec4 rect = texelFetch(uParts, ivec2(at & 1023, at >> 10), 0);
+    vec4 tone = texelFetch(uParts, ivec2((at + 1) & 1023, (at + 1) >> 10), 0);
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
+    vec3 normal = vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal), dot(aRow2.xyz, aNormal));
+    vec2 uv = mix(rect.xy, rect.zw, aUv) * aPlace.zw + aPlace.xy;
+    Shade(world, normal, uv, clamp(tone * aTint, 0.0, 1.0), aPart.y);
+}
+)";
 // NOTE: only the see-through variant may discard; a discard in the opaque pass would turn
 // off the early depth test for every block.
 constexpr std::string_view kLitFragment = R"(
@@ -226,10 +257,14 @@ void main() {
 )";
 constexpr std::string_view kWorldTextFragment = Join<kDistanceText, kWorldTextFragmentMain>::kValue;
 
+constexpr std::string_view kLitVertex = Join<kLitShade, kLitVertexMain>::kValue;
+constexpr std::string_view kModelVertex = Join<kLitShade, kModelVertexMain>::kValue;
+
 }  // namespace
 
 const Source kDome{"dome", kDomeVertex, kDomeFragment};
 const Source kLit{"lit", kLitVertex, kLitFragment};
+const Source kModel{"model", kModelVertex, kLitFragment};
 const std::string_view kSeeThroughDefine = "#define SEE_THROUGH 1\n";
 const Source kSprite{"sprite", kSpriteVertex, kSpriteFragment};
 const Source kUi{"ui", kUiVertex, kUiFragment};

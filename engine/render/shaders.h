@@ -13,6 +13,8 @@ struct Source {
 
 // Lit world geometry (blocks, models): sun, hemisphere ambient, self-glow, distance fog.
 extern const Source kLit;
+// Block models drawn as instanced boxes (the lit look; same uniforms as kLit).
+extern const Source kModel;
 // Put before the lit fragment body for the see-through pass (glass, water, ghosts).
 extern const std::string_view kSeeThroughDefine;
 // The sky dome, in its vertex colours.

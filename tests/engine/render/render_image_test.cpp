@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "engine/anim/animator.h"
@@ -248,6 +249,143 @@ TEST_F(RenderImageTest, WorldTextIsOneDrawWithItsOutline) {
     EXPECT_GT(outline, 300);
     if (HasFailure())
         WritePng((dir_.path().parent_path() / "zarn_world_text_actual.png").string(), image, nullptr);
+}
+
+// Models are posed on the GPU from their part matrices: each part of a posed, turned and
+// scaled figure shows its own colour where the CPU's part matrix puts that part's box.
+TEST_F(RenderImageTest, PosedModelPartsLandWhereTheirMatricesPutThem) {
+    ModelRenderer* r = nullptr;
+    const Camera* camera = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        auto* cam = world().CreateObject("cam");
+        cam->transform().SetPosition({0, 1.6f, -4});
+        cam->transform().LookAt({0, 1.1f, 0});
+        camera = cam->AddBehaviour<Camera>();
+        auto model = std::make_shared<ModelDef>();
+        // Flat self-lit colours, so a pixel tells which part it shows.
+        auto part = [](const char* name, int parent, glm::vec3 pivot, glm::vec3 min, glm::vec3 max,
+                       glm::vec4 color) {
+            BoxPart p;
+            p.name = name;
+            p.parent = parent;
+            p.pivot = pivot;
+            p.min = min;
+            p.max = max;
+            p.color = color;
+            p.glow = 1.0f;
+            return p;
+        };
+        model->parts = {
+            part("Body", -1, {0, 0.7f, 0}, {-0.35f, 0, -0.2f}, {0.35f, 0.7f, 0.2f}, {1, 0, 0, 1}),
+            part("Head", 0, {0, 0.7f, 0}, {-0.25f, 0, -0.25f}, {0.25f, 0.5f, 0.25f}, {0, 1, 0, 1}),
+            part("ArmL", 0, {-0.55f, 0.65f, 0}, {-0.12f, -0.6f, -0.12f}, {0.12f, 0, 0.12f}, {0, 0, 1, 1}),
+            part("LegR", -1, {0.17f, 0.7f, 0}, {-0.12f, -0.7f, -0.12f}, {0.12f, 0, 0.12f}, {1, 1, 0, 1}),
+        };
+        auto* figure = world().CreateObject("figure");
+        figure->transform().SetPosition({0.2f, 0, 0.5f});
+        figure->transform().SetEulerAngles({0, 25, 0});
+        figure->transform().SetLocalScale(glm::vec3(1.3f));
+        r = figure->AddBehaviour<ModelRenderer>();
+        r->model = model;
+        auto* animator = figure->AddBehaviour<engine::anim::Animator>();
+        animator->controller = engine::anim::StandardController();
+        animator->Play("Run");
+        animator->Advance(0.15f);
+    }
+    const Image image = Draw();
+    std::vector<glm::mat4> posed, rest;
+    r->PartMatrices(posed);
+    PosePartMatrices(*r->model, nullptr, r->transform().localToWorld(), rest);
+    ASSERT_EQ(posed.size(), r->model->parts.size());
+    const glm::vec2 viewport(kWidth, kHeight);
+    for (std::size_t i = 0; i < posed.size(); ++i) {
+        const BoxPart& part = r->model->parts[i];
+        const glm::vec4 centre((part.min + part.max) * 0.5f, 1.0f);
+        const glm::vec3 at = camera->WorldToScreenPoint(glm::vec3(posed[i] * centre), viewport);
+        const glm::ivec3 want(glm::vec3(part.color) * 255.0f);
+        const glm::ivec3 d = glm::abs(Pixel(image, static_cast<int>(at.x), static_cast<int>(at.y)) - want);
+        EXPECT_LE(std::max({d.x, d.y, d.z}), 12) << part.name << " at " << at.x << "," << at.y;
+        if (part.name == "LegR") {  // the pose moved it, so this checks the pose, not the rest
+            const glm::vec3 still = camera->WorldToScreenPoint(glm::vec3(rest[i] * centre), viewport);
+            EXPECT_GT(glm::distance(glm::vec2(at), glm::vec2(still)), 4.0f);
+        }
+    }
+    if (HasFailure())
+        WritePng((dir_.path().parent_path() / "zarn_posed_model_actual.png").string(), image, nullptr);
+}
+
+// However many models share a look, they are one draw call: a course of 2,000 coins costs
+// what a course of one does, and plain boxes share the untextured call.
+TEST_F(RenderImageTest, InstancingKeepsDrawCallsFlatAsModelsGrow) {
+    auto model = std::make_shared<ModelDef>();
+    model->parts.resize(3);
+    model->parts[1].parent = model->parts[2].parent = 0;
+    auto material = std::make_shared<Material>();
+    material->texture = TestAtlas();
+    {
+        engine::scene::World::BuildScope scope(world());
+        auto* cam = world().CreateObject("cam");
+        cam->transform().SetPosition({0, 3, -12});
+        cam->transform().LookAt({0, 0, 0});
+        cam->AddBehaviour<Camera>();
+    }
+    int placed = 0;
+    auto add = [&](int count) {
+        engine::scene::World::BuildScope scope(world());
+        for (int end = placed + count; placed < end; ++placed) {
+            const int i = placed;
+            auto* o = world().CreateObject("coin");
+            o->transform().SetPosition(
+                {static_cast<float>(i % 40) * 0.5f - 10.0f, static_cast<float>(i / 40) * 0.5f, 0});
+            auto* r = o->AddBehaviour<ModelRenderer>();
+            r->model = model;
+            r->material = material;
+            if (i % 100 == 0) o->AddBehaviour<BoxVisual>()->size = {0.2f, 0.2f, 0.2f};
+        }
+    };
+    struct Step {
+        int add;
+        std::uint64_t models;
+    };
+    std::optional<std::uint32_t> calls;
+    for (const Step& step : {Step{1, 1}, Step{1999, 2000}}) {
+        add(step.add);
+        Draw();
+        const std::uint64_t boxes = (step.models + 99) / 100;
+        if (!calls) calls = renderer_->stats().drawCalls;
+        EXPECT_EQ(renderer_->stats().drawCalls, *calls) << step.models << " models";
+        // The sky's triangles ride along; every model part and box is 12 triangles.
+        EXPECT_GE(renderer_->stats().triangles, (step.models * 3 + boxes) * 12);
+        EXPECT_LT(renderer_->stats().triangles, (step.models * 3 + boxes) * 12 + 4000);
+    }
+}
+
+// Models come and go (a skin is changed, a course is left): a renderer given a new model
+// shows the new model's faces, not those kept for the one it dropped.
+TEST_F(RenderImageTest, AReplacedModelShowsItsOwnFaces) {
+    ModelRenderer* r = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        auto* cam = world().CreateObject("cam");
+        cam->transform().SetPosition({0, 0, -3});
+        cam->transform().LookAt({0, 0, 0});
+        cam->AddBehaviour<Camera>();
+        r = world().CreateObject("figure")->AddBehaviour<ModelRenderer>();
+    }
+    const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}};
+    for (int round = 0; round < 4; ++round) {
+        auto model = std::make_shared<ModelDef>();
+        model->parts.resize(static_cast<std::size_t>(1 + round % 2));
+        for (BoxPart& part : model->parts) {
+            part.color = colours[round];
+            part.glow = 1.0f;
+        }
+        r->model = std::move(model);  // the last one is freed here
+        const glm::ivec3 d =
+            glm::abs(Pixel(Draw(), kWidth / 2, kHeight / 2) - glm::ivec3(glm::vec3(colours[round]) * 255.0f));
+        EXPECT_LE(std::max({d.x, d.y, d.z}), 12) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(Shaders, ValidateAsOpenGlEs30) {
         {"lit", "vert", std::string(kLit.vertex)},
         {"lit", "frag", std::string(kLit.fragment)},
         {"see_through", "frag", seeThrough},
+        {"model", "vert", std::string(engine::render::shaders::kModel.vertex)},
         {"sprite", "vert", std::string(kSprite.vertex)},
         {"sprite", "frag", std::string(kSprite.fragment)},
         {"dome", "vert", std::string(engine::render::shaders::kDome.vertex)},
