@@ -13,12 +13,14 @@
 #include "app/dump.h"
 #include "app/fullscreen_keys.h"
 #include "app/script.h"
+#include "app/start_loads.h"
 #include "content/courses/course_templates.h"
 #include "content/scenes/scene_table.h"
 #include "content/scenes/service_object.h"
 #include "content/scenes/showcase_scene.h"
 #include "content/scenes/test_course_scene.h"
 #include "engine/core/frame_pacer.h"
+#include "engine/core/frame_timeline.h"
 #include "engine/core/json_input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/event_system.h"
+#include "game/art/atlas_layout.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/timer_utils.h"
 #include "services/game_services/desktop_game_services.h"
@@ -103,31 +106,47 @@ class RunServices {
     std::optional<services::game_services::DesktopGameServices> gameServices_;
 };
 
+// Windows draw; headless runs only for their pictures and figures.
+bool NeedsGl(const Options& options, bool scriptNeedsGl) {
+    return !options.headless || options.stats || !options.screenshot.empty() || scriptNeedsGl;
+}
+
 bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::Shell& shell,
                std::string* error) {
     engine::platform::Shell::Options shellOptions;
     shellOptions.title = kWindowTitle;
     shellOptions.headless = options.headless;
-    shellOptions.needGl = !options.headless || options.stats || !options.screenshot.empty() || scriptNeedsGl;
+    shellOptions.needGl = NeedsGl(options, scriptNeedsGl);
     shellOptions.width = options.width;
     shellOptions.height = options.height;
     return shell.Init(shellOptions, error);
 }
 
-// The world's renderer with the interface's drawn over it; none without GL.
+// The world's renderer with the interface's drawn over it; none without GL. The warm-up
+// draws every program in every state they use, a few a frame from the second frame on.
 struct Renderers {
     std::unique_ptr<engine::render::Renderer> world;
     std::unique_ptr<engine::render::UiRenderer> ui;
+    engine::render::WarmUp warmUp;
 };
 
 // Empty, or why the renderers cannot start.
-std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engine& engine, Renderers& out) {
+std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engine& engine, StartLoads& loads,
+                          Renderers& out) {
     if (!shell.hasGl()) return {};
     std::string error;
+    // Taken first: its art was read on another thread, which must be done before the world's
+    // renderer makes its own textures.
+    out.ui = loads.TakeInterface();
+    if (!out.ui) out.ui = std::make_unique<engine::render::UiRenderer>();
     out.world = std::make_unique<engine::render::Renderer>();
     if (!out.world->Init(shell.glApi(), &error)) return "renderer: " + error;
-    out.ui = std::make_unique<engine::render::UiRenderer>();
     if (!out.ui->Init(shell.glApi(), &error)) return "interface renderer: " + error;
+    // The pictures the scenes bring: each is a kind of texture the programs meet.
+    const std::vector<std::string> atlases = {game::art::kBlocksAtlas, game::art::kSkinsAtlas,
+                                              game::art::kItemsAtlas};
+    out.world->PlanWarmUp(out.warmUp, atlases);
+    out.ui->PlanWarmUp(out.warmUp, atlases);
     out.world->overlay = [&engine, ui = out.ui.get()](int w, int h, engine::render::FrameStats& stats) {
         engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
         stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
@@ -152,7 +171,8 @@ void RoutePointers(engine::platform::Shell& shell, engine::ui::EventSystem& even
 // Starts the services the scenes use, registers the scenes and courses and loads the one the
 // options name. Empty, or why it cannot.
 std::string LoadFirstScene(const Options& options, engine::platform::Engine& engine,
-                           engine::platform::Shell& shell, DesktopServices& desktopServices) {
+                           engine::platform::Shell& shell, DesktopServices& desktopServices,
+                           StartLoads& loads) {
     desktopServices.Start(engine);
     content::scenes::ServiceAuthoring::Get().ads = desktopServices.adSettings();
     content::scenes::ServiceAuthoring::Get().attributionKey =
@@ -164,7 +184,8 @@ std::string LoadFirstScene(const Options& options, engine::platform::Engine& eng
     if (options.testCourse) firstScene = std::string(content::scenes::kTestCourseScene);
     if (!engine.world().HasScene(firstScene)) return "no scene named '" + firstScene + "'";
     // The build checked every course file; one that still fails to load is left out, logged.
-    for (const std::string& problem : content::courses::RegisterCourseTemplates()) engine::core::Log(problem);
+    for (const std::string& problem : content::courses::RegisterLoadedCourses(loads.TakeCourses()))
+        engine::core::Log(problem);
     engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
     engine.world().LoadSceneNow(firstScene);
     return {};
@@ -174,11 +195,18 @@ std::string LoadFirstScene(const Options& options, engine::platform::Engine& eng
 class FrameDrawer {
   public:
     FrameDrawer(engine::platform::Engine& engine, engine::platform::Shell& shell,
-                engine::render::Renderer* renderer, bool waitForGpu)
-        : engine_(engine), shell_(shell), renderer_(renderer), waitForGpu_(waitForGpu) {}
+                engine::render::Renderer* renderer, engine::render::WarmUp* warmUp, bool waitForGpu)
+        : engine_(engine), shell_(shell), renderer_(renderer), warmUp_(warmUp), waitForGpu_(waitForGpu) {}
 
     void Draw() {
         if (!renderer_) return;
+        // Not before the first frames are up: the start shows at once, the rest warms behind
+        // it. Drawn before the frame's clear, which hides them.
+        // The very first frame shows only the sky's gradient and the interface, whose programs
+        // build in a few milliseconds; the world joins it in the next, which builds the rest.
+        if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0;
+        if (warmUp_ && drawn_ > 1 && !warmUp_->done()) warmUp_->Run(kWarmUpBudget);
+        ++drawn_;
         const glm::ivec2 size = shell_.drawableSize();
         renderer_->Render(engine_.world(), size.x, size.y);
         // Wait for the GPU so the frame time is its real cost, not just its submission.
@@ -213,7 +241,12 @@ class FrameDrawer {
 
     engine::platform::Engine& engine_;
     engine::platform::Shell& shell_;
+    // A step that meets a new state takes what it takes; the quick ones share a frame.
+    static constexpr std::chrono::milliseconds kWarmUpBudget{4};
+
     engine::render::Renderer* renderer_;
+    engine::render::WarmUp* warmUp_;
+    int drawn_ = 0;
     bool waitForGpu_;
     std::string pending_;
     std::string error_;
@@ -236,7 +269,7 @@ std::unique_ptr<Driver> MakeDriver(Script script, engine::platform::Engine& engi
 // code, and -1 when a screenshot failed.
 int RunFrames(const Options& options, engine::platform::Engine& engine, engine::platform::Shell& shell,
               Driver* driver, FrameDrawer& drawer, const engine::render::Renderer* renderer,
-              engine::render::FrameStatsRecorder& stats) {
+              engine::render::FrameStatsRecorder& stats, engine::core::FrameTimeline& timeline) {
     const engine::core::Ticks stopAt = options.seconds ? engine::core::SecondsToTicks(*options.seconds)
                                                        : std::numeric_limits<engine::core::Ticks>::max();
     auto last = std::chrono::steady_clock::now();
@@ -260,7 +293,10 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         drawer.Draw();
-        shell.Present();
+        const auto presented = shell.Present();
+        if (options.stats)
+            timeline.Presented(engine.world().activeSceneName(), presented,
+                               engine::core::FrameTimeline::ThreadCpuTime());
         if (options.stats && renderer) {
             stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
                           .count(),
@@ -270,7 +306,9 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
             lastStart = frameStart;
         }
         // A headless run goes as fast as it can; a window is held to the target rate.
+        const auto waitStart = std::chrono::steady_clock::now();
         if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
+        if (options.stats) timeline.Waited(std::chrono::steady_clock::now() - waitStart);
         engine.EndFrame();
         if (!drawer.error().empty()) return -1;
         if (engine.quitRequested()) break;
@@ -280,7 +318,7 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, std::chrono::steady_clock::time_point started) {
     // Read the script first: a bad one must fail before anything is written.
     std::optional<Script> script;
     if (!options.drive.empty()) {
@@ -310,6 +348,8 @@ int RunGame(const Options& options) {
     if (const auto today = game::frame::TimerUtils::ParseDate(options.today))
         game::frame::TimerUtils::SetToday([date = *today] { return date; });
 
+    // Read on other threads while this one opens the store, the window and the GL context.
+    StartLoads loads(NeedsGl(options, script && script->needsGl));
     engine::core::Random::Seed(options.seed);
     DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
@@ -320,26 +360,34 @@ int RunGame(const Options& options) {
     engine::platform::Shell shell;
     std::string error;
     if (!OpenShell(options, script && script->needsGl, shell, &error)) return Fail(kExitRuntimeError, error);
+    engine::core::FrameTimeline timeline(started);
+    if (const auto shown = shell.windowShownAt()) timeline.WindowShown(*shown);
     Renderers renderers;
-    if (error = MakeRenderers(shell, engine, renderers); !error.empty())
+    if (error = MakeRenderers(shell, engine, loads, renderers); !error.empty())
         return Fail(kExitRuntimeError, error);
     engine::ui::EventSystem events(engine.world());
     RoutePointers(shell, events, engine);
-    if (error = LoadFirstScene(options, engine, shell, desktopServices); !error.empty())
+    if (error = LoadFirstScene(options, engine, shell, desktopServices, loads); !error.empty())
         return Fail(kExitBadScript, error);
 
-    FrameDrawer drawer(engine, shell, renderers.world.get(), options.stats);
+    // Headless runs draw only for pictures: nothing there waits on a frame.
+    FrameDrawer drawer(engine, shell, renderers.world.get(), options.headless ? nullptr : &renderers.warmUp,
+                       options.stats);
     engine::render::FrameStatsRecorder frameStats;
     std::unique_ptr<Driver> driver = script ? MakeDriver(std::move(*script), engine, drawer) : nullptr;
     const int exitCode =
-        RunFrames(options, engine, shell, driver.get(), drawer, renderers.world.get(), frameStats);
+        RunFrames(options, engine, shell, driver.get(), drawer, renderers.world.get(), frameStats, timeline);
     if (exitCode < 0) return Fail(kExitRuntimeError, drawer.error());
 
     // A screenshot asked for by the script's last command is taken from one more drawing.
     if (drawer.pending()) drawer.Draw();
     if (!options.screenshot.empty()) drawer.DrawAndCapture(options.screenshot);
     if (!drawer.error().empty()) return Fail(kExitRuntimeError, drawer.error());
-    if (options.stats) std::printf("zarn stats: %s\n", frameStats.Report().c_str());
+    if (options.stats) {
+        std::printf("zarn stats: %s\n", frameStats.Report().c_str());
+        std::printf("zarn start: %s\n", timeline.StartReport().c_str());
+        for (const std::string& line : timeline.SceneReports()) std::printf("zarn scene %s\n", line.c_str());
+    }
     return exitCode;
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 
 #include "app/driver_commands.h"
@@ -6,6 +7,7 @@
 #include "engine/core/assets.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     // Where `cmake --install` puts the generated assets, beside bin/ under the prefix.
     engine::core::AddAssetSearchPath("../share/zarn-parkour/assets");
     auto parsed = app::ParseOptions(argc, argv);
@@ -18,5 +20,5 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText(), stdout);
         return 0;
     }
-    return app::RunGame(options);
+    return app::RunGame(options, started);
 }

@@ -3,7 +3,12 @@
 //   build/release/bench/course_bench
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <memory>
+
+#include "content/courses/course_builder.h"
 #include "content/courses/course_templates.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/engine.h"
 #include "engine/render/static_geometry.h"
@@ -53,6 +58,41 @@ void LoadLargestCourse(benchmark::State& state) {
                    " bodies, " + std::to_string(faces) + " faces drawn");
 }
 BENCHMARK(LoadLargestCourse)->Unit(benchmark::kMillisecond);
+
+// Course 4 with that many extra static blocks beside its route (as bench/frame_cost.sh lays
+// them out): what a course start costs as courses grow.
+void LoadGrownCourse(benchmark::State& state) {
+    engine::platform::Engine engine;
+    engine.world().RegisterScene("Bench", [](engine::scene::World&) {});
+    engine.world().LoadSceneNow("Bench");
+    content::courses::RegisterCourseTemplates();
+    auto def = std::make_shared<content::courses::CourseDef>(*content::courses::RegisteredCourse("Level_4"));
+    const int extra = static_cast<int>(state.range(0));
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(extra))) + 1;
+    for (int i = 0; i < extra; ++i)
+        def->blocks.push_back(
+            {{200.0f + 2.0f * static_cast<float>(i % side), -30.0f, 2.0f * static_cast<float>(i / side)},
+             {1.0f, 1.0f, 1.0f},
+             "planks"});
+    std::size_t bodies = 0;
+    for (auto _ : state) {
+        engine::scene::Object* course = nullptr;
+        {
+            engine::scene::World::BuildScope scope(engine.world());
+            course = content::courses::BuildCourse(def);
+        }
+        benchmark::DoNotOptimize(course);
+        // The first physics steps after the load, where the broadphase takes the new bodies in.
+        for (int i = 0; i < 3; ++i) engine.physics().Step(engine::core::kFixedDeltaTime);
+        state.PauseTiming();
+        bodies = engine.physics().bodyCount();
+        engine.world().Destroy(course);
+        engine.EndFrame();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(def->blocks.size()) + " blocks, " + std::to_string(bodies) + " bodies");
+}
+BENCHMARK(LoadGrownCourse)->Arg(0)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Reading and checking every course file at start-up.
 void RegisterAllCourses(benchmark::State& state) {

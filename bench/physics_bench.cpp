@@ -9,6 +9,7 @@
 #include "engine/kit/character.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/static_boxes.h"
 #include "engine/platform/engine.h"
 
 namespace {
@@ -20,21 +21,30 @@ struct Course {
     std::vector<engine::physics::Rigidbody*> coins;
 };
 
-// `blocks` unit blocks: a floor of islands with gaps and steps, like a long course.
-Course Build(engine::scene::World& world, int blocks, int triggers, int coins) {
+// `blocks` unit blocks: a floor of islands with gaps and steps, like a long course. As fixed
+// boxes of one object (how courses hold their blocks), or as one collider object per block.
+Course Build(engine::scene::World& world, int blocks, int triggers, int coins, bool fixedBoxes = true) {
     engine::scene::World::BuildScope scope(world);
     Course c;
     const int width = 30;
+    std::vector<engine::physics::StaticBox> boxes;
     for (int i = 0, placed = 0; placed < blocks; ++i) {
         const int x = i % width, z = i / width;
         // A gap row now and then, bridged in places (away from where the player runs).
         if (z > 30 && z % 7 == 6 && x % 5 != 0) continue;
         ++placed;
+        const glm::vec3 centre(static_cast<float>(x) + 0.5f, (x + z) % 9 == 0 ? 0.5f : -0.5f,
+                               static_cast<float>(z) + 0.5f);
+        if (fixedBoxes) {
+            boxes.push_back({centre - 0.5f, centre + 0.5f});
+            continue;
+        }
         Object* b = world.CreateObject("Block");
-        b->transform().SetPosition(
-            {static_cast<float>(x) + 0.5f, (x + z) % 9 == 0 ? 0.5f : -0.5f, static_cast<float>(z) + 0.5f});
+        b->transform().SetPosition(centre);
         b->AddBehaviour<engine::physics::BoxCollider>();
     }
+    if (fixedBoxes)
+        world.CreateObject("Blocks")->AddBehaviour<engine::physics::StaticBoxes>()->SetBoxes(boxes);
     for (int i = 0; i < triggers; ++i) {
         Object* t = world.CreateObject("Trigger");
         t->SetLayer(10);
@@ -63,10 +73,11 @@ Course Build(engine::scene::World& world, int blocks, int triggers, int coins) {
 
 // The player walks in a circle and jumps now and then; coins are kicked back into motion
 // every second so they never all sleep.
-void RunSteps(benchmark::State& state, int blocks, bool characterOnly) {
+void RunSteps(benchmark::State& state, int blocks, bool characterOnly, bool fixedBoxes = true) {
     engine::platform::Engine engine;
     Course course;
-    engine.world().RegisterScene("B", [&](engine::scene::World& w) { course = Build(w, blocks, 60, 30); });
+    engine.world().RegisterScene(
+        "B", [&](engine::scene::World& w) { course = Build(w, blocks, 60, 30, fixedBoxes); });
     engine.world().LoadSceneNow("B");
     int step = 0;
     course.player->moveInputStep = [&step](engine::kit::Character&) {
@@ -96,7 +107,13 @@ void RunSteps(benchmark::State& state, int blocks, bool characterOnly) {
 void BM_FixedStep(benchmark::State& state) {
     RunSteps(state, static_cast<int>(state.range(0)), false);
 }
-BENCHMARK(BM_FixedStep)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedStep)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same with one collider object per block, for comparison.
+void BM_FixedStepColliderBlocks(benchmark::State& state) {
+    RunSteps(state, static_cast<int>(state.range(0)), false, false);
+}
+BENCHMARK(BM_FixedStepColliderBlocks)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The character's own step (sweeps, ground, riding) as the course grows.
 void BM_CharacterStep(benchmark::State& state) {
@@ -107,15 +124,16 @@ BENCHMARK(BM_CharacterStep)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::k
 }  // namespace
 
 namespace {
-// Loading a 3,000-block course and leaving it again (a scene load), bodies included.
+// Loading a course of that many blocks and leaving it again (a scene load), bodies included.
 void BM_LoadAndUnloadCourse(benchmark::State& state) {
     engine::platform::Engine engine;
-    engine.world().RegisterScene("B", [](engine::scene::World& w) { Build(w, 3000, 60, 30); });
+    const int blocks = static_cast<int>(state.range(0));
+    engine.world().RegisterScene("B", [blocks](engine::scene::World& w) { Build(w, blocks, 60, 30); });
     engine.world().RegisterScene("Empty", [](engine::scene::World&) {});
     for (auto _ : state) {
         engine.world().LoadSceneNow("B");
         engine.world().LoadSceneNow("Empty");
     }
 }
-BENCHMARK(BM_LoadAndUnloadCourse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndUnloadCourse)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -11,6 +11,7 @@
 #include "content/courses/theme_skies.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/static_boxes.h"
 #include "engine/render/billboard.h"
 #include "engine/render/box_visual.h"
 #include "engine/render/model_renderer.h"
@@ -82,7 +83,7 @@ int LookOf(const std::string& material) {
     return std::max(0, MaterialIndex(material));
 }
 
-// A solid block as an object at its centre (no drawing: static blocks are merged).
+// A solid block as an object of its own at its centre, for blocks that move.
 Object* AddSolid(Object* parent, const std::string& name, const Block& b) {
     Object* o = Child(parent, name, b.at + b.size * 0.5f);
     AddBox(o, b.size, false);
@@ -120,16 +121,18 @@ Object* AddModel(Object* parent, const std::string& name, engine::render::ModelP
 }
 
 void BuildScenery(Object* root, const CourseDef& def, CourseInfo& info, const Looks& looks) {
-    // Static blocks: one merged mesh per material bucket, hidden faces left out; each
-    // block keeps its own box collider.
+    // Static blocks: one merged mesh per material bucket, hidden faces left out, and one
+    // fixed body per block, all held by the one object (a course may have thousands).
     Object* blocks = Child(root, "Blocks", glm::vec3(0.0f));
     std::vector<engine::render::StaticBlock> merged;
+    std::vector<engine::physics::StaticBox> solids;
     merged.reserve(def.blocks.size());
-    for (std::size_t i = 0; i < def.blocks.size(); ++i) {
-        const Block& b = def.blocks[i];
-        AddSolid(blocks, "Block_" + std::to_string(i), b);
+    solids.reserve(def.blocks.size());
+    for (const Block& b : def.blocks) {
         merged.push_back({b.at, b.at + b.size, LookOf(b.material)});
+        solids.push_back({b.at, b.at + b.size});
     }
+    blocks->AddBehaviour<engine::physics::StaticBoxes>()->SetBoxes(std::move(solids));
     auto* geometry = blocks->AddBehaviour<engine::render::StaticGeometry>();
     geometry->materials = looks.buckets;
     geometry->SetBlocks(merged, looks.looks);

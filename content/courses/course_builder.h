@@ -10,7 +10,7 @@ class Object;
 namespace content::courses {
 
 // Builds a course in the active scene (inside a World::BuildScope) and returns its root,
-// named after the course: static blocks with their colliders, moving scenery, the items,
+// named after the course: static blocks with their bodies, moving scenery, the items,
 // the start point and the sky.
 engine::scene::Object* BuildCourse(std::shared_ptr<const CourseDef> def);
 

@@ -79,18 +79,23 @@ void RegisterItemTemplates() {
     RegisterBossTemplates();
 }
 
-std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& folder) {
-    RegisterItemTemplates();
-    std::vector<std::string> problems;
+LoadedCourses LoadCourseFiles(const std::filesystem::path& folder) {
+    LoadedCourses loaded;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
-    if (ec) problems.push_back(folder.string() + ": folder: " + ec.message());
+    if (ec) loaded.problems.push_back(folder.string() + ": folder: " + ec.message());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        auto loaded = LoadCourseFile(file);
-        if (auto* errors = std::get_if<CourseErrors>(&loaded)) {
+    for (const auto& file : files) loaded.files.emplace_back(file, LoadCourseFile(file));
+    return loaded;
+}
+
+std::vector<std::string> RegisterLoadedCourses(LoadedCourses loaded) {
+    RegisterItemTemplates();
+    std::vector<std::string> problems = std::move(loaded.problems);
+    for (auto& [file, result] : loaded.files) {
+        if (auto* errors = std::get_if<CourseErrors>(&result)) {
             problems.insert(problems.end(), errors->messages.begin(), errors->messages.end());
             // The game asking for it learns why it cannot have it.
             const std::string reason =
@@ -98,11 +103,15 @@ std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& fo
             engine::scene::Templates::RegisterBroken(file.stem().string(), reason);
             continue;
         }
-        auto def = std::make_shared<const CourseDef>(std::move(std::get<CourseDef>(loaded)));
+        auto def = std::make_shared<const CourseDef>(std::move(std::get<CourseDef>(result)));
         Registry()[def->name] = def;
         engine::scene::Templates::Register(def->name, [def] { return BuildCourse(def); });
     }
     return problems;
+}
+
+std::vector<std::string> RegisterCourseTemplates(const std::filesystem::path& folder) {
+    return RegisterLoadedCourses(LoadCourseFiles(folder));
 }
 
 std::shared_ptr<const CourseDef> RegisteredCourse(const std::string& name) {

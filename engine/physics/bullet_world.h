@@ -10,7 +10,7 @@
 namespace engine::physics {
 
 // What a Bullet object's user index says its user pointer is.
-enum UserKind : int { kUserNone = 0, kUserCollider = 1, kUserCharacter = 2 };
+enum UserKind : int { kUserNone = 0, kUserCollider = 1, kUserCharacter = 2, kUserStaticBoxes = 3 };
 
 // Keeps pairs that can never produce anything out of the pair cache: adjacent course blocks
 // would otherwise hold thousands of static pairs that every step walks through.
@@ -41,7 +41,7 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
 };
 
-// The scene object behind a Bullet object (a collider's or a character's), or null.
+// The scene object behind a Bullet object (a collider's, a character's or fixed boxes'), or null.
 scene::Object* ObjectOf(const btCollisionObject* object);
 // Solid bodies only: triggers never stop a sweep or a ray.
 inline bool IsSolid(const btCollisionObject* object) {

@@ -7,6 +7,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/static_boxes.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 
@@ -81,6 +82,8 @@ scene::Object* ObjectOf(const btCollisionObject* object) {
             return &static_cast<Collider*>(object->getUserPointer())->object();
         case kUserCharacter:
             return static_cast<scene::Object*>(object->getUserPointer());
+        case kUserStaticBoxes:
+            return &static_cast<StaticBoxes*>(object->getUserPointer())->object();
         default:
             return nullptr;
     }
@@ -103,6 +106,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Colliders still alive lose their bodies now; they would otherwise point into a dead world.
     for (Collider* c : std::vector<Collider*>(watched_)) c->RemoveFromWorld();
     for (Collider* c : std::vector<Collider*>(statics_)) c->RemoveFromWorld();
+    for (StaticBoxes* s : std::vector<StaticBoxes*>(fixedSets_)) s->RemoveFromWorld();
     gPhysics = nullptr;
 }
 
@@ -143,6 +147,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         const int layer = c->object().layer();
         if (layer == a || layer == b) c->Rebuild();
     }
+    for (StaticBoxes* s : std::vector<StaticBoxes*>(fixedSets_)) {
+        const int layer = s->object().layer();
+        if (layer == a || layer == b) s->Rebuild();
+    }
 }
 
 LayerMask PhysicsWorld::CollisionMask(int layer) const {
@@ -166,6 +174,23 @@ void PhysicsWorld::Unregister(Collider& c) {
     list[i]->worldIndex_ = i;
     list.pop_back();
     if (c.type_ == BodyType::Trigger) std::erase(triggers_, &c);
+}
+
+// Fixed boxes do not count towards rebalancing the broadphase: they arrive in an order that
+// keeps its tree tight, and rebuilding a tree of thousands costs far more than it saves.
+void PhysicsWorld::Register(StaticBoxes& s) {
+    fixedBodies_ += s.boxes().size();
+    s.worldIndex_ = fixedSets_.size();
+    fixedSets_.push_back(&s);
+}
+
+void PhysicsWorld::Unregister(StaticBoxes& s) {
+    const std::size_t i = s.worldIndex_;
+    assert(i < fixedSets_.size() && fixedSets_[i] == &s);
+    fixedBodies_ -= s.boxes().size();
+    fixedSets_[i] = fixedSets_.back();
+    fixedSets_[i]->worldIndex_ = i;
+    fixedSets_.pop_back();
 }
 
 void PhysicsWorld::Promote(Collider& c) {
@@ -404,12 +429,12 @@ void PhysicsWorld::DeliverTriggers() {
 
 bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
                                QueryTriggers triggers) const {
-    std::vector<Collider*> found;
+    std::vector<scene::Object*> found;
     return OverlapSphere(center, radius, mask, found, triggers) > 0;
 }
 
 std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
-                                        std::vector<Collider*>& out, QueryTriggers triggers) const {
+                                        std::vector<scene::Object*>& out, QueryTriggers triggers) const {
     btSphereShape sphere(std::max(radius, 0.001f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -420,13 +445,16 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     cb.m_collisionFilterGroup = static_cast<int>(kAllLayers);
     cb.m_collisionFilterMask = static_cast<int>(mask);
     impl_->world.contactTest(&probe, cb);
-    std::size_t added = 0;
-    for (const btCollisionObject* o : cb.found)
-        if (Collider* c = ColliderOf(o)) {
-            out.push_back(c);
-            ++added;
-        }
-    return added;
+    // Characters are not reported: they find their own contacts.
+    const std::size_t before = out.size();
+    for (const btCollisionObject* o : cb.found) {
+        if (o->getUserIndex() == kUserCharacter) continue;
+        scene::Object* object = ObjectOf(o);
+        if (object &&
+            std::find(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), object) == out.end())
+            out.push_back(object);
+    }
+    return out.size() - before;
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -442,6 +470,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (!cb.hasHit()) return false;
     if (hit) {
         hit->collider = ColliderOf(cb.m_collisionObject);
+        hit->object = ObjectOf(cb.m_collisionObject);
         hit->point = ToGlm(cb.m_hitPointWorld);
         hit->normal = ToGlm(cb.m_hitNormalWorld);
         hit->distance = cb.m_closestHitFraction * maxDistance;
@@ -466,6 +495,7 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
     if (!cb.hasHit()) return false;
     if (hit) {
         hit->collider = ColliderOf(cb.m_hitCollisionObject);
+        hit->object = ObjectOf(cb.m_hitCollisionObject);
         hit->point = ToGlm(cb.m_hitPointWorld);
         hit->normal = ToGlm(cb.m_hitNormalWorld);
         hit->distance = cb.m_closestHitFraction * maxDistance;

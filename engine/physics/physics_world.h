@@ -19,9 +19,11 @@ class Object;
 namespace engine::physics {
 
 class Collider;
+class StaticBoxes;
 
 struct RaycastHit {
-    Collider* collider = nullptr;
+    Collider* collider = nullptr;     // null for fixed boxes and characters
+    scene::Object* object = nullptr;  // whose body was hit
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
     float distance = 0.0f;
@@ -54,12 +56,12 @@ class PhysicsWorld {
     // before it sweeps, so platforms moved during the frame are where they are drawn).
     void SyncTransforms();
 
-    // Any collider of `mask` overlapping the sphere.
+    // Any collider or fixed box of `mask` overlapping the sphere.
     bool CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
                      QueryTriggers triggers = QueryTriggers::Ignore) const;
-    // Every such collider, each once; returns how many were added to `out`.
+    // The objects of every such collider or fixed box, each once; returns how many were added.
     std::size_t OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
-                              std::vector<Collider*>& out,
+                              std::vector<scene::Object*>& out,
                               QueryTriggers triggers = QueryTriggers::Ignore) const;
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
                  RaycastHit* hit = nullptr, QueryTriggers triggers = QueryTriggers::Ignore) const;
@@ -71,7 +73,7 @@ class PhysicsWorld {
     // How far game time has moved past the last step, in steps (0..1), for drawing between steps.
     float InterpolationAlpha() const;
     std::uint64_t stepCount() const { return stepCount_; }
-    std::size_t bodyCount() const { return watched_.size() + statics_.size(); }
+    std::size_t bodyCount() const { return watched_.size() + statics_.size() + fixedBodies_; }
 
     // For the character kit, which moves its own capsule and reports what it touches.
     btCollisionWorld& collisionWorld();
@@ -86,6 +88,7 @@ class PhysicsWorld {
 
   private:
     friend class Collider;
+    friend class StaticBoxes;
     struct Impl;
     struct PairKey {
         scene::Id a, b;  // objects, ordered by (index, generation)
@@ -103,6 +106,8 @@ class PhysicsWorld {
 
     void Register(Collider& c);
     void Unregister(Collider& c);
+    void Register(StaticBoxes& s);
+    void Unregister(StaticBoxes& s);
     void CollectContacts();
     void CollectTriggers();
     void DeliverCollisions();
@@ -113,14 +118,17 @@ class PhysicsWorld {
     void ScanStatics();
 
     // Bodies whose pose is checked on every sync: kinematic, dynamic and trigger bodies, and
-    // static ones seen moving. Other static bodies (course blocks) are checked a slice per
-    // step, so a course of thousands costs next to nothing; one found moving is promoted.
+    // static ones seen moving. Other static colliders are checked a slice per step, so
+    // hundreds cost next to nothing; one found moving is promoted.
     // NOTE: blocks that move should carry a kinematic Rigidbody; a plain static one is
     // followed only from the step its motion is noticed (within kStaticSlices steps).
     std::vector<Collider*> watched_;
     std::vector<Collider*> statics_;
     std::size_t staticCursor_ = 0;
     std::vector<Collider*> triggers_;
+    // Sets of fixed boxes (course blocks), which no step looks at.
+    std::vector<StaticBoxes*> fixedSets_;
+    std::size_t fixedBodies_ = 0;
     LayerMask layerMatrix_[kLayerCount];
     std::vector<Contact> contacts_, previousContacts_;
     std::vector<PairKey> triggerPairs_, previousTriggerPairs_;

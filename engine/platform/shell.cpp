@@ -64,6 +64,7 @@ bool Shell::Init(const Options& options, std::string* error) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    if (!options.headless) windowShownAt_ = std::chrono::steady_clock::now();
     if (TryContext(window_, render::GlApi::DesktopCore33, &gl_)) {
         api_ = render::GlApi::DesktopCore33;
     } else if (TryContext(window_, render::GlApi::Es30, &gl_)) {
@@ -260,8 +261,9 @@ bool Shell::PumpEvents(Engine& engine) {
     return keepRunning;
 }
 
-void Shell::Present() {
+std::chrono::steady_clock::time_point Shell::Present() {
     if (window_ && !options_.headless) SDL_GL_SwapWindow(window_);
+    const auto swapped = std::chrono::steady_clock::now();
     // Once the first frame is up: finding no sound device can take a tenth of a second of
     // driver probing, which the player would otherwise wait for on a black screen. Headless
     // runs stay on the silent, game-clocked audio so they repeat exactly.
@@ -269,6 +271,7 @@ void Shell::Present() {
         Engine::Get().audio().OpenDevice();
         audioOpened_ = true;
     }
+    return swapped;
 }
 
 }  // namespace engine::platform

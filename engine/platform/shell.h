@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,9 @@ class Shell {
     bool Init(const Options& options, std::string* error);
     // Feeds input to the engine; false once the player asked to quit.
     bool PumpEvents(Engine& engine);
-    // Shows the frame; the first one also opens the sound device (windowed runs).
-    void Present();
+    // Shows the frame and returns when the swap did; the first one also opens the sound
+    // device (windowed runs).
+    std::chrono::steady_clock::time_point Present();
 
     bool hasGl() const { return gl_ != nullptr; }
     render::GlApi glApi() const { return api_; }
@@ -51,6 +54,8 @@ class Shell {
     // Desktop fullscreen at the screen's own resolution, or back to the window; no effect headless.
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // When the window was created and mapped; empty without one.
+    std::optional<std::chrono::steady_clock::time_point> windowShownAt() const { return windowShownAt_; }
 
     // Called when the window changes size (drawable pixels).
     std::function<void(int, int)> onResize;
@@ -69,6 +74,7 @@ class Shell {
     bool fullscreen_ = false;
     std::vector<void*> controllers_;  // open SDL game controllers
     bool audioOpened_ = false;
+    std::optional<std::chrono::steady_clock::time_point> windowShownAt_;
 };
 
 }  // namespace engine::platform

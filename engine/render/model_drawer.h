@@ -49,6 +49,9 @@ class ModelDrawer {
     void Draw(bool transparent, const SkyLook& sky, const glm::mat4& viewProjection, const glm::vec3& eye,
               const TexturePtr& white, FrameStats& stats);
 
+    // Its programs, opaque and see-through.
+    std::vector<GLuint> programs() const { return {opaque_.id, seeThrough_.id}; }
+
     // Draw calls the frame's instances take: one per texture and blend.
     std::size_t groupCount() const { return groups_.size(); }
 

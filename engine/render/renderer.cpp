@@ -204,8 +204,8 @@ void Renderer::SetBlend(BlendMode mode) {
     SetBlendMode(mode);
 }
 
-void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
-                       double time) {
+void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time,
+                       bool sprites) {
     // Drawn after the opaque geometry, at the far plane: the depth test skips every pixel a
     // block already covers, which on a software rasteriser is most of the cost saved.
     const bool newDome = !skyMesh_.DomeMatches(sky);
@@ -220,6 +220,12 @@ void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4
     gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(domeAtEye));
     if (newDome || !skyDome_.uploaded()) skyDome_.Upload(skyMesh_.dome, false);
     skyDome_.Draw();
+    ++stats_.drawCalls;
+    stats_.triangles += skyMesh_.dome.triangleCount();
+    if (!sprites) {
+        gl::DepthMask(GL_TRUE);
+        return;
+    }
     gl::UseProgram(sprite_);
     gl::UniformMatrix4fv(spViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl::Uniform1i(spTex_, 0);
@@ -230,8 +236,8 @@ void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4
     skySprites_.Upload(skyMesh_.sprites, true);
     particleSheet_->Bind();
     skySprites_.Draw();
-    stats_.drawCalls += 2;
-    stats_.triangles += skyMesh_.dome.triangleCount() + skyMesh_.sprites.triangleCount();
+    ++stats_.drawCalls;
+    stats_.triangles += skyMesh_.sprites.triangleCount();
     gl::Uniform1f(spAtFar_, 0.0f);
     SetBlend(BlendMode::Opaque);
     gl::DepthMask(GL_TRUE);
@@ -317,6 +323,11 @@ void Renderer::Render(scene::World& world, int width, int height) {
 
     for (Batch& b : spriteBatches_) b.data.Clear();
     worldText_.Clear();
+    if (gradientAndOverlayOnly) {
+        DrawSky(*sky, eye, viewProjection, time, false);
+        DrawOverlay(width, height);
+        return;
+    }
     models_.Collect(world);
 
     // NOTE: faces are wound clockwise seen from outside in the left-handed world; the Z flip
@@ -350,7 +361,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
     };
     drawStatics(false);
     models_.Draw(false, *sky, viewProjection, eye, white_, stats_);
-    DrawSky(*sky, eye, viewProjection, time);
+    DrawSky(*sky, eye, viewProjection, time, true);
     gl::Enable(GL_CULL_FACE);
     UseLit(seeThrough_, *sky, viewProjection, eye);
     gl::DepthMask(GL_FALSE);
@@ -381,12 +392,14 @@ void Renderer::Render(scene::World& world, int width, int height) {
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     gl::BindVertexArray(0);
+    DrawOverlay(width, height);
+}
 
-    if (overlay) {
-        gl::Disable(GL_DEPTH_TEST);
-        overlay(width, height, stats_);
-        gl::Enable(GL_DEPTH_TEST);
-    }
+void Renderer::DrawOverlay(int width, int height) {
+    if (!overlay) return;
+    gl::Disable(GL_DEPTH_TEST);
+    overlay(width, height, stats_);
+    gl::Enable(GL_DEPTH_TEST);
 }
 
 Image Renderer::ReadPixels(int width, int height) const {

@@ -15,6 +15,7 @@
 #include "engine/render/model_drawer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
+#include "engine/render/warm_up.h"
 #include "engine/render/world_text_drawer.h"
 
 namespace engine::scene {
@@ -47,6 +48,16 @@ class Renderer {
     // its draw calls and triangles to the frame's statistics.
     std::function<void(int width, int height, FrameStats& stats)> overlay;
 
+    // Adds the draws that put every program of this renderer through every state it draws
+    // in; `textureAssets` are the pictures the scenes will bring, each a kind of texture.
+    void PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets);
+    // Every program it draws with.
+    std::vector<GLuint> programs() const;
+
+    // Draw only the sky's gradient and the overlay, whose programs the driver builds fastest:
+    // a first frame that can show at once while the rest are still being compiled.
+    bool gradientAndOverlayOnly = false;
+
     // The renderer's own particle sheet (glow, star, square, puff in a row).
     const TexturePtr& particleSheet() const { return particleSheet_; }
 
@@ -58,7 +69,9 @@ class Renderer {
         std::unique_ptr<Mesh> mesh;
     };
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
-    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time);
+    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time,
+                 bool sprites);
+    void DrawOverlay(int width, int height);
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
     void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection,
                 const glm::vec3& eye);
@@ -78,6 +91,7 @@ class Renderer {
     ModelDrawer models_;
     TexturePtr particleSheet_;
     WorldTextDrawer worldText_;
+    Mesh warmTriangle_;  // the warm-up's draw: one triangle in a corner of the frame
     FrameStats stats_;
 };
 

@@ -198,28 +198,29 @@ void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
-void UiRenderer::End() {
-    if (vertices_.empty() || views_.empty() || !program_) return;
-    gl::Viewport(0, 0, size_.x, size_.y);
-    gl::Enable(GL_BLEND);
-    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl::Disable(GL_CULL_FACE);
-    gl::DepthMask(GL_FALSE);
-    gl::UseProgram(program_);
-    gl::BindVertexArray(vao_);
+void UiRenderer::UploadVertices(const UiVertex* vertices, std::size_t count) {
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = vertices_.size() * sizeof(UiVertex);
-    bool send =
-        vertices_.size() != uploaded_.size() || std::memcmp(vertices_.data(), uploaded_.data(), bytes) != 0;
+    const std::size_t bytes = count * sizeof(UiVertex);
+    bool send = count != uploaded_.size() || (bytes && std::memcmp(vertices, uploaded_.data(), bytes) != 0);
     if (bytes > vboCapacity_) {
         vboCapacity_ = bytes * 2;
         gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
         send = true;
     }
     if (send) {
-        gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-        uploaded_ = vertices_;
+        gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+        uploaded_.assign(vertices, vertices + count);
     }
+}
+
+void UiRenderer::BeginDraws(const UiVertex* vertices, std::size_t count) {
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl::Disable(GL_CULL_FACE);
+    gl::DepthMask(GL_FALSE);
+    gl::UseProgram(program_);
+    gl::BindVertexArray(vao_);
+    UploadVertices(vertices, count);
     gl::ActiveTexture(GL_TEXTURE0);
     sprites_->Bind();
     gl::ActiveTexture(GL_TEXTURE1);
@@ -227,6 +228,12 @@ void UiRenderer::End() {
     gl::Uniform1i(uSprites_, 0);
     gl::Uniform1i(uFont_, 1);
     gl::Uniform2f(uDistance_, font_->encoding().edge, font_->encoding().perPixel);
+}
+
+void UiRenderer::End() {
+    if (vertices_.empty() || views_.empty() || !program_) return;
+    gl::Viewport(0, 0, size_.x, size_.y);
+    BeginDraws(vertices_.data(), vertices_.size());
     for (const Command& cmd : commands_) {
         if (cmd.count == 0) continue;
         gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(views_[cmd.view]));

@@ -11,6 +11,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_shapes.h"
+#include "engine/render/warm_up.h"
 
 namespace engine::render {
 
@@ -61,6 +62,11 @@ class UiRenderer {
     void AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles);
     void End();
 
+    // Adds the draws that put the interface program through every state End draws in, models
+    // standing in the interface with each of `textureAssets`.
+    void PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets);
+    GLuint program() const { return program_; }
+
     const UiSprite* FindSprite(std::string_view name) const;
     const UiSprite& whiteSprite() const { return *white_; }
     const Font& font() const { return *font_; }
@@ -79,6 +85,10 @@ class UiRenderer {
         TexturePtr texture;  // models only
     };
     Command& Current();
+    void UploadVertices(const UiVertex* vertices, std::size_t count);
+    // The state around every draw of End: blended, no culling, these vertices, the sheet and
+    // the font bound.
+    void BeginDraws(const UiVertex* vertices, std::size_t count);
     void DrawModels(const Command& cmd);
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;

@@ -62,6 +62,19 @@ void WorldTextDrawer::Add(const WorldText& text, const glm::vec3& right, const g
     AppendWorldText(data_, *font_, text, right, up);
 }
 
+void WorldTextDrawer::DrawWarmUp(const Mesh& mesh) {
+    const Font& font = Font::Default();
+    if (!program_ || !font.loaded()) return;
+    gl::UseProgram(program_);
+    gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+    gl::Uniform1i(uFont_, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    font.texture()->Bind();
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    mesh.Draw();
+}
+
 void WorldTextDrawer::Draw(const glm::mat4& viewProjection, const glm::vec3& eye, const SkyLook& sky,
                            FrameStats& stats) {
     if (data_.empty() || !program_ || !font_ || !font_->loaded()) return;

@@ -37,6 +37,9 @@ class WorldTextDrawer {
     void Add(const WorldText& text, const glm::vec3& right, const glm::vec3& up);
     // Draws what was added, blended and fogged like the other sprites, and counts it in `stats`.
     void Draw(const glm::mat4& viewProjection, const glm::vec3& eye, const SkyLook& sky, FrameStats& stats);
+    // Draws `mesh` (clip-space positions) in the state Draw uses, to warm the program up.
+    void DrawWarmUp(const Mesh& mesh);
+    GLuint program() const { return program_; }
 
   private:
     const Font* font_ = nullptr;  // the game's font, taken on the first text

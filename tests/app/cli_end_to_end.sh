@@ -60,6 +60,10 @@ head -c 200000 /dev/zero | tr '\0' 'x' >"$work/long.txt"
 check "a long token is not echoed whole" 2 "unknown command 'xxxxxxxx" -- --headless --data-dir "$work/fresh" --drive "$work/long.txt"
 [ "$(wc -c <"$work/err")" -lt 400 ] || { echo "FAIL the error echoed the whole token"; failures=$((failures + 1)); }
 [ ! -e "$work/fresh" ] || { echo "FAIL a refused run wrote to the data folder"; failures=$((failures + 1)); }
+# --stats: the start-up figures and each scene's longest frame.
+check "stats" 0 "first frame presented at" -- --headless --stats --data-dir "$work/data" --seconds 0.5
+grep -q "^zarn scene SplashScene: [0-9]* frames, longest [0-9.]* ms, longest in its first second" "$work/out" ||
+    { echo "FAIL --stats gives no longest frame of the splash"; failures=$((failures + 1)); }
 check "help" 0 "--drive FILE" -- --help
 check "dump-prefs on empty folder" 0 "{}" -- --dump-prefs --data-dir "$work/empty"
 
@@ -69,5 +73,5 @@ check "player driven" 0 "" -- --headless --test-course --data-dir "$work/data" -
 grep -q '"grounded": false' "$work/air.json" || { echo "FAIL jump left no player in the air"; failures=$((failures + 1)); }
 grep -q '"dead": true' "$work/dead.json" || { echo "FAIL die left the player alive"; failures=$((failures + 1)); }
 
-echo "$((17 - failures)) passed, $failures failed"
+echo "$((18 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -2,6 +2,8 @@
 // repository: a blank, black, mis-wound or mis-lit frame fails, tiny rasteriser noise does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
 #include "engine/render/static_geometry.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/render/warm_up.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -389,3 +393,31 @@ TEST_F(RenderImageTest, AReplacedModelShowsItsOwnFaces) {
 }
 
 }  // namespace
+
+// The warm-up puts every program of both renderers through its states, drawn where the
+// frame's clear wipes it: a frame drawn after it is the frame drawn before it.
+TEST_F(RenderImageTest, WarmUpCoversEveryProgramAndLeavesTheFrameAsItWas) {
+    BuildScene();
+    const Image before = Draw();
+    UiRenderer ui;
+    std::string error;
+    ASSERT_TRUE(ui.Init(shell_.glApi(), &error)) << error;
+    WarmUp warmUp;
+    const std::vector<std::string> atlases = {"textures/blocks.png"};
+    renderer_->PlanWarmUp(warmUp, atlases);
+    ui.PlanWarmUp(warmUp, atlases);
+    std::vector<GLuint> programs = renderer_->programs();
+    programs.push_back(ui.program());
+    const std::vector<GLuint> warmed = warmUp.programs();
+    for (GLuint p : programs) {
+        EXPECT_NE(p, 0u);
+        EXPECT_NE(std::find(warmed.begin(), warmed.end(), p), warmed.end())
+            << "program " << p << " not warmed";
+    }
+    std::size_t steps = 0;
+    while (!warmUp.done()) steps += static_cast<std::size_t>(warmUp.Run(std::chrono::milliseconds(0)));
+    EXPECT_EQ(steps, warmUp.size());
+    EXPECT_EQ(gl::GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Image after = Draw();
+    EXPECT_TRUE(after.rgba == before.rgba) << "the warm-up changed the frame";
+}
