@@ -104,8 +104,7 @@ Outcome Expect(DriverContext& c, const Args& a) {
     }
     if (a[0] == "popup") {
         std::string shown;
-        for (const auto* popup : c.engine.world().FindObjectsOfType<game::ui::PopupBase>()) {
-            if (!popup->IsShow()) continue;
+        for (const auto* popup : game::ui::PopupBase::Shown()) {
             if (popup->PopupName() == a[1]) return Outcome::Next();
             shown += (shown.empty() ? "" : ", ") + popup->PopupName();
         }

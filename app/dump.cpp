@@ -82,11 +82,10 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
          }},
         {"popups",
          [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
-             const auto popups = e.world().FindObjectsOfType<game::ui::PopupBase>();
-             if (popups.empty()) return;
+             // Scenes with popups list the shown ones, even none; scenes without leave it out.
+             if (!e.world().FindObjectOfType<game::ui::PopupBase>()) return;
              nlohmann::ordered_json shown = nlohmann::ordered_json::array();
-             for (const auto* popup : popups)
-                 if (popup->IsShow()) shown.push_back(popup->PopupName());
+             for (const auto* popup : game::ui::PopupBase::Shown()) shown.push_back(popup->PopupName());
              out["popups"] = shown;
          }},
         {"hud",

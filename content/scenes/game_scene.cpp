@@ -6,6 +6,7 @@
 
 #include "content/scenes/course_screens.h"
 #include "content/scenes/fight_hud.h"
+#include "content/scenes/ghost_look.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/scene_wiring.h"
@@ -45,10 +46,7 @@ void AddGhostRace(engine::scene::World& world, engine::scene::Object* canvas) {
     model->model = game::art::models::Character();
     int skin = 0;
     if (const auto& skins = game::frame::ZarnSave::ZarnConfig.SkinData) skin = skins->EquipId;
-    auto look = std::make_shared<engine::render::Material>(*game::art::SkinMaterial(skin));
-    look->color = glm::vec4(0.75f, 0.9f, 1.0f, 0.45f);
-    look->blend = engine::render::BlendMode::Alpha;
-    model->material = look;
+    model->material = GhostLook(skin);
     auto* anim = figure->AddBehaviour<engine::anim::Animator>();
     anim->controller = engine::anim::StandardController();
     figure->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/scenes/ghost_look.h"
 #include "content/scenes/scene_wiring.h"
 #include "content/scenes/shop_wiring.h"
 #include "engine/render/model_renderer.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/analytics/game_analytic.h"
-#include "game/art/model_catalog.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
@@ -109,8 +109,7 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
     }
     for (auto* player : world.FindObjectsOfType<SteveController>(true))
         wiring += player->AskCovered.Subscribe([](bool& covered) {
-            for (const auto* popup : engine::scene::World::Get().FindObjectsOfType<game::ui::PopupBase>())
-                if (popup->IsShow()) covered = true;
+            if (game::ui::PopupBase::AnyShown()) covered = true;
         });
 }
 
@@ -170,11 +169,7 @@ void WireGhost(engine::scene::World& world, Connections& wiring) {
     wiring += race->DressFigure.Subscribe([handle](int skin) {
         game::level::GhostRace* r = handle.Get();
         auto* model = r && r->Figure ? r->Figure->GetBehaviour<engine::render::ModelRenderer>() : nullptr;
-        if (!model || !model->material) return;
-        auto look = std::make_shared<engine::render::Material>(*game::art::SkinMaterial(skin));
-        look->color = model->material->color;
-        look->blend = model->material->blend;
-        model->material = look;
+        if (model && model->material) model->material = GhostLook(skin);
     });
     wiring += race->AskSkin.Subscribe([](int& skin) {
         if (const auto& skins = game::frame::ZarnSave::ZarnConfig.SkinData) skin = skins->EquipId;

@@ -1,6 +1,7 @@
 #include "engine/render/ui_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -177,6 +178,14 @@ void UiRenderer::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex&
     cmd.count += 6;
 }
 
+void UiRenderer::AddPolygon(const UiVertex* corners, std::size_t count) {
+    if (count < 3) return;
+    Command& cmd = Current();
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        vertices_.insert(vertices_.end(), {corners[0], corners[i], corners[i + 1]});
+    cmd.count += (count - 2) * 3;
+}
+
 std::size_t UiRenderer::plannedDraws() const {
     return static_cast<std::size_t>(
         std::count_if(commands_.begin(), commands_.end(), [](const Command& c) { return c.count > 0; }));
@@ -197,11 +206,16 @@ void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<
 void UiRenderer::UploadVertices(const UiVertex* vertices, std::size_t count) {
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
     const std::size_t bytes = count * sizeof(UiVertex);
+    bool send = count != uploaded_.size() || (bytes && std::memcmp(vertices, uploaded_.data(), bytes) != 0);
     if (bytes > vboCapacity_) {
         vboCapacity_ = bytes * 2;
         gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
+        send = true;
     }
-    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+    if (send) {
+        gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+        uploaded_.assign(vertices, vertices + count);
+    }
 }
 
 void UiRenderer::BeginDraws(const UiVertex* vertices, std::size_t count) {

@@ -54,6 +54,8 @@ class UiRenderer {
     void SetView(const glm::mat4& viewProjection, bool depthTest);
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
     void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br);
+    // A convex polygon as a fan of triangles from its first corner.
+    void AddPolygon(const UiVertex* corners, std::size_t count);
     // Solid triangles (three vertices each) sampling `texture` (null: the sprite sheet),
     // depth-tested among themselves and drawn over everything added before: block models
     // standing in the interface. One call is one draw.
@@ -97,6 +99,8 @@ class UiRenderer {
     const UiSprite* white_ = nullptr;
     const Font* font_ = nullptr;
     std::vector<UiVertex> vertices_;
+    // What the buffer holds: a screen that did not change is not sent again.
+    std::vector<UiVertex> uploaded_;
     std::vector<Command> commands_;
     std::vector<glm::mat4> views_;
     bool depth_ = false;

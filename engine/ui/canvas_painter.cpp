@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,7 +37,35 @@ struct Corner {
     glm::vec3 p;
     glm::vec2 uv;
 };
-using Polygon = std::vector<Corner>;
+
+// A convex polygon of a few corners, held in place: every sprite and glyph of every frame
+// passes through one, so it must not cost an allocation. A quad cut by a fill rectangle and
+// a mask (eight edges) has at most twelve corners.
+class Polygon {
+  public:
+    static constexpr std::size_t kMaxCorners = 16;
+    Polygon() = default;
+    Polygon(std::initializer_list<Corner> corners) {
+        for (const Corner& c : corners) push_back(c);
+    }
+    template <class It>
+    Polygon(It first, It last) {
+        for (; first != last; ++first) push_back(*first);
+    }
+    void push_back(const Corner& c) {
+        if (size_ < kMaxCorners) corners_[size_++] = c;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Corner& operator[](std::size_t i) { return corners_[i]; }
+    const Corner& operator[](std::size_t i) const { return corners_[i]; }
+    Corner* begin() { return corners_.data(); }
+    Corner* end() { return corners_.data() + size_; }
+
+  private:
+    std::array<Corner, kMaxCorners> corners_;
+    std::size_t size_ = 0;
+};
 
 // Keeps the part of a convex polygon where `inside` holds along one axis (Sutherland-Hodgman).
 Polygon ClipAxis(const Polygon& in, int axis, float bound, bool keepBelow) {
@@ -61,8 +92,13 @@ Polygon ClipRect(Polygon poly, const Rect& r) {
     return poly;
 }
 
+// Rounds half away from zero, as std::lround does, without its call: the fraction of a float
+// in [0, 255] is exact.
 std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(x >= 0.0f)) return 0;  // NaN
+    const int whole = static_cast<int>(x);
+    return static_cast<std::uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 struct Style {
@@ -71,6 +107,54 @@ struct Style {
     float outlineWidth = 0.0f;
     bool font = false;
 };
+
+// A style as the vertices carry it, turned into bytes once for all the corners it paints.
+struct Paint {
+    std::uint8_t color[4];
+    std::uint8_t outline[4];
+    std::uint8_t flag;
+};
+
+Paint PaintOf(const Style& s) {
+    Paint p{};
+    p.color[0] = Byte(s.color.r);
+    p.color[1] = Byte(s.color.g);
+    p.color[2] = Byte(s.color.b);
+    p.color[3] = Byte(s.color.a);
+    p.outline[0] = Byte(s.outline.r);
+    p.outline[1] = Byte(s.outline.g);
+    p.outline[2] = Byte(s.outline.b);
+    p.outline[3] = static_cast<std::uint8_t>(std::clamp(s.outlineWidth * 40.0f, 0.0f, 240.0f));
+    p.flag = s.font ? 255 : 0;
+    return p;
+}
+
+// What the painter needs to know of a behaviour, found once per concrete type: the casts
+// cost more than the rest of a node, and a screen has hundreds of nodes every frame.
+enum Kind : unsigned {
+    kRectTransform = 1,
+    kImage = 2,
+    kText = 4,
+    kMask = 8,
+    kModelView = 16,
+    kModelBatch = 32,
+    kCanvas = 64,
+};
+
+template <class T>
+unsigned BitIfA(const scene::Behaviour& b, unsigned bit) {
+    return dynamic_cast<const T*>(&b) ? bit : 0u;
+}
+
+unsigned KindOf(const scene::Behaviour& b) {
+    static std::unordered_map<std::type_index, unsigned> kinds;
+    auto [it, fresh] = kinds.try_emplace(std::type_index(typeid(b)), 0u);
+    if (fresh)
+        it->second = BitIfA<RectTransform>(b, kRectTransform) | BitIfA<Image>(b, kImage) |
+                     BitIfA<Text>(b, kText) | BitIfA<Mask>(b, kMask) | BitIfA<ModelView>(b, kModelView) |
+                     BitIfA<ModelBatch>(b, kModelBatch) | BitIfA<Canvas>(b, kCanvas);
+    return it->second;
+}
 
 // Text layout is the costly part of a frame and texts rarely change: each element keeps its
 // last layout until one of its inputs does.
@@ -145,16 +229,21 @@ class Painter {
         const Mask* mask = nullptr;
         const ModelView* model = nullptr;
         const ModelBatch* batch = nullptr;
+        bool canvas = false;
         for (const auto& b : o.behaviours()) {
-            if (!rt) rt = dynamic_cast<const RectTransform*>(b.get());
-            if (!image) image = dynamic_cast<const Image*>(b.get());
-            if (!text) text = dynamic_cast<const Text*>(b.get());
-            if (!mask) mask = dynamic_cast<const Mask*>(b.get());
-            if (!model) model = dynamic_cast<const ModelView*>(b.get());
-            if (!batch) batch = dynamic_cast<const ModelBatch*>(b.get());
+            const unsigned kind = KindOf(*b);
+            if (!kind) continue;
+            const scene::Behaviour* p = b.get();
+            if (!rt && (kind & kRectTransform)) rt = static_cast<const RectTransform*>(p);
+            if (!image && (kind & kImage)) image = static_cast<const Image*>(p);
+            if (!text && (kind & kText)) text = static_cast<const Text*>(p);
+            if (!mask && (kind & kMask)) mask = static_cast<const Mask*>(p);
+            if (!model && (kind & kModelView)) model = static_cast<const ModelView*>(p);
+            if (!batch && (kind & kModelBatch)) batch = static_cast<const ModelBatch*>(p);
+            canvas = canvas || (kind & kCanvas);
         }
         if (!rt) return;
-        const bool root = !parentMatrix || o.GetBehaviour<Canvas>();
+        const bool root = !parentMatrix || canvas;
         const glm::mat4 m = root ? rt->localToCanvas() : *parentMatrix * rt->LocalMatrixIn(*parentRect);
         const Rect rect = root ? rt->rect() : rt->RectIn(parentRect);
         if (image && image->enabled()) DrawImage(*image, m, rect, clip);
@@ -241,6 +330,7 @@ class Painter {
                     glm::vec4(first.color[0], first.color[1], first.color[2], first.color[3]) / 255.0f * tint;
                 Style style;
                 style.color = glm::vec4(glm::vec3(c) * light, c.a);
+                const Paint paint = PaintOf(style);
                 std::array<Corner, 3> corners;
                 bool inside = true;
                 for (std::size_t n = 0; n < 3; ++n) {
@@ -251,13 +341,13 @@ class Painter {
                 }
                 // Only triangles across the mask's edge are cut (most are wholly in or out).
                 if (inside) {
-                    for (const Corner& corner : corners) triangles.push_back(Vertex(corner, style));
+                    for (const Corner& corner : corners) triangles.push_back(Vertex(corner, paint));
                     continue;
                 }
                 const Polygon poly = ClipRect(Polygon(corners.begin(), corners.end()), *clip);
                 for (std::size_t t = 1; t + 1 < poly.size(); ++t)
                     for (const Corner* corner : {&poly[0], &poly[t], &poly[t + 1]})
-                        triangles.push_back(Vertex(*corner, style));
+                        triangles.push_back(Vertex(*corner, paint));
             }
         }
     }
@@ -274,24 +364,19 @@ class Painter {
         // Cutting is for what crosses the mask's edge; most of a scroll view lies wholly inside.
         if (!inside && !poly.empty()) poly = ClipRect(poly, *clip);
         if (poly.size() < 3) return;
-        const render::UiVertex first = Vertex(poly[0], s);
-        for (std::size_t i = 1; i + 1 < poly.size(); ++i)
-            r_.AddTriangle(first, Vertex(poly[i], s), Vertex(poly[i + 1], s));
+        const Paint paint = PaintOf(s);
+        std::array<render::UiVertex, Polygon::kMaxCorners> corners;
+        for (std::size_t i = 0; i < poly.size(); ++i) corners[i] = Vertex(poly[i], paint);
+        r_.AddPolygon(corners.data(), poly.size());
     }
 
-    static render::UiVertex Vertex(const Corner& c, const Style& s) {
+    static render::UiVertex Vertex(const Corner& c, const Paint& p) {
         render::UiVertex v{};
         v.position = c.p;
         v.uv = c.uv;
-        v.color[0] = Byte(s.color.r);
-        v.color[1] = Byte(s.color.g);
-        v.color[2] = Byte(s.color.b);
-        v.color[3] = Byte(s.color.a);
-        v.outline[0] = Byte(s.outline.r);
-        v.outline[1] = Byte(s.outline.g);
-        v.outline[2] = Byte(s.outline.b);
-        v.outline[3] = static_cast<std::uint8_t>(std::clamp(s.outlineWidth * 40.0f, 0.0f, 240.0f));
-        v.flags[0] = s.font ? 255 : 0;
+        std::copy(std::begin(p.color), std::end(p.color), v.color);
+        std::copy(std::begin(p.outline), std::end(p.outline), v.outline);
+        v.flags[0] = p.flag;
         return v;
     }
 
@@ -386,14 +471,15 @@ class Painter {
             return glm::vec2(glm::mix(s.uv0.x, s.uv1.x, t.x), glm::mix(s.uv1.y, s.uv0.y, t.y));
         };
         const float sweep = fill * 2.0f * 3.14159265f;
-        std::vector<float> angles{0.0f};
+        std::array<float, 6> angles{};
+        std::size_t count = 1;
         const float cornerAngles[4] = {std::atan2(half.x, half.y), 3.14159265f - std::atan2(half.x, half.y),
                                        3.14159265f + std::atan2(half.x, half.y),
                                        2.0f * 3.14159265f - std::atan2(half.x, half.y)};
         for (float a : cornerAngles)
-            if (a < sweep) angles.push_back(a);
-        angles.push_back(sweep);
-        for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+            if (a < sweep) angles[count++] = a;
+        angles[count++] = sweep;
+        for (std::size_t i = 0; i + 1 < count; ++i) {
             float a0 = angles[i], a1 = angles[i + 1];
             if (reversed) {
                 a0 = -a0;
@@ -434,7 +520,8 @@ bool IsRootCanvas(const Canvas& c) {
 
 void PaintCanvases(scene::World& world, render::UiRenderer& renderer, glm::ivec2 screenPixels) {
     Canvas::SetScreenSize(glm::vec2(screenPixels));
-    std::vector<Canvas*> canvases;
+    static std::vector<Canvas*> canvases;  // kept: no allocation per frame
+    canvases.clear();
     for (Canvas* c : world.FindObjectsOfType<Canvas>())
         if (c->enabled() && IsRootCanvas(*c)) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {

@@ -725,7 +725,7 @@ std::vector<engine::render::MaterialPtr> SkinMaterials() {
 }
 
 engine::render::MaterialPtr SkinMaterial(int id) {
-    const auto all = SkinMaterials();
+    const auto& all = SkinMaterials();
     return all[static_cast<std::size_t>(id >= 0 && id < kSkinCount ? id : 0)];
 }
 

@@ -1,8 +1,9 @@
 #include "game/ui/popup_base.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -18,7 +19,60 @@ namespace {
 engine::ui::Image* ImageOf(Object& o) {
     return o.GetBehaviour<engine::ui::Image>();
 }
+
+// Every shown popup, in the order the popups were made.
+std::vector<PopupBase*>& ShownList() {
+    static std::vector<PopupBase*> shown;
+    return shown;
+}
+
+std::uint64_t NextMadeOrder() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
+bool IsUp(const PopupBase& popup) {
+    return popup.object().activeInHierarchy();
+}
 }  // namespace
+
+PopupBase::PopupBase() : _madeOrder(NextMadeOrder()) {}
+
+// A popup that never woke gets no OnDestroy; it leaves the list when its memory goes.
+PopupBase::~PopupBase() {
+    std::erase(ShownList(), this);
+}
+
+void PopupBase::OnDestroy() {
+    std::erase(ShownList(), this);
+}
+
+void PopupBase::SetIsShow(bool value) {
+    if (_isShow == value) return;
+    _isShow = value;
+    auto& shown = ShownList();
+    if (!value) {
+        std::erase(shown, this);
+        return;
+    }
+    const auto at = std::ranges::upper_bound(shown, _madeOrder, {}, &PopupBase::_madeOrder);
+    shown.insert(at, this);
+}
+
+std::size_t PopupBase::ShownCount() {
+    return ShownList().size();
+}
+
+std::vector<PopupBase*> PopupBase::Shown() {
+    std::vector<PopupBase*> up;
+    for (PopupBase* popup : ShownList())
+        if (IsUp(*popup)) up.push_back(popup);
+    return up;
+}
+
+bool PopupBase::AnyShown() {
+    return std::ranges::any_of(ShownList(), [](const PopupBase* p) { return IsUp(*p); });
+}
 
 void PopupBase::TweenAlpha(Object& target, float to, tw::Ease ease, bool deactivateAtEnd) {
     Handle<engine::ui::Image> image(ImageOf(target));
@@ -66,7 +120,7 @@ void PopupBase::Show() {
     Object* panel = PanelMain.Get();
     if (!panel) {
         engine::core::Log("[PopupBase] - " + object().name() + " has no main panel");
-        _isShow = true;
+        SetIsShow(true);
         return;
     }
     switch (TweenType) {
@@ -93,11 +147,11 @@ void PopupBase::Show() {
             FadeStep(CurveShow);
             break;
     }
-    _isShow = true;
+    SetIsShow(true);
 }
 
 void PopupBase::Hide() {
-    _isShow = false;
+    SetIsShow(false);
     Object* panel = PanelMain.Get();
     if (!panel) return;
     ObjectHandle panelHandle(panel);
@@ -127,7 +181,7 @@ void PopupBase::Hide() {
 }
 
 void PopupBase::Exit() {
-    _isShow = false;
+    SetIsShow(false);
     if (Object* fade = Fade.Get()) fade->SetActive(false);
     if (Object* panel = PanelMain.Get()) panel->SetActive(false);
 }
@@ -141,8 +195,8 @@ int CanvasOrder(const PopupBase& popup) {
 
 PopupBase* PopupBase::Top() {
     PopupBase* top = nullptr;
-    for (PopupBase* popup : engine::scene::World::Get().FindObjectsOfType<PopupBase>()) {
-        if (!popup->IsShow()) continue;
+    for (PopupBase* popup : ShownList()) {
+        if (!IsUp(*popup)) continue;
         if (!top || CanvasOrder(*popup) > CanvasOrder(*top) ||
             (CanvasOrder(*popup) == CanvasOrder(*top) && popup->ShowOrder() > top->ShowOrder()))
             top = popup;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "engine/tween/ease.h"
@@ -29,11 +30,15 @@ class PopupBase : public frame::MonoBase {
     engine::tween::Ease CurveShow = engine::tween::Ease::OutBack;
     engine::tween::Ease CurveHide = engine::tween::Ease::InBack;
 
+    PopupBase();
+    ~PopupBase() override;
+    void OnDestroy() override;
+
     // True from Show until Hide or Exit: the request, not the animation.
     bool IsShow() const { return _isShow; }
     // Rises with every showing in the run: the latest shown of two popups is on top.
     std::uint64_t ShowOrder() const { return _showOrder; }
-    void SetIsShow(bool value) { _isShow = value; }
+    void SetIsShow(bool value);
 
     void Show();
     void Hide();
@@ -47,6 +52,14 @@ class PopupBase : public frame::MonoBase {
         return !popup || popup->TakeFlow();
     }
 
+    // Several hooks ask every frame whether a popup is up, so the shown ones are kept in a
+    // list as popups show, hide and die, rather than found by walking every popup.
+    // How many popups are shown (the request, whether or not their objects are active).
+    static std::size_t ShownCount();
+    // The shown popups whose objects are active, in the order the popups were made.
+    static std::vector<PopupBase*> Shown();
+    // Whether any popup of an active object is shown.
+    static bool AnyShown();
     // The shown popup on the highest canvas, the latest shown among equals; null if none.
     static PopupBase* Top();
 
@@ -60,6 +73,7 @@ class PopupBase : public frame::MonoBase {
     bool _isShow = false;
     bool _flowTaken = false;
     std::uint64_t _showOrder = 0;
+    std::uint64_t _madeOrder;
 };
 
 }  // namespace game::ui

@@ -15,7 +15,7 @@ void PopupPause::HoldGame(bool held) {
 
 void PopupPause::Show() {
     // The pause never stacks over another screen (a death, the win, a message).
-    if (::game::ui::PopupBase::Top()) return;
+    if (::game::ui::PopupBase::AnyShown()) return;
     HoldGame(true);
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
     for (const auto& o : HideList)

@@ -8,7 +8,7 @@ namespace game::ui {
 
 void UI_HideUnderPopups::LateUpdate() {
     if (auto* canvas = object().GetBehaviour<engine::ui::Canvas>())
-        canvas->SetEnabled(PopupBase::Top() == nullptr);
+        canvas->SetEnabled(!PopupBase::AnyShown());
 }
 
 }  // namespace game::ui

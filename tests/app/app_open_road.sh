@@ -4,28 +4,9 @@
 # player continues, and a return within its capping interval shows nothing. The backfill
 # logs both states of each trip.
 set -u
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-checks=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-run() {  # run NAME ARGS...: the game must exit 0
-    local name="$1"
-    shift
-    checks=$((checks + 1))
-    if "$zarn" "$@" >"$work/out" 2>"$work/err"; then echo "ok   $name"; else fail "$name: exit $?"; cat "$work/err"; fi
-}
-check() {  # check FILE PYTHON-EXPRESSION over the dump's ads section `a`
-    checks=$((checks + 1))
-    python3 - "$1" "$2" <<'PY' || fail "$1: $2"
-import json, sys
-a = json.load(open(sys.argv[1]))["ads"]
-if not eval(sys.argv[2]):
-    print("  ads:", json.dumps(a))
-    sys.exit(1)
-PY
+source "$(dirname "$0")/road_lib.sh"
+check() { # check FILE PYTHON-EXPRESSION over the dump's ads section `a`
+    check_json 'a = d["ads"]' 'print("  ads:", json.dumps(a))' "$@"
 }
 logged() {  # logged TEXT COUNT: the last run's output holds TEXT exactly COUNT times
     checks=$((checks + 1))

@@ -2,9 +2,7 @@
 # The course bot inside the real game: `autoplay on` in course 1 carries the player from the
 # start to the finish gate, taking every coin on the way, whatever the control scheme, and wins
 # the first fight course; a broken course file sends the player back to the menu.
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/road_lib.sh"
 fail() { echo "FAIL $*"; exit 1; }
 
 cat >"$work/auto.txt" <<SCRIPT

@@ -3,22 +3,11 @@
 # the last course open it leads into the boss course, where the course bot puts out every
 # fire, reaches the egg and wins, even after a death; the victory is stored and the gate is gone from the menu.
 set -u
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+source "$(dirname "$0")/road_lib.sh"
 # check FILE PYTHON-EXPRESSION over the dump `d` and its stored game `g`
 check() {
-    python3 - "$1" "$2" <<'PY' || fail "$1: $2"
-import json, sys
-d = json.load(open(sys.argv[1]))
-g = json.loads(d["prefs"].get("zarnConfig", "{}")).get("GameData", {})
-if not eval(sys.argv[2]):
-    print("  dump:", json.dumps({k: d.get(k) for k in ("scene", "popups", "player", "hud")}), "game:", g)
-    sys.exit(1)
-PY
+    check_json 'g = json.loads(d["prefs"].get("zarnConfig", "{}")).get("GameData", {})' \
+        'print("  dump:", json.dumps({k: d.get(k) for k in ("scene", "popups", "player", "hud")}), "game:", g)' "$@"
 }
 game=(--headless --controls mobile --seed 5 --ads-off)
 

@@ -1,9 +1,7 @@
 #!/bin/bash
 # Racing one's best through the real game: the bot wins course 1, which leaves a ghost; a
 # second run of course 1 (chosen on the map) races it and sees a split at each checkpoint.
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/road_lib.sh"
 fail() { echo "FAIL $*"; exit 1; }
 
 cat >"$work/first.txt" <<SCRIPT

@@ -3,25 +3,8 @@
 # tapped names, `expect popup` passes and fails as it should, and the dump carries the shown
 # popups and the HUD values; then the HUD of a real course start.
 set -u
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-checks=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-run() {  # run NAME EXPECTED_EXIT ARGS...
-    local name="$1" want="$2"
-    shift 2
-    checks=$((checks + 1))
-    "$zarn" "$@" >"$work/out" 2>"$work/err"
-    local got=$?
-    if [ "$got" -eq "$want" ]; then echo "ok   $name"; else fail "$name: exit $got, wanted $want"; cat "$work/out" "$work/err"; fi
-}
-has() {  # has FILE TEXT
-    checks=$((checks + 1))
-    grep -qF -- "$2" "$1" || { fail "$1 lacks $2"; cat "$1"; }
-}
+source "$(dirname "$0")/road_lib.sh"
+run() { run_exit "$@"; } # run NAME EXPECTED_EXIT ARGS...
 
 cat >"$work/demo.txt" <<SCRIPT
 wait 0.5

@@ -4,30 +4,11 @@
 # bought back with an ad, settings changed in the pause popup reach the running course, and
 # the rating prompt comes before the win screen at course 4.
 set -u
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-checks=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-run() {  # run NAME ARGS...: the game must exit 0
-    local name="$1"
-    shift
-    checks=$((checks + 1))
-    if "$zarn" "$@" >"$work/out" 2>"$work/err"; then echo "ok   $name"; else fail "$name: exit $?"; cat "$work/err"; fi
-}
+source "$(dirname "$0")/road_lib.sh"
 # check FILE PYTHON-EXPRESSION: the expression holds over the dump `d` (and its stored game `g`)
 check() {
-    checks=$((checks + 1))
-    python3 - "$1" "$2" <<'PY' || fail "$1: $2"
-import json, sys
-d = json.load(open(sys.argv[1]))
-g = json.loads(d["prefs"].get("zarnConfig", "{}")).get("GameData", {})
-if not eval(sys.argv[2]):
-    print("  dump:", json.dumps({k: d.get(k) for k in ("scene", "popups", "player", "hud", "controls")}), "game:", g)
-    sys.exit(1)
-PY
+    check_json 'g = json.loads(d["prefs"].get("zarnConfig", "{}")).get("GameData", {})' \
+        'print("  dump:", json.dumps({k: d.get(k) for k in ("scene", "popups", "player", "hud", "controls")}), "game:", g)' "$@"
 }
 game=(--headless --controls mobile --seed 7)
 start='wait 4

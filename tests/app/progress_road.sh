@@ -3,33 +3,12 @@
 # per day, the date set with --today, the same data folder throughout), then opens the
 # course map and the leaderboard from the menu.
 set -u
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-checks=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-run() {  # run NAME ARGS...: the game must exit 0
-    local name="$1"
-    shift
-    checks=$((checks + 1))
-    if "$zarn" "$@" >"$work/out" 2>"$work/err"; then echo "ok   $name"; else fail "$name: exit $?"; cat "$work/out" "$work/err"; fi
-}
+source "$(dirname "$0")/road_lib.sh"
 # check FILE PYTHON-EXPRESSION: the expression holds over the dump `d`, its stored game `g`
 # and its calendar `c`
 check() {
-    checks=$((checks + 1))
-    python3 - "$1" "$2" <<'PY' || fail "$1: $2"
-import json, sys
-d = json.load(open(sys.argv[1]))
-z = json.loads(d["prefs"].get("zarnConfig", "{}"))
-g = z.get("GameData", {})
-c = z.get("DailyRewardData", {})
-if not eval(sys.argv[2]):
-    print("  popups:", d.get("popups"), "game:", g, "calendar:", c, "key:", d["prefs"].get("DailyRewardKey"))
-    sys.exit(1)
-PY
+    check_json 'z = json.loads(d["prefs"].get("zarnConfig", "{}")); g = z.get("GameData", {}); c = z.get("DailyRewardData", {})' \
+        'print("  popups:", d.get("popups"), "game:", g, "calendar:", c, "key:", d["prefs"].get("DailyRewardKey"))' "$@"
 }
 game=(--headless --controls mobile --seed 3 --data-dir "$work/data")
 # Into the menu and the calendar; `take DAY` presses that day's slot.

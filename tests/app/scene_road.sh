@@ -2,27 +2,7 @@
 # Plays the real game headless through its scenes by driver scripts and checks what a fresh
 # install stores, what a second start leaves alone, and that damaged saves are survived.
 set -u
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-checks=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-run() {  # run NAME ARGS...: the game must exit 0
-    local name="$1"
-    shift
-    checks=$((checks + 1))
-    if "$zarn" "$@" >"$work/out" 2>"$work/err"; then echo "ok   $name"; else fail "$name: exit $?"; cat "$work/out" "$work/err"; fi
-}
-has() {  # has FILE TEXT: FILE contains TEXT
-    checks=$((checks + 1))
-    grep -qF -- "$2" "$1" || fail "$1 lacks $2"
-}
-lacks() {  # lacks FILE TEXT: FILE does not contain TEXT
-    checks=$((checks + 1))
-    ! grep -qF -- "$2" "$1" || fail "$1 has $2"
-}
+source "$(dirname "$0")/road_lib.sh"
 
 # A fresh install: the splash fills its bar for 3.1 s, then the menu.
 printf 'wait 3\nexpect scene SplashScene\nwait 1\nexpect scene MenuScene\ndump %s/menu.json\n' "$work" >"$work/first.txt"

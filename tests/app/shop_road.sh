@@ -3,32 +3,12 @@
 # rewarded ad and wears it, the pets carousel closes on a pet it cannot pay for, and the pause
 # popup's skins button brings the player back to the menu with the skins open.
 set -u
-zarn="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-checks=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-run() {  # run NAME ARGS...: the game must exit 0
-    local name="$1"
-    shift
-    checks=$((checks + 1))
-    if "$zarn" "$@" >"$work/out" 2>"$work/err"; then echo "ok   $name"; else fail "$name: exit $?"; cat "$work/out" "$work/err"; fi
-}
+source "$(dirname "$0")/road_lib.sh"
 # check FILE PYTHON-EXPRESSION: the expression holds over the dump `d` and its stored skins
 # `s` and pets `p`
 check() {
-    checks=$((checks + 1))
-    python3 - "$1" "$2" <<'PY' || fail "$1: $2"
-import json, sys
-d = json.load(open(sys.argv[1]))
-c = json.loads(d["prefs"].get("zarnConfig", "{}"))
-s, p = c.get("SkinData", {}), c.get("AnimalData", {})
-if not eval(sys.argv[2]):
-    print("  popups:", d.get("popups"), "skins:", s, "pets:", p)
-    sys.exit(1)
-PY
+    check_json 'c = json.loads(d["prefs"].get("zarnConfig", "{}")); s, p = c.get("SkinData", {}), c.get("AnimalData", {})' \
+        'print("  popups:", d.get("popups"), "skins:", s, "pets:", p)' "$@"
 }
 game=(--headless --seed 5 --ad-latency 0.5)
 

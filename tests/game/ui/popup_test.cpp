@@ -146,6 +146,45 @@ TEST_F(PopupTest, ShowingAgainWhileTheHideRunsKeepsThePopupOpen) {
     }
 }
 
+TEST_F(PopupTest, TheShownCountFollowsShowsHidesAndDeaths) {
+    PopupBase* first = Make(PopupTweenType::Static, false);
+    PopupBase* second = Make(PopupTweenType::Scale, true);
+    PopupBase* third = Make(PopupTweenType::Fade, true);
+    EXPECT_EQ(PopupBase::ShownCount(), 0u);
+    EXPECT_FALSE(PopupBase::AnyShown());
+    EXPECT_EQ(PopupBase::Top(), nullptr);
+
+    // Shown out of their making order; listed in it, the latest shown on top.
+    third->Show();
+    first->Show();
+    first->Show();  // a second Show of a shown popup adds nothing
+    EXPECT_EQ(PopupBase::ShownCount(), 2u);
+    EXPECT_EQ(PopupBase::Shown(), (std::vector<PopupBase*>{first, third}));
+    EXPECT_EQ(PopupBase::Top(), first);
+
+    first->Hide();
+    EXPECT_EQ(PopupBase::ShownCount(), 1u);
+    EXPECT_EQ(PopupBase::Top(), third);
+
+    // One destroyed while shown leaves at once, before its memory goes at the end of the frame.
+    second->Show();
+    world().Destroy(&third->object());
+    EXPECT_EQ(PopupBase::ShownCount(), 1u);
+    EXPECT_EQ(PopupBase::Shown(), std::vector<PopupBase*>{second});
+    Run(0.1);
+
+    // A shown popup whose object goes inactive still counts but is not up; Exit closes it.
+    second->object().SetActive(false);
+    EXPECT_EQ(PopupBase::ShownCount(), 1u);
+    EXPECT_FALSE(PopupBase::AnyShown());
+    EXPECT_EQ(PopupBase::Top(), nullptr);
+    second->object().SetActive(true);
+    EXPECT_EQ(PopupBase::Top(), second);
+    second->Exit();
+    EXPECT_EQ(PopupBase::ShownCount(), 0u);
+    EXPECT_FALSE(PopupBase::AnyShown());
+}
+
 class ConfirmTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
