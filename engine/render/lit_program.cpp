@@ -2,15 +2,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/shader.h"
 #include "engine/render/sky.h"
 
 namespace engine::render {
-
-namespace {
-void Set3(GLint loc, const glm::vec3& v) {
-    gl::Uniform3f(loc, v.x, v.y, v.z);
-}
-}  // namespace
 
 void LitProgram::Locate() {
     auto loc = [this](const char* n) { return gl::GetUniformLocation(id, n); };
@@ -31,12 +26,12 @@ void LitProgram::Use(const SkyLook& sky, const glm::mat4& viewProjection, const 
     gl::UseProgram(id);
     gl::UniformMatrix4fv(viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl::Uniform1i(tex, 0);
-    Set3(towardSun, glm::normalize(sky.towardSun));
-    Set3(lightColor, sky.lightColor);
-    Set3(ambientSky, sky.ambientSky);
-    Set3(ambientGround, sky.ambientGround);
-    Set3(fogColor, sky.fogColor);
-    Set3(cameraPos, eye);
+    SetUniform3(towardSun, glm::normalize(sky.towardSun));
+    SetUniform3(lightColor, sky.lightColor);
+    SetUniform3(ambientSky, sky.ambientSky);
+    SetUniform3(ambientGround, sky.ambientGround);
+    SetUniform3(fogColor, sky.fogColor);
+    SetUniform3(cameraPos, eye);
     gl::Uniform2f(fog, sky.fogStart, sky.fogEnd);
 }
 

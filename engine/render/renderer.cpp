@@ -13,6 +13,7 @@
 #include "engine/render/frustum.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particles.h"
+#include "engine/render/shader.h"
 #include "engine/render/shaders.h"
 #include "engine/render/sky.h"
 #include "engine/render/static_geometry.h"
@@ -121,10 +122,6 @@ void AddSprite(MeshData& data, const glm::vec3& centre, const glm::vec3& right, 
     d.position = centre - right * half.x + up * half.y;
     d.uv = {uv.x, uv.w};
     data.AddQuad(a, b, c, d);
-}
-
-void Set3(GLint loc, const glm::vec3& v) {
-    gl::Uniform3f(loc, v.x, v.y, v.z);
 }
 
 }  // namespace
@@ -379,8 +376,8 @@ void Renderer::Render(scene::World& world, int width, int height) {
     gl::UseProgram(sprite_);
     gl::UniformMatrix4fv(spViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl::Uniform1i(spTex_, 0);
-    Set3(spFogColor_, sky->fogColor);
-    Set3(spCameraPos_, eye);
+    SetUniform3(spFogColor_, sky->fogColor);
+    SetUniform3(spCameraPos_, eye);
     gl::Uniform2f(spFog_, sky->fogStart, sky->fogEnd);
     std::stable_sort(spriteBatches_.begin(), spriteBatches_.end(), [](const Batch& a, const Batch& b) {
         return a.blend == BlendMode::Alpha && b.blend == BlendMode::Additive;

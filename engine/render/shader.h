@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/gl.h"
 
 namespace engine::render {
@@ -13,5 +15,9 @@ const char* ShaderVersionLine(GlApi api);
 // Compiles and links a program; 0 with the compiler's message in `error` on failure.
 GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody,
                     std::string* error);
+
+inline void SetUniform3(GLint location, const glm::vec3& v) {
+    gl::Uniform3f(location, v.x, v.y, v.z);
+}
 
 }  // namespace engine::render

@@ -215,6 +215,9 @@ void StaticGeometry::BuildMeshes() {
     for (std::size_t b = 0; b < keepOrder.size() && b < materials.size(); ++b)
         keepOrder[b] = materials[b] && materials[b]->transparent();
     chunks_.Build(pieces, result_.buckets, keepOrder);
+    fogProof_.assign(result_.buckets.size(), false);
+    for (std::size_t b = 0; b < fogProof_.size() && b < materials.size(); ++b)
+        fogProof_[b] = materials[b] && materials[b]->glow > 0.0f;
 }
 
 void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std::vector<BlockLook>& looks) {
@@ -279,9 +282,6 @@ std::vector<StaticGeometry::GpuBucket>& StaticGeometry::GpuBuckets() {
 }
 
 void StaticGeometry::Cull(const Frustum& frustum, const glm::vec3& eye, float fogFull, std::size_t maxDraws) {
-    fogProof_.assign(result_.buckets.size(), false);
-    for (std::size_t b = 0; b < fogProof_.size() && b < materials.size(); ++b)
-        fogProof_[b] = materials[b] && materials[b]->glow > 0.0f;
     chunks_.Select(frustum, eye, fogFull, fogProof_, maxDraws, visible_);
 }
 

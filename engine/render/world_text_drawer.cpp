@@ -4,6 +4,7 @@
 
 #include "engine/render/billboard.h"
 #include "engine/render/font.h"
+#include "engine/render/shader.h"
 #include "engine/render/shaders.h"
 #include "engine/render/sky.h"
 #include "engine/scene/object.h"
@@ -83,8 +84,8 @@ void WorldTextDrawer::Draw(const glm::mat4& viewProjection, const glm::vec3& eye
     gl::Uniform1i(uFont_, 0);
     gl::Uniform2f(uDistance_, font_->encoding().edge, font_->encoding().perPixel);
     gl::Uniform1f(uOutlineWidth_, font_->lineHeight() * kOutlineShare);
-    gl::Uniform3f(uFogColor_, sky.fogColor.r, sky.fogColor.g, sky.fogColor.b);
-    gl::Uniform3f(uCameraPos_, eye.x, eye.y, eye.z);
+    SetUniform3(uFogColor_, sky.fogColor);
+    SetUniform3(uCameraPos_, eye);
     gl::Uniform2f(uFog_, sky.fogStart, sky.fogEnd);
     gl::ActiveTexture(GL_TEXTURE0);
     font_->texture()->Bind();
