@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/mipmaps.h"
 
 namespace engine::render {
 
@@ -99,22 +100,31 @@ GLuint Texture::Bind() {
     gl::GenTextures(1, &id_);
     gl::BindTexture(GL_TEXTURE_2D, id_);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (redOnly) {
-        std::vector<std::uint8_t> red(image_.rgba.size() / 4);
-        for (std::size_t i = 0; i < red.size(); ++i) red[i] = image_.rgba[i * 4];
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, image_.width, image_.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                       red.data());
-    } else {
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                       image_.rgba.data());
-    }
+    auto upload = [this](GLint level, const Image& image) {
+        if (redOnly) {
+            std::vector<std::uint8_t> red(image.rgba.size() / 4);
+            for (std::size_t i = 0; i < red.size(); ++i) red[i] = image.rgba[i * 4];
+            gl::TexImage2D(GL_TEXTURE_2D, level, GL_R8, image.width, image.height, 0, GL_RED,
+                           GL_UNSIGNED_BYTE, red.data());
+        } else {
+            gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                           GL_UNSIGNED_BYTE, image.rgba.data());
+        }
+    };
+    upload(0, image_);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     if (mipmapped) {
-        gl::GenerateMipmap(GL_TEXTURE_2D);
+        // Atlas tiles bleed into each other in small mip levels; stop before they blur together.
+        constexpr int kMaxLevel = 3;
+        const int below = MipLevelsBelow(image_.width, image_.height, kMaxLevel);
+        Image level;
+        for (int i = 1; i <= below; ++i) {
+            level = HalfSize(i == 1 ? image_ : level);
+            upload(i, level);
+        }
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                           smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
-        // Atlas tiles bleed into each other in small mip levels; stop before they blur together.
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, below);
     } else {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }
