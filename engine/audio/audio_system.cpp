@@ -21,6 +21,7 @@ AudioSystem::AudioSystem() : backend_(std::make_unique<SilentBackend>()), block_
 
 AudioSystem::~AudioSystem() {
     // The device thread must stop pulling before the mixer goes.
+    opening_.reset();
     backend_.reset();
     gAudio = nullptr;
 }
@@ -41,21 +42,29 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioSystem::OpenDevice() {
-    auto device = std::make_unique<SdlBackend>();
-    std::string error;
-    if (!device->Open(mixer_, &error)) {
-        core::Log("[Audio] - cannot open any sound device, playing silently: " + error);
-        return;
-    }
-    core::Log("[Audio] - sound through SDL driver " + device->driver());
-    SetBackend(std::move(device));
+    AdoptOpenedDevice(true);
+    if (auto device = SdlBackend::OpenLogged(mixer_)) SetBackend(std::move(device));
+}
+
+void AudioSystem::OpenDeviceInBackground() {
+    AdoptOpenedDevice(true);
+    opening_ = std::make_unique<SdlDeviceOpening>(mixer_);
+}
+
+void AudioSystem::AdoptOpenedDevice(bool wait) {
+    if (!opening_ || (!wait && !opening_->ready())) return;
+    std::unique_ptr<AudioBackend> device = opening_->Take();
+    opening_.reset();
+    if (device) SetBackend(std::move(device));
 }
 
 void AudioSystem::CloseDevice() {
+    AdoptOpenedDevice(true);
     if (backend_->realTime()) SetBackend(std::make_unique<SilentBackend>());
 }
 
 void AudioSystem::Advance(core::Ticks unscaled) {
+    AdoptOpenedDevice(false);
     if (backend_->realTime() || paused_ || unscaled <= 0) return;
     clockTicks_ += unscaled;
     // Integer arithmetic: frames due = floor(ticks * rate / ticksPerSecond), never drifting.

@@ -8,6 +8,8 @@
 
 namespace engine::audio {
 
+class SdlDeviceOpening;
+
 // The engine's sound: one mixer and the back end it plays through. It starts silent (the
 // headless shell keeps it so); the windowed shell opens the sound device.
 class AudioSystem {
@@ -27,7 +29,12 @@ class AudioSystem {
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     // The sound device (falling back to SDL's dummy driver, then to silence). Never fails.
     void OpenDevice();
-    // Back to silence, e.g. before SDL shuts down.
+    // The same on a thread of its own: looking for a device can take a tenth of a second.
+    // The game plays silently until the next Advance after it opened.
+    void OpenDeviceInBackground();
+    // Waits for a device opening in the background and plays through it.
+    void WaitForDevice() { AdoptOpenedDevice(true); }
+    // Back to silence, e.g. before SDL shuts down; waits for a device still opening.
     void CloseDevice();
 
     // Called once per frame with the frame's unscaled length: a frame-clocked back end
@@ -42,7 +49,11 @@ class AudioSystem {
     void Stop(VoiceId voice);
 
   private:
+    // Takes the opened device once it is ready; `wait`: however long it takes.
+    void AdoptOpenedDevice(bool wait);
+
     Mixer mixer_;
+    std::unique_ptr<SdlDeviceOpening> opening_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<float> block_;
     core::Ticks clockTicks_ = 0;

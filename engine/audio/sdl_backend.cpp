@@ -45,7 +45,6 @@ bool SdlBackend::TryOpen(Mixer& mixer, std::string* error) {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     driver_ = driver ? driver : "?";
-    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -62,6 +61,41 @@ bool SdlBackend::Open(Mixer& mixer, std::string* error) {
     if (opened) return true;
     if (error) *error = first + "; dummy driver: " + second;
     return false;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::OpenLogged(Mixer& mixer) {
+    auto device = std::make_unique<SdlBackend>();
+    std::string error;
+    if (!device->Open(mixer, &error)) {
+        core::Log("[Audio] - cannot open any sound device, playing silently: " + error);
+        return nullptr;
+    }
+    core::Log("[Audio] - sound through SDL driver " + device->driver());
+    return device;
+}
+
+SdlDeviceOpening::SdlDeviceOpening(Mixer& mixer) : mixer_(mixer) {
+    thread_ = SDL_CreateThread(&SdlDeviceOpening::Run, "sound device", this);
+    if (!thread_) Run(this);  // no thread to be had: open it here
+}
+
+SdlDeviceOpening::~SdlDeviceOpening() {
+    Take();
+}
+
+int SdlDeviceOpening::Run(void* self) {
+    auto* opening = static_cast<SdlDeviceOpening*>(self);
+    opening->device_ = SdlBackend::OpenLogged(opening->mixer_);
+    opening->done_.store(true, std::memory_order_release);
+    return 0;
+}
+
+std::unique_ptr<SdlBackend> SdlDeviceOpening::Take() {
+    if (thread_) {
+        SDL_WaitThread(thread_, nullptr);
+        thread_ = nullptr;
+    }
+    return std::move(device_);
 }
 
 void SdlBackend::Close() {

@@ -46,7 +46,6 @@ bool Shell::Init(const Options& options, std::string* error) {
     // No sound device is not an error: fall back to the silent driver.
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
     if (wantWindow) flags |= SDL_INIT_VIDEO;
-    if (!options.headless) flags |= SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(flags) != 0) {
         if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
@@ -264,11 +263,18 @@ bool Shell::PumpEvents(Engine& engine) {
 std::chrono::steady_clock::time_point Shell::Present() {
     if (window_ && !options_.headless) SDL_GL_SwapWindow(window_);
     const auto swapped = std::chrono::steady_clock::now();
+    // Game pads once the first frame is up: looking for them goes through every input
+    // device. Those already plugged in arrive as added, as if plugged in now.
+    if (!controllersStarted_ && !options_.headless && sdlStarted_) {
+        controllersStarted_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            core::Log(std::string("[Shell] - no game controllers: ") + SDL_GetError());
+    }
     // Once the first frame is up: finding no sound device can take a tenth of a second of
     // driver probing, which the player would otherwise wait for on a black screen. Headless
     // runs stay on the silent, game-clocked audio so they repeat exactly.
     if (!audioOpened_ && !options_.headless && sdlStarted_ && Engine::Exists()) {
-        Engine::Get().audio().OpenDevice();
+        Engine::Get().audio().OpenDeviceInBackground();
         audioOpened_ = true;
     }
     return swapped;

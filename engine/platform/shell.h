@@ -74,6 +74,7 @@ class Shell {
     bool fullscreen_ = false;
     std::vector<void*> controllers_;  // open SDL game controllers
     bool audioOpened_ = false;
+    bool controllersStarted_ = false;
     std::optional<std::chrono::steady_clock::time_point> windowShownAt_;
 };
 

@@ -266,6 +266,19 @@ TEST(SdlBackendTest, NoSoundDeviceFallsBackWithoutFailing) {
         EXPECT_EQ(static_cast<engine::audio::SdlBackend&>(audio.backend()).driver(), "dummy");
         audio.CloseDevice();
         EXPECT_FALSE(audio.backend().realTime());
+
+        // The same on a thread: silent until it is taken, then the device; closing waits for
+        // one still opening, and an audio system may go with one still opening.
+        audio.OpenDeviceInBackground();
+        EXPECT_FALSE(audio.backend().realTime());
+        audio.WaitForDevice();
+        EXPECT_TRUE(audio.backend().realTime());
+        EXPECT_EQ(static_cast<engine::audio::SdlBackend&>(audio.backend()).driver(), "dummy");
+        audio.CloseDevice();
+        audio.OpenDeviceInBackground();
+        audio.CloseDevice();
+        EXPECT_FALSE(audio.backend().realTime());
+        audio.OpenDeviceInBackground();
     }
     if (saved) {
         setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
