@@ -128,11 +128,25 @@ struct Renderers {
     std::unique_ptr<engine::render::Renderer> world;
     std::unique_ptr<engine::render::UiRenderer> ui;
     engine::render::WarmUp warmUp;
+
+    // The world's programs and the warm-up's plan: a window's first frame (the sky's gradient
+    // and the interface) shows before them. Empty, or why the renderer cannot start.
+    std::string FinishStart() {
+        std::string error;
+        if (!world->InitWorld(&error)) return "renderer: " + error;
+        // The pictures the scenes bring: each is a kind of texture the programs meet.
+        const std::vector<std::string> atlases = {game::art::kBlocksAtlas, game::art::kSkinsAtlas,
+                                                  game::art::kItemsAtlas};
+        world->PlanWarmUp(warmUp, atlases);
+        ui->PlanWarmUp(warmUp, atlases);
+        return {};
+    }
 };
 
-// Empty, or why the renderers cannot start.
+// Empty, or why the renderers cannot start. `window`: the world's programs are left for
+// FinishStart after the first frame.
 std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engine& engine, StartLoads& loads,
-                          Renderers& out) {
+                          bool window, Renderers& out) {
     if (!shell.hasGl()) return {};
     std::string error;
     // Taken first: its art was read on another thread, which must be done before the world's
@@ -140,13 +154,10 @@ std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engi
     out.ui = loads.TakeInterface();
     if (!out.ui) out.ui = std::make_unique<engine::render::UiRenderer>();
     out.world = std::make_unique<engine::render::Renderer>();
-    if (!out.world->Init(shell.glApi(), &error)) return "renderer: " + error;
+    if (!out.world->InitSky(shell.glApi(), &error)) return "renderer: " + error;
     if (!out.ui->Init(shell.glApi(), &error)) return "interface renderer: " + error;
-    // The pictures the scenes bring: each is a kind of texture the programs meet.
-    const std::vector<std::string> atlases = {game::art::kBlocksAtlas, game::art::kSkinsAtlas,
-                                              game::art::kItemsAtlas};
-    out.world->PlanWarmUp(out.warmUp, atlases);
-    out.ui->PlanWarmUp(out.warmUp, atlases);
+    if (!window)
+        if (error = out.FinishStart(); !error.empty()) return error;
     out.world->overlay = [&engine, ui = out.ui.get()](int w, int h, engine::render::FrameStats& stats) {
         engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
         stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
@@ -194,12 +205,19 @@ std::string LoadFirstScene(const Options& options, engine::platform::Engine& eng
 // Draws the frames and takes the screenshots asked for; the first failure to write one is kept.
 class FrameDrawer {
   public:
+    // `renderers`: null headless, where everything is built before the first frame.
     FrameDrawer(engine::platform::Engine& engine, engine::platform::Shell& shell,
-                engine::render::Renderer* renderer, engine::render::WarmUp* warmUp, bool waitForGpu)
-        : engine_(engine), shell_(shell), renderer_(renderer), warmUp_(warmUp), waitForGpu_(waitForGpu) {}
+                engine::render::Renderer* renderer, Renderers* renderers, bool waitForGpu)
+        : engine_(engine),
+          shell_(shell),
+          renderer_(renderer),
+          renderers_(renderers),
+          warmUp_(renderers ? &renderers->warmUp : nullptr),
+          waitForGpu_(waitForGpu) {}
 
     void Draw() {
         if (!renderer_) return;
+        if (drawn_ > 0 && !FinishStart()) return;
         // Not before the first frames are up: the start shows at once, the rest warms behind
         // it. Drawn before the frame's clear, which hides them.
         // The very first frame shows only the sky's gradient and the interface, whose programs
@@ -225,13 +243,20 @@ class FrameDrawer {
     bool pending() const { return !pending_.empty(); }
     // Draws once more and captures at once.
     void DrawAndCapture(const std::string& path) {
-        if (!renderer_) return;
+        if (!renderer_ || !FinishStart()) return;
         renderer_->Render(engine_.world(), shell_.drawableSize().x, shell_.drawableSize().y);
         Capture(path);
     }
     const std::string& error() const { return error_; }
 
   private:
+    // Once, after the first frame; false (the reason in error()) when the renderer cannot start.
+    bool FinishStart() {
+        if (!renderers_ || started_) return true;
+        started_ = true;
+        error_ = renderers_->FinishStart();
+        return error_.empty();
+    }
     void Capture(const std::string& path) {
         const glm::ivec2 size = shell_.drawableSize();
         std::string writeError;
@@ -245,8 +270,10 @@ class FrameDrawer {
     static constexpr std::chrono::milliseconds kWarmUpBudget{4};
 
     engine::render::Renderer* renderer_;
+    Renderers* renderers_;
     engine::render::WarmUp* warmUp_;
     int drawn_ = 0;
+    bool started_ = false;
     bool waitForGpu_;
     std::string pending_;
     std::string error_;
@@ -363,7 +390,7 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
     engine::core::FrameTimeline timeline(started);
     if (const auto shown = shell.windowShownAt()) timeline.WindowShown(*shown);
     Renderers renderers;
-    if (error = MakeRenderers(shell, engine, loads, renderers); !error.empty())
+    if (error = MakeRenderers(shell, engine, loads, !options.headless, renderers); !error.empty())
         return Fail(kExitRuntimeError, error);
     engine::ui::EventSystem events(engine.world());
     RoutePointers(shell, events, engine);
@@ -371,7 +398,7 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
         return Fail(kExitBadScript, error);
 
     // Headless runs draw only for pictures: nothing there waits on a frame.
-    FrameDrawer drawer(engine, shell, renderers.world.get(), options.headless ? nullptr : &renderers.warmUp,
+    FrameDrawer drawer(engine, shell, renderers.world.get(), options.headless ? nullptr : &renderers,
                        options.stats);
     engine::render::FrameStatsRecorder frameStats;
     std::unique_ptr<Driver> driver = script ? MakeDriver(std::move(*script), engine, drawer) : nullptr;

@@ -141,9 +141,33 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(GlApi api, std::string* error) {
+    return InitSky(api, error) && InitWorld(error);
+}
+
+bool Renderer::InitSky(GlApi api, std::string* error) {
+    api_ = api;
+    std::string message;
+    dome_ = BuildProgram(api, shaders::kDome.vertex, shaders::kDome.fragment, &message);
+    if (!dome_) {
+        if (error) *error = "dome shader: " + message;
+        return false;
+    }
+    domeViewProj_ = gl::GetUniformLocation(dome_, "uViewProj");
+    gl::GenVertexArrays(1, &emptyVao_);
+    particleSheet_ = Texture::FromImage(ParticleSheetImage(), "particles");
+    particleSheet_->smooth = true;
+    Image white;
+    white.width = white.height = 1;
+    white.rgba = {255, 255, 255, 255};
+    white_ = Texture::FromImage(white, "white");
+    return true;
+}
+
+bool Renderer::InitWorld(std::string* error) {
+    if (worldReady_) return true;
     std::string message;
     auto build = [&](std::string_view name, std::string_view vertex, std::string_view fragment) {
-        GLuint p = BuildProgram(api, vertex, fragment, &message);
+        GLuint p = BuildProgram(api_, vertex, fragment, &message);
         if (!p && error) *error = std::string(name) + " shader: " + message;
         return p;
     };
@@ -152,14 +176,12 @@ bool Renderer::Init(GlApi api, std::string* error) {
     opaque_.id = build("lit", shaders::kLit.vertex, shaders::kLit.fragment);
     seeThrough_.id = opaque_.id ? build("see-through lit", shaders::kLit.vertex, seeThrough) : 0;
     sprite_ = seeThrough_.id ? build("sprite", shaders::kSprite.vertex, shaders::kSprite.fragment) : 0;
-    dome_ = sprite_ ? build("dome", shaders::kDome.vertex, shaders::kDome.fragment) : 0;
-    if (!dome_) return false;
-    if (!worldText_.Init(api, &message)) {
+    if (!sprite_) return false;
+    if (!worldText_.Init(api_, &message)) {
         if (error) *error = "world text shader: " + message;
         return false;
     }
-    if (!models_.Init(api, error)) return false;
-    domeViewProj_ = gl::GetUniformLocation(dome_, "uViewProj");
+    if (!models_.Init(api_, error)) return false;
     auto loc = [](GLuint p, const char* n) { return gl::GetUniformLocation(p, n); };
     for (LitProgram* p : {&opaque_, &seeThrough_}) p->Locate();
     spViewProj_ = loc(sprite_, "uViewProj");
@@ -168,13 +190,7 @@ bool Renderer::Init(GlApi api, std::string* error) {
     spFogColor_ = loc(sprite_, "uFogColor");
     spCameraPos_ = loc(sprite_, "uCameraPos");
     spFog_ = loc(sprite_, "uFog");
-    gl::GenVertexArrays(1, &emptyVao_);
-    particleSheet_ = Texture::FromImage(ParticleSheetImage(), "particles");
-    particleSheet_->smooth = true;
-    Image white;
-    white.width = white.height = 1;
-    white.rgba = {255, 255, 255, 255};
-    white_ = Texture::FromImage(white, "white");
+    worldReady_ = true;
     return true;
 }
 
@@ -321,7 +337,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
 
     for (Batch& b : spriteBatches_) b.data.Clear();
     worldText_.Clear();
-    if (gradientAndOverlayOnly) {
+    if (gradientAndOverlayOnly || !worldReady_) {
         DrawSky(*sky, eye, viewProjection, time, false);
         DrawOverlay(width, height);
         return;

@@ -39,6 +39,11 @@ class Renderer {
 
     // Needs a current GL context whose entry points were loaded (gl::Load).
     bool Init(GlApi api, std::string* error);
+    // Init in two halves: what the sky's gradient needs, which a first frame can show while
+    // the world's programs are still to be built (each takes milliseconds), then the rest.
+    // Until the world's are built only the gradient and the overlay are drawn.
+    bool InitSky(GlApi api, std::string* error);
+    bool InitWorld(std::string* error);
     void Render(scene::World& world, int width, int height);
     // The framebuffer as drawn, rows from the top.
     Image ReadPixels(int width, int height) const;
@@ -81,6 +86,8 @@ class Renderer {
     LitProgram opaque_, seeThrough_;
     const LitProgram* lit_ = &opaque_;  // the one in use
     GLuint sprite_ = 0, dome_ = 0;
+    GlApi api_ = GlApi::DesktopCore33;
+    bool worldReady_ = false;
     GLint domeViewProj_ = -1;
     GLuint emptyVao_ = 0;
     TexturePtr white_;  // stands in for "no texture", so no shader branches on it
