@@ -41,8 +41,8 @@ class Shell {
     bool Init(const Options& options, std::string* error);
     // Feeds input to the engine; false once the player asked to quit.
     bool PumpEvents(Engine& engine);
-    // Shows the frame and returns when the swap did; the first one also opens the sound
-    // device (windowed runs).
+    // Shows the frame and returns when the swap did; the first one also starts the game pads
+    // and the opening of the sound device (windowed runs).
     std::chrono::steady_clock::time_point Present();
 
     bool hasGl() const { return gl_ != nullptr; }
