@@ -244,6 +244,7 @@ class FrameDrawer {
     // Draws once more and captures at once.
     void DrawAndCapture(const std::string& path) {
         if (!renderer_ || !FinishStart()) return;
+        renderer_->gradientAndOverlayOnly = false;  // the whole picture, however early
         renderer_->Render(engine_.world(), shell_.drawableSize().x, shell_.drawableSize().y);
         Capture(path);
     }
