@@ -13,7 +13,7 @@ namespace engine::render {
 namespace {
 
 // A triangle a few pixels wide in the bottom-left corner, in clip space under an identity
-// view-projection; the frame's clear wipes it.
+// view-projection; the frame's sky dome, drawn first, paints over it.
 constexpr glm::vec3 kCorner[3] = {{-1.0f, -1.0f, 0.0f}, {-0.99f, -1.0f, 0.0f}, {-1.0f, -0.99f, 0.0f}};
 
 // The textures the scenes bring, by asset name, loaded when the step runs and kept until the
@@ -117,7 +117,7 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
                        });
     warmUp.Add("dome", dome_, [this, begin, end, identity] {
         begin();
-        gl::DepthMask(GL_FALSE);
+        gl::Disable(GL_DEPTH_TEST);
         gl::Disable(GL_CULL_FACE);
         SetBlend(BlendMode::Opaque);
         gl::UseProgram(dome_);
