@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/mapped_file.h"
+
 namespace engine::audio {
 
 // A sound in memory: mono 16-bit PCM at its own sample rate, immutable once made, so the
 // mixer thread can read it while the game holds it too. The samples live in a vector of the
-// clip's own or in memory something else keeps alive for it (a mapped file).
+// clip's own or in a mapped file it keeps open.
 class AudioClip {
   public:
     AudioClip(std::string name, int sampleRate, std::vector<std::int16_t> samples);
+    // `samples` lie in `file`.
     AudioClip(std::string name, int sampleRate, std::span<const std::int16_t> samples,
-              std::shared_ptr<const void> keeper);
+              std::shared_ptr<const MappedFile> file);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -25,11 +28,18 @@ class AudioClip {
     // Length in seconds.
     float length() const;
 
+    // Clips this many frames long or longer are read from their file as they play: a voice
+    // tells the clip what it has played (frames [from, to); all of it when it ends), which a
+    // mapped clip lets go of while it reads the next stretch ahead. The samples stay readable
+    // whatever is let go.
+    static constexpr std::size_t kPlayedStretch = 64 * 1024;
+    void Played(std::size_t from, std::size_t to) const;
+
   private:
     std::string name_;
     int sampleRate_;
     std::vector<std::int16_t> owned_;
-    std::shared_ptr<const void> keeper_;
+    std::shared_ptr<const MappedFile> file_;
     std::span<const std::int16_t> view_;
 };
 

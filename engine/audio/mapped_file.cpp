@@ -1,5 +1,7 @@
 #include "engine/audio/mapped_file.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -24,6 +26,27 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     ::close(fd);  // the mapping keeps the file
     if (data == MAP_FAILED) return fail("cannot map");
     return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(data), size));
+}
+
+namespace {
+std::size_t PageSize() {
+    static const auto size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return size;
+}
+}  // namespace
+
+void MappedFile::LetGo(std::size_t from, std::size_t to) const {
+    const std::size_t page = PageSize();
+    from = (from + page - 1) / page * page;
+    to = std::min(to, size_) / page * page;
+    if (from < to) ::madvise(const_cast<std::uint8_t*>(data_) + from, to - from, MADV_DONTNEED);
+}
+
+void MappedFile::ReadAhead(std::size_t from, std::size_t to) const {
+    const std::size_t page = PageSize();
+    from = from / page * page;
+    to = std::min(to, size_);
+    if (from < to) ::madvise(const_cast<std::uint8_t*>(data_) + from, to - from, MADV_WILLNEED);
 }
 
 MappedFile::~MappedFile() {

@@ -22,6 +22,13 @@ class MappedFile {
 
     std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
 
+    // Hints for a file read front to back, as a long sound plays. `LetGo`: the whole pages of
+    // [from, to) leave this process's memory (they are read again, unchanged, if touched
+    // again). `ReadAhead`: the system reads [from, to) in the background, so touching it later
+    // does not wait on the disk.
+    void LetGo(std::size_t from, std::size_t to) const;
+    void ReadAhead(std::size_t from, std::size_t to) const;
+
   private:
     MappedFile(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     const std::uint8_t* data_;

@@ -155,6 +155,16 @@ bool Mixer::MixVoice(Voice& v, std::span<float> out) {
             v.position = std::fmod(v.position, length);
         }
     }
+    // A long clip's played stretch is let go as it plays: music costs a window of memory, not
+    // all it has played so far.
+    const auto at = static_cast<std::size_t>(v.position);
+    if (at < v.playedFrom) {  // looped
+        v.clip->Played(v.playedFrom, v.clip->frames());
+        v.playedFrom = 0;
+    } else if (at - v.playedFrom >= AudioClip::kPlayedStretch) {
+        v.clip->Played(v.playedFrom, at);
+        v.playedFrom = at;
+    }
     return true;
 }
 
@@ -167,6 +177,7 @@ void Mixer::Render(std::span<float> out) {
             ++k;
             continue;
         }
+        v.clip->Played(0, v.clip->frames());
         // Swap-remove: voice order never matters to the mix.
         if (&v != &voices_.back()) v = std::move(voices_.back());
         voices_.pop_back();

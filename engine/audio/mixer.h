@@ -65,6 +65,7 @@ class Mixer {
         bool paused = false;
         std::int64_t delay = 0;
         State state = State::Waiting;
+        std::size_t playedFrom = 0;  // the clip's frames before it are let go
     };
 
     Voice* Find(VoiceId voice);

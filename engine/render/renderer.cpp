@@ -218,15 +218,13 @@ void Renderer::SetBlend(BlendMode mode) {
     SetBlendMode(mode);
 }
 
-void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time,
-                       bool sprites) {
-    // Drawn after the opaque geometry, at the far plane: the depth test skips every pixel a
-    // block already covers, which on a software rasteriser is most of the cost saved.
+// NOTE: the dome is the frame's clear: it is drawn first over every pixel, opaque and without
+// the depth test. A software rasteriser then fills whole tiles on its fastest path, where a
+// dome drawn last at the far plane paid a depth test on every pixel of the screen.
+void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection) {
     const bool newDome = !skyMesh_.DomeMatches(sky);
     if (newDome) skyMesh_.BuildDome(sky);
-    skyMesh_.BuildSprites(sky, eye, time,
-                          [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
-    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
     gl::UseProgram(dome_);
@@ -236,10 +234,17 @@ void Renderer::DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4
     skyDome_.Draw();
     ++stats_.drawCalls;
     stats_.triangles += skyMesh_.dome.triangleCount();
-    if (!sprites) {
-        gl::DepthMask(GL_TRUE);
-        return;
-    }
+    gl::Enable(GL_DEPTH_TEST);
+}
+
+// The sun, moon, stars and clouds, after the opaque geometry at the far plane: the depth test
+// skips the pixels a block covers.
+void Renderer::DrawSkySprites(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
+                              double time) {
+    skyMesh_.BuildSprites(sky, eye, time,
+                          [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_CULL_FACE);
     gl::UseProgram(sprite_);
     gl::UniformMatrix4fv(spViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl::Uniform1i(spTex_, 0);
@@ -310,11 +315,11 @@ void Renderer::Render(scene::World& world, int width, int height) {
     const Camera* camera = Camera::Viewing(world);
     const SkyPtr sky = SceneSky(world);
     gl::Viewport(0, 0, width, height);
-    gl::ClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1.0f);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_TRUE);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The colour needs no clear: the dome covers every pixel.
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
     if (width <= 0 || height <= 0) return;
 
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -337,8 +342,8 @@ void Renderer::Render(scene::World& world, int width, int height) {
 
     for (Batch& b : spriteBatches_) b.data.Clear();
     worldText_.Clear();
+    DrawDome(*sky, eye, viewProjection);
     if (gradientAndOverlayOnly || !worldReady_) {
-        DrawSky(*sky, eye, viewProjection, time, false);
         DrawOverlay(width, height);
         return;
     }
@@ -380,7 +385,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
     };
     drawStatics(false);
     models_.Draw(false, *sky, viewProjection, eye, white_, stats_);
-    DrawSky(*sky, eye, viewProjection, time, true);
+    DrawSkySprites(*sky, eye, viewProjection, time);
     gl::Enable(GL_CULL_FACE);
     UseLit(seeThrough_, *sky, viewProjection, eye);
     gl::DepthMask(GL_FALSE);

@@ -74,8 +74,9 @@ class Renderer {
         std::unique_ptr<Mesh> mesh;
     };
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
-    void DrawSky(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection, double time,
-                 bool sprites);
+    void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection);
+    void DrawSkySprites(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
+                        double time);
     void DrawOverlay(int width, int height);
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
     void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection,

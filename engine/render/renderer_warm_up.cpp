@@ -13,7 +13,7 @@ namespace engine::render {
 namespace {
 
 // A triangle a few pixels wide in the bottom-left corner, in clip space under an identity
-// view-projection; the frame's clear wipes it.
+// view-projection; the frame's sky dome, drawn first, paints over it.
 constexpr glm::vec3 kCorner[3] = {{-1.0f, -1.0f, 0.0f}, {-0.99f, -1.0f, 0.0f}, {-1.0f, -0.99f, 0.0f}};
 
 // The textures the scenes bring, by asset name, loaded when the step runs and kept until the
@@ -117,7 +117,7 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
                        });
     warmUp.Add("dome", dome_, [this, begin, end, identity] {
         begin();
-        gl::DepthMask(GL_FALSE);
+        gl::Disable(GL_DEPTH_TEST);
         gl::Disable(GL_CULL_FACE);
         SetBlend(BlendMode::Opaque);
         gl::UseProgram(dome_);
@@ -153,15 +153,15 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
 }
 
 void UiRenderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets) {
-    if (!program_) return;
-    auto begin = [this] {
+    if (!text_.id) return;
+    auto begin = [this](const Program& program) {
         UiVertex corner[3] = {};
         for (int i = 0; i < 3; ++i) {
             corner[i].position = kCorner[i];
             for (std::uint8_t& c : corner[i].color) c = 255;
         }
         BeginDraws(corner, 3);
-        gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+        Use(program, glm::mat4(1.0f));
     };
     auto end = [] {
         gl::Disable(GL_BLEND);
@@ -170,25 +170,28 @@ void UiRenderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& text
         gl::ActiveTexture(GL_TEXTURE0);
         gl::BindVertexArray(0);
     };
-    for (bool depth : {false, true})
-        warmUp.Add(depth ? "interface in the world" : "interface", program_, [begin, end, depth] {
-            begin();
-            if (depth) {
-                gl::Enable(GL_DEPTH_TEST);
-            } else {
-                gl::Disable(GL_DEPTH_TEST);
-            }
-            gl::DrawArrays(GL_TRIANGLES, 0, 3);
-            end();
-        });
+    for (const Program* program : {&sprite_, &text_})
+        for (bool depth : {false, true})
+            warmUp.Add(std::string(program == &text_ ? "interface text" : "interface") +
+                           (depth ? " in the world" : ""),
+                       program->id, [begin, end, depth, program] {
+                           begin(*program);
+                           if (depth) {
+                               gl::Enable(GL_DEPTH_TEST);
+                           } else {
+                               gl::Disable(GL_DEPTH_TEST);
+                           }
+                           gl::DrawArrays(GL_TRIANGLES, 0, 3);
+                           end();
+                       });
     // Models standing in the interface: depth-tested among themselves, with their own texture.
     std::vector<std::pair<std::string, std::function<TexturePtr()>>> textures = {
         {"interface sheet", [this] { return sprites_; }}};
     for (const std::string& asset : textureAssets)
         textures.emplace_back(asset, [&warmUp, asset] { return Warm(warmUp, asset); });
     for (const auto& [name, texture] : textures)
-        warmUp.Add("interface model " + name, program_, [begin, end, texture] {
-            begin();
+        warmUp.Add("interface model " + name, sprite_.id, [this, begin, end, texture] {
+            begin(sprite_);
             gl::DepthMask(GL_TRUE);
             gl::Enable(GL_DEPTH_TEST);
             gl::DepthFunc(GL_LEQUAL);

@@ -177,45 +177,48 @@ vec4 DistanceText(vec2 uv, vec4 fill, vec4 outline, float width) {
 }
 )";
 
-// Interface triangles: sprites from the interface sheet, or text (aFlags.x) from the font.
+// Interface triangles: sprites from the interface sheet, or text from the font; which one
+// the vertex's flags tell the renderer, which draws each run with its program.
 constexpr std::string_view kUiVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
-layout(location = 4) in vec4 aFlags;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vOutline;
-out float vFont;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vOutline = aOutline;
-    vFont = aFlags.x;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-// The outline's alpha byte carries its width (base pixels x 40); it fades with the text.
+// Sprites and text are two programs rather than one with a branch: a software rasteriser runs
+// both sides of a branch for every pixel, two texture reads and the text's antialiasing.
 constexpr std::string_view kMediump = "precision mediump float;\n";
-constexpr std::string_view kUiFragmentMain = R"(
+constexpr std::string_view kUiSpriteFragmentMain = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uSprites;
+out vec4 fragColor;
+void main() { fragColor = texture(uSprites, vUv) * vColor; }
+)";
+constexpr std::string_view kUiSpriteFragment = Join<kMediump, kUiSpriteFragmentMain>::kValue;
+
+// The outline's alpha byte carries its width (base pixels x 40); it fades with the text.
+constexpr std::string_view kUiTextFragmentMain = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
-in float vFont;
-uniform sampler2D uSprites;
 out vec4 fragColor;
 void main() {
-    if (vFont < 0.5) {
-        fragColor = texture(uSprites, vUv) * vColor;
-    } else {
-        fragColor = DistanceText(vUv, vColor, vec4(vOutline.rgb, vColor.a), vOutline.a * 255.0 / 40.0);
-    }
+    fragColor = DistanceText(vUv, vColor, vec4(vOutline.rgb, vColor.a), vOutline.a * 255.0 / 40.0);
 }
 )";
-constexpr std::string_view kUiFragment = Join<kMediump, kDistanceText, kUiFragmentMain>::kValue;
+constexpr std::string_view kUiTextFragment = Join<kMediump, kDistanceText, kUiTextFragmentMain>::kValue;
 
 // Texts floating in the world: the outline colour rides in the vertex's extra bytes, so every
 // text of a frame is one draw, and fog reaches them as it reaches the sprites.
@@ -267,7 +270,8 @@ const Source kLit{"lit", kLitVertex, kLitFragment};
 const Source kModel{"model", kModelVertex, kLitFragment};
 const std::string_view kSeeThroughDefine = "#define SEE_THROUGH 1\n";
 const Source kSprite{"sprite", kSpriteVertex, kSpriteFragment};
-const Source kUi{"ui", kUiVertex, kUiFragment};
+const Source kUi{"ui", kUiVertex, kUiSpriteFragment};
+const Source kUiText{"ui text", kUiVertex, kUiTextFragment};
 const Source kWorldText{"world text", kWorldTextVertex, kWorldTextFragment};
 
 }  // namespace engine::render::shaders

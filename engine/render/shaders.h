@@ -21,8 +21,9 @@ extern const std::string_view kSeeThroughDefine;
 extern const Source kDome;
 // Unlit quads: the sky dome and its sun, stars and clouds, particles, billboards.
 extern const Source kSprite;
-// The interface: sprites and distance-field text in one batch.
+// The interface: its sprites, and its distance-field text, over one vertex buffer.
 extern const Source kUi;
+extern const Source kUiText;
 // Texts floating in the world, from the font's distance field, with fill and outline in one pass.
 extern const Source kWorldText;
 

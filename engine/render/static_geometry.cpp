@@ -55,6 +55,25 @@ void PlaneAxes(int axis, int& a, int& b) {
     b = axis == 2 ? 1 : 2;
 }
 
+// A tiled face is split into unit quads along its picture's right (ri) and up (ui) axes:
+// nr by nu of them. Same face axes as AppendBoxFace.
+struct UnitTiles {
+    int ri = 0, ui = 1;
+    int nr = 1, nu = 1;
+};
+UnitTiles TilesOf(const StaticBlock& block, int face) {
+    const glm::vec3 size = block.max - block.min;
+    const glm::vec3 n = FaceNormal(face);
+    const glm::vec3 up = face / 2 == 1 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::vec3 right = glm::cross(up, -n);
+    UnitTiles t;
+    t.ri = std::abs(right.x) > 0.5f ? 0 : std::abs(right.y) > 0.5f ? 1 : 2;
+    t.ui = std::abs(up.x) > 0.5f ? 0 : std::abs(up.y) > 0.5f ? 1 : 2;
+    t.nr = std::max(1, static_cast<int>(std::lround(size[t.ri])));
+    t.nu = std::max(1, static_cast<int>(std::lround(size[t.ui])));
+    return t;
+}
+
 }  // namespace
 
 StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<StaticBlock>& blocks,
@@ -104,21 +123,18 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
         }
     }
 
-    for (MeshData& m : result.buckets) {
-        m.vertices.reserve(blocks.size() * 12);
-        m.indices.reserve(blocks.size() * 18);
-    }
-    result.spans.resize(blocks.size());
+    // First which faces show and how many quads each bucket takes, so each bucket's mesh is
+    // sized once: grown by doubling, a course of wide tiled blocks touched three times the
+    // memory it ends with.
+    std::vector<std::uint8_t> hiddenFaces(blocks.size(), 0);  // bit per face
+    std::vector<std::size_t> quads(result.buckets.size(), 0);
+    auto bucketOf = [&](const BlockLook& look) {
+        return static_cast<std::size_t>(std::clamp(look.bucket, 0, std::max(bucketCount, 1) - 1));
+    };
     for (std::uint32_t i = 0; i < blocks.size(); ++i) {
         const StaticBlock& block = blocks[i];
         if (!InWorld(block)) continue;
         const BlockLook& look = lookOf(block);
-        const auto color = ToBytes(look.color);
-        const auto glow = static_cast<std::uint8_t>(std::clamp(look.glow, 0.0f, 1.0f) * 255.0f);
-        const std::size_t bucket =
-            static_cast<std::size_t>(std::clamp(look.bucket, 0, std::max(bucketCount, 1) - 1));
-        MeshData& mesh = result.buckets[bucket];
-        const auto first = static_cast<std::uint32_t>(mesh.indices.size());
         for (int face = 0; face < kBoxFaces; ++face) {
             const int axis = face / 2;
             const bool positive = face % 2 == 0;
@@ -147,42 +163,57 @@ StaticGeometryBuilder::Result StaticGeometryBuilder::Build(const std::vector<Sta
                 }
             }
             if (hidden) {
+                hiddenFaces[i] = static_cast<std::uint8_t>(hiddenFaces[i] | (1u << face));
                 ++result.facesCulled;
                 continue;
             }
             ++result.facesKept;
-            glm::vec4 uv = look.faceUv[static_cast<std::size_t>(face)];
-            if (look.tilePerUnit) {
-                // Repeat the tile once per unit by splitting the face into unit quads; course
-                // blocks are mostly unit-sized, so this rarely adds triangles.
-                const glm::vec3 size = block.max - block.min;
-                glm::vec3 right{}, up{};
-                // Same face axes as AppendBoxFace.
-                const glm::vec3 n = FaceNormal(face);
-                up = axis == 1 ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-                right = glm::cross(up, -n);
-                const int ri = std::abs(right.x) > 0.5f ? 0 : std::abs(right.y) > 0.5f ? 1 : 2;
-                const int ui = std::abs(up.x) > 0.5f ? 0 : std::abs(up.y) > 0.5f ? 1 : 2;
-                const int nr = std::max(1, static_cast<int>(std::lround(size[ri])));
-                const int nu = std::max(1, static_cast<int>(std::lround(size[ui])));
-                if (nr == 1 && nu == 1) {
-                    AppendBoxFace(mesh, block.min, block.max, face, uv, color, glow);
-                    continue;
-                }
-                for (int r = 0; r < nr; ++r)
-                    for (int u = 0; u < nu; ++u) {
-                        glm::vec3 mn = block.min, mx = block.max;
-                        mn[ri] = block.min[ri] + size[ri] * static_cast<float>(r) / static_cast<float>(nr);
-                        mx[ri] =
-                            block.min[ri] + size[ri] * static_cast<float>(r + 1) / static_cast<float>(nr);
-                        mn[ui] = block.min[ui] + size[ui] * static_cast<float>(u) / static_cast<float>(nu);
-                        mx[ui] =
-                            block.min[ui] + size[ui] * static_cast<float>(u + 1) / static_cast<float>(nu);
-                        AppendBoxFace(mesh, mn, mx, face, uv, color, glow);
-                    }
-            } else {
+            const UnitTiles tiles = look.tilePerUnit ? TilesOf(block, face) : UnitTiles{};
+            quads[bucketOf(look)] += static_cast<std::size_t>(tiles.nr) * static_cast<std::size_t>(tiles.nu);
+        }
+    }
+    // No more use for the face index: let it go before the meshes grow.
+    std::vector<FaceRef>().swap(refs);
+    std::vector<std::uint32_t>().swap(next);
+    decltype(cells)().swap(cells);
+
+    for (std::size_t k = 0; k < result.buckets.size(); ++k) {
+        result.buckets[k].vertices.reserve(quads[k] * 4);
+        result.buckets[k].indices.reserve(quads[k] * 6);
+    }
+    result.spans.resize(blocks.size());
+    for (std::uint32_t i = 0; i < blocks.size(); ++i) {
+        const StaticBlock& block = blocks[i];
+        if (!InWorld(block)) continue;
+        const BlockLook& look = lookOf(block);
+        const auto color = ToBytes(look.color);
+        const auto glow = static_cast<std::uint8_t>(std::clamp(look.glow, 0.0f, 1.0f) * 255.0f);
+        const std::size_t bucket = bucketOf(look);
+        MeshData& mesh = result.buckets[bucket];
+        const auto first = static_cast<std::uint32_t>(mesh.indices.size());
+        for (int face = 0; face < kBoxFaces; ++face) {
+            if (hiddenFaces[i] & (1u << face)) continue;
+            const glm::vec4 uv = look.faceUv[static_cast<std::size_t>(face)];
+            const UnitTiles tiles = look.tilePerUnit ? TilesOf(block, face) : UnitTiles{};
+            if (tiles.nr == 1 && tiles.nu == 1) {
                 AppendBoxFace(mesh, block.min, block.max, face, uv, color, glow);
+                continue;
             }
+            // Repeat the tile once per unit by splitting the face into unit quads; course
+            // blocks are mostly unit-sized, so this rarely adds triangles.
+            const glm::vec3 size = block.max - block.min;
+            const int ri = tiles.ri, ui = tiles.ui;
+            for (int r = 0; r < tiles.nr; ++r)
+                for (int u = 0; u < tiles.nu; ++u) {
+                    glm::vec3 mn = block.min, mx = block.max;
+                    mn[ri] = block.min[ri] + size[ri] * static_cast<float>(r) / static_cast<float>(tiles.nr);
+                    mx[ri] =
+                        block.min[ri] + size[ri] * static_cast<float>(r + 1) / static_cast<float>(tiles.nr);
+                    mn[ui] = block.min[ui] + size[ui] * static_cast<float>(u) / static_cast<float>(tiles.nu);
+                    mx[ui] =
+                        block.min[ui] + size[ui] * static_cast<float>(u + 1) / static_cast<float>(tiles.nu);
+                    AppendBoxFace(mesh, mn, mx, face, uv, color, glow);
+                }
         }
         result.spans[i] = {static_cast<std::uint32_t>(bucket), first,
                            static_cast<std::uint32_t>(mesh.indices.size()) - first};

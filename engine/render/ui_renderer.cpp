@@ -18,7 +18,8 @@ UiRenderer::~UiRenderer() {
     if (!gl::Loaded()) return;
     if (vbo_) gl::DeleteBuffers(1, &vbo_);
     if (vao_) gl::DeleteVertexArrays(1, &vao_);
-    if (program_) gl::DeleteProgram(program_);
+    for (GLuint p : programs())
+        if (p) gl::DeleteProgram(p);
 }
 
 namespace {
@@ -77,12 +78,21 @@ bool UiRenderer::LoadAssets(std::string* error) {
 
 bool UiRenderer::Init(GlApi api, std::string* error) {
     if (!LoadAssets(error)) return false;
-    program_ = BuildProgram(api, shaders::kUi.vertex, shaders::kUi.fragment, error);
-    if (!program_) return false;
-    uViewProj_ = gl::GetUniformLocation(program_, "uViewProj");
-    uSprites_ = gl::GetUniformLocation(program_, "uSprites");
-    uFont_ = gl::GetUniformLocation(program_, "uFont");
-    uDistance_ = gl::GetUniformLocation(program_, "uDistance");
+    for (auto [program, source] :
+         {std::pair{&sprite_, &shaders::kUi}, std::pair{&text_, &shaders::kUiText}}) {
+        program->id = BuildProgram(api, source->vertex, source->fragment, error);
+        if (!program->id) return false;
+        program->viewProj = gl::GetUniformLocation(program->id, "uViewProj");
+        program->sprites = gl::GetUniformLocation(program->id, "uSprites");
+        program->font = gl::GetUniformLocation(program->id, "uFont");
+        program->distance = gl::GetUniformLocation(program->id, "uDistance");
+        // What stays the same from frame to frame is set once: the sheet on unit 0, the font on 1.
+        gl::UseProgram(program->id);
+        gl::Uniform1i(program->sprites, 0);
+        gl::Uniform1i(program->font, 1);
+        gl::Uniform2f(program->distance, font_->encoding().edge, font_->encoding().perPixel);
+    }
+    gl::UseProgram(0);
     // The sheet's pixels move into the texture: the sprites keep only their rectangles, and the
     // texture lets the pixels go once uploaded (both parts are drawn again if it needs them).
     sprites_ = Texture::FromImage(std::move(shapes_.image), "interface sheet", [] {
@@ -142,6 +152,7 @@ void UiRenderer::Begin(int width, int height) {
     size_ = {width, height};
     vertices_.clear();
     commands_.clear();
+    items_.clear();
     views_.clear();
     depth_ = false;
     stats_ = {};
@@ -152,43 +163,109 @@ void UiRenderer::SetView(const glm::mat4& viewProjection, bool depthTest) {
     depth_ = depthTest;
 }
 
-UiRenderer::Command& UiRenderer::Current() {
+UiRenderer::Command& UiRenderer::Current(bool text) {
     const std::size_t view = views_.empty() ? 0 : views_.size() - 1;
     if (commands_.empty() || commands_.back().view != view || commands_.back().depth != depth_ ||
-        commands_.back().model) {
+        commands_.back().model || commands_.back().text != text) {
         commands_.push_back({.first = vertices_.size(),
                              .count = 0,
                              .view = view,
                              .depth = depth_,
                              .model = false,
-                             .texture = {}});
+                             .text = text,
+                             .texture = {},
+                             .firstItem = items_.size()});
     }
     return commands_.back();
 }
 
+namespace {
+bool IsText(const UiVertex& v) {
+    return v.flags[0] >= 128;
+}
+}  // namespace
+
+void UiRenderer::AddItem(const UiVertex* corners, std::size_t count, std::size_t first) {
+    UiItem item;
+    item.min = item.max = glm::vec2(corners[0].position);
+    for (std::size_t i = 1; i < count; ++i) {
+        item.min = glm::min(item.min, glm::vec2(corners[i].position));
+        item.max = glm::max(item.max, glm::vec2(corners[i].position));
+    }
+    item.first = static_cast<std::uint32_t>(first);
+    item.count = static_cast<std::uint32_t>(vertices_.size() - first);
+    item.text = IsText(corners[0]);
+    items_.push_back(item);
+}
+
 void UiRenderer::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-    Command& cmd = Current();
+    Command& cmd = Current(IsText(a));
+    const std::size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), {a, b, c});
     cmd.count += 3;
+    const UiVertex corners[3] = {a, b, c};
+    AddItem(corners, 3, first);
 }
 
 void UiRenderer::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br) {
-    Command& cmd = Current();
+    Command& cmd = Current(IsText(bl));
+    const std::size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
     cmd.count += 6;
+    const UiVertex corners[4] = {bl, tl, tr, br};
+    AddItem(corners, 4, first);
 }
 
 void UiRenderer::AddPolygon(const UiVertex* corners, std::size_t count) {
     if (count < 3) return;
-    Command& cmd = Current();
+    Command& cmd = Current(IsText(corners[0]));
+    const std::size_t first = vertices_.size();
     for (std::size_t i = 1; i + 1 < count; ++i)
         vertices_.insert(vertices_.end(), {corners[0], corners[i], corners[i + 1]});
     cmd.count += (count - 2) * 3;
+    AddItem(corners, count, first);
 }
 
-std::size_t UiRenderer::plannedDraws() const {
-    return static_cast<std::size_t>(
-        std::count_if(commands_.begin(), commands_.end(), [](const Command& c) { return c.count > 0; }));
+void UiRenderer::Plan() {
+    draws_.clear();
+    drawn_.clear();
+    auto flat = [](const Command& c) { return !c.model && !c.depth; };
+    for (std::size_t i = 0; i < commands_.size();) {
+        const Command& cmd = commands_[i];
+        if (!flat(cmd)) {
+            Command draw = cmd;
+            draw.first = drawn_.size();
+            drawn_.insert(drawn_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(cmd.first),
+                          vertices_.begin() + static_cast<std::ptrdiff_t>(cmd.first + cmd.count));
+            if (draw.count > 0) draws_.push_back(std::move(draw));
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < commands_.size() && flat(commands_[end]) && commands_[end].view == cmd.view) ++end;
+        const std::size_t lastItem = end < commands_.size() ? commands_[end].firstItem : items_.size();
+        screen_.assign(items_.begin() + static_cast<std::ptrdiff_t>(cmd.firstItem),
+                       items_.begin() + static_cast<std::ptrdiff_t>(lastItem));
+        layers_.Order(screen_, order_, runs_);
+        for (const UiLayers::Run& run : runs_) {
+            Command draw = cmd;
+            draw.first = drawn_.size();
+            draw.text = run.text;
+            for (std::uint32_t k = run.first; k < run.first + run.count; ++k) {
+                const UiItem& item = screen_[order_[k]];
+                const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(item.first);
+                drawn_.insert(drawn_.end(), from, from + static_cast<std::ptrdiff_t>(item.count));
+            }
+            draw.count = drawn_.size() - draw.first;
+            draws_.push_back(std::move(draw));
+        }
+        i = end;
+    }
+}
+
+std::size_t UiRenderer::plannedDraws() {
+    Plan();
+    return draws_.size();
 }
 
 void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles) {
@@ -199,7 +276,9 @@ void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<
                          .view = view,
                          .depth = true,
                          .model = true,
-                         .texture = texture});
+                         .text = false,
+                         .texture = texture,
+                         .firstItem = items_.size()});
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
@@ -223,25 +302,26 @@ void UiRenderer::BeginDraws(const UiVertex* vertices, std::size_t count) {
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl::Disable(GL_CULL_FACE);
     gl::DepthMask(GL_FALSE);
-    gl::UseProgram(program_);
     gl::BindVertexArray(vao_);
     UploadVertices(vertices, count);
     gl::ActiveTexture(GL_TEXTURE0);
     sprites_->Bind();
     gl::ActiveTexture(GL_TEXTURE1);
     font_->texture()->Bind();
-    gl::Uniform1i(uSprites_, 0);
-    gl::Uniform1i(uFont_, 1);
-    gl::Uniform2f(uDistance_, font_->encoding().edge, font_->encoding().perPixel);
+}
+
+void UiRenderer::Use(const Program& program, const glm::mat4& viewProjection) {
+    gl::UseProgram(program.id);
+    gl::UniformMatrix4fv(program.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
 }
 
 void UiRenderer::End() {
-    if (vertices_.empty() || views_.empty() || !program_) return;
+    if (vertices_.empty() || views_.empty() || !text_.id) return;
+    Plan();
     gl::Viewport(0, 0, size_.x, size_.y);
-    BeginDraws(vertices_.data(), vertices_.size());
-    for (const Command& cmd : commands_) {
-        if (cmd.count == 0) continue;
-        gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(views_[cmd.view]));
+    BeginDraws(drawn_.data(), drawn_.size());
+    for (const Command& cmd : draws_) {
+        Use(cmd.text ? text_ : sprite_, views_[cmd.view]);
         if (cmd.model) {
             DrawModels(cmd);
             continue;

@@ -10,13 +10,14 @@
 #include "engine/render/gl.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/render/ui_layers.h"
 #include "engine/render/ui_shapes.h"
 #include "engine/render/warm_up.h"
 
 namespace engine::render {
 
-// One corner of an interface triangle. Sprites and text share one shader and one buffer,
-// so a whole screen of interface is one upload and a handful of draws.
+// One corner of an interface triangle. Sprites and text share one buffer, so a whole screen
+// of interface is one upload; each run of sprites or of text is one draw.
 struct UiVertex {
     glm::vec3 position;
     glm::vec2 uv;
@@ -65,14 +66,15 @@ class UiRenderer {
     // Adds the draws that put the interface program through every state End draws in, models
     // standing in the interface with each of `textureAssets`.
     void PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textureAssets);
-    GLuint program() const { return program_; }
+    // The sprites' program and the text's.
+    std::vector<GLuint> programs() const { return {sprite_.id, text_.id}; }
 
     const UiSprite* FindSprite(std::string_view name) const;
     const UiSprite& whiteSprite() const { return *white_; }
     const Font& font() const { return *font_; }
     const UiStats& stats() const { return stats_; }
     // The draw calls End will make for the frame being built (batching checks, no GL needed).
-    std::size_t plannedDraws() const;
+    std::size_t plannedDraws();
     glm::ivec2 size() const { return size_; }
 
   private:
@@ -82,17 +84,29 @@ class UiRenderer {
         std::size_t view = 0;
         bool depth = false;
         bool model = false;
+        bool text = false;
         TexturePtr texture;  // models only
+        std::size_t firstItem = 0;
     };
-    Command& Current();
+    // A program of the interface and where its uniforms are.
+    struct Program {
+        GLuint id = 0;
+        GLint viewProj = -1, sprites = -1, font = -1, distance = -1;
+    };
+    Command& Current(bool text);
+    void AddItem(const UiVertex* corners, std::size_t count, std::size_t first);
+    // Works out the frame's draws: each flat screen's shapes in layers of one kind, the rest
+    // as added; `drawn_` holds the vertices in drawing order.
+    void Plan();
+    void Use(const Program& program, const glm::mat4& viewProjection);
     void UploadVertices(const UiVertex* vertices, std::size_t count);
     // The state around every draw of End: blended, no culling, these vertices, the sheet and
     // the font bound.
     void BeginDraws(const UiVertex* vertices, std::size_t count);
     void DrawModels(const Command& cmd);
 
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-    GLint uViewProj_ = -1, uSprites_ = -1, uFont_ = -1, uDistance_ = -1;
+    Program sprite_, text_;
+    GLuint vao_ = 0, vbo_ = 0;
     TexturePtr sprites_;
     std::size_t vboCapacity_ = 0;
     UiShapeAtlas shapes_;
@@ -102,6 +116,12 @@ class UiRenderer {
     // What the buffer holds: a screen that did not change is not sent again.
     std::vector<UiVertex> uploaded_;
     std::vector<Command> commands_;
+    std::vector<UiItem> items_, screen_;
+    UiLayers layers_;
+    std::vector<std::uint32_t> order_;
+    std::vector<UiLayers::Run> runs_;
+    std::vector<Command> draws_;
+    std::vector<UiVertex> drawn_;
     std::vector<glm::mat4> views_;
     bool depth_ = false;
     glm::ivec2 size_{0};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_cache.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/audio/wav_file.h"
@@ -248,6 +250,61 @@ TEST(ClipCacheTest, ClipsHoldTheFilesSamplesEvenWhenTheFileIsReplaced) {
     ASSERT_TRUE(pair);
     ASSERT_EQ(pair->frames(), pcm.size() / 2);
     EXPECT_EQ(pair->samples()[1], (pcm[2] + pcm[3]) / 2);
+
+    engine::core::SetAssetRoot({});
+    engine::audio::ClipCache::Clear();
+}
+
+// Resident kilobytes of the mapping that holds `at`, or -1 where the system does not say.
+long ResidentKb(const void* at) {
+    std::ifstream maps("/proc/self/smaps");
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    std::string line;
+    bool inside = false;
+    while (std::getline(maps, line)) {
+        unsigned long from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2 && line.find(' ') < 30) {
+            inside = address >= from && address < to;
+        } else if (inside && line.rfind("Rss:", 0) == 0) {
+            return std::strtol(line.c_str() + 4, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// Music plays from its mapped file and lets go of what it has played: the mix is the same as
+// from samples in memory, through a loop's seam too, and an ended voice leaves nothing held.
+TEST(ClipCacheTest, LongMappedClipsLetGoOfWhatTheyPlayed) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "audio");
+    std::vector<std::int16_t> pcm(AudioClip::kPlayedStretch * 5 + 777);
+    for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<std::int16_t>(i * 7919 % 60000) - 30000;
+    ASSERT_TRUE(WavFile::Write(dir.path() / "audio" / "song.wav", kRate, pcm, nullptr));
+    engine::core::SetAssetRoot(dir.path());
+    engine::audio::ClipCache::Clear();
+    ClipRef mapped = engine::audio::ClipCache::Load("song");
+    ASSERT_TRUE(mapped);
+    const long loadedKb = ResidentKb(mapped->samples().data());
+    ClipRef owned = std::make_shared<const AudioClip>("song", kRate, pcm);
+
+    engine::audio::Mixer fromFile, fromMemory;
+    const auto loops = fromFile.Start({mapped, 1.0f, true, 0});
+    fromMemory.Start({owned, 1.0f, true, 0});
+    std::vector<float> a(4096), b(4096);
+    bool same = true;
+    for (std::size_t done = 0; done < pcm.size() * 2; done += a.size()) {
+        fromFile.Render(a);
+        fromMemory.Render(b);
+        same = same && a == b;
+    }
+    EXPECT_TRUE(same);
+    fromFile.Stop(loops);
+    for (int i = 0; i < 8 && fromFile.VoiceCount() > 0; ++i) fromFile.Render(a);
+    EXPECT_EQ(fromFile.VoiceCount(), 0u);
+    if (loadedKb >= 0) {
+        EXPECT_LE(loadedKb, 8);  // the header was read, the samples wait until played
+        EXPECT_LE(ResidentKb(mapped->samples().data()), 8);
+    }
 
     engine::core::SetAssetRoot({});
     engine::audio::ClipCache::Clear();

@@ -428,7 +428,7 @@ TEST_F(RenderImageTest, AReplacedModelShowsItsOwnFaces) {
 }  // namespace
 
 // The warm-up puts every program of both renderers through its states, drawn where the
-// frame's clear wipes it: a frame drawn after it is the frame drawn before it.
+// frame's sky paints over it: a frame drawn after it is the frame drawn before it.
 TEST_F(RenderImageTest, WarmUpCoversEveryProgramAndLeavesTheFrameAsItWas) {
     BuildScene();
     const Image before = Draw();
@@ -440,7 +440,7 @@ TEST_F(RenderImageTest, WarmUpCoversEveryProgramAndLeavesTheFrameAsItWas) {
     renderer_->PlanWarmUp(warmUp, atlases);
     ui.PlanWarmUp(warmUp, atlases);
     std::vector<GLuint> programs = renderer_->programs();
-    programs.push_back(ui.program());
+    for (GLuint p : ui.programs()) programs.push_back(p);
     const std::vector<GLuint> warmed = warmUp.programs();
     for (GLuint p : programs) {
         EXPECT_NE(p, 0u);

@@ -32,6 +32,7 @@ TEST(Shaders, ValidateAsOpenGlEs30) {
         {"dome", "frag", std::string(engine::render::shaders::kDome.fragment)},
         {"ui", "vert", std::string(engine::render::shaders::kUi.vertex)},
         {"ui", "frag", std::string(engine::render::shaders::kUi.fragment)},
+        {"ui_text", "frag", std::string(engine::render::shaders::kUiText.fragment)},
         {"world_text", "vert", std::string(engine::render::shaders::kWorldText.vertex)},
         {"world_text", "frag", std::string(engine::render::shaders::kWorldText.fragment)},
     };
