@@ -5,11 +5,11 @@
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "engine/core/assets.h"
-#include "engine/core/one_heap.h"
+#include "engine/core/heap_policy.h"
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    engine::core::UseOneHeap();
+    engine::core::SetHeapPolicy();
     // Where `cmake --install` puts the generated assets, beside bin/ under the prefix.
     engine::core::AddAssetSearchPath("../share/zarn-parkour/assets");
     auto parsed = app::ParseOptions(argc, argv);

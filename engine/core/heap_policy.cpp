@@ -1,4 +1,4 @@
-#include "engine/core/one_heap.h"
+#include "engine/core/heap_policy.h"
 
 #include <cstdlib>  // brings in the C library's version macros
 #if defined(__GLIBC__)
@@ -7,9 +7,9 @@
 
 namespace engine::core {
 
-void UseOneHeap() {
+void SetHeapPolicy() {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
 
