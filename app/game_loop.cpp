@@ -219,7 +219,7 @@ class FrameDrawer {
         if (!renderer_) return;
         if (drawn_ > 0 && !FinishStart()) return;
         // Not before the first frames are up: the start shows at once, the rest warms behind
-        // it. Drawn before the frame's clear, which hides them.
+        // it. Drawn before the frame's sky, which paints over them.
         // The very first frame shows only the sky's gradient and the interface, whose programs
         // build in a few milliseconds; the world joins it in the next, which builds the rest.
         if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0;

@@ -9,11 +9,10 @@ bool Overlap(const UiItem& a, const UiItem& b) {
 }
 }  // namespace
 
-void UiLayers::Order(const std::vector<UiItem>& items, std::vector<std::uint32_t>& order,
+void UiLayers::Order(std::span<const UiItem> items, std::vector<std::uint32_t>& order,
                      std::vector<Run>& runs) {
     order.clear();
     runs.clear();
-    layer_.resize(items.size());
     for (auto& m : members_) m.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const UiItem& item = items[i];
@@ -35,7 +34,6 @@ void UiLayers::Order(const std::vector<UiItem>& items, std::vector<std::uint32_t
             break;
         }
         if ((floor & 1u) != kind) ++floor;
-        layer_[i] = floor;
         if (members_.size() <= floor) members_.resize(floor + 1);
         members_[floor].push_back(i);
     }

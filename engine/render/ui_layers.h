@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,10 +29,9 @@ class UiLayers {
         std::uint32_t first = 0, count = 0;
         bool text = false;
     };
-    void Order(const std::vector<UiItem>& items, std::vector<std::uint32_t>& order, std::vector<Run>& runs);
+    void Order(std::span<const UiItem> items, std::vector<std::uint32_t>& order, std::vector<Run>& runs);
 
   private:
-    std::vector<std::uint32_t> layer_;
     std::vector<std::vector<std::uint32_t>> members_;  // per layer, in the order added
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
@@ -244,15 +245,14 @@ void UiRenderer::Plan() {
         std::size_t end = i + 1;
         while (end < commands_.size() && flat(commands_[end]) && commands_[end].view == cmd.view) ++end;
         const std::size_t lastItem = end < commands_.size() ? commands_[end].firstItem : items_.size();
-        screen_.assign(items_.begin() + static_cast<std::ptrdiff_t>(cmd.firstItem),
-                       items_.begin() + static_cast<std::ptrdiff_t>(lastItem));
-        layers_.Order(screen_, order_, runs_);
+        const std::span<const UiItem> screen(items_.data() + cmd.firstItem, lastItem - cmd.firstItem);
+        layers_.Order(screen, order_, runs_);
         for (const UiLayers::Run& run : runs_) {
             Command draw = cmd;
             draw.first = drawn_.size();
             draw.text = run.text;
             for (std::uint32_t k = run.first; k < run.first + run.count; ++k) {
-                const UiItem& item = screen_[order_[k]];
+                const UiItem& item = screen[order_[k]];
                 const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(item.first);
                 drawn_.insert(drawn_.end(), from, from + static_cast<std::ptrdiff_t>(item.count));
             }

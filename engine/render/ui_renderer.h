@@ -116,7 +116,7 @@ class UiRenderer {
     // What the buffer holds: a screen that did not change is not sent again.
     std::vector<UiVertex> uploaded_;
     std::vector<Command> commands_;
-    std::vector<UiItem> items_, screen_;
+    std::vector<UiItem> items_;
     UiLayers layers_;
     std::vector<std::uint32_t> order_;
     std::vector<UiLayers::Run> runs_;

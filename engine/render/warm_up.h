@@ -15,7 +15,7 @@ namespace engine::render {
 // driver does the same, and a scene that meets a new state stalls its first frame. A warm-up
 // is the list of draws that puts every program through every state the renderers use, run a
 // few a frame while something calm (a splash) is on screen. Each draw goes to the frame's own
-// framebuffer, so the variants are those of the real target, before the frame's clear.
+// framebuffer, so the variants are those of the real target, before the frame's sky paints over them.
 class WarmUp {
   public:
     // `draw` leaves the state as it found it: depth writes on, blending off, no vertex array.
