@@ -158,10 +158,9 @@ std::string MakeRenderers(engine::platform::Shell& shell, engine::platform::Engi
     if (!out.ui->Init(shell.glApi(), &error)) return "interface renderer: " + error;
     if (!window)
         if (error = out.FinishStart(); !error.empty()) return error;
-    out.world->overlay = [&engine, ui = out.ui.get()](int w, int h, engine::render::FrameStats& stats) {
-        engine::ui::PaintCanvases(engine.world(), *ui, {w, h});
-        stats.drawCalls += static_cast<std::uint32_t>(ui->stats().drawCalls);
-        stats.triangles += static_cast<std::uint64_t>(ui->stats().triangles);
+    out.world->interface = out.ui.get();
+    out.world->paintInterface = [&engine](engine::render::UiRenderer& ui, int w, int h) {
+        engine::ui::PaintCanvases(engine.world(), ui, {w, h});
     };
     return {};
 }
@@ -213,7 +212,10 @@ class FrameDrawer {
           renderer_(renderer),
           renderers_(renderers),
           warmUp_(renderers ? &renderers->warmUp : nullptr),
-          waitForGpu_(waitForGpu) {}
+          waitForGpu_(waitForGpu) {
+        // A window that shows what changed from a back buffer it never swaps needs only that drawn.
+        if (renderer_) renderer_->partialRedraw = shell.presentsParts();
+    }
 
     void Draw() {
         if (!renderer_) return;
@@ -223,7 +225,11 @@ class FrameDrawer {
         // The very first frame shows only the sky's gradient and the interface, whose programs
         // build in a few milliseconds; the world joins it in the next, which builds the rest.
         if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0;
-        if (warmUp_ && drawn_ > 1 && !warmUp_->done()) warmUp_->Run(kWarmUpBudget);
+        if (warmUp_ && drawn_ > 1 && !warmUp_->done()) {
+            warmUp_->Run(kWarmUpBudget);
+            // Its triangles are painted over by the frame only where the frame draws.
+            renderer_->RedrawAll();
+        }
         ++drawn_;
         const glm::ivec2 size = shell_.drawableSize();
         renderer_->Render(engine_.world(), size.x, size.y);
@@ -321,7 +327,7 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         drawer.Draw();
-        const auto presented = shell.Present();
+        const auto presented = shell.Present(renderer ? std::optional(renderer->redrawn()) : std::nullopt);
         if (options.stats)
             timeline.Presented(engine.world().activeSceneName(), presented,
                                engine::core::FrameTimeline::ThreadCpuTime());

@@ -79,6 +79,7 @@ bool Shell::Init(const Options& options, std::string* error) {
         if (error) *error = std::string("OpenGL entry point missing: ") + (missing ? missing : "?");
         return false;
     }
+    if (!options.headless) partial_.Open();
     return true;
 }
 
@@ -200,6 +201,8 @@ bool Shell::PumpEvents(Engine& engine) {
                 engine.SetPaused(false);
                 break;
             case SDL_WINDOWEVENT:
+                // Uncovered, resized, shown again: the window may show anything but the last frame.
+                showAll_ = true;
                 // On desktop, minimising the window or switching to another app is the trip to
                 // the background that a phone makes through the home screen.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
@@ -260,8 +263,17 @@ bool Shell::PumpEvents(Engine& engine) {
     return keepRunning;
 }
 
-std::chrono::steady_clock::time_point Shell::Present() {
-    if (window_ && !options_.headless) SDL_GL_SwapWindow(window_);
+std::chrono::steady_clock::time_point Shell::Present(std::optional<render::ScreenRect> part) {
+    if (window_ && !options_.headless) {
+        if (partial_.open()) {
+            const glm::ivec2 size = drawableSize();
+            const render::ScreenRect whole{0, 0, size.x, size.y};
+            partial_.Show(showAll_ || !part ? whole : *part);
+            showAll_ = false;
+        } else {
+            SDL_GL_SwapWindow(window_);
+        }
+    }
     const auto swapped = std::chrono::steady_clock::now();
     // Game pads once the first frame is up: looking for them goes through every input
     // device. Those already plugged in arrive as added, as if plugged in now.

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/partial_present.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/shader.h"
 
 struct SDL_Window;
@@ -42,8 +44,13 @@ class Shell {
     // Feeds input to the engine; false once the player asked to quit.
     bool PumpEvents(Engine& engine);
     // Shows the frame and returns when the swap did; the first one also starts the game pads
-    // and the opening of the sound device (windowed runs).
-    std::chrono::steady_clock::time_point Present();
+    // and the opening of the sound device (windowed runs). A shell that presentsParts() shows
+    // only `part` of the back buffer (the whole of it when none is given, or when the window
+    // was uncovered, resized or shown again since).
+    std::chrono::steady_clock::time_point Present(std::optional<render::ScreenRect> part = std::nullopt);
+    // Whether frames are shown by copying what changed from the back buffer, which then keeps
+    // its pixels from frame to frame, rather than by swapping it.
+    bool presentsParts() const { return partial_.open(); }
 
     bool hasGl() const { return gl_ != nullptr; }
     render::GlApi glApi() const { return api_; }
@@ -76,6 +83,8 @@ class Shell {
     bool audioOpened_ = false;
     bool controllersStarted_ = false;
     std::optional<std::chrono::steady_clock::time_point> windowShownAt_;
+    PartialPresent partial_;
+    bool showAll_ = true;  // the window's pixels are not all the back buffer's
 };
 
 }  // namespace engine::platform

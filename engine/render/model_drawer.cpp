@@ -147,6 +147,7 @@ void ModelDrawer::RebuildTable() {
         AppendFaces(*model);
         ++it;
     }
+    ++tableGeneration_;
     tableDirty_ = true;
 }
 
@@ -208,6 +209,25 @@ void ModelDrawer::Collect(scene::World& world) {
     // Plain boxes of early scenes and tools: untextured, lit.
     for (BoxVisual* box : world.FindObjectsOfType<BoxVisual>())
         if (box->isActiveAndEnabled()) AddBox(box->transform().localToWorld(), box->size, box->color);
+}
+
+void ModelDrawer::AddDamage(FrameDamage& damage, std::size_t pass, bool transparent,
+                            std::uint32_t space) const {
+    for (const Group& g : groups_) {
+        if ((g.blend != BlendMode::Opaque) != transparent) continue;
+        const std::uint64_t look = Digest().Add(g.texture ? g.texture->serial() : 0).Add(g.blend).value();
+        for (const Record& r : g.records) {
+            // The unit box under the part's matrix: each world axis spans the matrix row's offset
+            // plus its negative terms to plus its positive ones.
+            glm::vec3 min, max;
+            for (int axis = 0; axis < 3; ++axis) {
+                const glm::vec4& row = r.rows[axis];
+                min[axis] = row.w + std::min(row.x, 0.0f) + std::min(row.y, 0.0f) + std::min(row.z, 0.0f);
+                max[axis] = row.w + std::max(row.x, 0.0f) + std::max(row.y, 0.0f) + std::max(row.z, 0.0f);
+            }
+            damage.Add(pass, Digest().Add(look).Add(r).value(), space, min, max);
+        }
+    }
 }
 
 void ModelDrawer::UploadTable() {

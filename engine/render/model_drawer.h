@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/frame_damage.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/lit_program.h"
 #include "engine/render/material.h"
@@ -52,6 +53,12 @@ class ModelDrawer {
     // Its programs, opaque and see-through.
     std::vector<GLuint> programs() const { return {opaque_.id, seeThrough_.id}; }
 
+    // Each part the opaque or the see-through draw will show, as one item of `pass` in drawing
+    // order, bounded in world space (`space`).
+    void AddDamage(FrameDamage& damage, std::size_t pass, bool transparent, std::uint32_t space) const;
+    // Moves on whenever the table of faces is laid out anew, which changes what parts show.
+    std::uint64_t tableGeneration() const { return tableGeneration_; }
+
     // Draw calls the frame's instances take: one per texture and blend.
     std::size_t groupCount() const { return groups_.size(); }
 
@@ -96,6 +103,7 @@ class ModelDrawer {
     std::vector<glm::vec4> table_;
     std::unordered_map<const ModelDef*, TableEntry> entries_;
     bool tableDirty_ = true, uploaded_ = false;
+    std::uint64_t tableGeneration_ = 0;
     std::vector<glm::mat4> partMatrices_;
 };
 

@@ -237,12 +237,9 @@ void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat
     gl::Enable(GL_DEPTH_TEST);
 }
 
-// The sun, moon, stars and clouds, after the opaque geometry at the far plane: the depth test
-// skips the pixels a block covers.
-void Renderer::DrawSkySprites(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
-                              double time) {
-    skyMesh_.BuildSprites(sky, eye, time,
-                          [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
+// The sun, moon, stars and clouds (built with the frame), after the opaque geometry at the far
+// plane: the depth test skips the pixels a block covers.
+void Renderer::DrawSkySprites(const glm::mat4& viewProjection) {
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
     gl::UseProgram(sprite_);
@@ -310,17 +307,67 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
         if (text->isActiveAndEnabled()) worldText_.Add(*text, right, up);
 }
 
+namespace {
+// The passes of a frame's damage, in drawing order; the sky's dome and the course are its fixed part.
+enum DamagePass : std::size_t {
+    kOpaqueModels,
+    kSkySprites,
+    kSeeThroughModels,
+    kSprites,
+    kWorldTexts,
+    kInterface,
+    kDamagePasses
+};
+
+void AddSky(Digest& digest, const SkyLook& sky) {
+    // Every field of the look, each of which changes some pixel of the frame.
+    digest.Add(sky.zenith).Add(sky.horizon).Add(sky.ground).Add(sky.towardSun).Add(sky.sunColor);
+    digest.Add(sky.sunSize).Add(sky.lightColor).Add(sky.ambientSky).Add(sky.ambientGround);
+    digest.Add(sky.fogColor).Add(sky.fogStart).Add(sky.fogEnd).Add(sky.stars).Add(sky.embers).Add(sky.clouds);
+}
+
+void AddMaterial(Digest& digest, const Material* m) {
+    if (!m) {
+        digest.Add(std::uint64_t{0});
+        return;
+    }
+    digest.Add(m->texture ? m->texture->serial() : 0).Add(m->color).Add(m->blend).Add(m->glow);
+    digest.Add(m->uvOffset).Add(m->uvScale);
+}
+}  // namespace
+
+ScreenRect Renderer::WorkOutDamage(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
+                                   const glm::mat4& viewProjection, glm::ivec2 size, bool drawWorld) {
+    Digest fixed;
+    fixed.Add(size).Add(viewProjection).Add(eye).Add(drawWorld).Add(models_.tableGeneration());
+    AddSky(fixed, sky);
+    if (drawWorld)
+        for (const StaticGeometry* g : world.FindObjectsOfType<StaticGeometry>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            fixed.Add(g->revision());
+            for (const MaterialPtr& m : g->materials) AddMaterial(fixed, m.get());
+        }
+    damage_.Begin(fixed.value(), size, kDamagePasses);
+    if (drawWorld) {
+        const std::uint32_t space = damage_.AddSpace(viewProjection);
+        models_.AddDamage(damage_, kOpaqueModels, false, space);
+        damage_.AddTriangles(kSkySprites, space, skyMesh_.sprites, particleSheet_->serial());
+        models_.AddDamage(damage_, kSeeThroughModels, true, space);
+        for (const Batch& b : spriteBatches_)
+            damage_.AddTriangles(kSprites, space, b.data,
+                                 Digest().Add(b.texture ? b.texture->serial() : 0).Add(b.blend).value());
+        damage_.AddTriangles(kWorldTexts, space, worldText_.data(), 0);
+    }
+    if (interface) interface->AddDamage(damage_, kInterface);
+    return damage_.Finish();
+}
+
 void Renderer::Render(scene::World& world, int width, int height) {
     stats_ = {};
+    redrawn_ = {};
+    if (width <= 0 || height <= 0) return;
     const Camera* camera = Camera::Viewing(world);
     const SkyPtr sky = SceneSky(world);
-    gl::Viewport(0, 0, width, height);
-    gl::Enable(GL_DEPTH_TEST);
-    gl::DepthFunc(GL_LEQUAL);
-    gl::DepthMask(GL_TRUE);
-    // The colour needs no clear: the dome covers every pixel.
-    gl::Clear(GL_DEPTH_BUFFER_BIT);
-    if (width <= 0 || height <= 0) return;
 
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     glm::mat4 view, projection, cameraWorld;
@@ -340,28 +387,57 @@ void Renderer::Render(scene::World& world, int width, int height) {
     const glm::mat4 viewProjection = projection * view;
     const double time = core::Clock::Exists() ? core::Clock::Get().Time() : 0.0;
 
+    // Everything the frame will draw is gathered before any of it is, to know what changed.
     for (Batch& b : spriteBatches_) b.data.Clear();
     worldText_.Clear();
-    DrawDome(*sky, eye, viewProjection);
-    if (gradientAndOverlayOnly || !worldReady_) {
-        DrawOverlay(width, height);
-        return;
+    const bool drawWorld = !gradientAndOverlayOnly && worldReady_;
+    if (drawWorld) {
+        models_.Collect(world);
+        skyMesh_.BuildSprites(*sky, eye, time,
+                              [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
+        CollectSprites(world, cameraWorld);
+        std::stable_sort(spriteBatches_.begin(), spriteBatches_.end(), [](const Batch& a, const Batch& b) {
+            return a.blend == BlendMode::Alpha && b.blend == BlendMode::Additive;
+        });
     }
-    models_.Collect(world);
+    if (interface && paintInterface) paintInterface(*interface, width, height);
+    const ScreenRect whole{0, 0, width, height};
+    redrawn_ =
+        partialRedraw ? WorkOutDamage(world, *sky, eye, viewProjection, {width, height}, drawWorld) : whole;
+    // Nothing changed: the framebuffer holds this frame already.
+    if (redrawn_.empty()) return;
+    const bool part = redrawn_ != whole;
+    if (part) {
+        gl::Enable(GL_SCISSOR_TEST);
+        gl::Scissor(redrawn_.x0, redrawn_.y0, redrawn_.x1 - redrawn_.x0, redrawn_.y1 - redrawn_.y0);
+    }
+    gl::Viewport(0, 0, width, height);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_TRUE);
+    // The colour needs no clear: the dome covers every pixel.
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    DrawDome(*sky, eye, viewProjection);
+    if (drawWorld) DrawWorld(world, *sky, eye, viewProjection);
+    DrawOverlay();
+    if (part) gl::Disable(GL_SCISSOR_TEST);
+}
 
+void Renderer::DrawWorld(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
+                         const glm::mat4& viewProjection) {
     // NOTE: faces are wound clockwise seen from outside in the left-handed world; the Z flip
     // of the projection mirrors that back to counter-clockwise on screen.
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CCW);
     gl::ActiveTexture(GL_TEXTURE0);
-    UseLit(opaque_, *sky, viewProjection, eye);
+    UseLit(opaque_, sky, viewProjection, eye);
 
     const auto statics = world.FindObjectsOfType<StaticGeometry>();
     const Frustum frustum = Frustum::FromViewProjection(viewProjection);
     for (StaticGeometry* g : statics)
         if (g->isActiveAndEnabled())
-            g->Cull(frustum, eye, sky->fogStart + std::max(sky->fogEnd - sky->fogStart, 0.001f));
+            g->Cull(frustum, eye, sky.fogStart + std::max(sky.fogEnd - sky.fogStart, 0.001f));
     auto drawStatics = [&](bool transparent) {
         for (StaticGeometry* g : statics) {
             if (!g->isActiveAndEnabled()) continue;
@@ -384,25 +460,21 @@ void Renderer::Render(scene::World& world, int width, int height) {
         }
     };
     drawStatics(false);
-    models_.Draw(false, *sky, viewProjection, eye, white_, stats_);
-    DrawSkySprites(*sky, eye, viewProjection, time);
+    models_.Draw(false, sky, viewProjection, eye, white_, stats_);
+    DrawSkySprites(viewProjection);
     gl::Enable(GL_CULL_FACE);
-    UseLit(seeThrough_, *sky, viewProjection, eye);
+    UseLit(seeThrough_, sky, viewProjection, eye);
     gl::DepthMask(GL_FALSE);
     drawStatics(true);
-    models_.Draw(true, *sky, viewProjection, eye, white_, stats_);
+    models_.Draw(true, sky, viewProjection, eye, white_, stats_);
 
-    CollectSprites(world, cameraWorld);
     gl::Disable(GL_CULL_FACE);
     gl::UseProgram(sprite_);
     gl::UniformMatrix4fv(spViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl::Uniform1i(spTex_, 0);
-    SetUniform3(spFogColor_, sky->fogColor);
+    SetUniform3(spFogColor_, sky.fogColor);
     SetUniform3(spCameraPos_, eye);
-    gl::Uniform2f(spFog_, sky->fogStart, sky->fogEnd);
-    std::stable_sort(spriteBatches_.begin(), spriteBatches_.end(), [](const Batch& a, const Batch& b) {
-        return a.blend == BlendMode::Alpha && b.blend == BlendMode::Additive;
-    });
+    gl::Uniform2f(spFog_, sky.fogStart, sky.fogEnd);
     for (Batch& b : spriteBatches_) {
         if (b.data.empty()) continue;
         b.mesh->Upload(b.data, true);
@@ -412,17 +484,18 @@ void Renderer::Render(scene::World& world, int width, int height) {
         ++stats_.drawCalls;
         stats_.triangles += b.data.triangleCount();
     }
-    worldText_.Draw(viewProjection, eye, *sky, stats_);
+    worldText_.Draw(viewProjection, eye, sky, stats_);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     gl::BindVertexArray(0);
-    DrawOverlay(width, height);
 }
 
-void Renderer::DrawOverlay(int width, int height) {
-    if (!overlay) return;
+void Renderer::DrawOverlay() {
+    if (!interface) return;
     gl::Disable(GL_DEPTH_TEST);
-    overlay(width, height, stats_);
+    interface->Draw();
+    stats_.drawCalls += static_cast<std::uint32_t>(interface->stats().drawCalls);
+    stats_.triangles += static_cast<std::uint64_t>(interface->stats().triangles);
     gl::Enable(GL_DEPTH_TEST);
 }
 

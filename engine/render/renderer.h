@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/frame_damage.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/gl.h"
 #include "engine/render/image_file.h"
@@ -15,6 +16,7 @@
 #include "engine/render/model_drawer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
+#include "engine/render/ui_renderer.h"
 #include "engine/render/warm_up.h"
 #include "engine/render/world_text_drawer.h"
 
@@ -49,9 +51,21 @@ class Renderer {
     Image ReadPixels(int width, int height) const;
     const FrameStats& stats() const { return stats_; }
 
-    // Drawn last, over the 3D view, with depth testing off (the 2D interface). It may add
-    // its draw calls and triangles to the frame's statistics.
-    std::function<void(int width, int height, FrameStats& stats)> overlay;
+    // The 2D interface over the 3D view: `paintInterface` fills `interface` with the frame's
+    // shapes before anything is drawn, so that what changed there counts in what is redrawn,
+    // and the shapes are drawn last, with depth testing off. Its draws count in stats().
+    UiRenderer* interface = nullptr;
+    std::function<void(UiRenderer& ui, int width, int height)> paintInterface;
+
+    // Redraws only the pixels that can differ from the frame drawn before, which the
+    // framebuffer must still hold: a window shown by copying from its back buffer, never by
+    // swapping it, or an offscreen one.
+    bool partialRedraw = false;
+    // The next frame is drawn whole: something else drew into the framebuffer (the warm-up).
+    void RedrawAll() { damage_.RedrawAll(); }
+    // The pixels the last Render drew: all of them without partialRedraw, none when nothing
+    // on screen changed.
+    const ScreenRect& redrawn() const { return redrawn_; }
 
     // Adds the draws that put every program of this renderer through every state it draws
     // in; `textureAssets` are the pictures the scenes will bring, each a kind of texture.
@@ -75,10 +89,14 @@ class Renderer {
     };
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
     void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection);
-    void DrawSkySprites(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
-                        double time);
-    void DrawOverlay(int width, int height);
+    void DrawSkySprites(const glm::mat4& viewProjection);
+    void DrawWorld(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
+                   const glm::mat4& viewProjection);
+    void DrawOverlay();
     void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
+    // What the frame about to be drawn brings, against the last one: the pixels to redraw.
+    ScreenRect WorkOutDamage(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
+                             const glm::mat4& viewProjection, glm::ivec2 size, bool drawWorld);
     void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection,
                 const glm::vec3& eye);
     void BindTexture(const TexturePtr& texture);
@@ -101,6 +119,8 @@ class Renderer {
     WorldTextDrawer worldText_;
     Mesh warmTriangle_;  // the warm-up's draw: one triangle in a corner of the frame
     FrameStats stats_;
+    FrameDamage damage_;
+    ScreenRect redrawn_;
 };
 
 }  // namespace engine::render

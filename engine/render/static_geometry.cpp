@@ -1,6 +1,7 @@
 #include "engine/render/static_geometry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <unordered_map>
 
@@ -274,6 +275,8 @@ void StaticGeometry::SetBlocks(const std::vector<StaticBlock>& blocks, const std
     }
     dirty_ = true;
     meshesFreed_ = false;
+    static std::atomic<std::uint64_t> revisions{0};
+    revision_ = ++revisions;
 }
 
 std::optional<float> StaticGeometry::GroundBelow(const glm::vec3& p) const {

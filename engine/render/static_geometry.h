@@ -71,6 +71,8 @@ class StaticGeometry : public scene::Behaviour {
     const StaticGeometryBuilder::Result& result() const { return result_; }
     bool holdsMeshes() const { return !meshesFreed_; }
     const std::vector<StaticBlock>& blocks() const { return blocks_; }
+    // Changes with every SetBlocks, of any course in the run: equal revisions, the same course.
+    std::uint64_t revision() const { return revision_; }
 
     // The top of the highest block under `point` (its x and z inside the block, its top no
     // higher than the point), for the shadows under characters.
@@ -104,6 +106,7 @@ class StaticGeometry : public scene::Behaviour {
     std::vector<bool> fogProof_;  // per bucket: its material glows through the fog
     bool dirty_ = false;
     bool meshesFreed_ = false;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::render

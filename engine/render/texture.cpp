@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <vector>
@@ -50,6 +51,8 @@ Image Checked(Image image) {
 
 Texture::Texture(Image image, std::string name, ImageSource source)
     : image_(Checked(std::move(image))), name_(std::move(name)), source_(std::move(source)) {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
     Live().insert(this);
 }
 

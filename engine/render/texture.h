@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class Texture {
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     const std::string& name() const { return name_; }
+    // Unique to this texture for the whole run (an address may come back for another one).
+    std::uint64_t serial() const { return serial_; }
     bool smooth = false;    // linear magnification (text, soft sprites)
     bool mipmapped = true;  // false: one level, sampled as is (interface sheets, the font)
     bool redOnly = false;   // only the red channel goes to the GPU (one byte a pixel)
@@ -54,6 +57,7 @@ class Texture {
     std::string name_;
     ImageSource source_;
     GLuint id_ = 0;
+    std::uint64_t serial_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

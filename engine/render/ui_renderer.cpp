@@ -155,6 +155,8 @@ void UiRenderer::Begin(int width, int height) {
     commands_.clear();
     items_.clear();
     views_.clear();
+    draws_.clear();
+    drawn_.clear();
     depth_ = false;
     stats_ = {};
 }
@@ -316,8 +318,39 @@ void UiRenderer::Use(const Program& program, const glm::mat4& viewProjection) {
 }
 
 void UiRenderer::End() {
-    if (vertices_.empty() || views_.empty() || !text_.id) return;
     Plan();
+}
+
+void UiRenderer::AddDamage(FrameDamage& damage, std::size_t pass) {
+    if (drawn_.empty() || views_.empty()) return;
+    std::vector<std::uint32_t>& spaces = damageSpaces_;
+    spaces.assign(views_.size(), ~0u);
+    std::uint32_t screen = ~0u;
+    for (const Command& cmd : draws_) {
+        std::uint32_t& space = spaces[cmd.view];
+        if (space == ~0u) space = damage.AddSpace(views_[cmd.view]);
+        const std::uint64_t look = Digest()
+                                       .Add(cmd.text)
+                                       .Add(cmd.model)
+                                       .Add(cmd.depth)
+                                       .Add(cmd.texture ? cmd.texture->serial() : 0)
+                                       .value();
+        if (cmd.model) {
+            // Models clear the depth of the whole frame before they draw.
+            if (screen == ~0u) screen = damage.AddSpace(glm::mat4(1.0f));
+            damage.Add(pass, look, screen, glm::vec3(-1.0f), glm::vec3(1.0f));
+        }
+        for (std::size_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
+            const UiVertex* v = &drawn_[i];
+            glm::vec3 min = glm::min(glm::min(v[0].position, v[1].position), v[2].position);
+            glm::vec3 max = glm::max(glm::max(v[0].position, v[1].position), v[2].position);
+            damage.Add(pass, Digest().Add(look).Bytes(v, 3 * sizeof(UiVertex)).value(), space, min, max);
+        }
+    }
+}
+
+void UiRenderer::Draw() {
+    if (drawn_.empty() || views_.empty() || !text_.id) return;
     gl::Viewport(0, 0, size_.x, size_.y);
     BeginDraws(drawn_.data(), drawn_.size());
     for (const Command& cmd : draws_) {

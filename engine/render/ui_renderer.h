@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/font.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/gl.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -61,7 +62,12 @@ class UiRenderer {
     // depth-tested among themselves and drawn over everything added before: block models
     // standing in the interface. One call is one draw.
     void AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles);
+    // The frame's shapes are all in: works out how they are drawn (no GL needed).
     void End();
+    // Draws the shapes of the frame End closed; needs the GL context.
+    void Draw();
+    // Every triangle Draw will draw, as an item of `pass` in drawing order.
+    void AddDamage(FrameDamage& damage, std::size_t pass);
 
     // Adds the draws that put the interface program through every state End draws in, models
     // standing in the interface with each of `textureAssets`.
@@ -123,6 +129,7 @@ class UiRenderer {
     std::vector<Command> draws_;
     std::vector<UiVertex> drawn_;
     std::vector<glm::mat4> views_;
+    std::vector<std::uint32_t> damageSpaces_;  // per view, its space in the frame's damage
     bool depth_ = false;
     glm::ivec2 size_{0};
     UiStats stats_;

@@ -35,6 +35,8 @@ class WorldTextDrawer {
     bool Init(GlApi api, std::string* error);
     void Clear() { data_.Clear(); }
     void Add(const WorldText& text, const glm::vec3& right, const glm::vec3& up);
+    // The quads added since Clear.
+    const MeshData& data() const { return data_; }
     // Draws what was added, blended and fogged like the other sprites, and counts it in `stats`.
     void Draw(const glm::mat4& viewProjection, const glm::vec3& eye, const SkyLook& sky, FrameStats& stats);
     // Draws `mesh` (clip-space positions) in the state Draw uses, to warm the program up.

@@ -1,0 +1,167 @@
+#include "engine/render/frame_damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/mesh.h"
+
+namespace engine::render {
+
+void ScreenRect::Include(const ScreenRect& other) {
+    if (other.empty()) return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    x0 = std::min(x0, other.x0);
+    y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1);
+    y1 = std::max(y1, other.y1);
+}
+
+namespace {
+constexpr std::uint64_t kOdd = 0x87C37B91114253D5ull;
+
+std::uint64_t RotateLeft(std::uint64_t x, int by) {
+    return (x << by) | (x >> (64 - by));
+}
+
+// Spreads every bit of `x` over all of the result (MurmurHash3's finaliser).
+std::uint64_t Avalanche(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    x ^= x >> 33;
+    return x;
+}
+}  // namespace
+
+Digest& Digest::Bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t h = state_;
+    for (; size >= 8; p += 8, size -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = RotateLeft(h ^ (word * kOdd), 31) * 5 + 0x52DCE729;
+    }
+    if (size > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, size);
+        h = RotateLeft(h ^ (word * kOdd) ^ (static_cast<std::uint64_t>(size) << 59), 31) * 5 + 0x52DCE729;
+    }
+    state_ = h;
+    return *this;
+}
+
+std::uint64_t Digest::value() const {
+    return Avalanche(state_);
+}
+
+void FrameDamage::Begin(std::uint64_t fixed, glm::ivec2 size, std::size_t passes) {
+    current_.fixed = fixed;
+    current_.size = size;
+    current_.passes.resize(passes);
+    for (std::vector<Item>& pass : current_.passes) pass.clear();
+    current_.spaces.clear();
+    current_.spaceDigests.clear();
+}
+
+std::uint32_t FrameDamage::AddSpace(const glm::mat4& toClip) {
+    current_.spaces.push_back(toClip);
+    current_.spaceDigests.push_back(Digest().Add(toClip).value());
+    return static_cast<std::uint32_t>(current_.spaces.size() - 1);
+}
+
+void FrameDamage::Add(std::size_t pass, std::uint64_t digest, std::uint32_t space, const glm::vec3& min,
+                      const glm::vec3& max) {
+    const std::uint64_t where = space < current_.spaceDigests.size() ? current_.spaceDigests[space] : 0;
+    current_.passes[pass].push_back({Digest().Add(digest).Add(where).value(), space, min, max});
+}
+
+void FrameDamage::AddTriangles(std::size_t pass, std::uint32_t space, const MeshData& mesh, std::uint64_t look) {
+    const std::size_t vertices = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Digest digest;
+        digest.Add(look);
+        glm::vec3 min(INFINITY), max(-INFINITY);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t index = mesh.indices[i + k];
+            if (index >= vertices) continue;  // never drawn from: the upload leaves it out too
+            const Vertex& v = mesh.vertices[index];
+            digest.Add(v);
+            min = glm::min(min, v.position);
+            max = glm::max(max, v.position);
+        }
+        if (min.x <= max.x) Add(pass, digest.value(), space, min, max);
+    }
+}
+
+ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
+    const ScreenRect whole{0, 0, frame.size.x, frame.size.y};
+    if (item.space >= frame.spaces.size()) return whole;
+    const glm::mat4& toClip = frame.spaces[item.space];
+    glm::vec4 corners[8];
+    for (int c = 0; c < 8; ++c)
+        corners[c] = toClip * glm::vec4((c & 1) ? item.max.x : item.min.x, (c & 2) ? item.max.y : item.min.y,
+                                        (c & 4) ? item.max.z : item.min.z, 1.0f);
+    // Only the part of the box in front of the eye can show; nearer than any near plane is
+    // clipped away. Its corners there and where its edges cross into it bound what it covers.
+    constexpr float kNear = 1e-4f;
+    glm::vec2 lo(INFINITY), hi(-INFINITY);
+    auto include = [&](const glm::vec4& clip) {
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    };
+    for (int c = 0; c < 8; ++c) {
+        if (corners[c].w >= kNear) include(corners[c]);
+        for (int axis = 1; axis < 8; axis <<= 1) {
+            const int other = c | axis;
+            if (other == c) continue;
+            const glm::vec4 &a = corners[c], &b = corners[other];
+            if ((a.w < kNear) != (b.w < kNear)) include(glm::mix(a, b, (kNear - a.w) / (b.w - a.w)));
+        }
+    }
+    if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};  // wholly behind the eye: draws nothing
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
+        return whole;
+    // Two pixels of margin: the rasteriser's rounding, and smooth filtering at an edge.
+    constexpr float kMargin = 2.0f;
+    const glm::vec2 size(frame.size);
+    const glm::vec2 from = glm::clamp(glm::floor((glm::max(lo, -2.0f) * 0.5f + 0.5f) * size - kMargin),
+                                      glm::vec2(0.0f), size);
+    const glm::vec2 to = glm::clamp(glm::ceil((glm::min(hi, 2.0f) * 0.5f + 0.5f) * size + kMargin),
+                                    glm::vec2(0.0f), size);
+    return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x), static_cast<int>(to.y)};
+}
+
+ScreenRect FrameDamage::Finish() {
+    const ScreenRect whole{0, 0, current_.size.x, current_.size.y};
+    const bool redrawAll = all_ || last_.fixed != current_.fixed || last_.size != current_.size ||
+                           last_.passes.size() != current_.passes.size();
+    ScreenRect damage;
+    if (redrawAll) {
+        damage = whole;
+    } else {
+        for (std::size_t p = 0; p < current_.passes.size(); ++p) {
+            const std::vector<Item>& was = last_.passes[p];
+            const std::vector<Item>& now = current_.passes[p];
+            const std::size_t shorter = std::min(was.size(), now.size());
+            std::size_t head = 0;
+            while (head < shorter && was[head].digest == now[head].digest) ++head;
+            std::size_t tail = 0;
+            while (tail < shorter - head && was[was.size() - 1 - tail].digest == now[now.size() - 1 - tail].digest)
+                ++tail;
+            for (std::size_t i = head; i + tail < was.size(); ++i) damage.Include(Bounds(last_, was[i]));
+            for (std::size_t i = head; i + tail < now.size(); ++i) damage.Include(Bounds(current_, now[i]));
+            if (damage == whole) break;
+        }
+    }
+    all_ = false;
+    std::swap(last_, current_);
+    return damage;
+}
+
+}  // namespace engine::render
