@@ -19,7 +19,8 @@ class PartialPresent {
     void Show(const render::ScreenRect& rect) const;
 
   private:
-    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                                   int height);
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
     CopySubBuffer copy_ = nullptr;

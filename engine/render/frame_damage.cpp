@@ -80,7 +80,8 @@ void FrameDamage::Add(std::size_t pass, std::uint64_t digest, std::uint32_t spac
     current_.passes[pass].push_back({Digest().Add(digest).Add(where).value(), space, min, max});
 }
 
-void FrameDamage::AddTriangles(std::size_t pass, std::uint32_t space, const MeshData& mesh, std::uint64_t look) {
+void FrameDamage::AddTriangles(std::size_t pass, std::uint32_t space, const MeshData& mesh,
+                               std::uint64_t look) {
     const std::size_t vertices = mesh.vertices.size();
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         Digest digest;
@@ -130,11 +131,12 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
     // Two pixels of margin: the rasteriser's rounding, and smooth filtering at an edge.
     constexpr float kMargin = 2.0f;
     const glm::vec2 size(frame.size);
-    const glm::vec2 from = glm::clamp(glm::floor((glm::max(lo, -2.0f) * 0.5f + 0.5f) * size - kMargin),
-                                      glm::vec2(0.0f), size);
-    const glm::vec2 to = glm::clamp(glm::ceil((glm::min(hi, 2.0f) * 0.5f + 0.5f) * size + kMargin),
-                                    glm::vec2(0.0f), size);
-    return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x), static_cast<int>(to.y)};
+    const glm::vec2 from =
+        glm::clamp(glm::floor((glm::max(lo, -2.0f) * 0.5f + 0.5f) * size - kMargin), glm::vec2(0.0f), size);
+    const glm::vec2 to =
+        glm::clamp(glm::ceil((glm::min(hi, 2.0f) * 0.5f + 0.5f) * size + kMargin), glm::vec2(0.0f), size);
+    return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+            static_cast<int>(to.y)};
 }
 
 ScreenRect FrameDamage::Finish() {
@@ -152,7 +154,8 @@ ScreenRect FrameDamage::Finish() {
             std::size_t head = 0;
             while (head < shorter && was[head].digest == now[head].digest) ++head;
             std::size_t tail = 0;
-            while (tail < shorter - head && was[was.size() - 1 - tail].digest == now[now.size() - 1 - tail].digest)
+            while (tail < shorter - head &&
+                   was[was.size() - 1 - tail].digest == now[now.size() - 1 - tail].digest)
                 ++tail;
             for (std::size_t i = head; i + tail < was.size(); ++i) damage.Include(Bounds(last_, was[i]));
             for (std::size_t i = head; i + tail < now.size(); ++i) damage.Include(Bounds(current_, now[i]));

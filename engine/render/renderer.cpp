@@ -402,8 +402,12 @@ void Renderer::Render(scene::World& world, int width, int height) {
     }
     if (interface && paintInterface) paintInterface(*interface, width, height);
     const ScreenRect whole{0, 0, width, height};
-    redrawn_ =
-        partialRedraw ? WorkOutDamage(world, *sky, eye, viewProjection, {width, height}, drawWorld) : whole;
+    if (partialRedraw) {
+        redrawn_ = WorkOutDamage(world, *sky, eye, viewProjection, {width, height}, drawWorld);
+    } else {
+        redrawn_ = whole;
+        damage_.RedrawAll();  // should it be switched on, its first frame has nothing to go by
+    }
     // Nothing changed: the framebuffer holds this frame already.
     if (redrawn_.empty()) return;
     const bool part = redrawn_ != whole;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -22,6 +24,11 @@
 #include "engine/render/static_geometry.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/render/warm_up.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -453,4 +460,87 @@ TEST_F(RenderImageTest, WarmUpCoversEveryProgramAndLeavesTheFrameAsItWas) {
     EXPECT_EQ(gl::GetError(), static_cast<GLenum>(GL_NO_ERROR));
     const Image after = Draw();
     EXPECT_TRUE(after.rgba == before.rgba) << "the warm-up changed the frame";
+}
+
+// A frame that redraws only what changed comes out exactly as one drawn whole, step after step:
+// a figure posed anew, a box moved, then gone, particles moving, the interface changing; it draws
+// nothing when nothing changed and everything when the camera moves.
+TEST_F(RenderImageTest, RedrawingWhatChangedMatchesRedrawingEverything) {
+    BuildScene();
+    UiRenderer ui;
+    std::string error;
+    ASSERT_TRUE(ui.Init(shell_.glApi(), &error)) << error;
+    engine::ui::Image* badge = nullptr;
+    engine::ui::Text* label = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        auto* canvas = world().CreateObject("Canvas");
+        canvas->AddBehaviour<engine::ui::RectTransform>();
+        canvas->AddBehaviour<engine::ui::Canvas>();
+        auto* image = world().CreateObject("Badge", canvas);
+        image->AddBehaviour<engine::ui::RectTransform>()->Size({120, 80}).At({-500, 300});
+        badge = image->AddBehaviour<engine::ui::Image>();
+        badge->color = {0.9f, 0.3f, 0.2f, 0.8f};
+        auto* text = world().CreateObject("Label", canvas);
+        text->AddBehaviour<engine::ui::RectTransform>()->Size({300, 80}).At({400, -300});
+        label = text->AddBehaviour<engine::ui::Text>();
+        label->text = "12";
+    }
+    renderer_->interface = &ui;
+    renderer_->paintInterface = [this](UiRenderer& r, int w, int h) {
+        engine::ui::PaintCanvases(world(), r, {w, h});
+    };
+    renderer_->partialRedraw = true;
+    auto* emitter = world().FindObjectOfType<ParticleEmitter>();
+    emitter->Play();
+    auto* animator = world().FindObjectOfType<engine::anim::Animator>();
+    engine::scene::Object* box = &world().FindObjectOfType<BoxVisual>()->object();
+    engine::scene::Object* cam = &world().FindObjectOfType<Camera>()->object();
+
+    const long long whole = static_cast<long long>(kWidth) * kHeight;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        long long least, most;  // pixels redrawn
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, whole, whole},
+        {"nothing changed", [] {}, 0, 0},
+        {"figure posed", [&] { animator->Advance(0.1f); }, 1, whole / 3},
+        {"box moved",
+         [&] {
+             box->transform().SetPosition({0.8f, 0.5f, 2});
+         },
+         1, whole / 3},
+        {"particles moved", [&] { emitter->Simulate(1.0f / 30.0f); }, 1, whole / 3},
+        {"badge recoloured",
+         [&] {
+             badge->color = {0.2f, 0.3f, 0.9f, 0.8f};
+         },
+         1, whole / 3},
+        {"label longer", [&] { label->text = "1234"; }, 1, whole / 3},
+        {"box gone", [&] { box->SetActive(false); }, 1, whole / 3},
+        {"camera moved",
+         [&] {
+             cam->transform().SetPosition({0.3f, 4, -7});
+         },
+         whole, whole},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const Image part = Draw();
+        const long long redrawn = renderer_->redrawn().area();
+        EXPECT_GE(redrawn, step.least) << step.name;
+        EXPECT_LE(redrawn, step.most) << step.name;
+        renderer_->RedrawAll();
+        const Image all = Draw();
+        EXPECT_EQ(renderer_->redrawn().area(), whole);
+        ASSERT_EQ(part.rgba.size(), all.rgba.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < part.rgba.size(); i += 4)
+            if (std::memcmp(&part.rgba[i], &all.rgba[i], 4) != 0) ++differ;
+        EXPECT_EQ(differ, 0u) << step.name;
+        if (differ)
+            WritePng((dir_.path().parent_path() / "zarn_partial_redraw_actual.png").string(), part, nullptr);
+    }
 }
