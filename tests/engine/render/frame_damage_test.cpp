@@ -37,14 +37,14 @@ ScreenRect SecondFrame(const std::vector<Shape>& first, const std::vector<Shape>
 
 // `actual` holds `expected` and is no more than a pixel larger on any side (float rounding).
 testing::AssertionResult About(const ScreenRect& actual, const ScreenRect& expected) {
-    if (expected.empty() ? actual.empty()
-                         : actual.x0 <= expected.x0 && actual.y0 <= expected.y0 && actual.x1 >= expected.x1 &&
-                               actual.y1 >= expected.y1 && actual.x0 >= expected.x0 - 1 &&
-                               actual.y0 >= expected.y0 - 1 && actual.x1 <= expected.x1 + 1 &&
-                               actual.y1 <= expected.y1 + 1)
+    if (expected.empty()
+            ? actual.empty()
+            : actual.x0 <= expected.x0 && actual.y0 <= expected.y0 && actual.x1 >= expected.x1 &&
+                  actual.y1 >= expected.y1 && actual.x0 >= expected.x0 - 1 && actual.y0 >= expected.y0 - 1 &&
+                  actual.x1 <= expected.x1 + 1 && actual.y1 <= expected.y1 + 1)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "redrawn " << actual.x0 << "," << actual.y0 << " - " << actual.x1
-                                       << "," << actual.y1;
+    return testing::AssertionFailure()
+           << "redrawn " << actual.x0 << "," << actual.y0 << " - " << actual.x1 << "," << actual.y1;
 }
 
 // Each expected rectangle is the shapes' pixels grown by the two pixels of margin.
@@ -65,7 +65,8 @@ TEST(FrameDamageTest, RedrawsWhatChangedBetweenTwoFrames) {
         {"a change in each pass", {a, b, inPassTwo}, {aMoved, b}, {8, 8, 212, 62}},
         {"a shape past the frame's edge", {a}, {a, Shape{0, 6, 390, 290, 500, 400}}, {388, 288, 400, 300}},
     };
-    for (const Case& test : cases) EXPECT_TRUE(About(SecondFrame(test.first, test.second), test.redrawn)) << test.name;
+    for (const Case& test : cases)
+        EXPECT_TRUE(About(SecondFrame(test.first, test.second), test.redrawn)) << test.name;
 }
 
 TEST(FrameDamageTest, AChangeOfTheFixedPartOrRedrawAllRedrawsEverything) {
@@ -84,9 +85,8 @@ TEST(FrameDamageTest, AChangeOfTheFixedPartOrRedrawAllRedrawsEverything) {
 // Under a camera, a box wholly behind the eye draws nothing; one reaching back past the eye is
 // bounded by the part in front of it, which still covers the view's centre.
 TEST(FrameDamageTest, BoxesBehindTheEyeAreClippedNotWholeScreen) {
-    const glm::mat4 camera =
-        glm::perspective(glm::radians(60.0f), float(kWidth) / kHeight, 0.1f, 100.0f) *
-        glm::lookAt(glm::vec3(0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+    const glm::mat4 camera = glm::perspective(glm::radians(60.0f), float(kWidth) / kHeight, 0.1f, 100.0f) *
+                             glm::lookAt(glm::vec3(0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
     auto redrawnFor = [&](glm::vec3 min, glm::vec3 max) {
         FrameDamage damage;
         for (int frame = 0; frame < 2; ++frame) {
