@@ -259,7 +259,8 @@ void Renderer::DrawSkySprites(const glm::mat4& viewProjection) {
     gl::DepthMask(GL_TRUE);
 }
 
-void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld) {
+void Renderer::CollectSprites(scene::World& world, const std::vector<StaticGeometry*>& statics,
+                              const glm::mat4& cameraWorld) {
     const glm::vec3 right = glm::normalize(glm::vec3(cameraWorld[0]));
     const glm::vec3 up = glm::normalize(glm::vec3(cameraWorld[1]));
     for (ParticleEmitter* e : world.FindObjectsOfType<ParticleEmitter>()) {
@@ -276,7 +277,6 @@ void Renderer::CollectSprites(scene::World& world, const glm::mat4& cameraWorld)
             AddSprite(batch.data, p.position, right, up, glm::vec2(size), uv, ToBytes(color));
         }
     }
-    const auto statics = world.FindObjectsOfType<StaticGeometry>();
     for (ModelRenderer* r : world.FindObjectsOfType<ModelRenderer>()) {
         if (!r->castShadow || !r->isActiveAndEnabled()) continue;
         const glm::vec3 feet = r->transform().position();
@@ -336,17 +336,17 @@ void AddMaterial(Digest& digest, const Material* m) {
 }
 }  // namespace
 
-ScreenRect Renderer::WorkOutDamage(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
-                                   const glm::mat4& viewProjection, glm::ivec2 size, bool drawWorld) {
+ScreenRect Renderer::WorkOutDamage(const std::vector<StaticGeometry*>& statics, const SkyLook& sky,
+                                   const glm::vec3& eye, const glm::mat4& viewProjection, glm::ivec2 size,
+                                   bool drawWorld) {
     Digest fixed;
     fixed.Add(size).Add(viewProjection).Add(eye).Add(drawWorld).Add(models_.tableGeneration());
     AddSky(fixed, sky);
-    if (drawWorld)
-        for (const StaticGeometry* g : world.FindObjectsOfType<StaticGeometry>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            fixed.Add(g->revision());
-            for (const MaterialPtr& m : g->materials) AddMaterial(fixed, m.get());
-        }
+    for (const StaticGeometry* g : statics) {
+        if (!g->isActiveAndEnabled()) continue;
+        fixed.Add(g->revision());
+        for (const MaterialPtr& m : g->materials) AddMaterial(fixed, m.get());
+    }
     damage_.Begin(fixed.value(), size, kDamagePasses);
     if (drawWorld) {
         const std::uint32_t space = damage_.AddSpace(viewProjection);
@@ -391,11 +391,13 @@ void Renderer::Render(scene::World& world, int width, int height) {
     for (Batch& b : spriteBatches_) b.data.Clear();
     worldText_.Clear();
     const bool drawWorld = !gradientAndOverlayOnly && worldReady_;
+    const std::vector<StaticGeometry*> statics =
+        drawWorld ? world.FindObjectsOfType<StaticGeometry>() : std::vector<StaticGeometry*>{};
     if (drawWorld) {
         models_.Collect(world);
         skyMesh_.BuildSprites(*sky, eye, time,
                               [](int shape) { return SheetUv(static_cast<ParticleShape>(shape)); });
-        CollectSprites(world, cameraWorld);
+        CollectSprites(world, statics, cameraWorld);
         std::stable_sort(spriteBatches_.begin(), spriteBatches_.end(), [](const Batch& a, const Batch& b) {
             return a.blend == BlendMode::Alpha && b.blend == BlendMode::Additive;
         });
@@ -403,7 +405,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
     if (interface && paintInterface) paintInterface(*interface, width, height);
     const ScreenRect whole{0, 0, width, height};
     if (partialRedraw) {
-        redrawn_ = WorkOutDamage(world, *sky, eye, viewProjection, {width, height}, drawWorld);
+        redrawn_ = WorkOutDamage(statics, *sky, eye, viewProjection, {width, height}, drawWorld);
     } else {
         redrawn_ = whole;
         damage_.RedrawAll();  // should it be switched on, its first frame has nothing to go by
@@ -422,13 +424,13 @@ void Renderer::Render(scene::World& world, int width, int height) {
     // The colour needs no clear: the dome covers every pixel.
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     DrawDome(*sky, eye, viewProjection);
-    if (drawWorld) DrawWorld(world, *sky, eye, viewProjection);
+    if (drawWorld) DrawWorld(statics, *sky, eye, viewProjection);
     DrawOverlay();
     if (part) gl::Disable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawWorld(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
-                         const glm::mat4& viewProjection) {
+void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky,
+                         const glm::vec3& eye, const glm::mat4& viewProjection) {
     // NOTE: faces are wound clockwise seen from outside in the left-handed world; the Z flip
     // of the projection mirrors that back to counter-clockwise on screen.
     gl::Enable(GL_CULL_FACE);
@@ -437,7 +439,6 @@ void Renderer::DrawWorld(scene::World& world, const SkyLook& sky, const glm::vec
     gl::ActiveTexture(GL_TEXTURE0);
     UseLit(opaque_, sky, viewProjection, eye);
 
-    const auto statics = world.FindObjectsOfType<StaticGeometry>();
     const Frustum frustum = Frustum::FromViewProjection(viewProjection);
     for (StaticGeometry* g : statics)
         if (g->isActiveAndEnabled())

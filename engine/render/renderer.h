@@ -27,6 +27,7 @@ class World;
 namespace engine::render {
 
 class Camera;
+class StaticGeometry;
 struct SkyLook;
 
 // Draws the loaded scenes from the active camera into the current GL framebuffer:
@@ -90,13 +91,16 @@ class Renderer {
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
     void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection);
     void DrawSkySprites(const glm::mat4& viewProjection);
-    void DrawWorld(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
+    // `statics`: the world's course geometry, looked up once a frame.
+    void DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky, const glm::vec3& eye,
                    const glm::mat4& viewProjection);
     void DrawOverlay();
-    void CollectSprites(scene::World& world, const glm::mat4& cameraWorld);
+    void CollectSprites(scene::World& world, const std::vector<StaticGeometry*>& statics,
+                        const glm::mat4& cameraWorld);
     // What the frame about to be drawn brings, against the last one: the pixels to redraw.
-    ScreenRect WorkOutDamage(scene::World& world, const SkyLook& sky, const glm::vec3& eye,
-                             const glm::mat4& viewProjection, glm::ivec2 size, bool drawWorld);
+    ScreenRect WorkOutDamage(const std::vector<StaticGeometry*>& statics, const SkyLook& sky,
+                             const glm::vec3& eye, const glm::mat4& viewProjection, glm::ivec2 size,
+                             bool drawWorld);
     void UseLit(const LitProgram& program, const SkyLook& sky, const glm::mat4& viewProjection,
                 const glm::vec3& eye);
     void BindTexture(const TexturePtr& texture);

@@ -229,7 +229,7 @@ void UiRenderer::AddPolygon(const UiVertex* corners, std::size_t count) {
     AddItem(corners, count, first);
 }
 
-void UiRenderer::Plan() {
+void UiRenderer::End() {
     draws_.clear();
     drawn_.clear();
     auto flat = [](const Command& c) { return !c.model && !c.depth; };
@@ -263,11 +263,6 @@ void UiRenderer::Plan() {
         }
         i = end;
     }
-}
-
-std::size_t UiRenderer::plannedDraws() {
-    Plan();
-    return draws_.size();
 }
 
 void UiRenderer::AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles) {
@@ -315,10 +310,6 @@ void UiRenderer::BeginDraws(const UiVertex* vertices, std::size_t count) {
 void UiRenderer::Use(const Program& program, const glm::mat4& viewProjection) {
     gl::UseProgram(program.id);
     gl::UniformMatrix4fv(program.viewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
-}
-
-void UiRenderer::End() {
-    Plan();
 }
 
 void UiRenderer::AddDamage(FrameDamage& damage, std::size_t pass) {

@@ -62,7 +62,8 @@ class UiRenderer {
     // depth-tested among themselves and drawn over everything added before: block models
     // standing in the interface. One call is one draw.
     void AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles);
-    // The frame's shapes are all in: works out how they are drawn (no GL needed).
+    // The frame's shapes are all in: works out how they are drawn (no GL needed), each flat
+    // screen's shapes in layers of one kind, the rest as added.
     void End();
     // Draws the shapes of the frame End closed; needs the GL context.
     void Draw();
@@ -79,8 +80,8 @@ class UiRenderer {
     const UiSprite& whiteSprite() const { return *white_; }
     const Font& font() const { return *font_; }
     const UiStats& stats() const { return stats_; }
-    // The draw calls End will make for the frame being built (batching checks, no GL needed).
-    std::size_t plannedDraws();
+    // The draw calls Draw will make for the frame End closed (batching checks, no GL needed).
+    std::size_t plannedDraws() const { return draws_.size(); }
     glm::ivec2 size() const { return size_; }
 
   private:
@@ -101,12 +102,9 @@ class UiRenderer {
     };
     Command& Current(bool text);
     void AddItem(const UiVertex* corners, std::size_t count, std::size_t first);
-    // Works out the frame's draws: each flat screen's shapes in layers of one kind, the rest
-    // as added; `drawn_` holds the vertices in drawing order.
-    void Plan();
     void Use(const Program& program, const glm::mat4& viewProjection);
     void UploadVertices(const UiVertex* vertices, std::size_t count);
-    // The state around every draw of End: blended, no culling, these vertices, the sheet and
+    // The state around every draw of Draw: blended, no culling, these vertices, the sheet and
     // the font bound.
     void BeginDraws(const UiVertex* vertices, std::size_t count);
     void DrawModels(const Command& cmd);
