@@ -14,7 +14,7 @@ namespace game::modes {
 // player's active body, kills on reach (no more often than AttackTime) and dies, with its
 // gold, when it walks into the safe zone. The target is taken again every second, so it
 // follows whichever rig is active and lets go while the player is dead; it then walks back
-// to its post, so a reborn player is not caught again where it fell. It joins the hunt
+// to its post, so a reborn player does not find it standing where it fell. It joins the hunt
 // ChaseDelay seconds after the course starts, so the chasers of a big fight come in waves.
 class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
   public:
