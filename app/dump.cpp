@@ -1,5 +1,6 @@
 #include "app/dump.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "game/frame/json_utils.h"
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
+#include "game/modes/level_fight.h"
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
@@ -128,6 +130,33 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                  {"running", race->racing()},
                  {"seconds", race->seconds()},
                  {"lead", race->lead() ? nlohmann::ordered_json(*race->lead()) : nlohmann::ordered_json()}};
+         }},
+        {"fight",
+         [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+             // A fight course: the phase (searching for TNT, luring the enemies into the safe
+             // zone, won once the last is dead), the TNT found, and each enemy.
+             const auto* fight = game::modes::LevelFight::Existing();
+             if (!fight) return;
+             const int tnt = static_cast<int>(fight->TntList.size());
+             const bool won = !fight->EnemyList.empty() && fight->totalEnemy() <= 0;
+             const char* phase = won ? "won" : fight->totalTnt() > 0 ? "searching" : "luring";
+             const auto* p = game::player::SteveController::Existing();
+             const engine::kit::Character* c = p ? p->ActiveCharacter() : nullptr;
+             nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+             for (const auto& handle : fight->EnemyList) {
+                 const game::modes::EnemyFight* e = handle.Get();
+                 if (!e) continue;
+                 const glm::vec3 at = e->transform().position();
+                 nlohmann::ordered_json row = {{"name", e->object().name()},
+                                               {"position", {at.x, at.y, at.z}},
+                                               {"alive", !e->isDeath()}};
+                 row["distance"] = c ? nlohmann::ordered_json(glm::distance(at, c->simulatedPosition()))
+                                     : nlohmann::ordered_json();
+                 enemies.push_back(std::move(row));
+             }
+             out["fight"] = {{"phase", phase},
+                             {"tnt", {{"found", tnt - std::max(0, fight->totalTnt())}, {"total", tnt}}},
+                             {"enemies", std::move(enemies)}};
          }},
     };
     count = std::size(table);

@@ -88,4 +88,24 @@ TEST(CourseReportTest, AScoreWellAboveTheCourseFiveLaterIsASpike) {
     EXPECT_GT(tools::coursebot::Score(hard), tools::coursebot::Score(easy));
 }
 
+// A fight's row: the bot's time and deaths, its closest enemy, the share of its time with
+// one near, and when the idle player died ("never" when it outlived the run).
+TEST(CourseReportTest, AFightRowTellsHowCloseTheEnemiesCameAndWhenStandingStillKills) {
+    tools::coursebot::RunResult bot;
+    bot.name = "Level_15";
+    bot.completed = true;
+    bot.seconds = 40.0;
+    bot.deaths = 2;
+    bot.closestEnemy = 0.84f;
+    bot.nearSeconds = 10.0;
+    tools::coursebot::RunResult idle;
+    idle.firstDeathSeconds = 12.25;
+    const auto f = tools::coursebot::MeasureFight(bot, idle);
+    EXPECT_EQ(f.number, 15);
+    EXPECT_FLOAT_EQ(f.nearShare, 0.25f);
+    const std::string table = tools::coursebot::FightTable({f, tools::coursebot::MeasureFight(bot, {})});
+    EXPECT_NE(table.find("| 15 | 40.0 | 2 | 0.8 | 25% | 12.2 |"), std::string::npos) << table;
+    EXPECT_NE(table.find("| 15 | 40.0 | 2 | 0.8 | 25% | never |"), std::string::npos) << table;
+}
+
 }  // namespace

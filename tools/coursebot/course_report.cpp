@@ -141,4 +141,36 @@ std::string ReportTable(const std::vector<CourseMeasures>& courses) {
     return out;
 }
 
+FightMeasures MeasureFight(const RunResult& bot, const RunResult& idle) {
+    FightMeasures m;
+    m.name = bot.name;
+    m.number = CourseNumber(bot.name);
+    m.completed = bot.completed;
+    m.seconds = bot.seconds;
+    m.deaths = bot.deaths;
+    m.closestEnemy = bot.closestEnemy;
+    m.nearShare = bot.seconds > 0.0 ? static_cast<float>(bot.nearSeconds / bot.seconds) : 0.0f;
+    m.idleDeath = idle.firstDeathSeconds;
+    return m;
+}
+
+std::string FightTable(const std::vector<FightMeasures>& fights) {
+    char head[256];
+    std::snprintf(head, sizeof head,
+                  "| Fight | Bot time (s) | Bot deaths | Closest enemy (blocks) | Enemy within %.0f blocks | "
+                  "Idle player dies at (s) |\n|---|---|---|---|---|---|\n",
+                  kNearEnemy);
+    std::string out = head;
+    for (const auto& f : fights) {
+        char idle[32] = "never";
+        if (f.idleDeath >= 0.0) std::snprintf(idle, sizeof idle, "%.1f", f.idleDeath);
+        char line[256];
+        std::snprintf(line, sizeof line, "| %d | %.1f%s | %d | %.1f | %.0f%% | %s |\n", f.number, f.seconds,
+                      f.completed ? "" : " (not completed)", f.deaths, f.closestEnemy, 100.0f * f.nearShare,
+                      idle);
+        out += line;
+    }
+    return out;
+}
+
 }  // namespace tools::coursebot

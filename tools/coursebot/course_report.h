@@ -24,6 +24,27 @@ struct CourseMeasures {
     double loadMilliseconds = 0.0;
 };
 
+// What a fight course asks of a player: how close the enemies came to the bot, how long they
+// were near it, and how soon they kill a player who stands still.
+struct FightMeasures {
+    std::string name;
+    int number = 0;
+    bool completed = false;
+    double seconds = 0.0;        // the bot's time to the win
+    int deaths = 0;              // the bot's
+    float closestEnemy = -1.0f;  // blocks
+    float nearShare = 0.0f;      // share of the bot's time with an enemy within kNearEnemy, 0..1
+    double idleDeath = -1.0;     // seconds until an idle player is killed, -1: never
+};
+
+// An idle player must die within this many seconds of a fight's start.
+inline constexpr double kIdleDeathLimit = 20.0;
+
+FightMeasures MeasureFight(const RunResult& bot, const RunResult& idle);
+
+// The fight table, as Markdown.
+std::string FightTable(const std::vector<FightMeasures>& fights);
+
 // Widest gap, narrowest landing and the envelope figures of a course's route.
 CourseMeasures Measure(const content::courses::CourseDef& course, const RunResult& run);
 

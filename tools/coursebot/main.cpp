@@ -3,6 +3,8 @@
 // One line per course; the exit code is 1 when any course cannot be completed. --report
 // prints the difficulty table instead (Markdown) and also fails when a course's score stands
 // more than M (default 5) above the course five numbers later: the curve may ease, never spike.
+// Fight courses get a table of their own, and fail when a player who stands still is not
+// killed within kIdleDeathLimit seconds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -65,21 +67,37 @@ int main(int argc, char** argv) {
     int failed = problems.empty() ? 0 : 1;
     const auto wallStart = std::chrono::steady_clock::now();
     std::vector<tools::coursebot::CourseMeasures> measures;
+    std::vector<tools::coursebot::FightMeasures> fights;
     for (const auto& name : names) {
         const auto r = tools::coursebot::PlayCourse(name, limit, 1);
+        const auto def = content::courses::RegisteredCourse(name);
         // The difficulty curve is the numbered courses'; the boss course only has to be beaten.
-        if (const auto def = content::courses::RegisteredCourse(name); def && def->finish)
-            measures.push_back(tools::coursebot::Measure(*def, r));
+        if (def && def->finish) measures.push_back(tools::coursebot::Measure(*def, r));
         if (!r.completed) failed = 1;
+        // Standing still in a fight is death, and soon.
+        double idleDeath = -1.0;
+        if (def && def->fight) {
+            const auto idle = tools::coursebot::PlayCourse(name, tools::coursebot::kIdleDeathLimit, 1,
+                                                           tools::coursebot::Player::Idle);
+            idleDeath = idle.firstDeathSeconds;
+            fights.push_back(tools::coursebot::MeasureFight(r, idle));
+            if (idleDeath < 0.0) {
+                std::fprintf(stderr, "%s: an idle player is still alive after %.0f s\n", name.c_str(),
+                             tools::coursebot::kIdleDeathLimit);
+                failed = 1;
+            }
+        }
         if (report) {
             if (!r.completed) std::fprintf(stderr, "%s: not completed: %s\n", name.c_str(), r.reason.c_str());
             continue;
         }
+        char idle[48] = "never";
+        if (idleDeath >= 0.0) std::snprintf(idle, sizeof idle, "%.1f s", idleDeath);
         const std::string fight =
-            r.tntInCourse
-                ? "  tnt " + std::to_string(r.tnt) + "/" + std::to_string(r.tntInCourse) + "  enemies " +
-                      std::to_string(r.enemies) + "/" + std::to_string(r.enemiesInCourse)
-                : "";
+            r.tntInCourse ? "  tnt " + std::to_string(r.tnt) + "/" + std::to_string(r.tntInCourse) +
+                                "  enemies " + std::to_string(r.enemies) + "/" +
+                                std::to_string(r.enemiesInCourse) + "  idle dies " + idle
+                          : "";
         std::printf(
             "%-10s %-13s time %6.1f s  deaths %2d  coins %3d/%-3d  gold %4d  checkpoints %d/%d%s%s%s\n",
             r.name.c_str(), r.completed ? "completed" : "NOT COMPLETED", r.seconds, r.deaths, r.coins,
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
     }
     if (report) {
         std::printf("%s", tools::coursebot::ReportTable(measures).c_str());
+        if (!fights.empty()) std::printf("\n%s", tools::coursebot::FightTable(fights).c_str());
         for (const auto& spike : tools::coursebot::Spikes(measures, margin)) {
             std::fprintf(stderr, "difficulty spike: %s\n", spike.c_str());
             failed = 1;
