@@ -10,6 +10,7 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_models.h"
 #include "game/frame/json_utils.h"
+#include "game/i18n/localization.h"
 #include "game/progression/animal_models.h"
 #include "game/progression/skin_models.h"
 
@@ -23,6 +24,7 @@ constexpr std::string_view kJoyStickDrag = "setting_control_joystick_drag";
 constexpr std::string_view kCamera = "setting_camera";
 constexpr std::string_view kCameraDistance = "setting_camera_distance";
 constexpr std::string_view kMode = "env_mode";
+constexpr std::string_view kLanguage = "setting_language";
 // The sound switches belong to the sound manager; the first run only turns them on.
 constexpr std::string_view kMusic = "music";
 constexpr std::string_view kSound = "sound";
@@ -137,6 +139,7 @@ void ZarnSave::SaveZarnConfig() {
 }
 
 void ZarnSave::Init() {
+    ApplyLanguage();
     // The first run's values stand or fall together: a kill half-way would otherwise run the
     // first run again over what it had stored, and unlock course 2 with nothing won.
     engine::prefs::Store::Batch firstRun(Prefs());
@@ -204,6 +207,21 @@ void ZarnSave::SetFirst() {
 void ZarnSave::SetSecond() {
     ZarnConfig.IsSecond = true;
     SaveZarnConfig();
+}
+
+void ZarnSave::SetLanguage(const std::string& code) {
+    if (!i18n::Localization::Use(code)) return;
+    Prefs().SetString(kLanguage, code);
+}
+
+std::string ZarnSave::GetLanguage() {
+    return Prefs().GetString(kLanguage);
+}
+
+void ZarnSave::ApplyLanguage() {
+    // A stored code no longer shipped (or damaged) falls back to the system's choice.
+    if (!i18n::Localization::Use(GetLanguage()))
+        i18n::Localization::Use(i18n::Localization::Pick(i18n::Localization::SystemLocales()));
 }
 
 void ZarnSave::SetSensitive(float val) {

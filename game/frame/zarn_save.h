@@ -37,6 +37,12 @@ class ZarnSave {
     // NOTE: the getters return values the game can use whatever the store holds: the
     // sensitivity lies in 0..1, the control and camera view are 0 or 1, the distance index >= 0.
     static void SetSensitive(float val);
+    // The player's language under its own key: empty until the player picks one, and the
+    // system's preferred language is used meanwhile. Setting it switches the texts at once.
+    static void SetLanguage(const std::string& code);
+    static std::string GetLanguage();
+    // Switches the texts to the stored language, else to the system's best match.
+    static void ApplyLanguage();
     // Whether a sensitivity was ever stored (a fresh store has none).
     static bool HasSensitive();
     static float GetSensitive();

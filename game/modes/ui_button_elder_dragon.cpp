@@ -5,6 +5,7 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
+#include "game/i18n/localization.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_confirm.h"
 
@@ -25,13 +26,13 @@ void UI_ButtonElderDragon::HandlePointerDown(const engine::ui::PointerEvent&) {
 }
 
 std::string UI_ButtonElderDragon::LockedMessage() {
-    return "PASS " + std::to_string(frame::Constants::MaxLevel) + " LEVEL TO ENTER ELDER GATE";
+    return i18n::TrFormat("elder.locked", {{"level", std::to_string(frame::Constants::MaxLevel)}});
 }
 
 void UI_ButtonElderDragon::OnPointerDown() {
     sound::SoundUtils::Click();
     if (!GameModels::IsEndLevel()) {
-        ui::PopupConfirm::Instance()->Show("MESSAGES", LockedMessage())->HideNo();
+        ui::PopupConfirm::Instance()->Show(i18n::Tr("common.messages"), LockedMessage())->HideNo();
         return;
     }
     ads::AdsInterContent::Instance()->Show_ButtonElderDragon();

@@ -5,6 +5,7 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
+#include "game/i18n/localization.h"
 #include "game/progression/popup_map.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_confirm.h"
@@ -53,7 +54,7 @@ void LevelSlot::Bubble() {
 void LevelSlot::OnClick() {
     if (!_isPlay) {
         sound::SoundUtils::Click();
-        ui::PopupConfirm::Instance()->Show("MESSAGES", kLockedMessage)->HideNo();
+        ui::PopupConfirm::Instance()->Show(i18n::Tr("common.messages"), i18n::Tr(kLockedMessage))->HideNo();
         return;
     }
     frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;

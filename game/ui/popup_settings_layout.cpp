@@ -2,17 +2,20 @@
 #include "game/ui/popup_settings.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/setting_camera_view.h"
 #include "game/ui/setting_control.h"
 #include "game/ui/setting_ghost.h"
+#include "game/ui/setting_language.h"
 #include "game/ui/setting_music.h"
 #include "game/ui/setting_sensitive.h"
 #include "game/ui/setting_sound.h"
@@ -67,10 +70,10 @@ T* Switch(Object* row) {
     auto* widget = track->AddBehaviour<T>();
     Object* on = S::Node(track, "TxtOn");
     S::Rect(on).Size({110.0f, 80.0f}).At({-50.0f, 0.0f});
-    S::AddText(on, "ON", S::kSmall + 4.0f, S::kGreen, false);
+    S::AddText(on, i18n::Tr("settings.on"), S::kSmall + 4.0f, S::kGreen, false);
     Object* off = S::Node(track, "TxtOff");
     S::Rect(off).Size({110.0f, 80.0f}).At({50.0f, 0.0f});
-    S::AddText(off, "OFF", S::kSmall + 4.0f, glm::vec4(0.45f, 0.42f, 0.40f, 1.0f), false);
+    S::AddText(off, i18n::Tr("settings.off"), S::kSmall + 4.0f, glm::vec4(0.45f, 0.42f, 0.40f, 1.0f), false);
     Object* knob = S::Node(track, "SwitchIcon");
     S::Rect(knob).Size({80.0f, 80.0f});
     S::AddImage(knob, "circle", S::kWhite)->raycastTarget = false;
@@ -86,7 +89,7 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
+    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1000.0f}, i18n::Tr("settings.title"));
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -94,20 +97,20 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
 
     Object* prev = nullptr;
     Object* next = nullptr;
-    Object* viewRow = SettingRow(list, "SettingCameraView", "VIEW", 0.0f);
+    Object* viewRow = SettingRow(list, "SettingCameraView", i18n::Tr("settings.view"), 0.0f);
     auto* view = viewRow->AddBehaviour<SettingCameraView>();
     view->TxtCamera = Selector(viewRow, prev, next);
     Bind(prev, view, &SettingCameraView::OnClickPrev);
     Bind(next, view, &SettingCameraView::OnClickNext);
 
-    Object* controlRow = SettingRow(list, "SettingControl", "CONTROLS", -115.0f);
+    Object* controlRow = SettingRow(list, "SettingControl", i18n::Tr("settings.controls"), -110.0f);
     auto* control = controlRow->AddBehaviour<SettingControl>();
     control->TxtControl = Selector(controlRow, prev, next);
     Bind(prev, control, &SettingControl::OnClickPrev);
     Bind(next, control, &SettingControl::OnClickNext);
     // The joystick's drag option, under the selector; shown for the joystick only.
     Object* config = S::Node(list, kJoyStickConfig);
-    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -205.0f});
+    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -195.0f});
     Object* box = S::Node(config, kJoyStickCheckBox);
     S::Rect(box).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({72.0f, 72.0f}).At({-110.0f, 0.0f});
     S::AddImage(box, "round", S::kWhite, engine::ui::Image::Type::Sliced);
@@ -118,12 +121,13 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     tick->SetActive(false);
     Object* boxLabel = S::Node(config, "Label");
     S::Rect(boxLabel).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 70.0f}).At({-200.0f, 0.0f});
-    auto* boxText = S::AddText(boxLabel, "JOYSTICK FOLLOWS THUMB", S::kSmall + 4.0f, S::kInk, false);
+    auto* boxText =
+        S::AddText(boxLabel, i18n::Tr("settings.joystick_follows"), S::kSmall + 4.0f, S::kInk, false);
     boxText->alignment = engine::ui::TextAnchor::MiddleRight;
     config->SetActive(false);
     control->JoyStickConfig = config;
 
-    Object* sensRow = SettingRow(list, "SettingSensitive", "SENSITIVITY", -290.0f);
+    Object* sensRow = SettingRow(list, "SettingSensitive", i18n::Tr("settings.sensitivity"), -275.0f);
     auto* sensitive = sensRow->AddBehaviour<SettingSensitive>();
     Object* track = S::Node(sensRow, "Slider");
     S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 40.0f}).At({-110.0f, 0.0f});
@@ -149,12 +153,22 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     S::Rect(sensText).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({90.0f, 80.0f}).At({0.0f, 0.0f});
     sensitive->TxtSensitive = S::AddText(sensText, "5", S::kHeading, S::kBlue, false);
 
-    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -400.0f));
-    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -510.0f));
-    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -620.0f));
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", i18n::Tr("settings.music"), -380.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", i18n::Tr("settings.sound"), -485.0f));
+    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", i18n::Tr("settings.ghost"), -590.0f));
+    std::vector<SettingBase*> widgets{view, control, sensitive, music, sound, ghost};
+    // The language builds the menu again when it changes, so only the menu's settings offer it:
+    // in a course that would end the run.
+    if (!isCallback) {
+        Object* languageRow = SettingRow(list, "SettingLanguage", i18n::Tr("settings.language"), -695.0f);
+        auto* language = languageRow->AddBehaviour<SettingLanguage>();
+        language->TxtLanguage = Selector(languageRow, prev, next);
+        Bind(prev, language, &SettingLanguage::OnClickPrev);
+        Bind(next, language, &SettingLanguage::OnClickNext);
+        widgets.push_back(language);
+    }
 
-    for (SettingBase* w :
-         std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost}) {
+    for (SettingBase* w : widgets) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }

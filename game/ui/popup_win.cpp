@@ -10,6 +10,7 @@
 #include "game/frame/game_models.h"
 #include "game/frame/game_save.h"
 #include "game/frame/string_utils.h"
+#include "game/i18n/localization.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/ad_requests.h"
@@ -81,10 +82,10 @@ void PopupWin::Show() {
     std::optional<engine::prefs::Store::Batch> oneWin(std::in_place, engine::prefs::Store::Get());
     GameModels::SetMaxLevel();
     const int level = GameModels::GetCurrentLevel();
-    SetText(TxtLevel, "LEVEL " + std::to_string(level));
+    SetText(TxtLevel, i18n::TrFormat("common.level_n", {{"level", std::to_string(level)}}));
 
     _totalGold = runGold;
-    SetText(TxtGoldClaim, std::to_string(_totalGold));
+    SetText(TxtGoldClaim, i18n::Localization::Number(_totalGold));
 
     // The stored best time is read before this run is recorded.
     const int runTime = manager ? manager->TotalTime : 0;
@@ -118,7 +119,7 @@ void PopupWin::OnClickX3Gold() {
         PopupWin* win = self.Get();
         if (!win || id != RewardIds::X3Gold || win->_x3Granted) return;
         win->_x3Granted = true;
-        SetText(win->TxtGoldClaim, std::to_string(win->_totalGold * 3));
+        SetText(win->TxtGoldClaim, i18n::Localization::Number(win->_totalGold * 3));
         // The first third was stored when the popup opened.
         GameModels::SetMoney(win->_totalGold * 2);
         if (UI_CollectEffect* effect = UI_CollectEffect::Existing()) effect->Show();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/frame/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/ui/popup_confirm.h"
 
 namespace game::ui {
@@ -11,7 +12,7 @@ namespace game::ui {
 void UI_CourseNotice::Start() {
     const std::string notice = std::exchange(frame::GameManager::CourseNotice, std::string());
     if (notice.empty()) return;
-    PopupConfirm::Instance()->Show(kTitle, notice)->HideNo()->EditTextYes("OK");
+    PopupConfirm::Instance()->Show(i18n::Tr(kTitle), notice)->HideNo()->EditTextYes(i18n::Tr("common.ok"));
 }
 
 }  // namespace game::ui
