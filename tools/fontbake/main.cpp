@@ -39,9 +39,10 @@ bool CheckTable(const Font& font, const std::string& file) {
     };
     for (const auto& [key, value] : (*doc)["strings"].items())
         if (value.is_string()) check("strings." + key, value.get<std::string>());
-    if (auto l = doc->find("language");
-        l != doc->end() && l->is_object() && l->contains("name") && (*l)["name"].is_string())
-        check("language.name", (*l)["name"].get<std::string>());
+    if (auto l = doc->find("language"); l != doc->end() && l->is_object())
+        for (const char* field : {"name", "grouping", "date", "time"})
+            if (l->contains(field) && (*l)[field].is_string())
+                check(std::string("language.") + field, (*l)[field].get<std::string>());
     return ok;
 }
 
