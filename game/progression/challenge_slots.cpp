@@ -4,6 +4,7 @@
 
 #include "game/frame/game_handle.h"
 #include "game/frame/string_utils.h"
+#include "game/i18n/localization.h"
 #include "game/progression/challenge_models.h"
 
 namespace game::progression {
@@ -23,7 +24,7 @@ void ChallengeOneSlot::ShowProgress() {
     // The stored time follows the session's clock; no course is recorded from here.
     M::UpdateChallengeOne(frame::GameHandle::Instance()->TotalTime, 0);
     const auto& owner = M::GetData().OwnerOne;
-    SetText(TxtDescription, M::COne.Description);
+    SetText(TxtDescription, i18n::Tr("challenges.description_1"));
     SetProgress(TxtTimer, frame::StringUtils::ConvertSecondTo_M_S(owner.TotalTime),
                 owner.TotalTime >= M::COne.TotalTime);
     const int levels = static_cast<int>(owner.LevelPassList.size());
@@ -41,7 +42,7 @@ void ChallengeOneSlot::Claim() {
 
 void ChallengeTwoSlot::ShowProgress() {
     const auto& owner = M::GetData().OwnerTwo;
-    SetText(TxtDescription, M::CTwo.Description);
+    SetText(TxtDescription, i18n::Tr("challenges.description_2"));
     SetProgress(TxtChest, OutOf(owner.TotalChest, M::CTwo.TotalChest),
                 owner.TotalChest >= M::CTwo.TotalChest);
 }
@@ -57,7 +58,7 @@ void ChallengeTwoSlot::Claim() {
 
 void ChallengeThreeSlot::ShowProgress() {
     const auto& owner = M::GetData().OwnerThree;
-    SetText(TxtDescription, M::CThree.Description);
+    SetText(TxtDescription, i18n::Tr("challenges.description_3"));
     SetProgress(TxtLevel, OutOf(owner.TotalLevel, M::CThree.TotalLevel),
                 owner.TotalLevel >= M::CThree.TotalLevel);
 }

@@ -117,7 +117,7 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     auto* slot = card->AddBehaviour<SkinSlot>();
     Preview(card, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {250.0f, 170.0f},
             {0.0f, -10.0f});
-    Label(card, "TxtName", std::string(art::SkinName(c.Id)), S::kSmall, S::kInk, {280.0f, 36.0f},
+    Label(card, "TxtName", i18n::Tr("skin.name_" + std::to_string(c.Id)), S::kSmall, S::kInk, {280.0f, 36.0f},
           {0.0f, 100.0f});
 
     Object* lock = S::Node(card, "LockIcon");
@@ -193,8 +193,8 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
         S::Rect(panel).Stretch();
         auto* slot = panel->AddBehaviour<AnimalSlot>();
         Preview(panel, "Preview", art::models::Pet(c.Id), items, {520.0f, 380.0f}, {0.0f, -20.0f});
-        Label(panel, "TxtName", std::string(art::PetName(c.Id)), S::kHeading, S::kInk, {600.0f, 70.0f},
-              {0.0f, 190.0f});
+        Label(panel, "TxtName", i18n::Tr("pet.name_" + std::to_string(c.Id)), S::kHeading, S::kInk,
+              {600.0f, 70.0f}, {0.0f, 190.0f});
         constexpr glm::vec2 button{420.0f, 120.0f};
         Object* buy =
             layout::IconCaptionButton(panel, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, button);
@@ -284,8 +284,8 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
         o->AddBehaviour<SkinClaimSlot>()->Id = c.Id;
         Preview(o, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {420.0f, 330.0f},
                 {0.0f, -10.0f});
-        Label(o, "TxtName", std::string(art::SkinName(c.Id)), S::kHeading, S::kInk, {700.0f, 70.0f},
-              {0.0f, 290.0f});
+        Label(o, "TxtName", i18n::Tr("skin.name_" + std::to_string(c.Id)), S::kHeading, S::kInk,
+              {700.0f, 70.0f}, {0.0f, 290.0f});
         popup->Slots.emplace_back(o->GetBehaviour<SkinClaimSlot>());
         o->SetActive(false);
     }
