@@ -128,6 +128,7 @@ bool Localization::Use(std::string_view code) {
     if (it == codes.end()) return false;
     const Table& table = Load(*it);
     if (table.entries.empty()) return false;
+    if (Shared().current != &table) engine::core::Log("[Localization] - texts in " + table.language.code);
     Shared().current = &table;
     return true;
 }
