@@ -95,10 +95,15 @@ void PlaceCharacter(engine::scene::World& world) {
 using game::ui::Bind;
 
 // A caption under an icon button, so every button of the menu reads at once.
+// The smallest an icon's caption shrinks to for a long word, still read at arm's length.
+constexpr float kCaptionMinSize = 22.0f;
+
 void Label(Object* button, const std::string& caption) {
     Object* text = UiStyle::Node(button, "Label");
     UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({220.0f, 44.0f}).At({0.0f, -4.0f});
     UiStyle::AddText(text, caption, UiStyle::kSmall)->wrap = false;
+    // A caption under an icon has no room to wrap: a long word in some languages shrinks.
+    text->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
 }
 
 }  // namespace
@@ -189,6 +194,7 @@ void BuildMenuScene(engine::scene::World& world) {
         Object* caption = S::Node(b, "Caption");
         S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
         S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
+        caption->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
         Bind(b, operation(entry.op));
         y -= kStep;
     }

@@ -126,7 +126,8 @@ UI_ButtonElderDragon* ElderDragonPrefabs::Gate(Object* parent) {
     Block(gate, "Keystone", {64.0f, 64.0f}, {0.0f, 128.0f}, glm::vec4(0.89f, 0.29f, 0.29f, 1.0f));
     Object* caption = S::Pill(gate, "Caption", {250.0f, 64.0f});
     S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, -20.0f});
-    Label(caption, "Text", i18n::Tr("elder.gate"), S::kSmall + 4.0f);
+    // The gate's name has the gate's width only: a long name in some languages shrinks.
+    Label(caption, "Text", i18n::Tr("elder.gate"), S::kSmall + 4.0f)->minFontSize = 22.0f;
     button->Gate = gate;
     return button;
 }

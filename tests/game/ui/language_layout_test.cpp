@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest,
                                             ::testing::Values(glm::vec2(1280, 720), glm::vec2(2400, 1080),
                                                               glm::vec2(2048, 1536))));
 
+// The smallest a text may shrink to for a long word: an icon's caption, read at arm's length.
+constexpr float kReadable = 22.0f;
+
 // Every text shown under `root` fits its rectangle at a readable size: shrunk or wrapped,
 // never overflowing nor cut.
 int ExpectTextsFit(Object& root, const engine::render::Font& font) {
@@ -54,7 +57,7 @@ int ExpectTextsFit(Object& root, const engine::render::Font& font) {
         const auto* rt = text->object().GetBehaviour<ui::RectTransform>();
         const auto layout = ui::LayoutText(*text, rt->rect(), font);
         EXPECT_TRUE(layout.fits) << text->object().name() << ": " << text->text;
-        EXPECT_GE(layout.fontSize, std::min(text->fontSize, game::ui::UiStyle::kSmall) - 0.01f)
+        EXPECT_GE(layout.fontSize, std::min(text->fontSize, kReadable) - 0.01f)
             << text->object().name() << ": " << text->text;
         ++checked;
     }

@@ -63,6 +63,7 @@ TEST_P(MenuLanguageTest, EveryMenuTextFitsItsPlace) {
         if (!rt) continue;
         const auto layout = ui::LayoutText(*text, rt->rect(), fonts.font());
         EXPECT_TRUE(layout.fits) << text->object().name() << ": " << text->text;
+        EXPECT_GE(layout.fontSize, std::min(text->fontSize, 22.0f) - 0.01f) << text->text;
         ++checked;
     }
     EXPECT_GT(checked, 10);
