@@ -59,7 +59,7 @@ TEST(StringTable, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
 // challenges' rows) as the prefix up to its last '_' that the code completes.
 TEST(StringTable, NoKeyIsUnused) {
     std::string sources;
-    for (const char* dir : {"game", "content/scenes", "app"}) {
+    for (const char* dir : {"game", "content/scenes", "app", "services"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZARN_SOURCE_DIR) / dir)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
