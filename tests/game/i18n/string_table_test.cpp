@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/render/font.h"
 #include "game/i18n/localization.h"
 #include "game/i18n/text_format.h"
 
@@ -83,7 +84,7 @@ TEST(StringTable, ALetterOutsideTheFontFailsTheBake) {
     const fs::path good = dir / "good.json", bad = dir / "bad.json";
     std::ofstream(good) << R"({"language": {"name": "Test"}, "strings": {"a": "Ünïcödé Ѐ ą"}})";
     std::ofstream(bad) << R"({"language": {"name": "Test"}, "strings": {"a": "\u6f22\u5b57"}})";
-    const std::string bake = std::string(ZARN_FONTBAKE) + " " + ZARN_FONT_TTF + " " + dir.string() + " ";
+    const std::string bake = std::string(ZARN_FONTBAKE) + " " + engine::render::Font::DefaultTtfPath() + " " + dir.string() + " ";
     EXPECT_EQ(std::system((bake + good.string() + " 2>/dev/null").c_str()), 0);
     EXPECT_NE(std::system((bake + bad.string() + " 2>/dev/null").c_str()), 0);
     fs::remove_all(dir);
