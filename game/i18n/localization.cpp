@@ -128,7 +128,8 @@ bool Localization::Use(std::string_view code) {
     if (it == codes.end()) return false;
     const Table& table = Load(*it);
     if (table.entries.empty()) return false;
-    if (Shared().current != &table) engine::core::Log("[Localization] - texts in " + table.language.code);
+    // One line when the texts change language; English, the start's language, is not a change.
+    if (&table != &CurrentTable()) engine::core::Log("[Localization] - texts in " + table.language.code);
     Shared().current = &table;
     return true;
 }

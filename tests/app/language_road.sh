@@ -53,7 +53,7 @@ cat "$work/out" "$work/err" >"$work/log3"
 has "$work/log3" "[Localization] - texts in pt-BR"
 LANG=ja_JP.UTF-8 run "unknown language is English" --headless --data-dir "$work/j" --drive "$work/menu.txt"
 cat "$work/out" "$work/err" >"$work/log4"
-has "$work/log4" "[Localization] - texts in en"
+lacks "$work/log4" "[Localization] - texts in"
 
 echo "$checks checks, $failures failed"
 [ "$failures" -eq 0 ]
