@@ -125,8 +125,8 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     S::AddImage(lock, "lock", S::kWhite)->raycastTarget = false;
     slot->LockIcon = lock;
 
-    Object* buy =
-        layout::IconCaptionButton(card, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, kCardButton);
+    Object* buy = layout::IconCaptionButton(card, "OnClickBuy", i18n::Localization::Number(c.Gold), "coin",
+                                            S::kGreen, kCardButton);
     AtBottom(buy, 12.0f);
     slot->ButtonBuy = buy;
     slot->TxtGold = layout::Caption(buy);

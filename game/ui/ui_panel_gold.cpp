@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/frame/game_models.h"
+#include "game/i18n/localization.h"
 
 namespace game::ui {
 
@@ -14,7 +15,8 @@ void UI_PanelGold::Awake() {
 void UI_PanelGold::UpdateGold(int gold) {
     // A grant is a positive change and a purchase a negative one; showing adds 0.
     frame::GameModels::SetMoney(gold);
-    if (engine::ui::Text* t = TxtGold.Get()) t->text = std::to_string(frame::GameModels::GetData().Money);
+    if (engine::ui::Text* t = TxtGold.Get())
+        t->text = i18n::Localization::Number(frame::GameModels::GetData().Money);
 }
 
 }  // namespace game::ui

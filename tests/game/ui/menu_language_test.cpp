@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/scene_table.h"
+#include "content/scenes/title_card.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -67,6 +68,29 @@ TEST_P(MenuLanguageTest, EveryMenuTextFitsItsPlace) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// The loading screen's tips, each on the title card as the loading scene shows it.
+TEST_P(MenuLanguageTest, EveryLoadingTipFitsItsLine) {
+    const auto& [code, screen] = GetParam();
+    ASSERT_TRUE(Localization::Use(code));
+    ui::Canvas::SetScreenSize(screen);
+    static engine::render::UiRenderer fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.LoadAssets(&error)) << error;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string& tip = game::i18n::Tr("loading.tip_" + std::to_string(i));
+        content::scenes::TitleCard card;
+        {
+            engine::scene::World::BuildScope scope(world());
+            card = content::scenes::BuildTitleCard(world(), tip);
+        }
+        const auto layout = ui::LayoutText(
+            *card.line, card.line->object().GetBehaviour<ui::RectTransform>()->rect(), fonts.font());
+        EXPECT_TRUE(layout.fits) << tip;
+        EXPECT_GE(layout.fontSize, 22.0f) << tip;
+        world().LoadSceneNow("Test");
+    }
 }
 
 }  // namespace
