@@ -144,6 +144,12 @@ const Language& Localization::Describe(std::string_view code) {
     return it == codes.end() ? English().language : Load(*it).language;
 }
 
+const std::string* Localization::Find(std::string_view key) {
+    for (const Table* table : {&CurrentTable(), &English()})
+        if (auto it = table->byKey.find(key); it != table->byKey.end()) return &it->second;
+    return nullptr;
+}
+
 const std::string& Localization::Text(std::string_view key) {
     const Table& table = CurrentTable();
     if (auto it = table.byKey.find(key); it != table.byKey.end()) return it->second;

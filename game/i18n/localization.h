@@ -38,6 +38,8 @@ class Localization {
     // A shipped language's description (its table loaded if needed); English's for an unknown code.
     static const Language& Describe(std::string_view code);
 
+    // The text of `key` in the current language, else in English; null when neither has it.
+    static const std::string* Find(std::string_view key);
     // The text of `key` in the current language.
     static const std::string& Text(std::string_view key);
     // The same with its "{name}" placeholders filled.

@@ -57,10 +57,10 @@ TEST(StringTable, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
 }
 
 // Every key is used by the code: written whole between quotes, or (a family such as the
-// challenges' rows) as the prefix up to its last '_' that the code completes.
+// challenges' rows) as a prefix ending in '_' or '.' that the code completes.
 TEST(StringTable, NoKeyIsUnused) {
     std::string sources;
-    for (const char* dir : {"game", "content/scenes", "app", "services"}) {
+    for (const char* dir : {"game", "content/scenes", "content/courses", "app", "services"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZARN_SOURCE_DIR) / dir)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
@@ -70,9 +70,10 @@ TEST(StringTable, NoKeyIsUnused) {
     }
     for (const auto& [key, text] : Table("en")) {
         const bool whole = sources.find('"' + key + '"') != std::string::npos;
-        const auto cut = key.rfind('_');
-        const bool family =
-            cut != std::string::npos && sources.find('"' + key.substr(0, cut + 1) + '"') != std::string::npos;
+        bool family = false;
+        for (std::size_t at = 0; at < key.size() && !family; ++at)
+            if (key[at] == '_' || key[at] == '.')
+                family = sources.find('"' + key.substr(0, at + 1) + '"') != std::string::npos;
         EXPECT_TRUE(whole || family) << "unused key " << key;
     }
 }
@@ -84,7 +85,8 @@ TEST(StringTable, ALetterOutsideTheFontFailsTheBake) {
     const fs::path good = dir / "good.json", bad = dir / "bad.json";
     std::ofstream(good) << R"({"language": {"name": "Test"}, "strings": {"a": "Ünïcödé Ѐ ą"}})";
     std::ofstream(bad) << R"({"language": {"name": "Test"}, "strings": {"a": "\u6f22\u5b57"}})";
-    const std::string bake = std::string(ZARN_FONTBAKE) + " " + engine::render::Font::DefaultTtfPath() + " " + dir.string() + " ";
+    const std::string bake =
+        std::string(ZARN_FONTBAKE) + " " + engine::render::Font::DefaultTtfPath() + " " + dir.string() + " ";
     EXPECT_EQ(std::system((bake + good.string() + " 2>/dev/null").c_str()), 0);
     EXPECT_NE(std::system((bake + bad.string() + " 2>/dev/null").c_str()), 0);
     fs::remove_all(dir);
