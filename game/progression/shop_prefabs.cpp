@@ -196,8 +196,8 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
         Label(panel, "TxtName", i18n::Tr("pet.name_" + std::to_string(c.Id)), S::kHeading, S::kInk,
               {600.0f, 70.0f}, {0.0f, 190.0f});
         constexpr glm::vec2 button{420.0f, 120.0f};
-        Object* buy =
-            layout::IconCaptionButton(panel, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, button);
+        Object* buy = layout::IconCaptionButton(panel, "OnClickBuy", i18n::Localization::Number(c.Gold),
+                                                "coin", S::kGreen, button);
         slot->ButtonBuy = buy;
         slot->TxtCoin = layout::Caption(buy);
         Bind(buy, slot, &AnimalSlot::OnClickBuy);
