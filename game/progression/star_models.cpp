@@ -45,7 +45,8 @@ bool ReadEntry(const Json& j, CourseStars& out) {
 
 void Save(const std::map<std::string, CourseStars, std::less<>>& all) {
     Json doc = Json::object();
-    for (const auto& [course, record] : all) doc[course] = Json{{"Stars", record.Stars}, {"Fastest", record.Fastest}};
+    for (const auto& [course, record] : all)
+        doc[course] = Json{{"Stars", record.Stars}, {"Fastest", record.Fastest}};
     engine::prefs::Store::Get().SetString(StarModels::kKey, doc.dump());
 }
 
