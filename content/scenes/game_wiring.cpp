@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/courses/course_templates.h"
 #include "content/scenes/ghost_look.h"
 #include "content/scenes/scene_wiring.h"
 #include "content/scenes/shop_wiring.h"
@@ -42,6 +43,11 @@ using Connections = engine::core::Connections;
 engine::scene::Transform* PlayerCamera() {
     const auto* p = SteveController::Existing();
     return p && p->Cam() ? &p->Cam()->transform() : nullptr;
+}
+
+// A course's par, as its file holds it.
+void CoursePar(const std::string& course, int& par) {
+    if (const auto def = content::courses::RegisteredCourse(course)) par = def->par;
 }
 
 void Reborn() {
@@ -120,6 +126,7 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
         wiring += hud->PauseClicked.Subscribe([] { game::ui::PopupPause::Instance()->Show(); });
     for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
         wiring += win->Won.Subscribe(&GameAnalytic::WinWithLives);
+        wiring += win->AskPar.Subscribe(&CoursePar);
         WireAds(win->Ads, wiring);
     }
     for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
