@@ -14,10 +14,14 @@
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
+#include "game/progression/level_slot.h"
+#include "game/progression/star_models.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_panel_stars.h"
+#include "game/ui/ui_win_stars.h"
 
 namespace app {
 
@@ -128,6 +132,29 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                  {"running", race->racing()},
                  {"seconds", race->seconds()},
                  {"lead", race->lead() ? nlohmann::ordered_json(*race->lead()) : nlohmann::ordered_json()}};
+         }},
+        {"stars",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // The stars each course holds, and what the screens of this scene show of them:
+             // the map's slots (course number: stars lit), the win screen, the menu's total.
+             using game::progression::StarModels;
+             using game::progression::StarRules;
+             nlohmann::ordered_json stars = {{"total", StarModels::Total()}};
+             nlohmann::ordered_json courses = nlohmann::ordered_json::object();
+             for (const auto& [course, record] : StarModels::Load())
+                 courses[course] = StarRules::Count(record.Stars);
+             stars["courses"] = courses;
+             const auto& w = e.world();
+             nlohmann::ordered_json map = nlohmann::ordered_json::object();
+             for (const auto* slot : w.FindObjectsOfType<game::progression::LevelSlot>(true))
+                 if (const auto* row = slot->Stars.Get(); row && row->object().activeSelf())
+                     map[std::to_string(slot->Level())] = row->Lit();
+             if (!map.empty()) stars["map"] = map;
+             if (const auto* win = w.FindObjectOfType<game::ui::UI_WinStars>(true); win && win->Row)
+                 stars["win"] = {{"earned", StarRules::Count(win->shownStars())}, {"lit", win->Row->Lit()}};
+             if (const auto* menu = w.FindObjectOfType<game::ui::UI_PanelStars>(true); menu && menu->TxtStars)
+                 stars["menu"] = menu->TxtStars->text;
+             out["stars"] = stars;
          }},
     };
     count = std::size(table);

@@ -8,11 +8,19 @@ namespace game::ui {
 
 void UI_Stars::SetOne(int index, bool lit) {
     if (index < 0 || index >= static_cast<int>(Stars.size())) return;
-    if (engine::ui::Image* image = Stars[static_cast<std::size_t>(index)].Get()) image->sprite = lit ? kLit : kEmpty;
+    if (engine::ui::Image* image = Stars[static_cast<std::size_t>(index)].Get())
+        image->sprite = lit ? kLit : kEmpty;
 }
 
 void UI_Stars::Set(int stars) {
     for (int k = 0; k < static_cast<int>(Stars.size()); ++k) SetOne(k, (stars >> k) & 1);
+}
+
+int UI_Stars::Lit() const {
+    int lit = 0;
+    for (const auto& star : Stars)
+        if (const engine::ui::Image* image = star.Get(); image && image->sprite == kLit) ++lit;
+    return lit;
 }
 
 UI_Stars* UI_Stars::Create(engine::scene::Object* parent, const std::string& name, float size, float gap,

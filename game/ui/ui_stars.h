@@ -23,6 +23,8 @@ class UI_Stars : public frame::MonoBase {
 
     void Set(int stars);
     void SetOne(int index, bool lit);
+    // Stars lit now, as drawn.
+    int Lit() const;
 
     // A row named `name` under `parent`, `size` units per star, the middle one raised by `arc`.
     static UI_Stars* Create(engine::scene::Object* parent, const std::string& name, float size, float gap,

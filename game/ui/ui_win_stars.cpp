@@ -23,8 +23,9 @@ void UI_WinStars::Play(const progression::StarModels::Result& result, int par) {
     for (int k = 0; k < 3; ++k) {
         engine::ui::Text* caption = Captions[static_cast<std::size_t>(k)].Get();
         if (!caption) continue;
-        caption->text = captions[k] ? captions[k]
-                                    : (par > 0 ? "PAR " + frame::StringUtils::ConvertSecondTo_M_S(par) : "NO PAR");
+        caption->text = captions[k]
+                            ? captions[k]
+                            : (par > 0 ? "PAR " + frame::StringUtils::ConvertSecondTo_M_S(par) : "NO PAR");
         caption->color = (result.earned >> k) & 1 ? UiStyle::kInk : kCaptionOff;
     }
     if (UI_Stars* row = Row.Get()) row->Set(0);

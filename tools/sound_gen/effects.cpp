@@ -263,7 +263,8 @@ Samples Star(int k) {
     for (std::size_t i = 0; i < rise.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double u = t / 0.09;
-        rise[i] = 0.5 * glide.Sine(MidiToHz(note - 12.0 + 12.0 * u)) * u + 0.15 * hp.HighPass(rng.Signed()) * u;
+        rise[i] =
+            0.5 * glide.Sine(MidiToHz(note - 12.0 + 12.0 * u)) * u + 0.15 * hp.HighPass(rng.Signed()) * u;
     }
     MixInto(s, rise, 0, 0.6);
     const std::size_t at = Frames(0.08);
