@@ -1,6 +1,7 @@
 #include "tools/coursebot/course_report.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -8,7 +9,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <regex>
 
 #include "content/courses/course_file.h"
 #include "content/courses/course_par.h"
@@ -193,14 +193,18 @@ bool WritePar(const content::courses::CourseDef& course, const std::filesystem::
     std::string written = content::courses::WriteCourse(copy);
     // A file laid out by hand keeps its layout: only the number after "par" changes.
     if (content::courses::WriteCourse(course) != text) {
-        static const std::regex kPar(R"re(("par"\s*:\s*)\d+)re");
-        if (!std::regex_search(text, kPar)) {
+        const std::size_t key = text.find("\"par\"");
+        const std::size_t at = key == std::string::npos ? key : text.find_first_not_of(" \t\r\n:", key + 5);
+        std::size_t end = at;
+        while (end != std::string::npos && end < text.size() &&
+               std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (at == std::string::npos || end == at) {
             std::fprintf(stderr, "%s: par: not in the file and the file is laid out by hand\n",
                          file.string().c_str());
             return false;
         }
-        written = std::regex_replace(text, kPar, "$01" + std::to_string(par),
-                                     std::regex_constants::format_first_only);
+        written = text.substr(0, at) + std::to_string(par) + text.substr(end);
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << written;
