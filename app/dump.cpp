@@ -150,8 +150,11 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                  if (const auto* row = slot->Stars.Get(); row && row->object().activeSelf())
                      map[std::to_string(slot->Level())] = row->Lit();
              if (!map.empty()) stars["map"] = map;
-             if (const auto* win = w.FindObjectOfType<game::ui::UI_WinStars>(true); win && win->Row)
-                 stars["win"] = {{"earned", StarRules::Count(win->shownStars())}, {"lit", win->Row->Lit()}};
+             // The parkour win and the boss's victory each hold a row; the one played is shown.
+             for (const auto* win : w.FindObjectsOfType<game::ui::UI_WinStars>(true))
+                 if (win->Row && win->shownStars() != 0)
+                     stars["win"] = {{"earned", StarRules::Count(win->shownStars())},
+                                     {"lit", win->Row->Lit()}};
              if (const auto* menu = w.FindObjectOfType<game::ui::UI_PanelStars>(true); menu && menu->TxtStars)
                  stars["menu"] = menu->TxtStars->text;
              out["stars"] = stars;

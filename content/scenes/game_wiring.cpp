@@ -17,6 +17,7 @@
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
 #include "game/level/level_events.h"
+#include "game/modes/popup_elder_dragon.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
 #include "game/sound/sound_utils.h"
@@ -129,6 +130,8 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
         wiring += win->AskPar.Subscribe(&CoursePar);
         WireAds(win->Ads, wiring);
     }
+    for (auto* victory : world.FindObjectsOfType<game::modes::PopupElderDragon>(true))
+        wiring += victory->AskPar.Subscribe(&CoursePar);
     for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
         wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
         wiring += died->RebornChosen.Subscribe(&Reborn);

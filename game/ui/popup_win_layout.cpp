@@ -17,36 +17,13 @@ using engine::scene::Object;
 using namespace popup_layout;
 using S = UiStyle;
 
-namespace {
-
-// Three stars over the result, each with what it asks underneath.
-void AddWinStars(PopupWin* win, Object* window) {
-    Object* root = S::Node(window, "UI_WinStars");
-    S::Rect(root).Size({900.0f, 170.0f}).At({0.0f, 205.0f});
-    auto* stars = root->AddBehaviour<UI_WinStars>();
-    constexpr float kSize = 100.0f, kGap = 170.0f;
-    UI_Stars* row = UI_Stars::Create(root, "Stars", kSize, kGap, 16.0f);
-    S::Rect(&row->object()).At({0.0f, 35.0f});
-    stars->Row = row;
-    for (int k = 0; k < 3; ++k) {
-        Object* caption = S::Node(root, "TxtStar_" + std::to_string(k + 1));
-        S::Rect(caption).Size({260.0f, 50.0f}).At({static_cast<float>(k - 1) * (kSize + kGap), -45.0f});
-        auto* text = S::AddText(caption, "", S::kSmall, S::kInk, false);
-        text->wrap = false;
-        stars->Captions[static_cast<std::size_t>(k)] = text;
-    }
-    win->Stars = stars;
-}
-
-}  // namespace
-
 PopupWin* LoopPrefabs::Win(Object* canvas) {
     Frame f = MakeFrame(canvas, "PopupWin", {1180.0f, 860.0f}, "LEVEL");
     auto* win = f.root->AddBehaviour<PopupWin>();
     win->PopupBase = f.popup;
     win->TxtLevel = f.title;
 
-    AddWinStars(win, f.window);
+    win->Stars = UI_WinStars::Create(f.window, 205.0f);
     Line(f.window, "Complete", "COMPLETE!", S::kTitle, S::kGreen, 90.0f, 900.0f, true);
     // Time and best time side by side.
     Object* times = S::Node(f.window, "Times");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/rect_transform.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/string_utils.h"
 #include "game/sound/sound_utils.h"
@@ -48,6 +49,25 @@ frame::Routine UI_WinStars::LightStar(int index, float delay) {
         star.transform().SetLocalScale(glm::vec3(kPopScale));
         tw::Scale(star, glm::vec3(1.0f), kPopTime).SetEase(tw::Ease::OutBack).SetTarget(&star);
     }
+}
+
+UI_WinStars* UI_WinStars::Create(engine::scene::Object* window, float y) {
+    using S = UiStyle;
+    engine::scene::Object* root = S::Node(window, "UI_WinStars");
+    S::Rect(root).Size({900.0f, 170.0f}).At({0.0f, y});
+    auto* stars = root->AddBehaviour<UI_WinStars>();
+    constexpr float kSize = 100.0f, kGap = 170.0f;
+    UI_Stars* row = UI_Stars::Create(root, "Stars", kSize, kGap, 16.0f);
+    S::Rect(&row->object()).At({0.0f, 35.0f});
+    stars->Row = row;
+    for (int k = 0; k < 3; ++k) {
+        engine::scene::Object* caption = S::Node(root, "TxtStar_" + std::to_string(k + 1));
+        S::Rect(caption).Size({260.0f, 50.0f}).At({static_cast<float>(k - 1) * (kSize + kGap), -45.0f});
+        auto* text = S::AddText(caption, "", S::kSmall, S::kInk, false);
+        text->wrap = false;
+        stars->Captions[static_cast<std::size_t>(k)] = text;
+    }
+    return stars;
 }
 
 progression::StarModels::Result RecordWinStars(const engine::core::Signal<const std::string&, int&>& askPar,

@@ -25,6 +25,9 @@ class UI_WinStars : public frame::MonoBase {
 
     void Play(const progression::StarModels::Result& result, int par);
 
+    // Three stars with their captions, centred `y` units above the middle of `window`.
+    static UI_WinStars* Create(engine::scene::Object* window, float y);
+
     int shownStars() const { return _earned; }
     // Stars lit so far (the animation's progress).
     int litStars() const { return _lit; }
