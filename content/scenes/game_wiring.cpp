@@ -31,6 +31,7 @@
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_run_clock.h"
 #include "game/ui/ui_tutorial_trigger.h"
 
 namespace content::scenes {
@@ -90,6 +91,14 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         });
     wiring +=
         level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
+    // The run's time is the time to the finish: the clock stops there, before any offer or
+    // screen that comes between the finish and the win.
+    wiring += level.Finished.Subscribe([] {
+        if (auto* manager = game::frame::GameManager::Existing())
+            manager->StopCoroutine(game::frame::GameManager::kRunTimer);
+        if (auto* clock = engine::scene::World::Get().FindObjectOfType<game::ui::UI_RunClock>(true))
+            clock->Stop();
+    });
     // The race records the finish before the win screen stores anything else.
     wiring += level.Finished.Subscribe([] {
         if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();

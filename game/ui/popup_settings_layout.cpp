@@ -14,6 +14,7 @@
 #include "game/ui/setting_control.h"
 #include "game/ui/setting_ghost.h"
 #include "game/ui/setting_music.h"
+#include "game/ui/setting_run_clock.h"
 #include "game/ui/setting_sensitive.h"
 #include "game/ui/setting_sound.h"
 #include "game/ui/setting_switch.h"
@@ -86,7 +87,7 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
+    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1040.0f}, "SETTINGS");
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -152,9 +153,10 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -400.0f));
     auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -510.0f));
     auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -620.0f));
+    auto* clock = Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", "RUN CLOCK", -730.0f));
 
     for (SettingBase* w :
-         std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost}) {
+         std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost, clock}) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }

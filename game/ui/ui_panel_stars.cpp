@@ -18,7 +18,7 @@ void UI_PanelStars::OnEnable() {
 UI_PanelStars* UI_PanelStars::Create(engine::scene::Object* canvas) {
     using S = UiStyle;
     engine::scene::Object* pill = S::Pill(canvas, "UI_PanelStars", {300.0f, 84.0f});
-    S::Rect(pill).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner - 100.0f});
+    S::Rect(pill).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin - 320.0f, S::kBelowBanner});
     engine::scene::Object* star = S::Node(pill, "Star");
     S::Rect(star).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({68.0f, 68.0f}).At({8.0f, 0.0f});
     S::AddImage(star, "star", S::kWhite)->raycastTarget = false;

@@ -16,7 +16,7 @@ class UI_PanelStars : public frame::MonoBase {
 
     void OnEnable() override;
 
-    // A pill under the gold, top right.
+    // A pill beside the gold, top right.
     static UI_PanelStars* Create(engine::scene::Object* canvas);
 };
 
