@@ -87,7 +87,7 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1040.0f}, "SETTINGS");
+    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -150,10 +150,11 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     S::Rect(sensText).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({90.0f, 80.0f}).At({0.0f, 0.0f});
     sensitive->TxtSensitive = S::AddText(sensText, "5", S::kHeading, S::kBlue, false);
 
-    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -400.0f));
-    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -510.0f));
-    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -620.0f));
-    auto* clock = Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", "RUN CLOCK", -730.0f));
+    // The switches a little closer together than the rows above, so the run clock's fits too.
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -385.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -480.0f));
+    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -575.0f));
+    auto* clock = Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", "RUN CLOCK", -670.0f));
 
     for (SettingBase* w :
          std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost, clock}) {
