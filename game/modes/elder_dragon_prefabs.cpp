@@ -81,10 +81,10 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
     victory->HideList = std::move(hide);
     Object* window = f.window;
 
-    Object* trophy = Block(window, "Glow", {190.0f, 190.0f}, {0.0f, 195.0f},
+    Object* trophy = Block(window, "Glow", {180.0f, 180.0f}, {0.0f, 185.0f},
                            glm::vec4(kEmber.r, kEmber.g, kEmber.b, 0.35f), "circle");
     Object* icon = S::Node(trophy, "Trophy");
-    S::Rect(icon).Size({145.0f, 145.0f});
+    S::Rect(icon).Size({138.0f, 138.0f});
     S::AddImage(icon, "icon_trophy", S::kGold)->raycastTarget = false;
     Object* line = S::Node(window, "TxtMessage");
     S::Rect(line).Size({1040.0f, 90.0f}).At({0.0f, -105.0f});

@@ -32,7 +32,8 @@ void PopupElderDragon::Show() {
         engine::prefs::Store::Batch oneWin(engine::prefs::Store::Get());
         frame::GameModels::PassElderDragon();
         int par = 0;
-        const auto stars = ui::RecordWinStars(AskPar, &par);
+        const auto stars =
+            ui::RecordWinStars(AskPar, &par, std::string(progression::StarModels::kBossCourse));
         if (ui::UI_WinStars* row = Stars.Get()) row->Play(stars, par);
     }
 }

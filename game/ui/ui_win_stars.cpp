@@ -1,5 +1,7 @@
 #include "game/ui/ui_win_stars.h"
 
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/rect_transform.h"
@@ -58,7 +60,7 @@ UI_WinStars* UI_WinStars::Create(engine::scene::Object* window, float y) {
     auto* stars = root->AddBehaviour<UI_WinStars>();
     constexpr float kSize = 100.0f, kGap = 170.0f;
     UI_Stars* row = UI_Stars::Create(root, "Stars", kSize, kGap, 16.0f);
-    S::Rect(&row->object()).At({0.0f, 35.0f});
+    S::Rect(&row->object()).At({0.0f, 25.0f});
     stars->Row = row;
     for (int k = 0; k < 3; ++k) {
         engine::scene::Object* caption = S::Node(root, "TxtStar_" + std::to_string(k + 1));
@@ -71,10 +73,10 @@ UI_WinStars* UI_WinStars::Create(engine::scene::Object* window, float y) {
 }
 
 progression::StarModels::Result RecordWinStars(const engine::core::Signal<const std::string&, int&>& askPar,
-                                               int* par) {
+                                               int* par, std::string course) {
     const frame::GameManager* manager = frame::GameManager::Existing();
     progression::StarRun run;
-    run.course = frame::GameManager::MapName();
+    run.course = course.empty() ? frame::GameManager::MapName() : std::move(course);
     run.seconds = manager ? manager->TotalTime : 0;
     run.heartsLost = manager ? manager->NumberDie : 0;
     askPar.Raise(run.course, run.par);

@@ -38,9 +38,9 @@ class UI_WinStars : public frame::MonoBase {
     int _lit = 0;
 };
 
-// The run's facts as the game scene knows them (course, time, deaths), with the par the
-// course's file gives (asked by name), stored as the win's stars.
+// The run's facts as the game scene knows them (time, deaths, and the course unless `course`
+// names it), with the par the course's file gives (asked by name), stored as the win's stars.
 progression::StarModels::Result RecordWinStars(const engine::core::Signal<const std::string&, int&>& askPar,
-                                               int* par);
+                                               int* par, std::string course = {});
 
 }  // namespace game::ui

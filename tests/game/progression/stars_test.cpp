@@ -29,12 +29,9 @@ TEST(StarRulesTest, EachStarHasItsOwnRule) {
         int heartsLost, seconds, par;
         int stars;
     } cases[] = {
-        {"a win alone", 2, 80, 60, W},
-        {"without losing a heart", 0, 80, 60, W | H},
-        {"within par", 1, 59, 60, W | P},
-        {"exactly at par", 3, 60, 60, W | P},
-        {"all three", 0, 41, 60, W | H | P},
-        {"a course without a par", 0, 1, 0, W | H},
+        {"a win alone", 2, 80, 60, W},       {"without losing a heart", 0, 80, 60, W | H},
+        {"within par", 1, 59, 60, W | P},    {"exactly at par", 3, 60, 60, W | P},
+        {"all three", 0, 41, 60, W | H | P}, {"a course without a par", 0, 1, 0, W | H},
     };
     for (const Case& c : cases) {
         const int stars = StarRules::Earned({"Level_3", c.heartsLost, c.seconds, c.par});
@@ -80,7 +77,8 @@ TEST_F(StarsTest, ADamagedRecordIsDroppedWithOneLogLine) {
     } cases[] = {
         {"{not json", 0},
         {"[1,2,3]", 0},
-        {R"({"Level_1":{"Stars":7},"Level_2":{"Stars":99},"Level_3":"x","Level_4":{"Stars":1,"Fastest":-5}})", 3},
+        {R"({"Level_1":{"Stars":7},"Level_2":{"Stars":99},"Level_3":"x","Level_4":{"Stars":1,"Fastest":-5}})",
+         3},
     };
     for (const Case& c : cases) {
         lines.clear();
@@ -110,7 +108,8 @@ TEST_F(StarsTest, TheMapShowsStarsUnderTheNumberOfWonCoursesOnly) {
     game::progression::PopupMap::Instance()->Show();
     Run(0.4);
     auto row = [&](int level) -> Object& {
-        return At("PopupMap/PanelMain/Scroll/Viewport/Content/LevelSlot_" + std::to_string(level) + "/UI_Stars");
+        return At("PopupMap/PanelMain/Scroll/Viewport/Content/LevelSlot_" + std::to_string(level) +
+                  "/UI_Stars");
     };
     EXPECT_EQ(Lit(row(1)), 3);
     EXPECT_EQ(Lit(row(2)), 2);
