@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
+#include "game/frame/zarn_save.h"
 
 namespace game::level {
 
@@ -239,8 +240,15 @@ std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLeve
     return run;
 }
 
+// The longest text Encode writes (base64 of the largest run) fits the store's cap for a ghost.
+static_assert((3 + 1 + 4 + 4 + 4 + 2 + kMaxCheckpoints * 4 + 1 + kMaxStates * 256 + 4 + kMaxSamples * 16 + 4 +
+               2) / 3 *
+                      4 <=
+                  frame::ZarnSave::kGhostCap,
+              "a ghost of an hour must fit its cap");
+
 std::string GhostStore::Key(int level) {
-    return "ghost_" + std::to_string(level);
+    return std::string(frame::ZarnSave::kGhostKeyPrefix) + std::to_string(level);
 }
 
 std::optional<GhostRun> GhostStore::Load(int level) {

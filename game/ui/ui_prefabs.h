@@ -14,6 +14,7 @@ class UI_CollectEffect;
 class UI_FadeTutorialBegin;
 class UI_Hud;
 class UI_PanelGold;
+class UI_SaveWarning;
 class UI_Tutorial;
 class UI_TutorialTrigger;
 
@@ -30,6 +31,8 @@ class UiPrefabs {
     // The coin burst; the coins fly to `pointFly` (the gold counter's icon) or the top-right corner.
     static UI_CollectEffect* CollectEffect(engine::scene::Object* canvas, engine::scene::Object* pointFly);
     static UI_PanelGold* PanelGold(engine::scene::Object* canvas);
+    // The line that tells writes to the store fail, on a canvas of its own over every popup.
+    static UI_SaveWarning* SaveWarning(engine::scene::World& world, bool stayWhileFailing);
     static UI_Tutorial* Tutorial(engine::scene::Object* canvas);
     // One banner per trigger id, in order.
     static UI_TutorialTrigger* TutorialTrigger(engine::scene::Object* canvas,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/script.h"
 
@@ -23,6 +24,22 @@ TEST(ScriptTest, ParsesCommandsSkippingCommentsAndBlankLines) {
     EXPECT_EQ(s.lines[1].args[0], "PopupWin/OnClickNext");
     EXPECT_EQ(s.lines[2].args.size(), 3u);
     EXPECT_TRUE(s.needsGl);
+}
+
+TEST(ScriptTest, AByteOrderMarkAndOtherLineEndsReadAsMeant) {
+    for (const char* text : {"\xEF\xBB\xBFwait 1\ntap OnClickPlay\n", "wait 1\r\ntap OnClickPlay\r\n",
+                             "wait 1\rtap OnClickPlay\r", "\xEF\xBB\xBFwait 1\r\ntap OnClickPlay"}) {
+        SCOPED_TRACE(text);
+        auto r = app::ParseScript(text, "s.txt");
+        ASSERT_TRUE(std::holds_alternative<app::Script>(r)) << std::get<std::string>(r);
+        const auto& s = std::get<app::Script>(r);
+        ASSERT_EQ(s.lines.size(), 2u);
+        EXPECT_EQ(s.lines[0].command, "wait");
+        EXPECT_EQ(s.lines[1].line, 2);
+        EXPECT_EQ(s.lines[1].args, std::vector<std::string>{"OnClickPlay"});
+    }
+    // Line numbers in errors count CR-ended lines too.
+    EXPECT_EQ(ErrorOf("wait 1\rfly\r").rfind("s.txt:2: unknown command 'fly'", 0), 0u);
 }
 
 TEST(ScriptTest, ErrorsNameTheFileAndLine) {
