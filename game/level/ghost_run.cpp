@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/kit/movement_envelope.h"
 #include "engine/prefs/store.h"
 #include "game/frame/zarn_save.h"
 
@@ -251,12 +253,25 @@ std::string GhostStore::Key(int level) {
     return std::string(frame::ZarnSave::kGhostKeyPrefix) + std::to_string(level);
 }
 
-std::optional<GhostRun> GhostStore::Load(int level) {
+float GhostStore::LeastSeconds(const glm::vec3& start, const glm::vec3& finish) {
+    constexpr float kSlack = 0.5f;
+    const glm::vec2 ground(finish.x - start.x, finish.z - start.z);
+    return glm::length(ground) / engine::kit::envelope::kSprintSpeed * kSlack;
+}
+
+std::optional<GhostRun> GhostStore::Load(int level, float leastSeconds) {
     auto& prefs = engine::prefs::Store::Get();
     const std::string key = Key(level);
     if (!prefs.HasKey(key)) return std::nullopt;
     std::string why;
     auto run = GhostRun::Decode(prefs.GetString(key), level, &why);
+    if (run && run->totalSeconds < leastSeconds) {
+        char text[96];
+        std::snprintf(text, sizeof text, "an impossible time for its course (%.2f s, at least %.2f s)",
+                      static_cast<double>(run->totalSeconds), static_cast<double>(leastSeconds));
+        why = text;
+        run.reset();
+    }
     if (!run) {
         engine::core::Log("[Ghost] - the ghost of course " + std::to_string(level) + " is dropped: " + why);
         prefs.DeleteKey(key);

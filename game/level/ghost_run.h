@@ -45,8 +45,13 @@ struct GhostRun {
 // transaction, so a kill leaves the old ghost or the new one.
 struct GhostStore {
     static std::string Key(int level);
-    // The stored ghost of `level`; a ghost that cannot be read is dropped with one log line.
-    static std::optional<GhostRun> Load(int level);
+    // The stored ghost of `level`; a ghost that cannot be read, or whose time is below
+    // `leastSeconds` (no run can be that fast: it was forged), is dropped with one log line.
+    static std::optional<GhostRun> Load(int level, float leastSeconds = 0.0f);
+    // The least time a run from `start` to `finish` can take: half the straight line over the
+    // ground at a sprint, slack enough for moving platforms and shortcuts, far above a forged
+    // near-zero time.
+    static float LeastSeconds(const glm::vec3& start, const glm::vec3& finish);
     // Keeps `run` when there is no ghost yet or it is faster; true when it was kept.
     static bool SaveIfBetter(const GhostRun& run);
 };
