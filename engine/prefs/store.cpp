@@ -446,7 +446,7 @@ bool Store::FlushPending() {
         // nothing about what failed.
         const std::string reason = PlainReason(db_.code()) + " (" + db_.error() + ")";
         if (several && !sqlite3_get_autocommit(db_.raw())) rollback_->Run();
-        WritesFailed(reason);
+        WritesFailed(reason, pending_);
         return false;
     }
     pending_.clear();
@@ -486,13 +486,15 @@ void Store::DeleteAll() {
                   ")");
 }
 
-void Store::WritesFailed(const std::string& reason) {
+void Store::WritesFailed(const std::string& reason, const std::set<std::string, std::less<>>& keys) {
     ++failedWrites_;
     writeProblem_ = reason;
     if (failedWrites_ == 1) {
         ++failureSpells_;
-        core::Log("[Prefs] - progress cannot be saved to " + file_.string() + ": " + reason +
-                  "; kept in memory, retried with the next write");
+        std::string names;
+        for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+        core::Log("[Prefs] - progress cannot be saved to " + file_.string() + ": " + reason + "; " + names +
+                  " kept in memory, retried with the next write");
         return;
     }
     // The 10th, 100th... failure of the spell: a full disk must not flood the log.
@@ -546,7 +548,7 @@ void Store::EndBatch() {
         // One failed write undoes the batch: half of it on disk is what batches exist to prevent.
         if (batchOpen_ && !sqlite3_get_autocommit(db_.raw())) rollback_->Run();
         pending_.insert(batchKeys_.begin(), batchKeys_.end());
-        WritesFailed(batchProblem_);
+        WritesFailed(batchProblem_, batchKeys_);
     } else {
         pending_.clear();
         WritesWorked();

@@ -119,7 +119,7 @@ class Store {
     std::size_t CapOf(std::string_view key) const;
     bool ReadString(std::int64_t rowid, const std::string& key, std::string* out);
     void BatchWriteFailed();
-    void WritesFailed(const std::string& reason);
+    void WritesFailed(const std::string& reason, const std::set<std::string, std::less<>>& keys);
     void WritesWorked();
     void BeginBatch();
     void EndBatch();

@@ -125,15 +125,12 @@ TEST_F(ProgressKillTest, EveryFlowIsStoredWholeOrNotAtAll) {
              TapAt("PopupDailyReward", "PanelMain/Day_1");
          },
          [&] { return Of(DailyRewardModels::IsClaimed(1), GameModels::GetData().Money == money + 500); }},
-        {"new_day",
-         [&] { Today(2026, 3, 2); },
-         [&] { OpenCalendar(); },
+        {"new_day", [&] { Today(2026, 3, 2); }, [&] { OpenCalendar(); },
          [&] {
              return Of(DailyRewardModels::GetData().DayIndex == 2,
                        prefs().GetString(game::frame::Constants::DailyRewardKey) == "2026-03-02");
          }},
-        {"purchase",
-         [&] { SetMoney(6000); },
+        {"purchase", [&] { SetMoney(6000); },
          [&] {
              Build([](engine::scene::Object* canvas) {
                  game::progression::ShopPrefabs::Skins(canvas);
