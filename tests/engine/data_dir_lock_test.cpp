@@ -17,7 +17,8 @@ TEST(DataDirLockTest, ASecondGameIsToldTheFolderIsInUseUntilTheFirstLetsGo) {
     std::string error;
     ASSERT_EQ(first.Acquire(dir.path(), &error), Result::Held) << error;
     EXPECT_EQ(second.Acquire(dir.path(), &error), Result::InUse);
-    EXPECT_EQ(error.rfind("the game is already running with data folder " + dir.path().string(), 0), 0u) << error;
+    EXPECT_EQ(error.rfind("the game is already running with data folder " + dir.path().string(), 0), 0u)
+        << error;
     EXPECT_FALSE(second.held());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing is created to take the folder";
     first.Release();
