@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "services/ads/ad_overlay.h"
 
 namespace game::ui {
 
@@ -13,8 +15,17 @@ void UI_SaveWarning::Start() {
 }
 
 void UI_SaveWarning::Update() {
-    if (_left > 0.0f) _left -= static_cast<float>(engine::core::Clock::Get().UnscaledDeltaTime());
+    // A full-screen ad (the win's interstitial comes right after the failed write) hides the
+    // line: its seconds count only while it can be read.
+    if (_left > 0.0f && !Covered())
+        _left -= static_cast<float>(engine::core::Clock::Get().UnscaledDeltaTime());
     Refresh();
+}
+
+bool UI_SaveWarning::Covered() const {
+    for (const auto* overlay : object().world().FindObjectsOfType<services::ads::AdOverlay>())
+        if (overlay->visible()) return true;
+    return false;
 }
 
 void UI_SaveWarning::Refresh() {

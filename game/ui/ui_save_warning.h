@@ -10,7 +10,8 @@ namespace game::ui {
 // store start failing: a win on a full disk is kept in memory and stored once writes work
 // again, and the player must know it is not on file yet. Told once per spell of failures, for
 // a few seconds, without stopping the run; where StayWhileFailing is set (the menu) it stays
-// up for as long as writes keep failing. It takes no touches.
+// up for as long as writes keep failing. It takes no touches, and a full-screen ad over it
+// holds its few seconds back.
 class UI_SaveWarning : public frame::MonoBase {
   public:
     static constexpr const char* kText = "PROGRESS CANNOT BE SAVED RIGHT NOW… IT IS KEPT AND SAVED LATER.";
@@ -29,6 +30,7 @@ class UI_SaveWarning : public frame::MonoBase {
 
   private:
     void Refresh();
+    bool Covered() const;
     float _left = 0.0f;
     bool _shown = false;
 };

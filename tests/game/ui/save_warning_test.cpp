@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/prefs/fault_vfs.h"
 #include "engine/scene/object.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_save_warning.h"
+#include "services/ads/ad_overlay.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace {
@@ -58,6 +60,26 @@ TEST_F(SaveWarningTest, ACourseTellsEachSpellOnceForAFewSecondsWithoutStoppingAn
     Write(FaultVfs::Fault::IoError);  // a new spell is told again
     Frames(1);
     EXPECT_TRUE(warning->shown());
+}
+
+TEST_F(SaveWarningTest, AFullScreenAdHoldsTheNoticesSecondsBack) {
+    gui::UI_SaveWarning* warning = Make(false);
+    services::ads::AdOverlay* ad = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        ad = services::ads::AdOverlay::Create(world());
+    }
+    Write(FaultVfs::Fault::FullDisk);
+    ad->Show(
+        {services::ads::AdOverlay::Kind::Interstitial, "unit", "ad", engine::core::SecondsToTicks(2.0), 0});
+    Run(gui::UI_SaveWarning::kShowSeconds + 1.0);
+    EXPECT_TRUE(warning->shown()) << "nothing of it was seen yet";
+    ASSERT_TRUE(ad->Close());
+    Frames(1);
+    Run(gui::UI_SaveWarning::kShowSeconds - 0.5);
+    EXPECT_TRUE(warning->shown());
+    Run(1.0);
+    EXPECT_FALSE(warning->shown());
 }
 
 TEST_F(SaveWarningTest, TheMenuSaysSoForAsLongAsWritesFail) {
