@@ -130,9 +130,9 @@ UI_SaveWarning* UiPrefabs::SaveWarning(engine::scene::World& world, bool stayWhi
     Object* canvas = Canvas(world, "SaveWarning", 30);
     auto* warning = canvas->AddBehaviour<UI_SaveWarning>();
     warning->StayWhileFailing = stayWhileFailing;
-    // Bottom centre: clear of the hearts, the gold, the banner and every popup's buttons' row.
-    Object* pill = S::Pill(canvas, "UI_SaveWarning", {1240.0f, 72.0f});
-    S::Rect(pill).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 24.0f});
+    // Bottom centre, under the start button and every popup: clear of the hearts, the gold and the ad banner.
+    Object* pill = S::Pill(canvas, "UI_SaveWarning", {1240.0f, 64.0f});
+    S::Rect(pill).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 10.0f});
     Object* text = S::Node(pill, "Text");
     S::Rect(text).Stretch(6.0f);
     S::AddText(text, UI_SaveWarning::kText, S::kSmall, S::kGold);
