@@ -207,19 +207,7 @@ Outcome Fault(DriverContext&, const Args& a) {
 
 std::string ValidateFault(const Args& a) {
     if (a[0].find(',') != std::string::npos) return "one fault at a time";
-    std::string error = engine::prefs::FaultVfs::Parse(a[0])
-                            ? std::string()
-                            : "unknown fault '" + engine::core::Quote(a[0]) + "'";
-    if (a[0].rfind("exit-on-write=", 0) == 0) {
-        // Checked without touching the layer's live counters.
-        int n = 0;
-        const std::string digits = a[0].substr(14);
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        error = ec == std::errc() && end == digits.data() + digits.size() && n > 0
-                    ? std::string()
-                    : "exit-on-write needs a whole number above 0";
-    }
-    return error;
+    return engine::prefs::FaultVfs::ReadSetting(a[0]).error;
 }
 
 std::string ValidateExpect(const Args& a) {

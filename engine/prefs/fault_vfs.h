@@ -33,9 +33,15 @@ struct FaultVfs {
     // A fault by the name tests give it: "none", "full-disk", "io-error", "read-only",
     // "cant-open"; nothing for another word.
     static std::optional<Fault> Parse(std::string_view name);
-    // Takes a setting for the real binary, for tests only: names of faults and
-    // "exit-on-write=N", separated by commas ("full-disk", "none,exit-on-write=12").
-    // Empty, or what is wrong with it.
+    // A setting for the real binary, for tests only: names of faults and "exit-on-write=N",
+    // separated by commas ("full-disk", "none,exit-on-write=12").
+    struct Setting {
+        std::optional<Fault> fault;
+        int exitOnWrite = 0;  // 0: unchanged
+        std::string error;    // what is wrong with it; empty when nothing
+    };
+    static Setting ReadSetting(std::string_view setting);
+    // Reads a setting and takes it. Empty, or what is wrong with it (nothing is taken then).
     static std::string Configure(std::string_view setting);
 
     static void Reset() {

@@ -53,6 +53,9 @@ TEST(ScriptTest, ErrorsNameTheFileAndLine) {
         {"stick left 2 0\n", "s.txt:1: '2' is not a number from -1 to 1"},
         {"expect weather sunny\n", "s.txt:1: unknown expectation 'weather'"},
         {"quit now\n", "s.txt:1: wrong number of arguments"},
+        {"fault flood\n", "s.txt:1: unknown fault 'flood'"},
+        {"fault exit-on-write=0\n", "s.txt:1: exit-on-write needs a whole number above 0, not '0'"},
+        {"fault none,full-disk\n", "s.txt:1: one fault at a time"},
     };
     for (const auto& [text, expected] : cases) {
         const std::string error = ErrorOf(text);
