@@ -22,11 +22,12 @@ class ZarnSave {
     static constexpr std::string_view kGhostKeyPrefix = "ghost_";
 
     // The most bytes a stored string may hold, by what it is: the document (and the copies
-    // kept aside) a few kilobytes in play, a ghost an hour of samples, a setting a short word.
+    // kept aside) a few kilobytes in play, a ghost an hour of samples, anything else (settings,
+    // dates, small records under keys of their own) well under its cap.
     // A longer value is left out at start (with a log line) and refused when set.
     static constexpr std::size_t kConfigCap = std::size_t{256} << 10;
     static constexpr std::size_t kGhostCap = std::size_t{1} << 20;
-    static constexpr std::size_t kSettingCap = std::size_t{4} << 10;
+    static constexpr std::size_t kSettingCap = std::size_t{64} << 10;
     static std::size_t ValueCap(std::string_view key);
 
     static inline ::game::frame::ZarnConfig ZarnConfig{};

@@ -88,6 +88,13 @@ checks=$((checks + 1))
 [ -z "$(ls -A "$work/fresh")" ] || fail "the second game created $(ls -A "$work/fresh")"
 run "the folder is free again once the first game has gone" --headless --seconds 1 --data-dir "$work/data"
 
+# A 16 MB setting written behind the game's back is left out at start, not read.
+mkdir "$work/huge"
+run "a fresh folder starts" --headless --seconds 1 --data-dir "$work/huge"
+python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("INSERT OR REPLACE INTO prefs VALUES(?, 2, ?)", ("setting_camera", "x" * (16 << 20))); c.commit()' "$work/huge/prefs.db"
+run "a store with a 16 MB setting starts" --headless --seconds 1 --data-dir "$work/huge"
+has "$work/err" "[Prefs] - setting_camera is left out: 16777216 bytes stored, more than the 65536 it may hold"
+
 # The command line and the driver.
 printf 'wait 1\nscreenshot /dev/full\n' >"$work/full-shot.txt"
 run_exit "a screenshot that cannot be written fails the run" 1 --headless --data-dir "$work/shot" --drive "$work/full-shot.txt"
