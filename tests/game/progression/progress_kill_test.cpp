@@ -3,9 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/prefs/fault_vfs.h"
 #include "game/frame/constants.h"
 #include "game/frame/timer_utils.h"
@@ -15,6 +12,7 @@
 #include "game/progression/progress_prefabs.h"
 #include "game/progression/skin_models.h"
 #include "tests/game/progression/shop_fixture.h"
+#include "tests/support/kill_at_write.h"
 
 namespace {
 
@@ -54,22 +52,12 @@ class ProgressKillTest : public testing_support::ShopTest {
         ZarnSave::ZarnConfig = {};
         ZarnSave::LoadZarnConfig();
     }
-    // Runs `flow` in a child ended at its n-th write; true when the flow ran to its end first.
+    // Runs `flow` in a child ended at its n-th write, then opens the store again; true when
+    // the flow ran to its end first.
     bool RunKilledAt(int n, const std::function<void()>& flow) {
-        const pid_t child = fork();
-        if (child == 0) {
-            FaultVfs::writes = 0;
-            FaultVfs::exitOnWrite = n;
-            flow();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == FaultVfs::kExitCode)
-            << WEXITSTATUS(status);
+        const bool finished = testing_support::RunKilledAtWrite(n, flow);
         Reopen();
-        return WEXITSTATUS(status) == 0;
+        return finished;
     }
     // The number of writes the flow could be cut at; every cut must leave all or none.
     int KillPoints(const Flow& flow) {
