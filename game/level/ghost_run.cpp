@@ -187,7 +187,8 @@ std::string GhostRun::Encode() const {
     return ToBase64(w.data());
 }
 
-std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLevel, std::string* why) {
+std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLevel, std::string* why,
+                                         float leastSeconds) {
     auto fail = [&](const char* reason) -> std::optional<GhostRun> {
         *why = reason;
         return std::nullopt;
@@ -210,6 +211,13 @@ std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLeve
     if (run.level != expectedLevel) return fail("another course's ghost");
     if (!std::isfinite(run.totalSeconds) || run.totalSeconds <= 0 || checkpoints > kMaxCheckpoints)
         return fail("impossible values");
+    if (run.totalSeconds < leastSeconds) {
+        char message[96];
+        std::snprintf(message, sizeof message, "an impossible time for its course (%.2f s, at least %.2f s)",
+                      static_cast<double>(run.totalSeconds), static_cast<double>(leastSeconds));
+        *why = message;
+        return std::nullopt;
+    }
     run.checkpointSeconds.resize(checkpoints);
     for (float& t : run.checkpointSeconds)
         if (!r.Read(t) || !std::isfinite(t)) return fail("truncated");
@@ -264,14 +272,7 @@ std::optional<GhostRun> GhostStore::Load(int level, float leastSeconds) {
     const std::string key = Key(level);
     if (!prefs.HasKey(key)) return std::nullopt;
     std::string why;
-    auto run = GhostRun::Decode(prefs.GetString(key), level, &why);
-    if (run && run->totalSeconds < leastSeconds) {
-        char text[96];
-        std::snprintf(text, sizeof text, "an impossible time for its course (%.2f s, at least %.2f s)",
-                      static_cast<double>(run->totalSeconds), static_cast<double>(leastSeconds));
-        why = text;
-        run.reset();
-    }
+    auto run = GhostRun::Decode(prefs.GetString(key), level, &why, leastSeconds);
     if (!run) {
         engine::core::Log("[Ghost] - the ghost of course " + std::to_string(level) + " is dropped: " + why);
         prefs.DeleteKey(key);

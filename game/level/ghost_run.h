@@ -37,8 +37,10 @@ struct GhostRun {
     std::uint8_t StateIndex(const std::string& name);
 
     std::string Encode() const;
-    // Refuses damaged text, another version's, or another course's, saying why.
-    static std::optional<GhostRun> Decode(std::string_view text, int expectedLevel, std::string* why);
+    // Refuses damaged text, another version's, another course's, or a run faster than
+    // `leastSeconds` (forged: see GhostStore::LeastSeconds), saying why.
+    static std::optional<GhostRun> Decode(std::string_view text, int expectedLevel, std::string* why,
+                                          float leastSeconds = 0.0f);
 };
 
 // Ghosts in the preferences store, one key a course ("ghost_5"). A write is one store

@@ -24,7 +24,8 @@ inline bool RunKilledAtWrite(int n, const std::function<void()>& flow) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == FaultVfs::kExitCode) << WEXITSTATUS(status);
+    EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == FaultVfs::kExitCode)
+        << WEXITSTATUS(status);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
