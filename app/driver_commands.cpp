@@ -4,12 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/ads_dump.h"
 #include "content/courses/autopilot.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
+#include "engine/prefs/fault_vfs.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
 #include "game/player/steve_controller.h"
@@ -194,6 +196,20 @@ std::string ValidateStick(const Args& a) {
     return {};
 }
 
+// Tests only: what the store's file layer does from now on (a full disk, failing writes).
+Outcome Fault(DriverContext&, const Args& a) {
+    if (!std::getenv(kFaultVariable))
+        return Outcome::Fail(kExitBadScript,
+                             std::string("fault needs the test file layer: set ") + kFaultVariable);
+    engine::prefs::FaultVfs::Configure(a[0]);
+    return Outcome::Next();
+}
+
+std::string ValidateFault(const Args& a) {
+    if (a[0].find(',') != std::string::npos) return "one fault at a time";
+    return engine::prefs::FaultVfs::ReadSetting(a[0]).error;
+}
+
 std::string ValidateExpect(const Args& a) {
     if (a[0] != "scene" && a[0] != "popup") return "unknown expectation '" + engine::core::Quote(a[0]) + "'";
     return {};
@@ -217,6 +233,8 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"die", "die", 0, 0, false, nullptr, Die},
         {"background", "background", 0, 0, false, nullptr, Background},
         {"foreground", "foreground", 0, 0, false, nullptr, Foreground},
+        {"fault", "fault none|full-disk|io-error|read-only|cant-open|exit-on-write=N", 1, 1, false,
+         ValidateFault, Fault},
     };
     return table;
 }

@@ -23,6 +23,7 @@
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_panel_stars.h"
+#include "game/ui/ui_save_warning.h"
 #include "game/ui/ui_win_stars.h"
 
 namespace app {
@@ -75,6 +76,17 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              // The save document as the game holds it in memory (the stored text is in prefs).
              const auto& config = game::frame::ZarnSave::ZarnConfig;
              if (config.GameData) out["save"] = game::frame::JsonUtils::ToJson(config);
+         }},
+        {"saving",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // Whether what changed reaches the file, and whether the player is being told.
+             const engine::prefs::Store& store = e.prefs();
+             const auto* warning = e.world().FindObjectOfType<game::ui::UI_SaveWarning>(true);
+             out["saving"] = {
+                 {"stored", store.canSave()},
+                 {"pending", store.pendingWrites()},
+                 {"problem", !store.writeProblem().empty() ? store.writeProblem() : store.saveProblem()},
+                 {"notice", warning && warning->shown()}};
          }},
         {"run",
          [](engine::platform::Engine&, nlohmann::ordered_json& out) {

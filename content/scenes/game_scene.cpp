@@ -97,6 +97,7 @@ void BuildGameScene(engine::scene::World& world) {
     AddGhostRace(world, canvas);
     UiPrefabs::CollectEffect(popups, nullptr);
     UiPrefabs::Confirm(popups);
+    UiPrefabs::SaveWarning(world, false);
 
     // The sky's mode in a parkour course (the boss's lava sky stays its own), under the camera button.
     if (game::frame::GameManager::GameType == game::frame::GameEnum::GameType::Parkour) {

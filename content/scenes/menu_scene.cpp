@@ -207,6 +207,7 @@ void BuildMenuScene(engine::scene::World& world) {
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
     UiPrefabs::Confirm(popups);
     popups->AddBehaviour<game::ui::UI_SaveNotice>();
+    UiPrefabs::SaveWarning(world, true);
     popups->AddBehaviour<game::ui::UI_CourseNotice>();
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).

@@ -18,6 +18,7 @@
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_panel_gold.h"
+#include "game/ui/ui_save_warning.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_tutorial.h"
 #include "game/ui/ui_tutorial_trigger.h"
@@ -130,6 +131,20 @@ UI_PanelGold* UiPrefabs::PanelGold(Object* canvas) {
     auto* panel = txt->object().transform().parent()->object().AddBehaviour<UI_PanelGold>();
     panel->TxtGold = txt;
     return panel;
+}
+
+UI_SaveWarning* UiPrefabs::SaveWarning(engine::scene::World& world, bool stayWhileFailing) {
+    Object* canvas = Canvas(world, "SaveWarning", 30);
+    auto* warning = canvas->AddBehaviour<UI_SaveWarning>();
+    warning->StayWhileFailing = stayWhileFailing;
+    // Bottom centre, under the start button and every popup: clear of the hearts, the gold and the ad banner.
+    Object* pill = S::Pill(canvas, "UI_SaveWarning", {1240.0f, 64.0f});
+    S::Rect(pill).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 10.0f});
+    Object* text = S::Node(pill, "Text");
+    S::Rect(text).Stretch(6.0f);
+    S::AddText(text, UI_SaveWarning::kText, S::kSmall, S::kGold);
+    warning->Panel = pill;
+    return warning;
 }
 
 UI_Tutorial* UiPrefabs::Tutorial(Object* canvas) {

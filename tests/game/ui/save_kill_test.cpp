@@ -3,9 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/prefs/fault_vfs.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
@@ -15,6 +12,7 @@
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "tests/game/ui/loop_fixture.h"
+#include "tests/support/kill_at_write.h"
 
 namespace {
 
@@ -47,22 +45,12 @@ class SaveKillTest : public testing_support::LoopTest {
         ZarnSave::ZarnConfig = {};
         ZarnSave::LoadZarnConfig();
     }
-    // Runs `flow` in a child ended at its n-th write; true when the flow ran to its end first.
+    // Runs `flow` in a child ended at its n-th write, then opens the store again; true when
+    // the flow ran to its end first.
     bool RunKilledAt(int n, const std::function<void()>& flow) {
-        const pid_t child = fork();
-        if (child == 0) {
-            FaultVfs::writes = 0;
-            FaultVfs::exitOnWrite = n;
-            flow();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == FaultVfs::kExitCode)
-            << WEXITSTATUS(status);
+        const bool finished = testing_support::RunKilledAtWrite(n, flow);
         Reopen();
-        return WEXITSTATUS(status) == 0;
+        return finished;
     }
 
     engine::prefs::Store::Options options_;
