@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/analytics/game_analytic.h"
+#include "game/frame/course_end.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
@@ -83,15 +84,6 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         });
     wiring +=
         level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
-    // The race records the finish before the win screen stores anything else.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
-    });
-    // A won course takes the controls from the player first, whatever screen comes next.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* p = SteveController::Existing()) p->Finish();
-        game::ui::PopupWin::Instance()->Show();
-    });
 }
 
 // The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
@@ -118,10 +110,7 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
 void WireScreens(engine::scene::World& world, Connections& wiring) {
     for (auto* hud : world.FindObjectsOfType<game::ui::UI_Hud>(true))
         wiring += hud->PauseClicked.Subscribe([] { game::ui::PopupPause::Instance()->Show(); });
-    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
-        wiring += win->Won.Subscribe(&GameAnalytic::WinWithLives);
-        WireAds(win->Ads, wiring);
-    }
+    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) WireAds(win->Ads, wiring);
     for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
         wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
         wiring += died->RebornChosen.Subscribe(&Reborn);
@@ -186,6 +175,7 @@ void WireGameScene(engine::scene::World& world) {
             game::ads::AdsInterContent::Instance()->ResetCapping();
         });
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
+    WireCourseEnd(world, *world.CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>(), wiring);
     WirePlayer(world, wiring);
     WireGhost(world, wiring);
     WireScreens(world, wiring);

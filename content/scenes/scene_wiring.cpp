@@ -87,6 +87,16 @@ void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring) {
         const auto* manager = game::ads::AdsManager::Existing();
         showing = manager && manager->isAdsShowing();
     });
+    wiring += ads.AskOff.Subscribe([](bool& off) { off = AdsOff(); });
+    wiring += ads.AskRewardReady.Subscribe([](bool& ready) {
+        const auto* manager = game::ads::AdsManager::Existing();
+        ready = manager && !manager->IsOff && manager->IsVideoAvailable();
+    });
+}
+
+bool AdsOff() {
+    const auto* manager = game::ads::AdsManager::Existing();
+    return !manager || manager->IsOff;
 }
 
 void WireSettings(engine::scene::World& world, engine::core::Connections& wiring) {

@@ -3,8 +3,6 @@
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/frame/constants.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 
@@ -14,8 +12,6 @@ void PopupElderDragon::Show() {
     // One victory per course: a second call must not cheer, count an ad or write again.
     if (_isShown) return;
     _isShown = true;
-    // Freezes the run's clock.
-    if (frame::GameManager* manager = frame::GameManager::Existing()) manager->StopAllCoroutines();
     if (sound::SoundManager* sounds = sound::SoundManager::Instance()) sounds->StopAllMusic();
     sound::SoundUtils::Win();
     sound::SoundUtils::Clap();
@@ -26,7 +22,6 @@ void PopupElderDragon::Show() {
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
     ads::AdsInterContent::Instance()->Show_PopupElderDragon();
-    frame::GameModels::PassElderDragon();
 }
 
 frame::Routine PopupElderDragon::StartEffect(engine::scene::ObjectHandle effect, float delay) {

@@ -7,8 +7,8 @@
 
 namespace game::modes {
 
-// The victory over the dragon: stops the run's clock and the music, cheers, and stores the
-// boss as beaten, once and for good. It records no time, deaths, gold or challenge progress.
+// The victory over the dragon, the boss course's last screen (the boss is stored as beaten
+// when the egg is taken, see CourseEnd): stops the music, cheers and celebrates.
 class PopupElderDragon : public frame::SingletonGame<PopupElderDragon> {
   public:
     engine::scene::Handle<ui::PopupBase> PopupBase;

@@ -23,6 +23,8 @@ void PopupReborn::Init() {
     if (engine::ui::Image* c = Circle.Get()) c->fillAmount = 1.0f;
     if (engine::ui::Text* t = TxtTime.Get()) t->text = std::to_string(MAX_TIME);
     if (ButtonNoThanks) ButtonNoThanks->SetActive(false);
+    // The refill is a rewarded ad's price: with the ads off it is not offered.
+    if (ButtonAddMoreHearts) ButtonAddMoreHearts->SetActive(!Ads.AdsOff());
     _isRun = true;
     _adSeen = false;
     StopCoroutine(kCountdown);

@@ -15,6 +15,7 @@ class PopupReborn : public frame::SingletonGame<PopupReborn> {
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::Handle<engine::ui::Text> TxtTime;
     engine::scene::ObjectHandle ButtonNoThanks;
+    engine::scene::ObjectHandle ButtonAddMoreHearts;  // the refill for an ad, hidden with ads off
     engine::scene::Handle<engine::ui::Image> Circle;
 
     static constexpr int MAX_TIME = 6;

@@ -46,6 +46,7 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     Object* refill = IconCaptionButton(row, "OnClickAddMoreHearts", "REFILL", "icon_ad", S::kGreen,
                                        {420.0f, S::kButtonSize.y});
     reborn->ButtonNoThanks = no;
+    reborn->ButtonAddMoreHearts = refill;
     Bind(no, reborn, &PopupReborn::OnClickNoThank);
     Bind(refill, reborn, &PopupReborn::OnClickAddMoreHearts);
     return reborn;

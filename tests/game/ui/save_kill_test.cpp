@@ -83,7 +83,7 @@ TEST_F(SaveKillTest, AWinIsStoredWholeOrNotAtAll) {
                 manager->NumberDie = 2;
             }
             gui::UI_Gold::Instance()->SetTotalGoldClaim(250);
-            gui::PopupWin::Instance()->Show();
+            Finish();
         });
         const auto& data = GameModels::GetData();
         const bool none = data.MaxLevel == 10 && data.Money == money && !GameModels::GetLeaderboard(10);
