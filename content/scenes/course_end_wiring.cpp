@@ -95,8 +95,8 @@ void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end, eng
     const engine::scene::Handle<game::ui::UI_Gold> gold(world.FindObjectOfType<game::ui::UI_Gold>(true));
     const engine::scene::Handle<game::ui::UI_Heart> hearts(world.FindObjectOfType<game::ui::UI_Heart>(true));
     wiring += end.AskRun.Subscribe([gold, hearts](WinRun& run) {
-        if (const auto* g = gold.Get()) run.gold = g->TotalGoldClaim();
-        if (const auto* h = hearts.Get()) run.lives = h->GetTotalHeart();
+        if (const auto* g = gold ? gold.Get() : game::ui::UI_Gold::Existing()) run.gold = g->TotalGoldClaim();
+        if (const auto* h = hearts ? hearts.Get() : game::ui::UI_Heart::Existing()) run.lives = h->GetTotalHeart();
     });
     wiring += end.Reached.Subscribe(&EndTheRun);
     // Inside the win's transaction: the challenges count the won course with it.

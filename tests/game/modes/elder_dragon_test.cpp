@@ -153,6 +153,7 @@ TEST_F(ElderDragonTest, AFireballThatTouchesThePlayerKillsItAndGoesBackAtOnce) {
 
 TEST_F(ElderDragonTest, FourExplosionsSpanOneAndAHalfGameSecondsInSlowMotionThenTheVictoryOpens) {
     game::sound::SoundSettings::SetSound(false);
+    GameManager::GameType = GameEnum::GameType::ElderDragon;
     Build([](Object* canvas) { modes::ElderDragonPrefabs::Victory(canvas, {}); });
     modes::ElderDragon* dragon = MakeDragon(4);
     content::scenes::WireDragon(*dragon, wiring);

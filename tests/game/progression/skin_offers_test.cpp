@@ -158,12 +158,12 @@ TEST_F(SkinOffersTest, TheOfferStepsAsideForFirstCoursesTheRatingAFullWardrobeNo
         const char* opens;
     };
     const Case cases[] = {
+        {"due", 7, false, true, false, "PopupSkinWatchs"},
         {"first course", 1, false, true, false, "PopupWin"},
         {"rating due", 4, false, true, false, "PopupRate"},
         {"every ad skin owned", 7, true, true, false, "PopupWin"},
         {"no rewarded ad ready", 7, false, false, false, "PopupWin"},
         {"offered once already", 7, false, true, true, "PopupWin"},
-        {"due", 7, false, true, false, "PopupSkinWatchs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
