@@ -62,5 +62,23 @@ SCRIPT
 play_and_kill before "$work/before" "$work/before.txt"
 check "$work/before.prefs.json" "g['MaxLevel'] == 6 and g['Money'] == 0 and g['Leaderboards'] == []"
 
+# Under the start button's interstitial the game holds: the loading does not go on.
+cat >"$work/held.txt" <<SCRIPT
+wait 4
+tap UI_ButtonStart
+wait 5
+expect scene LoadingScene
+dump $work/held.json
+close-ad
+wait 2.5
+expect scene GameScene
+SCRIPT
+run "the game holds under a full-screen ad" "${game[@]}" --dev-reset --dev-level 6 --data-dir "$work/held" --drive "$work/held.txt"
+check_json 'pass' 'print("  ads:", d.get("ads"))' "$work/held.json" 'd["ads"]["on_screen"]["kind"] == "interstitial"'
+# The menu under the start button's interstitial takes no tap: the driver says so clearly.
+printf 'wait 4\ntap UI_ButtonStart\ntap OnClickMap\n' >"$work/under.txt"
+run_exit "a tap under a full-screen ad fails" 3 "${game[@]}" --dev-reset --dev-level 6 --data-dir "$work/under" --drive "$work/under.txt"
+has "$work/err" "under.txt:3: tap: 'OnClickMap' is under a full-screen ad; close-ad first"
+
 echo "$checks checks, $failures failed"
 [ "$failures" -eq 0 ]
