@@ -69,8 +69,8 @@ Outcome Tap(DriverContext& c, const Args& a) {
     // A full-screen ad covers the game: a finger reaches the ad alone.
     if (const services::ads::AdOverlay* ad = AdOnScreen(c.engine.world());
         ad && !IsUnder(button->object(), ad->object()))
-        return Outcome::Fail(kExitExpectationFailed, "'" + engine::core::Quote(a[0]) +
-                                                         "' is under a full-screen ad; close-ad first");
+        return Outcome::Fail(kExitExpectationFailed,
+                             "'" + engine::core::Quote(a[0]) + "' is under a full-screen ad; close-ad first");
     button->Tap();
     return Outcome::Next();
 }

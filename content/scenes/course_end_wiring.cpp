@@ -66,7 +66,8 @@ void EndTheRun() {
 
 }  // namespace
 
-void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end, engine::core::Connections& wiring) {
+void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end,
+                   engine::core::Connections& wiring) {
     // The course's end, in order: the finish stores the win, then these steps (each when it is
     // due), then the win screen.
     end.Steps = {
@@ -89,18 +90,21 @@ void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end, eng
                 if (auto* win = game::ui::PopupWin::Existing()) win->SkipInter = true;
             step();
         });
-    for (auto* rate : world.FindObjectsOfType<PopupRate>(true)) wiring += rate->Done.Subscribe(done("PopupRate"));
+    for (auto* rate : world.FindObjectsOfType<PopupRate>(true))
+        wiring += rate->Done.Subscribe(done("PopupRate"));
 
     // The HUD holds the run's gold and lives; it may be hidden later, so it is known now.
     const engine::scene::Handle<game::ui::UI_Gold> gold(world.FindObjectOfType<game::ui::UI_Gold>(true));
     const engine::scene::Handle<game::ui::UI_Heart> hearts(world.FindObjectOfType<game::ui::UI_Heart>(true));
     wiring += end.AskRun.Subscribe([gold, hearts](WinRun& run) {
         if (const auto* g = gold ? gold.Get() : game::ui::UI_Gold::Existing()) run.gold = g->TotalGoldClaim();
-        if (const auto* h = hearts ? hearts.Get() : game::ui::UI_Heart::Existing()) run.lives = h->GetTotalHeart();
+        if (const auto* h = hearts ? hearts.Get() : game::ui::UI_Heart::Existing())
+            run.lives = h->GetTotalHeart();
     });
     wiring += end.Reached.Subscribe(&EndTheRun);
     // Inside the win's transaction: the challenges count the won course with it.
-    wiring += end.Won.Subscribe([](const WinRun& run) { game::analytics::GameAnalytic::WinWithLives(run.lives); });
+    wiring +=
+        end.Won.Subscribe([](const WinRun& run) { game::analytics::GameAnalytic::WinWithLives(run.lives); });
     wiring += end.Won.Subscribe([](const WinRun&) {
         if (auto* hub = game::progression::ChallengeCallback::Existing()) hub->PopupWinCallback.Raise();
     });

@@ -42,7 +42,8 @@ void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wi
 void WireProgressCourse(engine::scene::World& world, engine::core::Connections& wiring);
 // The course's end: the finish, the stored win, the steps before the win screen (skin claim,
 // ad skins' offer, rating prompt) and the win screen, for parkour, fight and boss courses.
-void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end, engine::core::Connections& wiring);
+void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end,
+                   engine::core::Connections& wiring);
 // The boss course's dragon ends the course once it has died (WireDragon, for each dragon of
 // the course when it starts).
 void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);

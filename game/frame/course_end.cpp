@@ -22,7 +22,8 @@ void CourseEnd::Win() {
         _run.deaths = manager->NumberDie;
         _run.skinClaimId = manager->SkinClaimId;
     }
-    if (const Leaderboard* record = GameModels::GetLeaderboard(_run.level)) _run.bestTimeBefore = record->BestTime;
+    if (const Leaderboard* record = GameModels::GetLeaderboard(_run.level))
+        _run.bestTimeBefore = record->BestTime;
     AskRun.Raise(_run);
     StoreWin();
 }

@@ -18,8 +18,8 @@ struct WinRun {
     int maxLevelBefore = 0;  // the highest unlocked course before this win
     int time = 0;            // whole seconds from the start to the finish
     int deaths = 0;
-    int gold = 0;   // the run's gold, as stored at the finish
-    int lives = 0;  // hearts left at the finish
+    int gold = 0;                       // the run's gold, as stored at the finish
+    int lives = 0;                      // hearts left at the finish
     int skinClaimId = 0;                // the skin picked up in the run; 0 = none
     std::optional<int> bestTimeBefore;  // the course's stored best time before this run
 };
@@ -58,9 +58,9 @@ class CourseEnd : public SingletonGame<CourseEnd> {
     // The name of the step on screen, or null.
     const char* currentStep() const;
 
-    engine::core::Signal<> Reached;          // the player's run ends here
-    engine::core::Signal<WinRun&> AskRun;    // the HUD's gold and lives
-    engine::core::Signal<const WinRun&> Won;  // stored: raised inside the win's transaction
+    engine::core::Signal<> Reached;                 // the player's run ends here
+    engine::core::Signal<WinRun&> AskRun;           // the HUD's gold and lives
+    engine::core::Signal<const WinRun&> Won;        // stored: raised inside the win's transaction
     engine::core::Signal<const WinRun&> WinScreen;  // the last screen of the course's end
 
   private:

@@ -51,7 +51,9 @@ class LoopTest : public UiGameTest {
             if (!game::frame::CourseEnd::Existing())
                 world().CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>();
             if (!game::progression::ChallengeCallback::Existing())
-                world().CreateObject("ChallengeCallback")->AddBehaviour<game::progression::ChallengeCallback>();
+                world()
+                    .CreateObject("ChallengeCallback")
+                    ->AddBehaviour<game::progression::ChallengeCallback>();
         }
         Record();
         endWiring.Clear();
@@ -72,8 +74,9 @@ class LoopTest : public UiGameTest {
                 calls.push_back("reward " + std::to_string(id));
                 rewards.push_back(std::move(granted));
             });
-            hooks += a.Inter.Subscribe(
-                [this](gui::InterPlacement p) { calls.push_back(std::string("inter ") + gui::InterPlacementName(p)); });
+            hooks += a.Inter.Subscribe([this](gui::InterPlacement p) {
+                calls.push_back(std::string("inter ") + gui::InterPlacementName(p));
+            });
             hooks += a.AskRewardReady.Subscribe([this](bool& ready) { ready = rewardReady; });
         };
         auto note = [this](engine::core::Signal<>& event, const char* name) {
