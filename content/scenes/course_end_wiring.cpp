@@ -1,5 +1,6 @@
 #include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
+#include "game/ads/ads_inter_content.h"
 #include "game/analytics/game_analytic.h"
 #include "game/frame/constants.h"
 #include "game/frame/course_end.h"
@@ -108,6 +109,9 @@ void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end,
     wiring += end.Won.Subscribe([](const WinRun&) {
         if (auto* hub = game::progression::ChallengeCallback::Existing()) hub->PopupWinCallback.Raise();
     });
+    for (auto* victory : world.FindObjectsOfType<game::modes::PopupElderDragon>(true))
+        wiring +=
+            victory->Shown.Subscribe([] { game::ads::AdsInterContent::Instance()->Show_PopupElderDragon(); });
     wiring += end.WinScreen.Subscribe([](const WinRun& run) {
         if (!Parkour(run)) {
             game::modes::PopupElderDragon::Instance()->Show();

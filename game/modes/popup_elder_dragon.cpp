@@ -1,7 +1,6 @@
 #include "game/modes/popup_elder_dragon.h"
 
 #include "engine/scene/world.h"
-#include "game/ads/ads_inter_content.h"
 #include "game/frame/constants.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
@@ -21,7 +20,7 @@ void PopupElderDragon::Show() {
     // The win popup's celebration: the victory plays its effects the same way.
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
-    ads::AdsInterContent::Instance()->Show_PopupElderDragon();
+    Shown.Raise();
 }
 
 frame::Routine PopupElderDragon::StartEffect(engine::scene::ObjectHandle effect, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
 #include "game/ui/popup_base.h"
@@ -24,6 +25,8 @@ class PopupElderDragon : public frame::SingletonGame<PopupElderDragon> {
     void OnClickMenu();
 
     bool isShown() const { return _isShown; }
+
+    engine::core::Signal<> Shown;  // its interstitial placement's moment
 
   private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);

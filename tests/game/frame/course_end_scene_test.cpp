@@ -114,8 +114,13 @@ TEST_F(CourseEndSceneTest, TheWinIsStoredAtTheFinishWithTheTimeToItWhateverComes
     Tap("PopupRate", "PanelMain/Stars/OnClickStar_3");
     Run(1.0);
     ASSERT_TRUE(Shown("PopupWin"));
-    EXPECT_EQ(world().Find("PopupWin")->transform().Find("PanelMain/Times/TIME/TxtTime")->object()
-                  .GetBehaviour<engine::ui::Text>()->text,
+    EXPECT_EQ(world()
+                  .Find("PopupWin")
+                  ->transform()
+                  .Find("PanelMain/Times/TIME/TxtTime")
+                  ->object()
+                  .GetBehaviour<engine::ui::Text>()
+                  ->text,
               "00:12");
     EXPECT_EQ(GameModels::GetLeaderboard(4)->BestTime, 12);
     EXPECT_EQ(GameModels::GetData().Leaderboards.size(), 1u);
