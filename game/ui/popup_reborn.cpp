@@ -24,7 +24,9 @@ void PopupReborn::Init() {
     if (engine::ui::Text* t = TxtTime.Get()) t->text = std::to_string(MAX_TIME);
     if (ButtonNoThanks) ButtonNoThanks->SetActive(false);
     // The refill is a rewarded ad's price: with the ads off it is not offered.
-    if (ButtonAddMoreHearts) ButtonAddMoreHearts->SetActive(!Ads.AdsOff());
+    const bool adsOff = Ads.AdsOff();
+    if (ButtonAddMoreHearts) ButtonAddMoreHearts->SetActive(!adsOff);
+    if (engine::ui::Text* t = TxtMessage.Get()) t->text = adsOff ? kRestartText : kOfferText;
     _isRun = true;
     _adSeen = false;
     StopCoroutine(kCountdown);

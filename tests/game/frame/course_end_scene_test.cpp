@@ -15,8 +15,11 @@
 #include "game/frame/game_save.h"
 #include "game/level/item_finish.h"
 #include "game/player/steve_controller.h"
+#include "game/progression/popup_skin_watchs.h"
 #include "game/ui/popup_base.h"
+#include "game/ui/popup_died.h"
 #include "game/ui/popup_rate.h"
+#include "game/ui/popup_reborn.h"
 #include "game/ui/popup_win.h"
 #include "services/ads/desktop_ad_network.h"
 #include "services/analytics/recording_analytics.h"
@@ -150,6 +153,38 @@ TEST_F(CourseEndSceneTest, UnderAFullScreenAdTheCourseTakesNoInputAndItsTimeHold
     ASSERT_TRUE(network->overlay()->Close());
     Run(2.05);
     EXPECT_EQ(manager->TotalTime, time + 2);
+}
+
+// With the ad networks off no screen offers an ad as the price of anything: the picked-up
+// skin's claim and the ad skins' offer are skipped, triple gold, the skip and the refill hidden.
+TEST_F(CourseEndSceneTest, WithTheAdsOffNoScreenOffersAnAdAsAPrice) {
+    for (const bool off : {false, true}) {
+        SCOPED_TRACE(off ? "ads off" : "ads on");
+        game::ads::AdsManager::Existing()->IsOff = off;
+        game::progression::PopupSkinWatchs::OfferedThisSession = true;  // not in the way here
+        Play(7);
+        const auto active = [this](const char* root, const char* path) {
+            return world().Find(root)->transform().Find(path)->object().activeInHierarchy();
+        };
+        game::player::SteveController::Existing()->Death();
+        Frames(1);
+        ASSERT_TRUE(Shown("PopupDied"));
+        EXPECT_EQ(active("PopupDied", "PanelMain/Buttons/OnClickPassThisLevel"), !off);
+        world().Find("PopupDied")->GetBehaviour<game::ui::PopupBase>()->Exit();
+        game::ui::PopupReborn::Existing()->Show();
+        EXPECT_EQ(active("PopupReborn", "PanelMain/Buttons/OnClickAddMoreHearts"), !off);
+        game::ui::PopupReborn::Existing()->Cancel();
+
+        manager->SkinClaimId = 5;
+        TouchFinish();
+        EXPECT_EQ(Shown("PopupSkinClaim"), !off);
+        if (!off) {
+            Run(3.6);
+            Tap("PopupSkinClaim", "PanelMain/OnClickNoThanks");
+        }
+        ASSERT_TRUE(Shown("PopupWin"));
+        EXPECT_EQ(active("PopupWin", "PanelMain/Buttons/OnClickX3Gold"), !off);
+    }
 }
 
 }  // namespace
