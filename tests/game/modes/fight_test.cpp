@@ -55,6 +55,7 @@ class FightTest : public testing_support::EngineTest {
             [this](engine::scene::Transform*& body) { body = &player_->transform(); });
         wiring_ += level->GoldCollected.Subscribe([this](int g) { gold_ += g; });
         wiring_ += level->Finished.Subscribe([this] { ++wins_; });
+        wiring_ += level->Won.Subscribe([this] { ++won_; });
         wiring_ +=
             level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin_ = &t.object(); });
     }
@@ -96,7 +97,7 @@ class FightTest : public testing_support::EngineTest {
     Object* begin_ = nullptr;
     LevelFight* fight_ = nullptr;
     engine::core::Connections wiring_;
-    int deaths_ = 0, wins_ = 0, gold_ = 0;
+    int deaths_ = 0, wins_ = 0, won_ = 0, gold_ = 0;
     bool dead_ = false;
 };
 
@@ -182,9 +183,14 @@ TEST_F(FightTest, WinComesOneSecondAfterTheLastDeathNotBefore) {
     enemies[0]->Death();
     Run(2.0);
     EXPECT_EQ(wins_, 0);
+    EXPECT_EQ(won_, 0);
     enemies[1]->Death();
     enemies[1]->Death();  // dying twice counts once
-    Run(0.9);
+    // The course is won (and stored) as the last enemy's death is reported; its screens come a
+    // second later.
+    Run(0.15);
+    EXPECT_EQ(won_, 1);
+    Run(0.75);
     EXPECT_EQ(wins_, 0);
     Run(0.2);
     EXPECT_EQ(wins_, 1);
