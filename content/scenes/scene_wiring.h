@@ -32,8 +32,6 @@ engine::core::Connections& AddSceneWiring(engine::scene::World& world);
 // A screen's ad requests answered by the ad manager and the interstitial placements; the
 // death popup's placements read the course's hearts.
 void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring);
-// The ad networks are switched off (or absent): no ad is offered as a price.
-bool AdsOff();
 // A settings popup's joystick-drag panel, and the settings hub's reports to the player.
 void WireSettings(engine::scene::World& world, engine::core::Connections& wiring);
 
