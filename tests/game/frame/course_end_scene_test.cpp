@@ -1,7 +1,11 @@
+#include <csignal>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "content/scenes/scene_table.h"
 #include "content/scenes/service_object.h"
@@ -21,6 +25,7 @@
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_reborn.h"
 #include "game/ui/popup_win.h"
+#include "game/ui/ui_gold.h"
 #include "services/ads/desktop_ad_network.h"
 #include "services/analytics/recording_analytics.h"
 #include "services/dispatch/provider.h"
@@ -184,6 +189,72 @@ TEST_F(CourseEndSceneTest, WithTheAdsOffNoScreenOffersAnAdAsAPrice) {
         }
         ASSERT_TRUE(Shown("PopupWin"));
         EXPECT_EQ(active("PopupWin", "PanelMain/Buttons/OnClickX3Gold"), !off);
+    }
+}
+
+// The app killed (SIGKILL) at each moment of a course's end in the real game scene keeps
+// exactly one win: the unlock, the time to the finish and the run's gold.
+TEST_F(CourseEndSceneTest, AKillAtEachMomentAfterTheFinishKeepsExactlyOneWin) {
+    struct Case {
+        const char* moment;
+        int level;
+        int skin;
+        const char* onScreen;
+        bool tripleGoldAd;
+    };
+    const Case cases[] = {
+        {"under the skin claim", 7, 5, "PopupSkinClaim", false},
+        {"under the ad skins' offer", 9, 0, "PopupSkinWatchs", false},
+        {"under the rating prompt", 4, 0, "PopupRate", false},
+        {"on the win screen", 10, 0, "PopupWin", false},
+        {"during the triple-gold ad", 11, 0, "PopupWin", true},
+    };
+    // No checkpoint thread: a forked child has none, and it must not wait for one.
+    engine::prefs::Store::Options options;
+    options.backgroundCheckpoints = false;
+    const auto reopen = [&] {
+        ASSERT_TRUE(prefs().Open(dir_.path() / "prefs.db", options));
+        game::frame::ZarnSave::ZarnConfig = {};
+        game::frame::ZarnSave::LoadZarnConfig();
+    };
+    reopen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        // Each run starts the app afresh: the offer has not been made in it.
+        game::progression::PopupSkinWatchs::OfferedThisSession = std::string(c.onScreen) != "PopupSkinWatchs";
+        const int money = GameModels::GetData().Money;
+        const int leaderboards = static_cast<int>(GameModels::GetData().Leaderboards.size());
+        const pid_t child = fork();
+        if (child == 0) {
+            Play(c.level);
+            Run(12.5);
+            manager->SkinClaimId = c.skin;
+            game::ui::UI_Gold::Existing()->SetTotalGoldClaim(250);
+            TouchFinish();
+            Frames(2);
+            if (!Shown(c.onScreen)) _exit(1);
+            if (c.tripleGoldAd) {
+                // The win screen's interstitial first, then the rewarded ad for triple gold.
+                if (network->overlay() && network->overlay()->visible())
+                    network->overlay()->CloseWhenAllowed();
+                Run(3.5);
+                Tap("PopupWin", "PanelMain/Buttons/OnClickX3Gold");
+                Run(1.0);
+                if (!network->overlay() || !network->overlay()->visible()) _exit(2);
+            }
+            kill(getpid(), SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the moment was not reached: " << status;
+        reopen();
+        const auto& data = GameModels::GetData();
+        EXPECT_EQ(data.MaxLevel, c.level + 1);
+        EXPECT_EQ(data.Money, money + 250);
+        ASSERT_NE(GameModels::GetLeaderboard(c.level), nullptr);
+        EXPECT_EQ(GameModels::GetLeaderboard(c.level)->BestTime, 12);
+        EXPECT_EQ(static_cast<int>(data.Leaderboards.size()), leaderboards + 1);
     }
 }
 
