@@ -56,11 +56,23 @@ Outcome Wait(DriverContext&, const Args& a) {
     return Outcome::Wait(engine::core::SecondsToTicks(s));
 }
 
+// True when `o` is `ancestor` or lies under it.
+bool IsUnder(const engine::scene::Object& o, const engine::scene::Object& ancestor) {
+    for (const engine::scene::Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->object() == &ancestor) return true;
+    return false;
+}
+
 Outcome Tap(DriverContext& c, const Args& a) {
     engine::ui::Button* button = FindTappable(c.engine.world(), a[0]);
     if (!button)
         return Outcome::Fail(kExitExpectationFailed,
                              "no active element named '" + engine::core::Quote(a[0]) + "'");
+    // A full-screen ad covers the game: a finger reaches the ad alone.
+    if (const services::ads::AdOverlay* ad = AdOnScreen(c.engine.world());
+        ad && !IsUnder(button->object(), ad->object()))
+        return Outcome::Fail(kExitExpectationFailed,
+                             "'" + engine::core::Quote(a[0]) + "' is under a full-screen ad; close-ad first");
     button->Tap();
     return Outcome::Next();
 }

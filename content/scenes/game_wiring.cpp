@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/analytics/game_analytic.h"
+#include "game/frame/course_end.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
@@ -45,11 +46,6 @@ using Connections = engine::core::Connections;
 engine::scene::Transform* PlayerCamera() {
     const auto* p = SteveController::Existing();
     return p && p->Cam() ? &p->Cam()->transform() : nullptr;
-}
-
-// A course's par, as its file holds it.
-void CoursePar(const std::string& course, int& par) {
-    if (const auto def = content::courses::RegisteredCourse(course)) par = def->par;
 }
 
 void Reborn() {
@@ -91,23 +87,6 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         });
     wiring +=
         level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
-    // The run's time is the time to the finish: the clock stops there, before any offer or
-    // screen that comes between the finish and the win.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* manager = game::frame::GameManager::Existing())
-            manager->StopCoroutine(game::frame::GameManager::kRunTimer);
-        if (auto* clock = engine::scene::World::Get().FindObjectOfType<game::ui::UI_RunClock>(true))
-            clock->Stop();
-    });
-    // The race records the finish before the win screen stores anything else.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
-    });
-    // A won course takes the controls from the player first, whatever screen comes next.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* p = SteveController::Existing()) p->Finish();
-        game::ui::PopupWin::Instance()->Show();
-    });
 }
 
 // The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
@@ -134,13 +113,7 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
 void WireScreens(engine::scene::World& world, Connections& wiring) {
     for (auto* hud : world.FindObjectsOfType<game::ui::UI_Hud>(true))
         wiring += hud->PauseClicked.Subscribe([] { game::ui::PopupPause::Instance()->Show(); });
-    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
-        wiring += win->Won.Subscribe(&GameAnalytic::WinWithLives);
-        wiring += win->AskPar.Subscribe(&CoursePar);
-        WireAds(win->Ads, wiring);
-    }
-    for (auto* victory : world.FindObjectsOfType<game::modes::PopupElderDragon>(true))
-        wiring += victory->AskPar.Subscribe(&CoursePar);
+    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) WireAds(win->Ads, wiring);
     for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
         wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
         wiring += died->RebornChosen.Subscribe(&Reborn);
@@ -205,6 +178,7 @@ void WireGameScene(engine::scene::World& world) {
             game::ads::AdsInterContent::Instance()->ResetCapping();
         });
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
+    WireCourseEnd(world, *world.CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>(), wiring);
     WirePlayer(world, wiring);
     WireGhost(world, wiring);
     WireScreens(world, wiring);

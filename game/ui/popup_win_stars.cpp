@@ -3,10 +3,8 @@
 // The win screen's stars, beside the class: the rules and the record are progression's.
 namespace game::ui {
 
-void PopupWin::ShowStars() {
-    int par = 0;
-    const progression::StarModels::Result result = RecordWinStars(AskPar, &par);
-    if (UI_WinStars* stars = Stars.Get()) stars->Play(result, par);
+void PopupWin::ShowStars(const frame::WinRun& run) {
+    PlayWinStars(Stars.Get(), run);
 }
 
 }  // namespace game::ui

@@ -1,11 +1,8 @@
 #include "game/ui/ui_win_stars.h"
 
-#include <utility>
-
 #include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/rect_transform.h"
-#include "game/frame/game_manager.h"
 #include "game/frame/string_utils.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/ui_style.h"
@@ -72,16 +69,9 @@ UI_WinStars* UI_WinStars::Create(engine::scene::Object* window, float y) {
     return stars;
 }
 
-progression::StarModels::Result RecordWinStars(const engine::core::Signal<const std::string&, int&>& askPar,
-                                               int* par, std::string course) {
-    const frame::GameManager* manager = frame::GameManager::Existing();
-    progression::StarRun run;
-    run.course = course.empty() ? frame::GameManager::MapName() : std::move(course);
-    run.seconds = manager ? manager->TotalTime : 0;
-    run.heartsLost = manager ? manager->NumberDie : 0;
-    askPar.Raise(run.course, run.par);
-    if (par) *par = run.par;
-    return progression::StarModels::RecordWin(run);
+void PlayWinStars(UI_WinStars* stars, const frame::WinRun& run) {
+    if (!stars) return;
+    stars->Play({run.starsEarned, run.starsBefore, run.starsAfter, 0}, run.par);
 }
 
 }  // namespace game::ui

@@ -5,6 +5,7 @@
 #include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
+#include "game/frame/course_end.h"
 #include "game/frame/mono_base.h"
 #include "game/progression/star_models.h"
 #include "game/ui/ui_stars.h"
@@ -38,9 +39,7 @@ class UI_WinStars : public frame::MonoBase {
     int _lit = 0;
 };
 
-// The run's facts as the game scene knows them (time, deaths, and the course unless `course`
-// names it), with the par the course's file gives (asked by name), stored as the win's stars.
-progression::StarModels::Result RecordWinStars(const engine::core::Signal<const std::string&, int&>& askPar,
-                                               int* par, std::string course = {});
+// Lights the stars a won run earned (they were stored with the win at the finish).
+void PlayWinStars(UI_WinStars* stars, const frame::WinRun& run);
 
 }  // namespace game::ui

@@ -12,6 +12,9 @@ wait 3
 autoplay on
 wait 60
 expect popup PopupWin
+# The win screen's interstitial holds the game (and the stars' lighting) until it is closed.
+close-ad
+wait 2
 dump $work/win.json
 tap PopupWin/OnClickMenu
 wait 5
@@ -30,6 +33,7 @@ wait 4
 tap OnClickMap
 wait 1
 tap LevelSlot_1
+close-ad
 wait 3
 autoplay on
 wait 60
