@@ -4,12 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/ads_dump.h"
 #include "content/courses/autopilot.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
+#include "engine/prefs/fault_vfs.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
 #include "game/player/steve_controller.h"
@@ -54,11 +56,23 @@ Outcome Wait(DriverContext&, const Args& a) {
     return Outcome::Wait(engine::core::SecondsToTicks(s));
 }
 
+// True when `o` is `ancestor` or lies under it.
+bool IsUnder(const engine::scene::Object& o, const engine::scene::Object& ancestor) {
+    for (const engine::scene::Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->object() == &ancestor) return true;
+    return false;
+}
+
 Outcome Tap(DriverContext& c, const Args& a) {
     engine::ui::Button* button = FindTappable(c.engine.world(), a[0]);
     if (!button)
         return Outcome::Fail(kExitExpectationFailed,
                              "no active element named '" + engine::core::Quote(a[0]) + "'");
+    // A full-screen ad covers the game: a finger reaches the ad alone.
+    if (const services::ads::AdOverlay* ad = AdOnScreen(c.engine.world());
+        ad && !IsUnder(button->object(), ad->object()))
+        return Outcome::Fail(kExitExpectationFailed,
+                             "'" + engine::core::Quote(a[0]) + "' is under a full-screen ad; close-ad first");
     button->Tap();
     return Outcome::Next();
 }
@@ -194,6 +208,20 @@ std::string ValidateStick(const Args& a) {
     return {};
 }
 
+// Tests only: what the store's file layer does from now on (a full disk, failing writes).
+Outcome Fault(DriverContext&, const Args& a) {
+    if (!std::getenv(kFaultVariable))
+        return Outcome::Fail(kExitBadScript,
+                             std::string("fault needs the test file layer: set ") + kFaultVariable);
+    engine::prefs::FaultVfs::Configure(a[0]);
+    return Outcome::Next();
+}
+
+std::string ValidateFault(const Args& a) {
+    if (a[0].find(',') != std::string::npos) return "one fault at a time";
+    return engine::prefs::FaultVfs::ReadSetting(a[0]).error;
+}
+
 std::string ValidateExpect(const Args& a) {
     if (a[0] != "scene" && a[0] != "popup") return "unknown expectation '" + engine::core::Quote(a[0]) + "'";
     return {};
@@ -217,6 +245,8 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"die", "die", 0, 0, false, nullptr, Die},
         {"background", "background", 0, 0, false, nullptr, Background},
         {"foreground", "foreground", 0, 0, false, nullptr, Foreground},
+        {"fault", "fault none|full-disk|io-error|read-only|cant-open|exit-on-write=N", 1, 1, false,
+         ValidateFault, Fault},
     };
     return table;
 }

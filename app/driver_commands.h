@@ -35,6 +35,8 @@ struct Outcome {
 };
 
 inline constexpr int kExitRuntimeError = 1;
+// Tests only: switches the store's file layer on for the real binary (see FaultVfs::Configure).
+inline constexpr const char* kFaultVariable = "ZARN_TEST_FAULT";
 inline constexpr int kExitBadScript = 2;
 inline constexpr int kExitExpectationFailed = 3;
 

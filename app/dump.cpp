@@ -16,10 +16,15 @@
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
+#include "game/progression/level_slot.h"
+#include "game/progression/star_models.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_panel_stars.h"
+#include "game/ui/ui_save_warning.h"
+#include "game/ui/ui_win_stars.h"
 
 namespace app {
 
@@ -71,6 +76,17 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              // The save document as the game holds it in memory (the stored text is in prefs).
              const auto& config = game::frame::ZarnSave::ZarnConfig;
              if (config.GameData) out["save"] = game::frame::JsonUtils::ToJson(config);
+         }},
+        {"saving",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // Whether what changed reaches the file, and whether the player is being told.
+             const engine::prefs::Store& store = e.prefs();
+             const auto* warning = e.world().FindObjectOfType<game::ui::UI_SaveWarning>(true);
+             out["saving"] = {
+                 {"stored", store.canSave()},
+                 {"pending", store.pendingWrites()},
+                 {"problem", !store.writeProblem().empty() ? store.writeProblem() : store.saveProblem()},
+                 {"notice", warning && warning->shown()}};
          }},
         {"run",
          [](engine::platform::Engine&, nlohmann::ordered_json& out) {
@@ -157,6 +173,32 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              out["fight"] = {{"phase", phase},
                              {"tnt", {{"found", tnt - std::max(0, fight->totalTnt())}, {"total", tnt}}},
                              {"enemies", std::move(enemies)}};
+         }},
+        {"stars",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // The stars each course holds, and what the screens of this scene show of them:
+             // the map's slots (course number: stars lit), the win screen, the menu's total.
+             using game::progression::StarModels;
+             using game::progression::StarRules;
+             nlohmann::ordered_json stars = {{"total", StarModels::Total()}};
+             nlohmann::ordered_json courses = nlohmann::ordered_json::object();
+             for (const auto& [course, record] : StarModels::Load())
+                 courses[course] = StarRules::Count(record.Stars);
+             stars["courses"] = courses;
+             const auto& w = e.world();
+             nlohmann::ordered_json map = nlohmann::ordered_json::object();
+             for (const auto* slot : w.FindObjectsOfType<game::progression::LevelSlot>(true))
+                 if (const auto* row = slot->Stars.Get(); row && row->object().activeSelf())
+                     map[std::to_string(slot->Level())] = row->Lit();
+             if (!map.empty()) stars["map"] = map;
+             // The parkour win and the boss's victory each hold a row; the one played is shown.
+             for (const auto* win : w.FindObjectsOfType<game::ui::UI_WinStars>(true))
+                 if (win->Row && win->shownStars() != 0)
+                     stars["win"] = {{"earned", StarRules::Count(win->shownStars())},
+                                     {"lit", win->Row->Lit()}};
+             if (const auto* menu = w.FindObjectOfType<game::ui::UI_PanelStars>(true); menu && menu->TxtStars)
+                 stars["menu"] = menu->TxtStars->text;
+             out["stars"] = stars;
          }},
     };
     count = std::size(table);

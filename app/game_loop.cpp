@@ -1,12 +1,17 @@
 #include "app/game_loop.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <thread>
+
+#include <unistd.h>
 
 #include "app/desktop_services.h"
 #include "app/driver.h"
@@ -25,8 +30,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/data_dir_lock.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
+#include "engine/prefs/fault_vfs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/canvas.h"
@@ -35,6 +42,7 @@
 #include "game/art/atlas_layout.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/timer_utils.h"
+#include "game/frame/zarn_save.h"
 #include "services/game_services/desktop_game_services.h"
 #include "services/web/curl_web_client.h"
 
@@ -61,6 +69,29 @@ std::string WriteText(const std::string& path, const std::string& text) {
     return out ? std::string() : "cannot write " + path;
 }
 
+// Each stored value bounded by its own cap; the test file layer under it when asked for.
+engine::prefs::Store::Options StoreOptions() {
+    engine::prefs::Store::Options options;
+    options.valueCap = game::frame::ZarnSave::ValueCap;
+    if (std::getenv(kFaultVariable)) options.vfs = std::string(engine::prefs::FaultVfs::kName);
+    return options;
+}
+
+// Empty, or why no file can be written at `path`; nothing is created to find out.
+std::string CannotWriteFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status)) {
+        if (std::filesystem::is_directory(status)) return "it is a folder";
+        if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+        return {};
+    }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return folder.string() + ": " + std::strerror(errno);
+    return {};
+}
+
 int DumpPrefs(const std::filesystem::path& dataDir) {
     const std::filesystem::path file = dataDir / kPrefsFile;
     std::error_code ec;
@@ -71,7 +102,7 @@ int DumpPrefs(const std::filesystem::path& dataDir) {
     }
     // Read-only: a look at the store must never create, repair or move anything.
     engine::prefs::Store store;
-    if (!store.OpenReadOnly(file, {}))
+    if (!store.OpenReadOnly(file, StoreOptions()))
         return Fail(kExitRuntimeError, "cannot read " + file.string() + ": " + store.saveProblem());
     std::printf(
         "%s\n",
@@ -360,6 +391,17 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
         if (auto* error = std::get_if<std::string>(&loaded)) return Fail(kExitBadScript, *error);
         script = std::move(std::get<Script>(loaded));
     }
+    if (!options.screenshot.empty())
+        if (const std::string why = CannotWriteFile(options.screenshot); !why.empty())
+            return Fail(kExitBadScript, "--screenshot " + engine::core::Quote(options.screenshot, 200) +
+                                            ": cannot write there: " + why);
+    if (const char* faults = std::getenv(kFaultVariable)) {
+        if (!engine::prefs::FaultVfs::Install())
+            return Fail(kExitRuntimeError,
+                        std::string(kFaultVariable) + ": the test file layer cannot be installed");
+        if (const std::string why = engine::prefs::FaultVfs::Configure(faults); !why.empty())
+            return Fail(kExitBadScript, std::string(kFaultVariable) + ": " + why);
+    }
 
     const std::filesystem::path dataDir = options.dataDir.empty()
                                               ? engine::platform::DefaultDataDir(kOrganisation, kApplication)
@@ -373,6 +415,20 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
     std::filesystem::create_directories(dataDir, ec);
     if (ec)
         return Fail(kExitRuntimeError, "cannot create data folder " + dataDir.string() + ": " + ec.message());
+    // One game per data folder: two would each hold the save in memory and overwrite each
+    // other's progress. Held until the store has closed (declared before the engine).
+    engine::platform::DataDirLock folderLock;
+    std::string lockError;
+    switch (folderLock.Acquire(dataDir, &lockError)) {
+        case engine::platform::DataDirLock::Result::Held:
+            break;
+        case engine::platform::DataDirLock::Result::InUse:
+            return Fail(kExitRuntimeError, lockError);
+        case engine::platform::DataDirLock::Result::Failed:
+            // A file system without locks: the game still runs, unguarded.
+            engine::core::Log("[Zarn] - " + lockError + "; running without the one-game guard");
+            break;
+    }
 
     auto& launch = game::frame::LaunchOptions::Get();
     launch.devReset = options.devReset;
@@ -387,7 +443,7 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
     engine::core::Random::Seed(options.seed);
     DesktopServices desktopServices(options, dataDir);  // outlives the engine
     engine::platform::Engine engine;
-    engine.prefs().Open(dataDir / kPrefsFile);
+    engine.prefs().Open(dataDir / kPrefsFile, StoreOptions());
     RunServices runServices(engine);
     if (options.devReset) engine.prefs().DeleteAll();
 

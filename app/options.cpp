@@ -278,6 +278,11 @@ Driver scripts hold one command per line; '#' starts a comment:
   wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y | autoplay on|off
   screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
   background | foreground (the app leaves for the home screen, and comes back)
+  fault none|full-disk|io-error|read-only|cant-open|exit-on-write=N (tests only, see below)
+Tests only: ZARN_TEST_FAULT=FAULT[,FAULT...] puts a file layer under the store that fails
+  writes as named (full-disk, io-error, read-only, cant-open) or ends the process at the N-th
+  file write (exit-on-write=N, exit code 86); the script's 'fault' command changes it later.
+One game runs per data folder: a second one started on it says so and exits with code 1.
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }

@@ -15,7 +15,19 @@ constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
 std::variant<Script, std::string> ParseScript(std::string_view text, std::string path) {
     Script script;
     script.path = std::move(path);
-    std::istringstream in{std::string(text)};
+    // What editors write on other systems reads as it was meant: a UTF-8 byte-order mark, and
+    // lines ended by CR LF or by CR alone.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lines += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            lines += '\n';
+        }
+    }
+    std::istringstream in{lines};
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {

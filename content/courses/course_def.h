@@ -142,6 +142,7 @@ struct CourseDef {
     std::string theme;  // the look over the sky (course_themes.h); empty: the plain sky
     glm::vec3 start{0.0f};
     float startYaw = 0.0f;
+    int par = 0;  // seconds for the third star (course_par.h); 0: none
     std::vector<Block> blocks;
     std::vector<RotatingBlock> rotating;
     std::vector<Turntable> turntables;

@@ -38,6 +38,7 @@ constexpr float kMaxFightSeconds = 60.0f;   // an enemy's wake-up and attack tim
 constexpr float kMaxReach = 3.0f;           // blocks
 constexpr std::int64_t kMaxGold = 1000000;  // all of a course's gold
 constexpr std::size_t kMaxTextLength = 200;
+constexpr int kMaxPar = 3600;  // seconds
 constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
 
 // Walks one JSON object, reading fields by name and remembering which were read, so that
@@ -236,6 +237,7 @@ void Check(const CourseDef& c, Fields& root) {
             root.Fail("route[" + std::to_string(i) + "].waitForMoving", "names no moving block");
     if (c.boss && c.boss->fires.size() != c.boss->waters.size())
         root.Fail("boss.waters", "needs one water per fire");
+    if (c.par < 0 || c.par > kMaxPar) root.Fail("par", "must be between 1 and 3600 seconds");
 }
 
 }  // namespace
@@ -270,6 +272,7 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
         if (!c.theme.empty() && !IsTheme(c.theme)) f.Fail("theme", "unknown theme '" + c.theme + "'");
         c.start = f.Vec3("start", c.start, true);
         c.startYaw = f.Number("startYaw", 0.0f);
+        c.par = f.Int("par", 0);
         f.Array("blocks", [&](const Json& j, const std::string& p) {
             Fields b(j, p, source, errors);
             c.blocks.push_back(ReadBlockFields(b));
@@ -507,6 +510,7 @@ std::string WriteCourse(const CourseDef& c) {
     Field(out, "start", V(c.start), first);
     if (c.startYaw != 0.0f) Field(out, "startYaw", c.startYaw, first);
     if (c.finish) Field(out, "finish", Json{{"at", V(c.finish->at)}, {"yaw", c.finish->yaw}}, first);
+    if (c.par > 0) Field(out, "par", c.par, first);
     List(out, "blocks", Map(c.blocks, BlockJson), first);
     List(out, "rotating",
          Map(c.rotating,

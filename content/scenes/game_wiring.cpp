@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/courses/course_templates.h"
 #include "content/scenes/ghost_look.h"
 #include "content/scenes/scene_wiring.h"
 #include "content/scenes/shop_wiring.h"
@@ -12,10 +13,12 @@
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/analytics/game_analytic.h"
+#include "game/frame/course_end.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
 #include "game/level/level_events.h"
+#include "game/modes/popup_elder_dragon.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
 #include "game/sound/sound_utils.h"
@@ -29,6 +32,7 @@
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_run_clock.h"
 #include "game/ui/ui_tutorial_trigger.h"
 
 namespace content::scenes {
@@ -83,15 +87,6 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         });
     wiring +=
         level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
-    // The race records the finish before the win screen stores anything else.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
-    });
-    // A won course takes the controls from the player first, whatever screen comes next.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* p = SteveController::Existing()) p->Finish();
-        game::ui::PopupWin::Instance()->Show();
-    });
 }
 
 // The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
@@ -118,10 +113,7 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
 void WireScreens(engine::scene::World& world, Connections& wiring) {
     for (auto* hud : world.FindObjectsOfType<game::ui::UI_Hud>(true))
         wiring += hud->PauseClicked.Subscribe([] { game::ui::PopupPause::Instance()->Show(); });
-    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
-        wiring += win->Won.Subscribe(&GameAnalytic::WinWithLives);
-        WireAds(win->Ads, wiring);
-    }
+    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) WireAds(win->Ads, wiring);
     for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
         wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
         wiring += died->RebornChosen.Subscribe(&Reborn);
@@ -186,6 +178,7 @@ void WireGameScene(engine::scene::World& world) {
             game::ads::AdsInterContent::Instance()->ResetCapping();
         });
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
+    WireCourseEnd(world, *world.CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>(), wiring);
     WirePlayer(world, wiring);
     WireGhost(world, wiring);
     WireScreens(world, wiring);

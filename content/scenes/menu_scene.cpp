@@ -37,6 +37,7 @@
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/ui_back_key.h"
 #include "game/ui/ui_course_notice.h"
+#include "game/ui/ui_panel_stars.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_style.h"
@@ -199,6 +200,7 @@ void BuildMenuScene(engine::scene::World& world) {
         y -= kStep;
     }
     UiPrefabs::PanelGold(canvas);
+    game::ui::UI_PanelStars::Create(canvas);
 
     Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     AttachJoyStickConfig(*game::ui::LoopPrefabs::Settings(popups, false));
@@ -215,6 +217,7 @@ void BuildMenuScene(engine::scene::World& world) {
     UiPrefabs::CollectEffect(popups, &canvas->transform().Find("UI_PanelGold/Coin")->object());
     UiPrefabs::Confirm(popups);
     popups->AddBehaviour<game::ui::UI_SaveNotice>();
+    UiPrefabs::SaveWarning(world, true);
     popups->AddBehaviour<game::ui::UI_CourseNotice>();
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).

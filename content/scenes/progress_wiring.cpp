@@ -13,7 +13,6 @@
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
 #include "game/progression/ui_steve.h"
-#include "game/ui/popup_win.h"
 
 namespace content::scenes {
 
@@ -39,17 +38,11 @@ void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wi
 }
 
 void WireProgressCourse(engine::scene::World& world, engine::core::Connections& wiring) {
-    // The win and the chests reach the course's challenges.
-    const auto raise = [](auto member) {
-        return [member] {
-            if (auto* hub = progress::ChallengeCallback::Existing()) (hub->*member).Raise();
-        };
-    };
-    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true))
-        wiring +=
-            win->Won.Subscribe([won = raise(&progress::ChallengeCallback::PopupWinCallback)](int) { won(); });
+    // The chests reach the course's challenges (the win reaches them with the course's end).
     if (auto* level = world.FindObjectOfType<game::level::LevelEvents>(true))
-        wiring += level->ChestClaimed.Subscribe(raise(&progress::ChallengeCallback::ChestClaimCallback));
+        wiring += level->ChestClaimed.Subscribe([] {
+            if (auto* hub = progress::ChallengeCallback::Existing()) hub->ChestClaimCallback.Raise();
+        });
 }
 
 }  // namespace content::scenes

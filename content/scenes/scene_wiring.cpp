@@ -28,6 +28,12 @@ engine::core::Connections& AddSceneWiring(engine::scene::World& world) {
 
 namespace {
 
+// The ad networks are switched off (or absent): no ad is offered as a price.
+bool AdsOff() {
+    const auto* manager = game::ads::AdsManager::Existing();
+    return !manager || manager->IsOff;
+}
+
 void ShowInter(InterPlacement placement) {
     game::ads::AdsInterContent* ads = game::ads::AdsInterContent::Instance();
     // Outside a course there are no hearts, and the death placements hold back.
@@ -86,6 +92,11 @@ void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring) {
     wiring += ads.AskShowing.Subscribe([](bool& showing) {
         const auto* manager = game::ads::AdsManager::Existing();
         showing = manager && manager->isAdsShowing();
+    });
+    wiring += ads.AskOff.Subscribe([](bool& off) { off = AdsOff(); });
+    wiring += ads.AskRewardReady.Subscribe([](bool& ready) {
+        const auto* manager = game::ads::AdsManager::Existing();
+        ready = manager && !manager->IsOff && manager->IsVideoAvailable();
     });
 }
 

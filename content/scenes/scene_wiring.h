@@ -5,6 +5,12 @@
 namespace engine::scene {
 class World;
 }  // namespace engine::scene
+namespace game::frame {
+class CourseEnd;
+}  // namespace game::frame
+namespace game::modes {
+class ElderDragon;
+}  // namespace game::modes
 namespace game::ui {
 struct AdRequests;
 class PopupSettings;
@@ -32,8 +38,14 @@ void WireSettings(engine::scene::World& world, engine::core::Connections& wiring
 // The menu's calendar, map, leaderboard and challenges; the course's challenge listeners.
 void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wiring);
 void WireProgressCourse(engine::scene::World& world, engine::core::Connections& wiring);
-// The boss course's dragon and its victory.
+// The course's end: the finish, the stored win, the steps before the win screen (skin claim,
+// ad skins' offer, rating prompt) and the win screen, for parkour, fight and boss courses.
+void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end,
+                   engine::core::Connections& wiring);
+// The boss course's dragon ends the course once it has died (WireDragon, for each dragon of
+// the course when it starts).
 void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);
+void WireDragon(game::modes::ElderDragon& dragon, engine::core::Connections& wiring);
 
 void WireMenuScene(engine::scene::World& world);
 void WireGameScene(engine::scene::World& world);

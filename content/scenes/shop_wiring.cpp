@@ -7,7 +7,6 @@
 #include "game/progression/popup_skin.h"
 #include "game/progression/popup_skin_claim.h"
 #include "game/progression/popup_skin_watchs.h"
-#include "game/ui/popup_win.h"
 
 namespace content::scenes {
 
@@ -22,23 +21,7 @@ void WireShopMenu(engine::scene::World& world, engine::core::Connections& wiring
     for (auto* pets : world.FindObjectsOfType<PopupAnimal>(true)) WireAds(pets->Ads, wiring);
 }
 
-void WireShopTurns(engine::scene::World& world, engine::core::Connections& wiring) {
-    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
-        // Each offer exists only where the scene placed it; without it the win goes on.
-        wiring += win->AskSkinClaim.Subscribe([](bool& offered) {
-            if (PopupSkinClaim* claim = PopupSkinClaim::Existing()) {
-                claim->Show();
-                offered = true;
-            }
-        });
-        wiring += win->AskSkinWatchs.Subscribe([](bool& offered) {
-            if (PopupSkinWatchs* offer = PopupSkinWatchs::Existing()) offered = offer->Offer();
-        });
-    }
-}
-
 void WireShopCourseEnd(engine::scene::World& world, engine::core::Connections& wiring) {
-    WireShopTurns(world, wiring);
     for (auto* claim : world.FindObjectsOfType<PopupSkinClaim>(true)) WireAds(claim->Ads, wiring);
     for (auto* offer : world.FindObjectsOfType<PopupSkinWatchs>(true)) WireAds(offer->Ads, wiring);
 }

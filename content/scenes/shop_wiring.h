@@ -9,9 +9,8 @@ namespace content::scenes {
 
 // The menu's skins and pets buttons open their shops, whose rewarded ads the ad manager answers.
 void WireShopMenu(engine::scene::World& world, engine::core::Connections& wiring);
-// The course end: the picked-up skin's claim and the ad skins' offer take the win popup's turn
-// first (WireShopTurns), and ask the ad manager for their rewarded ads.
+// The course end's skin offers ask the ad manager for their rewarded ads (their turns are
+// the course end's, WireCourseEnd).
 void WireShopCourseEnd(engine::scene::World& world, engine::core::Connections& wiring);
-void WireShopTurns(engine::scene::World& world, engine::core::Connections& wiring);
 
 }  // namespace content::scenes

@@ -38,9 +38,12 @@ class Clock {
 
     // A held game stands still whatever the time scale: scaled time, physics, routines and
     // tweens on game time stop; unscaled time runs on for what moves over the held game.
-    // Kept apart from the time scale so a slow motion survives a hold.
-    bool Held() const { return held_; }
-    void SetHeld(bool held) { held_ = held; }
+    // Kept apart from the time scale so a slow motion survives a hold. Each holder holds and
+    // lets go on its own (a pause screen, a full-screen ad over it): the game runs again once
+    // none holds it.
+    enum Holder : unsigned { kHeldByGame = 1u, kHeldByOverlay = 2u };
+    bool Held() const { return held_ != 0; }
+    void SetHeld(bool held, Holder by = kHeldByGame) { held_ = held ? (held_ | by) : (held_ & ~by); }
 
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -55,7 +58,7 @@ class Clock {
     Ticks fixedBacklog_ = 0;
     std::int64_t frameCount_ = 0;
     float timeScale_ = 1.0f;
-    bool held_ = false;
+    unsigned held_ = 0;
     int targetFrameRate_ = 60;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/prefs/fault_vfs.h"
 
+#include <charconv>
 #include <cstring>
 #include <mutex>
 
@@ -142,6 +143,58 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
 }
 
 }  // namespace
+
+std::optional<FaultVfs::Fault> FaultVfs::Parse(std::string_view name) {
+    struct Row {
+        std::string_view name;
+        Fault fault;
+    };
+    static constexpr Row kRows[] = {
+        {"none", Fault::None},          {"full-disk", Fault::FullDisk}, {"io-error", Fault::IoError},
+        {"read-only", Fault::ReadOnly}, {"cant-open", Fault::CantOpen},
+    };
+    for (const Row& row : kRows)
+        if (row.name == name) return row.fault;
+    return std::nullopt;
+}
+
+FaultVfs::Setting FaultVfs::ReadSetting(std::string_view text) {
+    constexpr std::string_view kExitOnWrite = "exit-on-write=";
+    Setting out;
+    while (!text.empty() && out.error.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        if (item.substr(0, kExitOnWrite.size()) == kExitOnWrite) {
+            const std::string_view digits = item.substr(kExitOnWrite.size());
+            int n = 0;
+            const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+            if (ec != std::errc() || end != digits.data() + digits.size() || n < 1) {
+                out.error = "exit-on-write needs a whole number above 0, not '";
+                out.error.append(digits).append("'");
+            }
+            out.exitOnWrite = n;
+        } else if (const auto named = Parse(item)) {
+            out.fault = *named;
+        } else {
+            out.error = "unknown fault '";
+            out.error.append(item).append(
+                "'; one of none, full-disk, io-error, read-only, cant-open, exit-on-write=N");
+        }
+    }
+    return out;
+}
+
+std::string FaultVfs::Configure(std::string_view text) {
+    const Setting setting = ReadSetting(text);
+    if (!setting.error.empty()) return setting.error;
+    if (setting.fault) fault = *setting.fault;
+    if (setting.exitOnWrite > 0) {
+        writes = 0;
+        exitOnWrite = setting.exitOnWrite;
+    }
+    return {};
+}
 
 bool FaultVfs::Install() {
     static std::once_flag once;

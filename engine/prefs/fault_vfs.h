@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine::prefs {
@@ -27,6 +29,20 @@ struct FaultVfs {
     static inline std::atomic<int> exitOnWrite{0};
     static constexpr int kExitCode = 86;  // what a process ended by exitOnWrite returns
     static inline std::atomic<int> writes{0};
+
+    // A fault by the name tests give it: "none", "full-disk", "io-error", "read-only",
+    // "cant-open"; nothing for another word.
+    static std::optional<Fault> Parse(std::string_view name);
+    // A setting for the real binary, for tests only: names of faults and "exit-on-write=N",
+    // separated by commas ("full-disk", "none,exit-on-write=12").
+    struct Setting {
+        std::optional<Fault> fault;
+        int exitOnWrite = 0;  // 0: unchanged
+        std::string error;    // what is wrong with it; empty when nothing
+    };
+    static Setting ReadSetting(std::string_view setting);
+    // Reads a setting and takes it. Empty, or what is wrong with it (nothing is taken then).
+    static std::string Configure(std::string_view setting);
 
     static void Reset() {
         fault = Fault::None;

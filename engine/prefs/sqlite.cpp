@@ -6,6 +6,37 @@
 
 namespace engine::prefs {
 
+std::string PlainReason(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK:
+            return "no error";
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+            return "the save file is read-only";
+        case SQLITE_IOERR:
+            // A full disk often shows here too: growing a file is a write like any other.
+            return "the device could not write the save file (full or failing)";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program is using the save file";
+        case SQLITE_CANTOPEN:
+            return "the save file cannot be opened";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "the game is not allowed to write the save file";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "the save file is damaged";
+        case SQLITE_NOMEM:
+            return "out of memory";
+        case SQLITE_TOOBIG:
+            return "a value is too large to store";
+        default:
+            return std::string("the save file cannot be written (") + sqlite3_errstr(code) + ")";
+    }
+}
+
 Database::~Database() {
     Close();
 }

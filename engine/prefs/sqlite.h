@@ -43,6 +43,10 @@ class Database {
     int code_ = 0;
 };
 
+// What a failure with SQLite's (extended) result `code` means, in words a player or an
+// engineer reading the log understands: "the disk is full", not SQLite's own wording.
+std::string PlainReason(int code);
+
 // A prepared statement with typed binding; reset after every Step cycle.
 class Statement {
   public:

@@ -68,7 +68,8 @@ bool Store::Open(const std::filesystem::path& file, const Options& options) {
     Close();
     values_.clear();
     pending_.clear();
-    failures_.clear();
+    failedWrites_ = 0;
+    writeProblem_.clear();
     problem_.clear();
     file_ = file;
     options_ = options;
@@ -114,7 +115,7 @@ bool Store::Open(const std::filesystem::path& file, const Options& options) {
         values_.clear();
     }
     // The file may be healthy: keep it untouched and run on what it holds.
-    problem_ = reason.empty() ? "unknown error" : reason;
+    problem_ = reason.empty() ? "unknown error" : PlainReason(code) + " (" + reason + ")";
     if (present) OpenAsItStands(file);
     core::Log(
         "[Prefs] - cannot save to " + file.string() + " (" + problem_ + "); " +
@@ -182,26 +183,29 @@ bool Store::Load(bool writable) {
             return false;
         }
     }
-    Statement all(db_, "SELECT key, kind, value FROM prefs");
+    // Strings are read through the blob interface, which tells a value's size before reading
+    // it: an over-long one costs its header, not its bytes.
+    Statement all(db_, "SELECT rowid, key, kind, CASE WHEN kind = 2 THEN NULL ELSE value END FROM prefs");
     while (all.Step()) {
+        std::string key = all.ColumnText(1);
         Value v;
-        switch (all.ColumnInt(1)) {
+        switch (all.ColumnInt(2)) {
             case 0:
                 v.kind = Kind::Int;
-                v.i = all.ColumnInt(2);
+                v.i = all.ColumnInt(3);
                 break;
             case 1:
                 v.kind = Kind::Float;
-                v.f = all.ColumnDouble(2);
+                v.f = all.ColumnDouble(3);
                 break;
             case 2:
                 v.kind = Kind::String;
-                v.s = all.ColumnText(2);
+                if (!ReadString(all.ColumnInt(0), key, &v.s)) continue;
                 break;
             default:
                 continue;  // a kind this version does not know: ignore, keep the row
         }
-        values_[all.ColumnText(0)] = std::move(v);
+        values_[std::move(key)] = std::move(v);
     }
     if (all.failed()) return false;
     if (!writable) return true;
@@ -223,6 +227,31 @@ bool Store::Load(bool writable) {
     if (upsert_->ok() && remove_->ok() && begin_->ok() && commit_->ok() && rollback_->ok()) return true;
     upsert_.reset();
     return false;
+}
+
+// The string stored in row `rowid`, when it is within its key's cap.
+bool Store::ReadString(std::int64_t rowid, const std::string& key, std::string* out) {
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db_.raw(), "main", "prefs", "value", rowid, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        // Not text (a number or nothing written as a string): small, read as text.
+        Statement one(db_, "SELECT CAST(value AS TEXT) FROM prefs WHERE rowid = ?1");
+        if (!one.Bind(1, rowid).Step()) return false;
+        *out = one.ColumnText(0);
+        return out->size() <= CapOf(key);
+    }
+    const auto size = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
+    const std::size_t cap = CapOf(key);
+    bool ok = size <= cap;
+    if (!ok) {
+        core::Log("[Prefs] - " + key + " is left out: " + std::to_string(size) +
+                  " bytes stored, more than the " + std::to_string(cap) + " it may hold");
+    } else {
+        out->resize(size);
+        ok = sqlite3_blob_read(blob, out->data(), static_cast<int>(size), 0) == SQLITE_OK;
+    }
+    sqlite3_blob_close(blob);
+    return ok;
 }
 
 bool Store::MoveAside(const std::filesystem::path& file, std::string* error) {
@@ -340,50 +369,90 @@ void Store::SetFloat(std::string_view key, float value) {
 }
 
 void Store::SetString(std::string_view key, std::string_view value) {
+    const std::size_t cap = CapOf(key);
+    if (value.size() > cap) {
+        core::Log("[Prefs] - " + std::string(key) + " is not stored: " + std::to_string(value.size()) +
+                  " bytes, more than the " + std::to_string(cap) + " it may hold");
+        return;
+    }
     Value v;
     v.kind = Kind::String;
     v.s = std::string(value);
     Write(key, v);
 }
 
+std::size_t Store::CapOf(std::string_view key) const {
+    return options_.valueCap ? options_.valueCap(key) : kDefaultValueCap;
+}
+
 void Store::Write(std::string_view key, const Value& value) {
     values_[std::string(key)] = value;
+    Changed(key);
+}
+
+void Store::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    Changed(key);
+}
+
+// The key's value in memory (or its absence) is to reach the file.
+void Store::Changed(std::string_view key) {
     ++writes_;
     if (!upsert_) return;
-    if (WriteRow(key)) {
-        WriteWorked(key);
-        // Writes work again: whatever an earlier failure left behind goes out now.
-        if (!pending_.empty() && batchDepth_ == 0) RetryPending();
-    } else {
-        WriteFailed(key);
+    if (batchDepth_ > 0) {
+        batchKeys_.emplace(key);
+        // After a failure SQLite may have ended the transaction itself: a later write would
+        // then commit on its own, half a batch on file.
+        if (!batchFailed_ && !WriteRow(key)) BatchWriteFailed();
+        return;
     }
+    // Whatever an earlier failure left behind goes out with it, in the same transaction.
+    pending_.emplace(key);
+    FlushPending();
 }
 
 // Writes the key's value in memory (or its absence) to the file.
 bool Store::WriteRow(std::string_view key) {
-    if (batchDepth_ > 0) batchKeys_.emplace(key);
     auto it = values_.find(key);
-    bool ok;
-    if (it == values_.end()) {
-        ok = remove_->Bind(1, key).Run();
-    } else {
-        const Value& value = it->second;
-        upsert_->Bind(1, key).Bind(2, static_cast<std::int64_t>(value.kind));
-        switch (value.kind) {
-            case Kind::Int:
-                upsert_->Bind(3, value.i);
-                break;
-            case Kind::Float:
-                upsert_->Bind(3, value.f);
-                break;
-            case Kind::String:
-                upsert_->Bind(3, std::string_view(value.s));
-                break;
-        }
-        ok = upsert_->Run();
+    if (it == values_.end()) return remove_->Bind(1, key).Run();
+    const Value& value = it->second;
+    upsert_->Bind(1, key).Bind(2, static_cast<std::int64_t>(value.kind));
+    switch (value.kind) {
+        case Kind::Int:
+            upsert_->Bind(3, value.i);
+            break;
+        case Kind::Float:
+            upsert_->Bind(3, value.f);
+            break;
+        case Kind::String:
+            upsert_->Bind(3, std::string_view(value.s));
+            break;
     }
-    if (ok && batchDepth_ == 0) CheckpointIfDue();
-    return ok;
+    return upsert_->Run();
+}
+
+// Every pending key in one transaction: keys that failed together (a batch) land together.
+bool Store::FlushPending() {
+    if (!upsert_ || batchDepth_ > 0) return false;
+    if (pending_.empty()) return true;
+    const bool several = pending_.size() > 1;
+    bool ok = !several || begin_->Run();
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = WriteRow(*it);
+    if (ok && several) ok = commit_->Run();
+    if (!ok) {
+        // Taken before the rollback, whose own message ("no transaction is active") says
+        // nothing about what failed.
+        const std::string reason = PlainReason(db_.code()) + " (" + db_.error() + ")";
+        if (several && !sqlite3_get_autocommit(db_.raw())) rollback_->Run();
+        WritesFailed(reason, pending_);
+        return false;
+    }
+    pending_.clear();
+    WritesWorked();
+    CheckpointIfDue();
+    return true;
 }
 
 void Store::CheckpointIfDue() {
@@ -405,57 +474,43 @@ void Store::CheckpointIfDue() {
 }
 
 void Store::RetryPending() {
-    if (!upsert_ || batchDepth_ > 0) return;
-    while (!pending_.empty()) {
-        const std::string key = *pending_.begin();
-        if (!WriteRow(key)) return;  // still failing; the next write tries again
-        WriteWorked(key);
-    }
-}
-
-void Store::DeleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it == values_.end()) return;
-    values_.erase(it);
-    ++writes_;
-    if (!upsert_) return;
-    if (WriteRow(key)) {
-        WriteWorked(key);
-    } else {
-        WriteFailed(key);
-    }
+    FlushPending();
 }
 
 void Store::DeleteAll() {
     values_.clear();
     pending_.clear();
     ++writes_;
-    if (db_.isOpen() && upsert_ && !db_.Exec("DELETE FROM prefs")) {
-        core::Log("[Prefs] - clearing the store failed: " + db_.error());
+    if (db_.isOpen() && upsert_ && !db_.Exec("DELETE FROM prefs"))
+        core::Log("[Prefs] - clearing the store failed: " + PlainReason(db_.code()) + " (" + db_.error() +
+                  ")");
+}
+
+void Store::WritesFailed(const std::string& reason, const std::set<std::string, std::less<>>& keys) {
+    ++failedWrites_;
+    writeProblem_ = reason;
+    if (failedWrites_ == 1) {
+        ++failureSpells_;
+        std::string names;
+        for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+        core::Log("[Prefs] - progress cannot be saved to " + file_.string() + ": " + reason + "; " + names +
+                  " kept in memory, retried with the next write");
+        return;
     }
-}
-
-void Store::WriteFailed(std::string_view key) {
-    if (batchDepth_ > 0) batchFailed_ = true;
-    pending_.emplace(key);
-    // Per key, the 1st, 10th, 100th... failure: a full disk must not flood the log, and a
-    // key that fails on its own still shows.
-    const std::uint64_t count = ++failures_[std::string(key)];
+    // The 10th, 100th... failure of the spell: a full disk must not flood the log.
     std::uint64_t mark = 1;
-    while (mark < count) mark *= 10;
-    if (mark != count) return;
-    core::Log("[Prefs] - write of " + std::string(key) + " failed (" + std::to_string(count) +
-              (count == 1 ? " time" : " times") + "): " + std::string(sqlite3_errmsg(db_.raw())) +
-              "; kept in memory, retried with the next write");
+    while (mark < failedWrites_) mark *= 10;
+    if (mark == failedWrites_)
+        core::Log("[Prefs] - still cannot save (" + std::to_string(failedWrites_) +
+                  " writes failed): " + reason);
 }
 
-void Store::WriteWorked(std::string_view key) {
-    pending_.erase(std::string(key));
-    auto it = failures_.find(key);
-    if (it == failures_.end()) return;
-    core::Log("[Prefs] - write of " + std::string(key) + " works again after " + std::to_string(it->second) +
-              " failures");
-    failures_.erase(it);
+void Store::WritesWorked() {
+    if (failedWrites_ == 0) return;
+    core::Log("[Prefs] - saving works again after " + std::to_string(failedWrites_) +
+              " failed writes; everything held in memory is stored");
+    failedWrites_ = 0;
+    writeProblem_.clear();
 }
 
 // ---------------------------------------------------------------- batches
@@ -470,26 +525,38 @@ Store::Batch::~Batch() {
 void Store::BeginBatch() {
     if (batchDepth_++ > 0 || !upsert_) return;
     batchKeys_.clear();
+    batchFailed_ = false;
     batchOpen_ = begin_->Run();
+    // Without a transaction the batch's writes would each commit alone: hold them instead.
+    if (!batchOpen_) BatchWriteFailed();
+}
+
+void Store::BatchWriteFailed() {
+    if (batchFailed_) return;
+    batchFailed_ = true;
+    batchProblem_ = PlainReason(db_.code()) + " (" + db_.error() + ")";
 }
 
 void Store::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     if (!upsert_) return;
-    if (!batchOpen_) {
-        RetryPending();
-        return;
+    // What earlier failures left behind joins this transaction.
+    for (auto it = pending_.begin(); !batchFailed_ && it != pending_.end(); ++it)
+        if (!batchKeys_.count(*it) && !WriteRow(*it)) BatchWriteFailed();
+    if (!batchFailed_ && !commit_->Run()) BatchWriteFailed();
+    if (batchFailed_) {
+        // One failed write undoes the batch: half of it on disk is what batches exist to prevent.
+        if (batchOpen_ && !sqlite3_get_autocommit(db_.raw())) rollback_->Run();
+        pending_.insert(batchKeys_.begin(), batchKeys_.end());
+        WritesFailed(batchProblem_, batchKeys_);
+    } else {
+        pending_.clear();
+        WritesWorked();
     }
     batchOpen_ = false;
-    // One failed write undoes the batch: half of it on disk is what batches exist to prevent.
-    if (batchFailed_ || !commit_->Run()) {
-        rollback_->Run();
-        for (const std::string& key : batchKeys_) WriteFailed(key);
-    }
     batchFailed_ = false;
     batchKeys_.clear();
     CheckpointIfDue();
-    RetryPending();
 }
 
 }  // namespace engine::prefs

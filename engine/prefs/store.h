@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,7 +33,12 @@ class Store {
         std::string vfs;                    // a file layer registered with SQLite; empty for the system's own
         int busyMs = 2000;                  // how long a lock held by another process is waited for, per try
         bool backgroundCheckpoints = true;  // off: only the main thread's bound applies
+        // The most bytes a string under `key` may hold. A longer stored one is left out when
+        // the store opens (one log line), never read into memory; a longer one set is refused.
+        // Unset: kDefaultValueCap for every key.
+        std::function<std::size_t(std::string_view key)> valueCap;
     };
+    static constexpr std::size_t kDefaultValueCap = std::size_t{4} << 20;
 
     // Several writes that stand or fall together: a kill or a failed write leaves every one of
     // them or none. Batches nest; the outermost one commits.
@@ -69,10 +75,18 @@ class Store {
     bool persistent() const { return upsert_ != nullptr; }
     // Why progress cannot be saved this run; empty when it can.
     const std::string& saveProblem() const { return problem_; }
-    // Keys whose latest value has not reached the file yet (a write failed); retried with
-    // every later write and by RetryPending.
+    // Keys whose latest value has not reached the file yet (a write failed); retried, all in
+    // one transaction, with every later write and by RetryPending.
     std::size_t pendingWrites() const { return pending_.size(); }
     void RetryPending();
+    // Writes fail now: something changed is held in memory only.
+    bool writesFailing() const { return !pending_.empty(); }
+    // What the last failed write met, in plain words; empty once writes work again.
+    const std::string& writeProblem() const { return writeProblem_; }
+    // How many times writes went from working to failing: a notice can tell each spell once.
+    std::uint64_t failureSpells() const { return failureSpells_; }
+    // Everything changed so far is on file: opened writable and nothing held back.
+    bool canSave() const { return persistent() && pending_.empty(); }
 
     // A key of another kind reads as the default, as an absent key does.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -100,8 +114,13 @@ class Store {
     void StartCheckpointer();
     void StopCheckpointer();
     void CheckpointIfDue();
-    void WriteFailed(std::string_view key);
-    void WriteWorked(std::string_view key);
+    void Changed(std::string_view key);
+    bool FlushPending();
+    std::size_t CapOf(std::string_view key) const;
+    bool ReadString(std::int64_t rowid, const std::string& key, std::string* out);
+    void BatchWriteFailed();
+    void WritesFailed(const std::string& reason, const std::set<std::string, std::less<>>& keys);
+    void WritesWorked();
     void BeginBatch();
     void EndBatch();
 
@@ -117,11 +136,14 @@ class Store {
     std::string problem_;
     std::uint64_t writes_ = 0;
     std::set<std::string, std::less<>> pending_;
-    std::map<std::string, std::uint64_t, std::less<>> failures_;  // per key, for the log's rate limit
+    std::string writeProblem_;
+    std::uint64_t failedWrites_ = 0;  // in this spell of failures, for the log's rate limit
+    std::uint64_t failureSpells_ = 0;
     bool damaged_ = false;  // the last open found the file broken, not merely unwritable
     int batchDepth_ = 0;
-    bool batchOpen_ = false;
-    bool batchFailed_ = false;  // the outermost batch holds an SQLite transaction
+    bool batchOpen_ = false;    // the outermost batch holds an SQLite transaction
+    bool batchFailed_ = false;  // a write of the batch failed: nothing more is tried until its end
+    std::string batchProblem_;
     std::set<std::string, std::less<>> batchKeys_;
 
     std::thread checkpointer_;

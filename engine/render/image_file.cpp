@@ -3,7 +3,9 @@
 #include <limits>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -21,10 +23,30 @@ bool Valid(const Image& image, std::string* error) {
     return true;
 }
 
+// Encoded in memory, then written and closed with every result checked: stb's own file
+// writer ignores them, so a full disk (or /dev/full) would pass as a written picture.
 bool Write(const std::string& path, int width, int height, int channels, const std::uint8_t* pixels,
            std::string* error) {
-    if (!stbi_write_png(path.c_str(), width, height, channels, pixels, width * channels)) {
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, channels, pixels, width * channels)) {
+        if (error) *error = "cannot encode " + path + " as PNG";
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
         if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    const int why = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(written ? errno : why);
         return false;
     }
     return true;

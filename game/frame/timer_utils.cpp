@@ -19,7 +19,10 @@ TimerUtils::Date LocalToday() {
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
+// Digits only: no sign, so "-001" is no year, as "10000" is none (the form has four digits).
 bool ReadNumber(std::string_view text, int& out) {
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -61,6 +64,9 @@ void TimerUtils::DailyGift(std::string_view key,
     // A date that no longer reads back (another form, damage) counts as none stored.
     const std::optional<Date> stored = ParseDate(prefs.GetString(key));
     if (stored && today <= *stored) return;
+    // The day's change (the calendar's advance) and the date it was seen on stand or fall
+    // together: a kill between them would advance the calendar again at the next start.
+    engine::prefs::Store::Batch newDay(prefs);
     if (nextDayCallback) nextDayCallback(std::string(key));
     prefs.SetString(key, FormatDate(today));
 }

@@ -80,6 +80,12 @@ void EnforceInvariants(ZarnConfig& config) {
 
 }  // namespace
 
+std::size_t ZarnSave::ValueCap(std::string_view key) {
+    if (key == kConfigKey || key.substr(0, kBackupKey.size()) == kBackupKey) return kConfigCap;
+    if (key.substr(0, kGhostKeyPrefix.size()) == kGhostKeyPrefix) return kGhostCap;
+    return kSettingCap;
+}
+
 void ZarnSave::LoadZarnConfig() {
     ZarnConfig = {};
     const std::string text = StoredText();

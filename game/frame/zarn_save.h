@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,18 @@ class ZarnSave {
     // Where a stored document that could not be taken as it stood is kept, so no stored text
     // is ever lost: "zarn_config_backup", then "zarn_config_backup_2", ... for a different text.
     static constexpr std::string_view kBackupKey = "zarn_config_backup";
+
+    // Ghosts are stored one a course under this prefix and the course number ("ghost_5").
+    static constexpr std::string_view kGhostKeyPrefix = "ghost_";
+
+    // The most bytes a stored string may hold, by what it is: the document (and the copies
+    // kept aside) a few kilobytes in play, a ghost an hour of samples, anything else (settings,
+    // dates, small records under keys of their own) well under its cap.
+    // A longer value is left out at start (with a log line) and refused when set.
+    static constexpr std::size_t kConfigCap = std::size_t{256} << 10;
+    static constexpr std::size_t kGhostCap = std::size_t{1} << 20;
+    static constexpr std::size_t kSettingCap = std::size_t{64} << 10;
+    static std::size_t ValueCap(std::string_view key);
 
     static inline ::game::frame::ZarnConfig ZarnConfig{};
 

@@ -9,9 +9,12 @@
 #include "engine/prefs/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
+#include "game/level/item_finish.h"
+#include "game/level/start_point.h"
 
 namespace game::level {
 
@@ -19,6 +22,18 @@ namespace {
 // Samples every fifth physics step: ten a second at the fixed 1/50 s step.
 constexpr int kStepsPerSample = 5;
 constexpr float kStepSeconds = 1.0f / 50.0f;
+
+// The course's start and finish, as far as the ghost's time goes; 0 when either is missing.
+float CourseLeastSeconds(engine::scene::World& world) {
+    const StartPoint* start = nullptr;
+    const Item_Finish* finish = nullptr;
+    world.ForEachObject([&](engine::scene::Object& o) {
+        if (!start) start = o.GetBehaviour<StartPoint>();
+        if (!finish) finish = o.GetBehaviour<Item_Finish>();
+    });
+    if (!start || !finish) return 0.0f;
+    return GhostStore::LeastSeconds(start->transform().position(), finish->transform().position());
+}
 
 bool IsParkourCourse(int level) {
     return frame::GameManager::GameType == frame::GameEnum::GameType::Parkour && level >= 1 &&
@@ -39,7 +54,7 @@ void GhostRace::Start() {
     run_ = {};
     run_.level = level;
     AskSkin.Raise(run_.skinId);
-    if (recording_) best_ = GhostStore::Load(level);
+    if (recording_) best_ = GhostStore::Load(level, CourseLeastSeconds(object().world()));
     if (best_) DressFigure.Raise(best_->skinId);
     if (Figure) Figure->SetActive(best_.has_value());
     if (TxtSplit) TxtSplit->object().SetActive(false);

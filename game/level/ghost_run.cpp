@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/kit/movement_envelope.h"
 #include "engine/prefs/store.h"
+#include "game/frame/zarn_save.h"
 
 namespace game::level {
 
@@ -184,7 +187,8 @@ std::string GhostRun::Encode() const {
     return ToBase64(w.data());
 }
 
-std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLevel, std::string* why) {
+std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLevel, std::string* why,
+                                         float leastSeconds) {
     auto fail = [&](const char* reason) -> std::optional<GhostRun> {
         *why = reason;
         return std::nullopt;
@@ -207,6 +211,13 @@ std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLeve
     if (run.level != expectedLevel) return fail("another course's ghost");
     if (!std::isfinite(run.totalSeconds) || run.totalSeconds <= 0 || checkpoints > kMaxCheckpoints)
         return fail("impossible values");
+    if (run.totalSeconds < leastSeconds) {
+        char message[96];
+        std::snprintf(message, sizeof message, "an impossible time for its course (%.2f s, at least %.2f s)",
+                      static_cast<double>(run.totalSeconds), static_cast<double>(leastSeconds));
+        *why = message;
+        return std::nullopt;
+    }
     run.checkpointSeconds.resize(checkpoints);
     for (float& t : run.checkpointSeconds)
         if (!r.Read(t) || !std::isfinite(t)) return fail("truncated");
@@ -239,16 +250,29 @@ std::optional<GhostRun> GhostRun::Decode(std::string_view text, int expectedLeve
     return run;
 }
 
+// The longest text Encode writes (base64 of the largest run) fits the store's cap for a ghost.
+static_assert((3 + 1 + 4 + 4 + 4 + 2 + kMaxCheckpoints * 4 + 1 + kMaxStates * 256 + 4 + kMaxSamples * 16 + 4 +
+               2) / 3 *
+                      4 <=
+                  frame::ZarnSave::kGhostCap,
+              "a ghost of an hour must fit its cap");
+
 std::string GhostStore::Key(int level) {
-    return "ghost_" + std::to_string(level);
+    return std::string(frame::ZarnSave::kGhostKeyPrefix) + std::to_string(level);
 }
 
-std::optional<GhostRun> GhostStore::Load(int level) {
+float GhostStore::LeastSeconds(const glm::vec3& start, const glm::vec3& finish) {
+    constexpr float kSlack = 0.5f;
+    const glm::vec2 ground(finish.x - start.x, finish.z - start.z);
+    return glm::length(ground) / engine::kit::envelope::kSprintSpeed * kSlack;
+}
+
+std::optional<GhostRun> GhostStore::Load(int level, float leastSeconds) {
     auto& prefs = engine::prefs::Store::Get();
     const std::string key = Key(level);
     if (!prefs.HasKey(key)) return std::nullopt;
     std::string why;
-    auto run = GhostRun::Decode(prefs.GetString(key), level, &why);
+    auto run = GhostRun::Decode(prefs.GetString(key), level, &why, leastSeconds);
     if (!run) {
         engine::core::Log("[Ghost] - the ghost of course " + std::to_string(level) + " is dropped: " + why);
         prefs.DeleteKey(key);

@@ -37,16 +37,23 @@ struct GhostRun {
     std::uint8_t StateIndex(const std::string& name);
 
     std::string Encode() const;
-    // Refuses damaged text, another version's, or another course's, saying why.
-    static std::optional<GhostRun> Decode(std::string_view text, int expectedLevel, std::string* why);
+    // Refuses damaged text, another version's, another course's, or a run faster than
+    // `leastSeconds` (forged: see GhostStore::LeastSeconds), saying why.
+    static std::optional<GhostRun> Decode(std::string_view text, int expectedLevel, std::string* why,
+                                          float leastSeconds = 0.0f);
 };
 
 // Ghosts in the preferences store, one key a course ("ghost_5"). A write is one store
 // transaction, so a kill leaves the old ghost or the new one.
 struct GhostStore {
     static std::string Key(int level);
-    // The stored ghost of `level`; a ghost that cannot be read is dropped with one log line.
-    static std::optional<GhostRun> Load(int level);
+    // The stored ghost of `level`; a ghost that cannot be read, or whose time is below
+    // `leastSeconds` (no run can be that fast: it was forged), is dropped with one log line.
+    static std::optional<GhostRun> Load(int level, float leastSeconds = 0.0f);
+    // The least time a run from `start` to `finish` can take: half the straight line over the
+    // ground at a sprint, slack enough for moving platforms and shortcuts, far above a forged
+    // near-zero time.
+    static float LeastSeconds(const glm::vec3& start, const glm::vec3& finish);
     // Keeps `run` when there is no ghost yet or it is faster; true when it was kept.
     static bool SaveIfBetter(const GhostRun& run);
 };

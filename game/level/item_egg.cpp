@@ -3,6 +3,7 @@
 #include "game/frame/tags.h"
 #include "game/level/fight_targets.h"
 #include "game/level/level_effects.h"
+#include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
@@ -22,6 +23,8 @@ void Item_Egg::OnTriggerEnter(engine::scene::Object& other) {
     StartCoroutine(KillDragon(), "KillDragon");
     transform().SetPosition(kAway);
     sound::SoundUtils::ChestCollectCoin(0.0f);
+    // The boss is beaten from this moment; its victory shows after the dragon's death.
+    if (auto* events = LevelEvents::Existing()) events->Won.Raise();
 }
 
 frame::Routine Item_Egg::KillDragon() {

@@ -18,7 +18,10 @@ void Item_Finish::OnTriggerEnter(engine::scene::Object& other) {
 void Item_Finish::Reach(engine::scene::Object& other) {
     if (_isReached || !other.CompareTag(Tags::Player)) return;
     _isReached = true;
-    if (auto* events = LevelEvents::Existing()) events->Finished.Raise();
+    if (auto* events = LevelEvents::Existing()) {
+        events->Won.Raise();
+        events->Finished.Raise();
+    }
 }
 
 }  // namespace game::level

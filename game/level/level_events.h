@@ -26,7 +26,11 @@ class LevelEvents : public frame::SingletonGame<LevelEvents> {
     engine::core::Signal<int> GoldCollected;                            // the gold of one coin
     engine::core::Signal<> ChestClaimed;                                // a chest's coins were taken
     engine::core::Signal<int> TutorialEntered;                          // the tip's id
-    engine::core::Signal<> Finished;                                    // the finish or the last enemy
+    // The course is won: the finish touched, the last fight enemy dead, the boss's egg taken.
+    // The win is stored at this moment.
+    engine::core::Signal<> Won;
+    // The end screens' moment: at once at a finish, a moment after a fight's last enemy.
+    engine::core::Signal<> Finished;
     // A pooled "FloatText" spawned over a point, with its message and scale.
     engine::core::Signal<engine::scene::Object&, const glm::vec3&, const std::string&, float>
         FloatTextSpawned;

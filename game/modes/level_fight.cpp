@@ -40,7 +40,10 @@ void LevelFight::OnTnt() {
 
 void LevelFight::OnEnemyDeath() {
     _totalEnemy -= 1;
-    if (_totalEnemy <= 0) StartCoroutine(Win(), "Win");
+    if (_totalEnemy > 0) return;
+    // The win is kept from this moment; its screens come a second later.
+    if (LevelEvents* events = LevelEvents::Existing()) events->Won.Raise();
+    StartCoroutine(Win(), "Win");
 }
 
 // The player dying in this second changes nothing: the course is won.

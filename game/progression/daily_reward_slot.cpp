@@ -1,5 +1,6 @@
 #include "game/progression/daily_reward_slot.h"
 
+#include "engine/prefs/store.h"
 #include "engine/tween/tweener.h"
 #include "game/frame/string_utils.h"
 #include "game/i18n/localization.h"
@@ -50,11 +51,16 @@ void DailyRewardSlot::Config(const DailyRewardConfig& c) {
 
 void DailyRewardSlot::OnPointerDown() {
     if (!DailyRewardModels::IsCanClaim(_c.Day)) return;
-    DailyRewardModels::Claim(_c.Day);
+    {
+        // The day and its gold stand or fall together: a kill between them would mark the
+        // day taken and pay nothing.
+        engine::prefs::Store::Batch claim(engine::prefs::Store::Get());
+        DailyRewardModels::Claim(_c.Day);
+        ui::UI_PanelGold::Instance()->UpdateGold(_c.Gold);
+    }
     Config(_c);
     StopPulse();
     if (ui::UI_CollectEffect* effect = ui::UI_CollectEffect::Existing()) effect->Show();
-    ui::UI_PanelGold::Instance()->UpdateGold(_c.Gold);
 }
 
 }  // namespace game::progression

@@ -3,7 +3,6 @@
 #include "game/ads/ads_reward_id.h"
 #include "game/frame/game_manager.h"
 #include "game/progression/skin_models.h"
-#include "game/ui/popup_win.h"
 
 namespace game::progression {
 
@@ -17,7 +16,6 @@ int PendingSkin() {
 }  // namespace
 
 void PopupSkinClaim::Show() {
-    _wasShown = true;
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
     const int id = PendingSkin();
     for (const auto& slot : Slots)
@@ -58,11 +56,11 @@ frame::Routine PopupSkinClaim::HideLater() {
 
 void PopupSkinClaim::Hide() {
     ::game::ui::PopupBase* popup = PopupBase.Get();
-    // NOTE: the win popup records the win when it opens; a second tap must not record it again.
+    // NOTE: a second tap must not move the course's end on twice.
     if (popup && !popup->IsShow()) return;
     if (frame::GameManager* manager = frame::GameManager::Existing()) manager->SkinClaimId = 0;
     if (popup) popup->Exit();
-    ui::PopupWin::Instance()->Show();
+    Done.Raise(_isClaimed);
 }
 
 void PopupSkinClaim::RequestReward(int id, std::function<void(int)> granted) {

@@ -10,9 +10,9 @@
 
 namespace game::progression {
 
-// After a won course in which a skin was picked up: the skin is the player's for one
-// rewarded ad. Refusing (no-thanks, offered after a moment) lets it go; either way the win
-// popup follows.
+// A step of the course's end when a skin was picked up in the run: the skin is the player's
+// for one rewarded ad. Refusing (no-thanks, offered after a moment) lets it go; either way
+// Done follows.
 class PopupSkinClaim : public frame::SingletonGame<PopupSkinClaim> {
   public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
@@ -26,21 +26,18 @@ class PopupSkinClaim : public frame::SingletonGame<PopupSkinClaim> {
 
     void Show();
     void OnClickClaim();
-    // Clears the pending claim, closes, and opens the win popup.
+    // Clears the pending claim, closes, and raises Done.
     void Hide();
     // A rewarded ad for this screen or one of its slots; `granted` gets the reward's id.
     void RequestReward(int id, std::function<void(int)> granted);
 
     ui::AdRequests Ads;
-
-    // The claim was offered in this course run.
-    bool wasShown() const { return _wasShown; }
+    engine::core::Signal<bool> Done;  // claimed (true) or refused: the course's end goes on
 
   private:
     frame::Routine ShowNoThanks();
     frame::Routine HideLater();
     bool _isClaimed = false;
-    bool _wasShown = false;
 };
 
 }  // namespace game::progression

@@ -1,42 +1,18 @@
 #include "game/progression/popup_skin_watchs.h"
 
-#include "game/frame/constants.h"
-#include "game/frame/game_models.h"
-#include "game/frame/game_save.h"
-#include "game/progression/popup_skin_claim.h"
 #include "game/progression/skin_models.h"
-#include "game/ui/popup_rate.h"
-#include "game/ui/popup_win.h"
 
 namespace game::progression {
 
-// NOTE: the offer comes between the finish and the win popup, and the win popup's
-// interstitial is skipped once an offer ad has been watched (SkinWatchAdsSlot): the player who
-// chose an ad is not handed a second one straight after. A run that offered its picked-up skin
-// has had its ad offer already.
-bool PopupSkinWatchs::Offer() {
-    if (_isOffered) return false;
-    if (const PopupSkinClaim* claim = PopupSkinClaim::Existing(); claim && claim->wasShown()) return false;
-    _isOffered = true;
-    Show();
-    return true;
+bool PopupSkinWatchs::HasOffer() {
+    return !SkinModels::GetSkinWatchAdsList().empty();
 }
 
+// NOTE: the win screen's interstitial is skipped once an offer ad has been watched
+// (SkinWatchAdsSlot): the player who chose an ad is not handed a second one straight after.
 void PopupSkinWatchs::Show() {
-    const int maxLevel = frame::GameModels::GetData().MaxLevel;
-    if (maxLevel == 1) {
-        ui::PopupWin::Instance()->Show();
-        return;
-    }
-    if (maxLevel == frame::Constants::RateLevel && !frame::GameSave::IsRate()) {
-        ui::PopupRate::Instance()->Show();
-        return;
-    }
+    OfferedThisSession = true;
     const std::vector<SkinConfig> list = SkinModels::GetSkinWatchAdsList();
-    if (list.empty()) {
-        ui::PopupWin::Instance()->Show();
-        return;
-    }
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
     for (const auto& slot : Slots)
         if (SkinWatchAdsSlot* s = slot.Get()) s->SetActive(false);
@@ -56,10 +32,10 @@ frame::Routine PopupSkinWatchs::ShowNoThanks() {
 
 void PopupSkinWatchs::Hide() {
     ::game::ui::PopupBase* popup = PopupBase.Get();
-    // NOTE: the win popup records the win when it opens; a second tap must not record it again.
+    // NOTE: a second tap must not move the course's end on twice.
     if (popup && !popup->IsShow()) return;
     if (popup) popup->Exit();
-    ui::PopupWin::Instance()->Show();
+    Done.Raise(_adWatched);
 }
 
 void PopupSkinWatchs::RequestReward(int id, std::function<void(int)> granted) {

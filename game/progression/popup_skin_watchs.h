@@ -10,8 +10,9 @@
 
 namespace game::progression {
 
-// Before the win popup: up to three skins still locked behind ads, each the player's for
-// one rewarded ad. Offered once per won course (see Offer); the win popup follows.
+// A step of the course's end before the win screen: up to three skins still locked behind
+// ads, each the player's for one rewarded ad. When it opens is the course end's choice (at
+// most once per app session, and only with a rewarded ad ready); Done follows.
 class PopupSkinWatchs : public frame::SingletonGame<PopupSkinWatchs> {
   public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
@@ -20,21 +21,25 @@ class PopupSkinWatchs : public frame::SingletonGame<PopupSkinWatchs> {
 
     static constexpr double kNoThanksDelay = 2.0;  // seconds
 
-    // The win's moment for the offer: true when it takes the win over (the offer or what it
-    // leads to opens, and the win popup comes after). Once per course run, and never in a
-    // run whose picked-up skin was just offered.
-    bool Offer();
+    // Some ad skin is still locked: there is something to offer.
+    static bool HasOffer();
     void Show();
-    // Closes, then the win popup.
+    // Closes, then Done.
     void Hide();
     // A rewarded ad for this screen or one of its slots; `granted` gets the reward's id.
     void RequestReward(int id, std::function<void(int)> granted);
 
     ui::AdRequests Ads;
+    // Closed: the course's end goes on; true when an offer's ad was watched.
+    engine::core::Signal<bool> Done;
+    void NoteAdWatched() { _adWatched = true; }
+
+    // Offered in this run of the app; lives across scene loads, false at process start.
+    static inline bool OfferedThisSession = false;
 
   private:
     frame::Routine ShowNoThanks();
-    bool _isOffered = false;
+    bool _adWatched = false;
 };
 
 }  // namespace game::progression

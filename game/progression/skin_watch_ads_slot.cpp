@@ -3,7 +3,6 @@
 #include "game/ads/ads_reward_id.h"
 #include "game/progression/popup_skin_watchs.h"
 #include "game/progression/skin_models.h"
-#include "game/ui/popup_win.h"
 
 namespace game::progression {
 
@@ -26,8 +25,8 @@ void SkinWatchAdsSlot::OnClick() {
         // One ad is enough here, whatever the shop asks.
         SkinModels::Buy(slot->_c.Id);
         slot->Config(slot->_c);
-        // The player has just watched an ad: the win popup after the offer shows none.
-        ui::PopupWin::Instance()->SkipInter = true;
+        // The player has just watched an ad: the screen after the offer shows none.
+        if (PopupSkinWatchs* offer = PopupSkinWatchs::Existing()) offer->NoteAdWatched();
     });
 }
 

@@ -24,6 +24,8 @@ class SoundUtils {
     static void TntExplosion();
     static void ChestCollectCoin(float delay);
     static void Shoot();
+    // The win screen's star `index` (0, 1 or 2) lighting up.
+    static void Star(int index);
 
     static constexpr float kFootStepVolume = 0.3f;
 };

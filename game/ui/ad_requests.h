@@ -17,6 +17,29 @@ enum class InterPlacement {
     PopupStartReward,
 };
 
+// The placement's name, as its enumerator is written.
+constexpr const char* InterPlacementName(InterPlacement placement) {
+    switch (placement) {
+        case InterPlacement::PopupWin:
+            return "PopupWin";
+        case InterPlacement::PopupWinNext:
+            return "PopupWinNext";
+        case InterPlacement::PopupWinMenu:
+            return "PopupWinMenu";
+        case InterPlacement::PopupDie:
+            return "PopupDie";
+        case InterPlacement::PopupDieMenu:
+            return "PopupDieMenu";
+        case InterPlacement::PopupReborn:
+            return "PopupReborn";
+        case InterPlacement::PopupPause:
+            return "PopupPause";
+        case InterPlacement::PopupStartReward:
+            return "PopupStartReward";
+    }
+    return "";
+}
+
 // The rewarded placements these screens request (the ad manager's identifiers).
 struct RewardIds {
     static constexpr int X3Gold = 2;
@@ -33,11 +56,25 @@ struct AdRequests {
     engine::core::Signal<int, std::function<void(int)>> RewardVideo;
     // A full-screen ad is on screen.
     engine::core::Signal<bool&> AskShowing;
+    // The ad networks are switched off: no screen offers an ad as the price of anything.
+    engine::core::Signal<bool&> AskOff;
+    // A rewarded ad is loaded and would show now.
+    engine::core::Signal<bool&> AskRewardReady;
 
     bool AdOnScreen() const {
         bool showing = false;
         AskShowing.Raise(showing);
         return showing;
+    }
+    bool AdsOff() const {
+        bool off = false;
+        AskOff.Raise(off);
+        return off;
+    }
+    bool RewardReady() const {
+        bool ready = false;
+        AskRewardReady.Raise(ready);
+        return ready;
     }
 };
 

@@ -14,9 +14,11 @@ void PopupDied::Show() {
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
     Ads.Inter.Raise(InterPlacement::PopupDie);
     Shown.Raise();
-    // The boss course cannot be skipped.
+    // The boss course cannot be skipped, and the skip is a rewarded ad's price: with the ads
+    // off it is not offered.
     if (ButtonPassLevel)
-        ButtonPassLevel->SetActive(frame::GameManager::GameType != frame::GameEnum::GameType::ElderDragon);
+        ButtonPassLevel->SetActive(frame::GameManager::GameType != frame::GameEnum::GameType::ElderDragon &&
+                                   !Ads.AdsOff());
 }
 
 // Respawn, menu and a granted skip are rival outcomes of one death: the first one alone runs.

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/frame/game_models.h"
 #include "game/frame/game_save.h"
-#include "game/ui/popup_win.h"
 
 namespace game::ui {
 
@@ -13,8 +11,6 @@ void PopupRate::Show() {
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
     for (const auto& o : HideList)
         if (o) o->SetActive(false);
-    // The win screen that normally unlocks the next course is skipped for now.
-    frame::GameModels::SetMaxLevel();
 }
 
 // A star and the close button are rival answers: the first one alone counts.
@@ -25,6 +21,7 @@ void PopupRate::OnClickStar(int star) {
     for (int i = 0; i < star && i < static_cast<int>(StarList.size()); ++i)
         if (const auto& o = StarList[static_cast<std::size_t>(i)]) o->SetActive(true);
     engine::core::Log("STAR : " + std::to_string(star));
+    _stars = star;
     if (star == 5) {
         FiveStarHeld.Raise(true);
         StartRequestReview();
@@ -43,10 +40,10 @@ void PopupRate::OnClickExit() {
     Hide();
 }
 
-// NOTE: the win screen opens before this one closes, while the five-star flag still holds
-// back its interstitial.
+// NOTE: the course's end goes on (to the win screen) before this one closes, while the
+// five-star flag still holds back the win screen's interstitial.
 void PopupRate::Hide() {
-    PopupWin::Instance()->Show();
+    Done.Raise(_stars);
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Hide();
     FiveStarHeld.Raise(false);
 }

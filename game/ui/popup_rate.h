@@ -11,10 +11,10 @@
 
 namespace game::ui {
 
-// The one-time request to rate the game with one to five stars, shown in place of the win
-// screen at the first course won while course 4 is the highest unlocked one. Five stars also
-// start the store's in-app review. Whatever the answer, it never comes back, and closing it
-// opens the win screen.
+// The one-time request to rate the game with one to five stars, a step of the course's end
+// before the win screen at the first course won while course 4 is the highest unlocked one.
+// Five stars also start the store's in-app review. Whatever the answer, it never comes back,
+// and closing it raises Done.
 class PopupRate : public frame::SingletonGame<PopupRate> {
   public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
@@ -34,12 +34,14 @@ class PopupRate : public frame::SingletonGame<PopupRate> {
     // Starts the review routine alone.
     void StartRequestReview();
 
+    engine::core::Signal<int> Done;           // the stars given, 0 when closed: the end goes on
     engine::core::Signal<bool> FiveStarHeld;  // the win screen's interstitial waits while held
     engine::core::Signal<> RatedFive;
     engine::core::Signal<> RatedLess;
 
   private:
     frame::Routine RequestReview();
+    int _stars = 0;
     frame::Routine HideRoutine();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
+#include "game/i18n/localization.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/ui_heart.h"
 
@@ -23,6 +24,10 @@ void PopupReborn::Init() {
     if (engine::ui::Image* c = Circle.Get()) c->fillAmount = 1.0f;
     if (engine::ui::Text* t = TxtTime.Get()) t->text = std::to_string(MAX_TIME);
     if (ButtonNoThanks) ButtonNoThanks->SetActive(false);
+    // The refill is a rewarded ad's price: with the ads off it is not offered.
+    const bool adsOff = Ads.AdsOff();
+    if (ButtonAddMoreHearts) ButtonAddMoreHearts->SetActive(!adsOff);
+    if (engine::ui::Text* t = TxtMessage.Get()) t->text = i18n::Tr(adsOff ? kRestartText : kOfferText);
     _isRun = true;
     _adSeen = false;
     StopCoroutine(kCountdown);
@@ -32,9 +37,10 @@ void PopupReborn::Init() {
 frame::Routine PopupReborn::Countdown() {
     for (;;) {
         co_await engine::routine::WaitSeconds(1.0);
-        // A phone stops the game while a full-screen ad covers it; the desktop's ads do not,
-        // so the offer holds its seconds while one plays (else the ad would outlast it), and
-        // the second an ad broke into starts afresh once it is closed.
+        // A phone stops the game while a full-screen ad covers it, as the desktop's ads hold
+        // it; an ad that reports itself on screen without holding the game still must not
+        // outlast the offer: the offer holds its seconds while one plays, and the second an
+        // ad broke into starts afresh once it is closed.
         if (_adSeen || Ads.AdOnScreen()) {
             while (Ads.AdOnScreen()) co_await engine::routine::NextFrame{};
             _adSeen = false;

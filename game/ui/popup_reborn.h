@@ -15,6 +15,11 @@ class PopupReborn : public frame::SingletonGame<PopupReborn> {
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::Handle<engine::ui::Text> TxtTime;
     engine::scene::ObjectHandle ButtonNoThanks;
+    engine::scene::ObjectHandle ButtonAddMoreHearts;     // the refill for an ad, hidden with ads off
+    engine::scene::Handle<engine::ui::Text> TxtMessage;  // the offer, or the restart with ads off
+
+    static constexpr const char* kOfferText = "reborn.message";
+    static constexpr const char* kRestartText = "reborn.restart";
     engine::scene::Handle<engine::ui::Image> Circle;
 
     static constexpr int MAX_TIME = 6;

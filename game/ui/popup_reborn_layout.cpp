@@ -20,7 +20,8 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     Frame f = MakeFrame(canvas, "PopupReborn", {1100.0f, 860.0f}, i18n::Tr("reborn.title"));
     auto* reborn = f.root->AddBehaviour<PopupReborn>();
     reborn->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", i18n::Tr("reborn.message"), S::kBody, S::kInk, 225.0f, 960.0f);
+    reborn->TxtMessage =
+        Line(f.window, "TxtMessage", i18n::Tr(PopupReborn::kOfferText), S::kBody, S::kInk, 225.0f, 960.0f);
     // The circle drains as the seconds run out.
     Object* dial = S::Node(f.window, "Dial");
     S::Rect(dial).Size({250.0f, 250.0f}).At({0.0f, 40.0f});
@@ -47,6 +48,7 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     Object* refill = IconCaptionButton(row, "OnClickAddMoreHearts", i18n::Tr("reborn.refill"), "icon_ad",
                                        S::kGreen, {420.0f, S::kButtonSize.y});
     reborn->ButtonNoThanks = no;
+    reborn->ButtonAddMoreHearts = refill;
     Bind(no, reborn, &PopupReborn::OnClickNoThank);
     Bind(refill, reborn, &PopupReborn::OnClickAddMoreHearts);
     return reborn;

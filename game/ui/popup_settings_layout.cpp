@@ -17,6 +17,7 @@
 #include "game/ui/setting_ghost.h"
 #include "game/ui/setting_language.h"
 #include "game/ui/setting_music.h"
+#include "game/ui/setting_run_clock.h"
 #include "game/ui/setting_sensitive.h"
 #include "game/ui/setting_sound.h"
 #include "game/ui/setting_switch.h"
@@ -89,7 +90,7 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1000.0f}, i18n::Tr("settings.title"));
+    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1010.0f}, i18n::Tr("settings.title"));
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -103,14 +104,14 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     Bind(prev, view, &SettingCameraView::OnClickPrev);
     Bind(next, view, &SettingCameraView::OnClickNext);
 
-    Object* controlRow = SettingRow(list, "SettingControl", i18n::Tr("settings.controls"), -110.0f);
+    Object* controlRow = SettingRow(list, "SettingControl", i18n::Tr("settings.controls"), -95.0f);
     auto* control = controlRow->AddBehaviour<SettingControl>();
     control->TxtControl = Selector(controlRow, prev, next);
     Bind(prev, control, &SettingControl::OnClickPrev);
     Bind(next, control, &SettingControl::OnClickNext);
     // The joystick's drag option, under the selector; shown for the joystick only.
     Object* config = S::Node(list, kJoyStickConfig);
-    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -195.0f});
+    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -175.0f});
     Object* box = S::Node(config, kJoyStickCheckBox);
     S::Rect(box).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({72.0f, 72.0f}).At({-110.0f, 0.0f});
     S::AddImage(box, "round", S::kWhite, engine::ui::Image::Type::Sliced);
@@ -127,7 +128,7 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     config->SetActive(false);
     control->JoyStickConfig = config;
 
-    Object* sensRow = SettingRow(list, "SettingSensitive", i18n::Tr("settings.sensitivity"), -275.0f);
+    Object* sensRow = SettingRow(list, "SettingSensitive", i18n::Tr("settings.sensitivity"), -250.0f);
     auto* sensitive = sensRow->AddBehaviour<SettingSensitive>();
     Object* track = S::Node(sensRow, "Slider");
     S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 40.0f}).At({-110.0f, 0.0f});
@@ -153,14 +154,17 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     S::Rect(sensText).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({90.0f, 80.0f}).At({0.0f, 0.0f});
     sensitive->TxtSensitive = S::AddText(sensText, "5", S::kHeading, S::kBlue, false);
 
-    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", i18n::Tr("settings.music"), -380.0f));
-    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", i18n::Tr("settings.sound"), -485.0f));
-    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", i18n::Tr("settings.ghost"), -590.0f));
-    std::vector<SettingBase*> widgets{view, control, sensitive, music, sound, ghost};
+    // The rows close together, so that the run clock's and the language's fit too.
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", i18n::Tr("settings.music"), -340.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", i18n::Tr("settings.sound"), -432.0f));
+    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", i18n::Tr("settings.ghost"), -524.0f));
+    auto* clock =
+        Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", i18n::Tr("settings.run_clock"), -616.0f));
+    std::vector<SettingBase*> widgets{view, control, sensitive, music, sound, ghost, clock};
     // The language builds the menu again when it changes, so only the menu's settings offer it:
     // in a course that would end the run.
     if (!isCallback) {
-        Object* languageRow = SettingRow(list, "SettingLanguage", i18n::Tr("settings.language"), -695.0f);
+        Object* languageRow = SettingRow(list, "SettingLanguage", i18n::Tr("settings.language"), -711.0f);
         auto* language = languageRow->AddBehaviour<SettingLanguage>();
         language->TxtLanguage = Selector(languageRow, prev, next);
         Bind(prev, language, &SettingLanguage::OnClickPrev);

@@ -24,24 +24,27 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
     win->PopupBase = f.popup;
     win->TxtLevel = f.title;
 
-    Line(f.window, "Complete", i18n::Tr("win.complete"), S::kTitle, S::kGreen, 210.0f, 900.0f, true);
+    win->Stars = UI_WinStars::Create(f.window, 205.0f);
+    Line(f.window, "Complete", i18n::Tr("win.complete"), S::kTitle, S::kGreen, 90.0f, 900.0f, true);
     // Time and best time side by side.
     Object* times = S::Node(f.window, "Times");
-    S::Rect(times).Size({900.0f, 150.0f}).At({0.0f, 70.0f});
-    const std::string labels[] = {i18n::Tr("win.time"), i18n::Tr("win.best")};
+    S::Rect(times).Size({900.0f, 150.0f}).At({0.0f, -35.0f});
+    const char* labels[] = {"TIME", "BEST"};
+    const char* labelKeys[] = {"win.time", "win.best"};
     for (int i = 0; i < 2; ++i) {
         Object* cell = S::Node(times, labels[i]);
         S::Rect(cell).Size({400.0f, 150.0f}).At({i == 0 ? -220.0f : 220.0f, 0.0f});
         S::AddImage(cell, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)
             ->raycastTarget = false;
-        Line(cell, "Label", labels[i], S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f), 36.0f, 380.0f);
+        Line(cell, "Label", i18n::Tr(labelKeys[i]), S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f),
+             36.0f, 380.0f);
         auto* value =
             Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk, -22.0f, 380.0f);
         (i == 0 ? win->TxtTime : win->TxtBestTime) = value;
     }
     // The run's gold.
     Object* gold = S::Pill(f.window, "Gold", {420.0f, 110.0f});
-    S::Rect(gold).At({0.0f, -95.0f});
+    S::Rect(gold).At({0.0f, -178.0f});
     Object* coin = S::Node(gold, "Coin");
     S::Rect(coin).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({84.0f, 84.0f}).At({14.0f, 0.0f});
     S::AddImage(coin, "coin", S::kWhite)->raycastTarget = false;

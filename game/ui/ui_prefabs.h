@@ -6,6 +6,9 @@ namespace engine::scene {
 class Object;
 class World;
 }  // namespace engine::scene
+namespace engine::ui {
+class Text;
+}
 
 namespace game::ui {
 
@@ -14,6 +17,7 @@ class UI_CollectEffect;
 class UI_FadeTutorialBegin;
 class UI_Hud;
 class UI_PanelGold;
+class UI_SaveWarning;
 class UI_Tutorial;
 class UI_TutorialTrigger;
 
@@ -30,6 +34,11 @@ class UiPrefabs {
     // The coin burst; the coins fly to `pointFly` (the gold counter's icon) or the top-right corner.
     static UI_CollectEffect* CollectEffect(engine::scene::Object* canvas, engine::scene::Object* pointFly);
     static UI_PanelGold* PanelGold(engine::scene::Object* canvas);
+    // A menu counter, top right `x` units from the corner: an icon and a gold figure in a pill.
+    static engine::ui::Text* CounterPill(engine::scene::Object* canvas, const std::string& name,
+                                         const std::string& icon, const std::string& textName, float x);
+    // The line that tells writes to the store fail, on a canvas of its own over every popup.
+    static UI_SaveWarning* SaveWarning(engine::scene::World& world, bool stayWhileFailing);
     static UI_Tutorial* Tutorial(engine::scene::Object* canvas);
     // One banner per trigger id, in order.
     static UI_TutorialTrigger* TutorialTrigger(engine::scene::Object* canvas,

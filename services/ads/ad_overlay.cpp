@@ -102,7 +102,14 @@ void AdOverlay::Show(const Showing& showing) {
     watched_ = false;
     closeWanted_ = false;
     object().SetActive(true);
+    engine::core::Clock::Get().SetHeld(true, engine::core::Clock::kHeldByOverlay);
     Refresh();
+}
+
+// Closed, or gone with the app: the game under it runs again.
+void AdOverlay::OnDisable() {
+    if (engine::core::Clock::Exists())
+        engine::core::Clock::Get().SetHeld(false, engine::core::Clock::kHeldByOverlay);
 }
 
 bool AdOverlay::visible() const {

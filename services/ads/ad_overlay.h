@@ -22,6 +22,8 @@ namespace services::ads {
 // An interstitial or app-open ad can be closed once `closeAfter` has passed. A rewarded ad can
 // be closed at any time, but earns its reward only once it has played for its whole length.
 // Time is unscaled game time, so slow motion does not stretch an ad.
+// While an ad is on screen the game under it holds (its game time, physics and routines stop,
+// and the backdrop takes every pointer), as a phone's ad screen stops the app under it.
 class AdOverlay : public engine::scene::Behaviour {
   public:
     enum class Kind { Interstitial, Rewarded, AppOpen };
@@ -59,6 +61,7 @@ class AdOverlay : public engine::scene::Behaviour {
     void CloseWhenAllowed();
 
     void Update() override;
+    void OnDisable() override;
 
   private:
     engine::core::Ticks Elapsed() const;

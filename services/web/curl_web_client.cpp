@@ -41,6 +41,8 @@ struct CurlWebClient::Job {
     Request request;
     Response response;
     bool tooLarge = false;
+    std::size_t headerBytes = 0;
+    bool headersTooLarge = false;
     std::string postBody;  // curl reads it during the transfer
     curl_slist* headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> errorText{};
@@ -114,6 +116,8 @@ void* CurlWebClient::Start(Job& job) {
     api_->easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText.data());
     api_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlWebClient::AppendBody);
     api_->easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+    api_->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlWebClient::CountHeader);
+    api_->easy_setopt(easy, CURLOPT_HEADERDATA, &job);
     api_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals are process-wide; this is a worker
     api_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A request made over https never continues in the clear.
@@ -161,6 +165,19 @@ std::size_t CurlWebClient::AppendBody(char* data, std::size_t size, std::size_t 
     return n;
 }
 
+// Headers are counted like the body: many of them, each under curl's own limit for one line,
+// would otherwise grow without bound.
+std::size_t CurlWebClient::CountHeader(char*, std::size_t size, std::size_t count, void* user) {
+    auto* job = static_cast<Job*>(user);
+    const std::size_t n = size * count;
+    job->headerBytes += n;
+    if (job->headerBytes > kMaxHeaderBytes) {
+        job->headersTooLarge = true;
+        return 0;
+    }
+    return n;
+}
+
 void CurlWebClient::Finish(void* handle, int result) {
     auto* easy = static_cast<CURL*>(handle);
     auto it = active_.find(easy);
@@ -175,12 +192,19 @@ void CurlWebClient::Finish(void* handle, int result) {
         api_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     } else {
         response.status = 0;
+        const bool bodyStarted = !response.body.empty();
         response.body.clear();
         response.body.shrink_to_fit();
         // Refused from the announced length or while the bytes came: the same answer.
         if (code == CURLE_FILESIZE_EXCEEDED) job->tooLarge = true;
+        // curl refuses one header line over 100 KB as if memory had run out, before any of
+        // the answer reaches us.
+        if (code == CURLE_OUT_OF_MEMORY && !job->errorText[0] && !bodyStarted) job->headersTooLarge = true;
         response.error = job->tooLarge ? "the answer is larger than " +
                                              std::to_string(job->request.maxBodyBytes) + " bytes"
+                         : job->headersTooLarge ? "the answer's headers are too large (over " +
+                                                      std::to_string(kMaxHeaderBytes / 1024) +
+                                                      " KB, or one line over curl's 100 KB)"
                          : job->errorText[0] ? job->errorText.data()
                                              : api_->easy_strerror(code);
     }

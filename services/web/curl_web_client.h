@@ -47,6 +47,8 @@ class CurlWebClient final : public WebClient {
 
   private:
     static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user);
+    static std::size_t CountHeader(char* data, std::size_t size, std::size_t count, void* user);
+    static constexpr std::size_t kMaxHeaderBytes = std::size_t{256} << 10;  // all of one answer's
     struct Job;
 
     // Loads curl and starts the worker on the first call; false when curl is not there.

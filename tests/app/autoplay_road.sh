@@ -37,6 +37,8 @@ done
 cat >"$work/fight.txt" <<SCRIPT
 wait 4
 tap UI_ButtonStart
+# The start button's interstitial holds the game under it until it is closed.
+close-ad
 wait 3
 autoplay on
 wait 45
@@ -64,6 +66,7 @@ echo "{ not a course" >"$work/assets/courses/Level_5.json"
 cat >"$work/broken.txt" <<SCRIPT
 wait 4
 tap UI_ButtonStart
+close-ad
 wait 3.5
 expect scene MenuScene
 expect popup PopupConfirm

@@ -10,6 +10,7 @@ source "$(dirname "$0")/road_lib.sh"
 {
     echo "wait 4"
     echo "tap UI_ButtonStart"
+    echo "close-ad"
     echo "wait 3"
     echo "dump $work/start.json"
     for i in $(seq 1 80); do
@@ -41,6 +42,8 @@ fi
 cat >"$work/bot.txt" <<SCRIPT
 wait 4
 tap UI_ButtonStart
+# The start button's interstitial holds the game under it until it is closed.
+close-ad
 wait 3
 autoplay on
 wait 45

@@ -21,6 +21,8 @@ wait 4
 tap OnClickMap
 wait 1
 tap LevelSlot_1
+# The map's interstitial holds the game under it until it is closed.
+close-ad
 wait 3
 dump $work/second_start.json
 autoplay on

@@ -126,13 +126,16 @@ check "$work/resumed.json" 'd["popups"] == [] and d["controls"] == {"dpad": Fals
 # Winning course 4 as the frontier: the rating prompt first, the win screen after it.
 cat >"$work/rate.txt" <<SCRIPT
 $start
-# Past course 1 the start button has its interstitial.
+# Past course 1 the start button has its interstitial, which holds the loading under it.
 close-ad
+wait 2.5
 autoplay on
 wait 80
 autoplay off
 expect popup PopupRate
 dump $work/prompt.json
+# The rating waits: the run's clock stays at the finish.
+wait 20
 tap PopupRate/OnClickStar_5
 wait 1
 expect popup PopupWin
@@ -143,9 +146,11 @@ run "course 4 asks for a rating before the win screen" "${game[@]}" --dev-reset 
 checks=$((checks + 1))
 grep -qF "[Review] - review flow shown for desktop-review-1" "$work/err" || fail "five stars did not show the review"
 check "$work/prompt.json" 'd["popups"] == ["PopupRate"] and g["MaxLevel"] == 5 and "rating" not in d["prefs"]'
-check "$work/prompt.json" 'g["Leaderboards"] == [] and not d["ads"]["showing"]'
+# The win is stored at the finish, before the prompt, with the time to the finish; the clock
+# does not run on under the prompt.
+check "$work/prompt.json" '[r["Level"] for r in g["Leaderboards"]] == [4] and g["Leaderboards"][0]["BestTime"] == d["run"]["totalTime"] and not d["ads"]["showing"]'
 check "$work/after.json" 'd["popups"] == ["PopupWin"] and d["prefs"]["rating"] == 1 and not d["ads"]["showing"]'
-check "$work/after.json" '[r["Level"] for r in g["Leaderboards"]] == [4] and g["MaxLevel"] == 5'
+check "$work/after.json" '[r["Level"] for r in g["Leaderboards"]] == [4] and g["MaxLevel"] == 5 and g["Leaderboards"][0]["BestTime"] == d["run"]["totalTime"]'
 
 # A review service that cannot answer: the prompt still closes into the win screen.
 run "a failing review still opens the win screen" "${game[@]}" --dev-reset --dev-level 4 --review-fail request \

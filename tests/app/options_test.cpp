@@ -60,6 +60,9 @@ TEST(OptionsTest, BadOptionsNameTheProblem) {
         {{"--review-fail", "always"}, "--review-fail takes request or launch"},
         {{"--today", "2026-02-30"}, "--today needs a calendar date YYYY-MM-DD"},
         {{"--today", "tomorrow"}, "--today needs a calendar date YYYY-MM-DD"},
+        {{"--today", "-001-01-01"}, "--today needs a calendar date YYYY-MM-DD"},
+        {{"--today", "+201-01-01"}, "--today needs a calendar date YYYY-MM-DD"},
+        {{"--today", "10000-01-01"}, "--today needs a calendar date YYYY-MM-DD"},
         {{"--remote-config="}, "--remote-config needs a file or an http(s) URL"},
     };
     for (const auto& [args, expected] : cases) {

@@ -17,6 +17,9 @@ expect scene MenuScene
 tap OnClickDailyReward
 wait 0.5
 expect popup PopupDailyReward'
+# From the second start on, the splash's interstitial covers the menu and holds it until closed.
+open_calendar_again="${open_calendar/wait 4/wait 4
+close-ad}"
 take() { printf 'tap PopupDailyReward/Day_%s\nwait 0.3\n' "$1"; }
 
 # Day one, a fresh install: day 1 is open; a locked day gives nothing, day 1 gives 500.
@@ -35,7 +38,7 @@ check "$work/taken.json" 'g["Money"] == 500 and c["Owners"] == [{"Day": 1, "IsCl
 
 # The same day again: nothing moves on, nothing more to take.
 {
-    echo "$open_calendar"
+    echo "$open_calendar_again"
     take 1
     take 2
     echo "dump $work/again.json"
@@ -45,7 +48,7 @@ check "$work/again.json" 'c["DayIndex"] == 1 and g["Money"] == 500 and len(c["Ow
 
 # Day two: day 2 opens; the player looks and leaves it.
 {
-    echo "$open_calendar"
+    echo "$open_calendar_again"
     echo "dump $work/second.json"
 } >"$work/day2.txt"
 run "the next day opens day 2" "${game[@]}" --today 2026-05-02 --drive "$work/day2.txt"
@@ -53,7 +56,7 @@ check "$work/second.json" 'c["DayIndex"] == 2 and g["Money"] == 500 and d["prefs
 
 # Two days later: one step on, not two; day 2 was lost and cannot be taken, day 3 pays.
 {
-    echo "$open_calendar"
+    echo "$open_calendar_again"
     take 2
     take 3
     echo "screenshot $work/calendar.png"
@@ -66,6 +69,7 @@ check "$work/third.json" '[o["Day"] for o in c["Owners"]] == [1, 3] and d["prefs
 # The map: a locked course answers with a notice; course 1 starts. The leaderboard opens twice.
 cat >"$work/map.txt" <<SCRIPT
 wait 4
+close-ad
 tap OnClickLeaderboard
 wait 0.5
 expect popup PopupLeaderboard
@@ -102,6 +106,7 @@ check "$work/course.json" 'd["hud"]["level"] == 1 and d["prefs"]["current_level"
 # win popup), and the popup shows the cards.
 cat >"$work/closed.txt" <<SCRIPT
 wait 4
+close-ad
 tap OnClickChallenges
 wait 0.5
 expect popup PopupChallenges
@@ -110,6 +115,7 @@ run "the challenges popup opens on a fresh install" "${game[@]}" --today 2026-05
 cat >"$work/challenge.txt" <<SCRIPT
 wait 4
 tap UI_ButtonStart
+close-ad
 wait 3
 autoplay on
 wait 80
@@ -120,10 +126,10 @@ tap PopupSkinWatchs/PanelMain/OnClickNoThanks
 wait 0.5
 expect popup PopupWin
 dump $work/won6.json
-tap PopupWin/OnClickMenu
-wait 1
+# The win screen's interstitial first.
 close-ad
-wait 4
+tap PopupWin/OnClickMenu
+wait 5
 expect scene MenuScene
 tap OnClickChallenges
 wait 0.5

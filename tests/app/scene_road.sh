@@ -26,9 +26,11 @@ sessions = (first.pop("open_session", None), second.pop("open_session", None))
 sys.exit(0 if first == second and sessions == (1, 2) else 1)
 PY
 
-# The road into a course: menu, start button, two seconds of loading, the game scene.
+# The road into a course: menu, start button, two seconds of loading, the game scene. On this
+# third start the splash's interstitial covers the menu first, and holds it until closed.
 cat >"$work/road.txt" <<SCRIPT
 wait 4
+close-ad
 tap UI_ButtonStart
 wait 0.1
 expect scene LoadingScene

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/script.h"
 
@@ -25,6 +26,22 @@ TEST(ScriptTest, ParsesCommandsSkippingCommentsAndBlankLines) {
     EXPECT_TRUE(s.needsGl);
 }
 
+TEST(ScriptTest, AByteOrderMarkAndOtherLineEndsReadAsMeant) {
+    for (const char* text : {"\xEF\xBB\xBFwait 1\ntap OnClickPlay\n", "wait 1\r\ntap OnClickPlay\r\n",
+                             "wait 1\rtap OnClickPlay\r", "\xEF\xBB\xBFwait 1\r\ntap OnClickPlay"}) {
+        SCOPED_TRACE(text);
+        auto r = app::ParseScript(text, "s.txt");
+        ASSERT_TRUE(std::holds_alternative<app::Script>(r)) << std::get<std::string>(r);
+        const auto& s = std::get<app::Script>(r);
+        ASSERT_EQ(s.lines.size(), 2u);
+        EXPECT_EQ(s.lines[0].command, "wait");
+        EXPECT_EQ(s.lines[1].line, 2);
+        EXPECT_EQ(s.lines[1].args, std::vector<std::string>{"OnClickPlay"});
+    }
+    // Line numbers in errors count CR-ended lines too.
+    EXPECT_EQ(ErrorOf("wait 1\rfly\r").rfind("s.txt:2: unknown command 'fly'", 0), 0u);
+}
+
 TEST(ScriptTest, ErrorsNameTheFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\nfly away\n", "s.txt:2: unknown command 'fly'"},
@@ -36,6 +53,9 @@ TEST(ScriptTest, ErrorsNameTheFileAndLine) {
         {"stick left 2 0\n", "s.txt:1: '2' is not a number from -1 to 1"},
         {"expect weather sunny\n", "s.txt:1: unknown expectation 'weather'"},
         {"quit now\n", "s.txt:1: wrong number of arguments"},
+        {"fault flood\n", "s.txt:1: unknown fault 'flood'"},
+        {"fault exit-on-write=0\n", "s.txt:1: exit-on-write needs a whole number above 0, not '0'"},
+        {"fault none,full-disk\n", "s.txt:1: one fault at a time"},
     };
     for (const auto& [text, expected] : cases) {
         const std::string error = ErrorOf(text);

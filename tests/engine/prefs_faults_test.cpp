@@ -132,28 +132,113 @@ TEST_F(PrefsFaultTest, DamageIsToldWithItsReasonAndAFailedMoveIsNotCalledAMove) 
     EXPECT_EQ(std::filesystem::file_size(file()), 8192u) << "the damaged file stays where it was";
 }
 
-TEST_F(PrefsFaultTest, FailedWritesAreRetriedOnceWritesWorkAndLoggedSparingly) {
+TEST_F(PrefsFaultTest, FailedWritesAreToldRetriedTogetherAndLoggedSparingly) {
     {
         Store store;
         ASSERT_TRUE(store.Open(file(), options_));
         store.SetInt("a", 1);
+        EXPECT_TRUE(store.canSave());
         FaultVfs::fault = FaultVfs::Fault::FullDisk;
         for (int i = 0; i < 25; ++i) store.SetString("zarnConfig", "doc " + std::to_string(i));
         store.SetInt("a", 2);
         EXPECT_EQ(store.pendingWrites(), 2u);
+        EXPECT_TRUE(store.writesFailing());
+        EXPECT_FALSE(store.canSave());
+        EXPECT_EQ(store.failureSpells(), 1u) << "one spell, however many writes fail in it";
+        EXPECT_NE(store.writeProblem().find("the disk is full"), std::string::npos) << store.writeProblem();
         FaultVfs::fault = FaultVfs::Fault::None;
         store.SetInt("b", 3);  // works, and takes the waiting keys with it
         EXPECT_EQ(store.pendingWrites(), 0u);
+        EXPECT_TRUE(store.canSave());
+        EXPECT_TRUE(store.writeProblem().empty());
+        FaultVfs::fault = FaultVfs::Fault::IoError;
+        store.SetInt("b", 4);
+        EXPECT_EQ(store.failureSpells(), 2u) << "failing again is a new spell";
+        FaultVfs::fault = FaultVfs::Fault::None;
     }
     int failureLines = 0;
-    for (const auto& l : lines_) failureLines += l.find("write of zarnConfig failed") != std::string::npos;
-    EXPECT_EQ(failureLines, 2) << "the 1st and the 10th of 25 failures";
-    EXPECT_TRUE(Logged("write of zarnConfig works again after 25 failures"));
+    for (const auto& l : lines_)
+        failureLines += l.find("progress cannot be saved") != std::string::npos ||
+                        l.find("still cannot save") != std::string::npos;
+    EXPECT_EQ(failureLines, 3) << "the 1st and the 10th of 26 failures, and the next spell's 1st";
+    EXPECT_TRUE(Logged("progress cannot be saved to " + file().string() + ": the disk is full"));
+    EXPECT_TRUE(Logged("still cannot save (10 writes failed): the disk is full"));
+    EXPECT_TRUE(Logged("saving works again after 26 failed writes"));
+    for (const auto& l : lines_) EXPECT_EQ(l.find("no transaction is active"), std::string::npos) << l;
     Store again;
     ASSERT_TRUE(again.Open(file(), options_));
     EXPECT_EQ(again.GetString("zarnConfig"), "doc 24");
     EXPECT_EQ(again.GetInt("a"), 2);
-    EXPECT_EQ(again.GetInt("b"), 3);
+    EXPECT_EQ(again.GetInt("b"), 4) << "closing retried the last one";
+}
+
+// A full disk ends SQLite's transaction at the failed statement: the batch's later writes
+// must not then reach the file on their own, and retried later they land together.
+TEST_F(PrefsFaultTest, ABatchCutByAFullDiskLandsLaterWhole) {
+    Store store;
+    ASSERT_TRUE(store.Open(file(), options_));
+    store.SetInt("level", 1);
+    store.SetInt("gold", 0);
+    const auto peek = [this] {
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(file().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "SELECT (SELECT value FROM prefs WHERE key = 'level'), "
+                           "(SELECT value FROM prefs WHERE key = 'gold')",
+                           -1, &stmt, nullptr);
+        EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        const auto values = std::pair(sqlite3_column_int(stmt, 0), sqlite3_column_int(stmt, 1));
+        sqlite3_finalize(stmt);
+        sqlite3_close(raw);
+        return values;
+    };
+    {
+        Store::Batch batch(store);
+        FaultVfs::fault = FaultVfs::Fault::FullDisk;
+        // More than SQLite's page cache holds: it spills to the file inside the statement.
+        store.SetString("board", std::string(3 << 20, 'b'));
+        FaultVfs::fault = FaultVfs::Fault::None;
+        store.SetInt("level", 2);
+        store.SetInt("gold", 100);
+    }
+    EXPECT_EQ(peek(), std::pair(1, 0)) << "none of the batch on file";
+    EXPECT_EQ(store.pendingWrites(), 3u);
+    for (const auto& l : lines_) EXPECT_EQ(l.find("no transaction is active"), std::string::npos) << l;
+    store.SetInt("other", 1);
+    EXPECT_EQ(store.pendingWrites(), 0u);
+    EXPECT_EQ(peek(), std::pair(2, 100));
+}
+
+TEST_F(PrefsFaultTest, OverlongValuesAreLeftOutAndRefused) {
+    options_.valueCap = [](std::string_view key) -> std::size_t { return key == "doc" ? 1000 : 10; };
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(file(), options_));
+        store.SetString("doc", std::string(900, 'd'));
+        store.SetString("setting", "short");
+    }
+    {
+        // Written behind the store's back, as a damaged or forged file would hold them.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "INSERT INTO prefs VALUES('huge', 2, zeroblob(5000000));"
+                               "INSERT INTO prefs VALUES('long', 2, 'more than ten');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    Store store;
+    ASSERT_TRUE(store.Open(file(), options_));
+    EXPECT_EQ(store.GetString("doc"), std::string(900, 'd'));
+    EXPECT_EQ(store.GetString("setting"), "short");
+    EXPECT_FALSE(store.HasKey("huge"));
+    EXPECT_FALSE(store.HasKey("long"));
+    EXPECT_TRUE(Logged("huge is left out: 5000000 bytes stored, more than the 10 it may hold"));
+    store.SetString("doc", std::string(1001, 'd'));
+    EXPECT_EQ(store.GetString("doc"), std::string(900, 'd'));
+    EXPECT_TRUE(Logged("doc is not stored: 1001 bytes, more than the 1000 it may hold"));
 }
 
 TEST_F(PrefsFaultTest, ABatchReachesTheFileWholeOrNotAtAll) {

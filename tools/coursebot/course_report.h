@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,26 @@ float Score(const CourseMeasures& m);
 // (fight courses, every fifth, are left out: the score measures jumps).
 std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, float margin);
 
+// Parkour courses, in course order, that score above every one of the ten parkour courses
+// after them: a course may be hard for its place, but later ones must catch up within ten.
+// The last ten have too few after them and are left out.
+std::vector<std::string> Peaks(const std::vector<CourseMeasures>& courses);
+
 // The table, as Markdown.
 std::string ReportTable(const std::vector<CourseMeasures>& courses);
+
+// One course's par beside the bot's time: parkour, fights and the boss alike.
+struct CoursePar {
+    std::string name;
+    bool completed = false;
+    double seconds = 0.0;  // the bot's time
+    int par = 0;           // as the file holds it
+};
+std::string ParTable(const std::vector<CoursePar>& pars);
+// A par missing, or quicker than the bot itself.
+std::vector<std::string> ParProblems(const std::vector<CoursePar>& pars);
+// Writes `course` back to FOLDER/NAME.json with the par a bot time of `botSeconds` earns.
+bool WritePar(const content::courses::CourseDef& course, const std::filesystem::path& folder,
+              double botSeconds);
 
 }  // namespace tools::coursebot

@@ -10,6 +10,7 @@
 #include "game/frame/timer_utils.h"
 #include "game/frame/zarn_execute.h"
 #include "game/frame/zarn_save.h"
+#include "game/progression/popup_skin_watchs.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {
@@ -36,6 +37,7 @@ class FrameTest : public EngineTest {
         game::frame::TimerUtils::SetToday({});
         game::frame::LaunchOptions::Get() = {};
         engine::scene::Templates::Clear();
+        game::progression::PopupSkinWatchs::OfferedThisSession = false;
     }
     engine::prefs::Store& prefs() { return engine().prefs(); }
 

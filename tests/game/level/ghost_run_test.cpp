@@ -86,4 +86,20 @@ TEST_F(GhostStoreTest, OnlyAFasterRunReplacesTheGhostAndABrokenOneIsDroppedOnce)
     EXPECT_EQ(logs.size(), 1u);
 }
 
+TEST_F(GhostStoreTest, AGhostFasterThanItsCourseAllowsIsDroppedLikeADamagedOne) {
+    // 56 blocks from start to finish: 10 s at a sprint, and no run under half that.
+    const float least = GhostStore::LeastSeconds({0.0f, 3.0f, 0.0f}, {56.0f, -20.0f, 0.0f});
+    EXPECT_FLOAT_EQ(least, 5.0f);
+    ASSERT_TRUE(GhostStore::SaveIfBetter(MakeRun(6, 41.0f)));
+    ASSERT_TRUE(GhostStore::Load(6, least)) << "a possible time stays";
+    ASSERT_TRUE(GhostStore::SaveIfBetter(MakeRun(6, 0.05f)));  // forged: a checksum does not stop it
+    logs.clear();
+    EXPECT_FALSE(GhostStore::Load(6, least));
+    EXPECT_FALSE(prefs().HasKey(GhostStore::Key(6)));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("the ghost of course 6 is dropped: an impossible time for its course"),
+              std::string::npos)
+        << logs[0];
+}
+
 }  // namespace

@@ -24,8 +24,10 @@
 #include "game/modes/popup_elder_dragon.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
+#include "game/progression/star_models.h"
 #include "game/sound/sound_settings.h"
 #include "game/ui/popup_confirm.h"
+#include "game/ui/popup_died.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_hud.h"
 #include "tests/game/ui/loop_fixture.h"
@@ -152,9 +154,10 @@ TEST_F(ElderDragonTest, AFireballThatTouchesThePlayerKillsItAndGoesBackAtOnce) {
 
 TEST_F(ElderDragonTest, FourExplosionsSpanOneAndAHalfGameSecondsInSlowMotionThenTheVictoryOpens) {
     game::sound::SoundSettings::SetSound(false);
+    GameManager::GameType = GameEnum::GameType::ElderDragon;
     Build([](Object* canvas) { modes::ElderDragonPrefabs::Victory(canvas, {}); });
     modes::ElderDragon* dragon = MakeDragon(4);
-    wiring += dragon->Defeated.Subscribe([] { modes::PopupElderDragon::Instance()->Show(); });
+    content::scenes::WireDragon(*dragon, wiring);
     // A fireball in flight when the dragon dies vanishes with it.
     Object* ball = game::frame::PoolUtils::Spawn(modes::EnemyBullet_FireBall::kTemplate, {0, 12, 15},
                                                  glm::quat(1, 0, 0, 0));
@@ -254,14 +257,16 @@ TEST_F(ElderDragonTest, TheCounterReadsEachFirePutOutAndTheCageOpensAtTheLast) {
     EXPECT_FALSE(hand->activeSelf());
 }
 
-TEST_F(ElderDragonTest, TheVictoryStoresTheBossOnceAndRecordsNoTimeGoldOrChallenge) {
+TEST_F(ElderDragonTest, TheEggStoresTheBossOnceAndRecordsNoTimeGoldOrChallenge) {
     Progress(55, 55);
     GameModels::SetMoney(500);
     game::sound::SoundSettings::SetSound(false);
+    GameManager::GameType = GameEnum::GameType::ElderDragon;
     Object* hud = nullptr;
     Build([&](Object* canvas) {
         hud = &game::ui::UiPrefabs::Hud(canvas)->object();
         modes::ElderDragonPrefabs::Victory(canvas, {hud});
+        game::ui::LoopPrefabs::Died(canvas);
     });
     GameManager* manager = nullptr;
     // A course to load, or the manager would send the player back to the menu with no clock.
@@ -271,20 +276,34 @@ TEST_F(ElderDragonTest, TheVictoryStoresTheBossOnceAndRecordsNoTimeGoldOrChallen
         engine::scene::World::BuildScope scope(world());
         manager = world().CreateObject("GameManager")->AddBehaviour<GameManager>();
     }
+    modes::ElderDragon* dragon = MakeDragon(0);
+    content::scenes::WireDragon(*dragon, wiring);
     game::ui::UI_Gold::Instance()->SetTotalGoldClaim(120);
     Run(3.05);
     const int time = manager->TotalTime;
     const auto writes = prefs().writeCount();
+    // A death screen opened in the same moment closes: the victory never stacks on a death.
+    game::ui::PopupDied::Instance()->Show();
 
-    auto* victory = modes::PopupElderDragon::Instance();
-    victory->Show();
+    // The egg is taken: the boss is beaten from this moment, in one write.
+    game::level::LevelEvents::Existing()->Won.Raise();
     EXPECT_TRUE(GameModels::GetData().IsPassElderDragon);
-    EXPECT_EQ(prefs().writeCount(), writes + 1);
+    // The boss beaten and the run's stars, in one batch; nothing else.
+    EXPECT_EQ(prefs().writeCount(), writes + 2);
+    EXPECT_NE(game::progression::StarModels::Get(game::progression::StarModels::kBossCourse).Stars, 0);
+    EXPECT_FALSE(game::ui::PopupDied::Instance()->PopupBase->IsShow());
+    auto* victory = modes::PopupElderDragon::Instance();
+    EXPECT_FALSE(victory->isShown());
+    game::level::LevelEvents::Existing()->Won.Raise();
+    EXPECT_EQ(prefs().writeCount(), writes + 2);
+
+    // The dragon dies and its death sequence ends: the victory shows.
+    dragon->Death();
+    Run(modes::ElderDragon::kCameraSeconds + 0.1);
+    EXPECT_TRUE(victory->isShown());
     EXPECT_FALSE(hud->activeSelf());
-    victory->Show();
-    EXPECT_EQ(prefs().writeCount(), writes + 1);
-    Run(2.0);
-    EXPECT_EQ(manager->TotalTime, time) << "the run's clock stops";
+    EXPECT_EQ(prefs().writeCount(), writes + 2);
+    EXPECT_EQ(manager->TotalTime, time) << "the run's clock stopped at the egg";
     EXPECT_EQ(GameModels::GetData().Money, 500);
     EXPECT_EQ(GameModels::GetData().MaxLevel, 55);
     EXPECT_TRUE(GameModels::GetData().Leaderboards.empty());

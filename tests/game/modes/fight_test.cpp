@@ -69,6 +69,7 @@ class FightTest : public testing_support::FrameTest {
         auto* level = game::level::LevelEvents::Existing();
         ASSERT_NE(level, nullptr);
         wiring_ += level->Finished.Subscribe([this] { ++wins_; });
+        wiring_ += level->Won.Subscribe([this] { ++won_; });
         wiring_ += level->GoldCollected.Subscribe([this](int g) { gold_ += g; });
         fight_ = LevelFight::Existing();
     }
@@ -98,7 +99,7 @@ class FightTest : public testing_support::FrameTest {
     SteveController* player_ = nullptr;
     LevelFight* fight_ = nullptr;
     engine::core::Connections wiring_;
-    int wins_ = 0, gold_ = 0;
+    int wins_ = 0, won_ = 0, gold_ = 0;
 };
 
 TEST_F(FightTest, CounterGoesFromNoneToAllAndTheLastBlockOpensTheSafeZone) {
@@ -204,9 +205,13 @@ TEST_F(FightTest, WinComesOneSecondAfterTheLastDeathEvenIfThePlayerDiesInThatSec
     enemies[0]->Death();
     Run(2.0);
     EXPECT_EQ(wins_, 0);
+    EXPECT_EQ(won_, 0);
     enemies[1]->Death();
     enemies[1]->Death();  // dying twice counts once
+    // The course is won (and stored) as the last enemy's death is reported; its screens come a
+    // second later, whatever befalls the player in between.
     Run(0.5);
+    EXPECT_EQ(won_, 1);
     player_->Death();
     Run(0.4);
     EXPECT_EQ(wins_, 0);

@@ -28,8 +28,8 @@ class ShopTest : public LoopTest {
         // Sound off: the manager logs each sound event it refuses, which the tests count.
         game::sound::SoundSettings::SetSound(false);
     }
-    // Builds as the course screens' tests do, then records the shop screens' rewarded requests
-    // too and lets the skin offers take the win's turn as the game scene does.
+    // Builds as the course screens' tests do (with the course end's own wiring), then records
+    // the shop screens' rewarded requests too.
     template <class F>
     void Build(F build) {
         LoopTest::Build(build);
@@ -38,6 +38,7 @@ class ShopTest : public LoopTest {
                 calls.push_back("reward " + std::to_string(id));
                 rewards.push_back(std::move(granted));
             });
+            hooks += a.AskRewardReady.Subscribe([this](bool& ready) { ready = rewardReady; });
         };
         using namespace game::progression;
         const auto& w = world();
@@ -45,7 +46,6 @@ class ShopTest : public LoopTest {
         for (auto* p : w.FindObjectsOfType<PopupAnimal>(true)) ads(p->Ads);
         for (auto* p : w.FindObjectsOfType<PopupSkinClaim>(true)) ads(p->Ads);
         for (auto* p : w.FindObjectsOfType<PopupSkinWatchs>(true)) ads(p->Ads);
-        content::scenes::WireShopTurns(world(), hooks);
     }
     // Active in the scene (its own flag and every parent's).
     bool Shown(const std::string& root, const std::string& path) {

@@ -58,7 +58,7 @@ TEST_F(SkinOffersTest, APickedUpSkinIsOfferedAtTheWinAndClaimedForOneAd) {
     auto* manager = MakeCourseEnd(0);
     PickUp(5);
     EXPECT_EQ(manager->SkinClaimId, 5);
-    game::ui::PopupWin::Instance()->Show();
+    Finish();
     ASSERT_TRUE(Open("PopupSkinClaim"));
     EXPECT_FALSE(WinOpen());
     EXPECT_TRUE(Shown("PopupSkinClaim", "PanelMain/Stage/SkinClaimSlot_5"));
@@ -88,7 +88,7 @@ TEST_F(SkinOffersTest, NoThanksComesLateAndClearsTheClaimForGood) {
     OwnAdSkinsBut({});
     auto* manager = MakeCourseEnd(0);
     PickUp(2);
-    game::ui::PopupWin::Instance()->Show();
+    Finish();
     Run(3.4);
     EXPECT_FALSE(Shown("PopupSkinClaim", "PanelMain/OnClickNoThanks"));
     Run(0.2);
@@ -98,11 +98,11 @@ TEST_F(SkinOffersTest, NoThanksComesLateAndClearsTheClaimForGood) {
     EXPECT_FALSE(Open("PopupSkinClaim"));
     EXPECT_TRUE(WinOpen());
     EXPECT_FALSE(SkinModels::IsBuy(2));
-    // The win was recorded once; reopening the win popup offers nothing again.
+    // The win was recorded once; touching the finish again offers nothing again.
     EXPECT_EQ(game::frame::GameModels::GetData().MaxLevel, 8);
-    game::ui::PopupWin::Instance()->Hide();
-    game::ui::PopupWin::Instance()->Show();
+    Finish();
     EXPECT_FALSE(Open("PopupSkinClaim"));
+    EXPECT_EQ(game::frame::GameModels::GetData().MaxLevel, 8);
 }
 
 TEST_F(SkinOffersTest, SkinZeroLyingInACourseNeverOpensTheClaim) {
@@ -110,7 +110,7 @@ TEST_F(SkinOffersTest, SkinZeroLyingInACourseNeverOpensTheClaim) {
     auto* manager = MakeCourseEnd(0);
     PickUp(0);
     EXPECT_EQ(manager->SkinClaimId, 0);
-    game::ui::PopupWin::Instance()->Show();
+    Finish();
     EXPECT_FALSE(Open("PopupSkinClaim"));
     EXPECT_TRUE(WinOpen());
 }
@@ -118,7 +118,7 @@ TEST_F(SkinOffersTest, SkinZeroLyingInACourseNeverOpensTheClaim) {
 TEST_F(SkinOffersTest, TheAdOfferShowsWhatIsLeftAndItsAdSkipsTheWinInterstitial) {
     OwnAdSkinsBut({10, 15});
     MakeCourseEnd(0);
-    game::ui::PopupWin::Instance()->Show();
+    Finish();
     ASSERT_TRUE(Open("PopupSkinWatchs"));
     EXPECT_FALSE(WinOpen());
     EXPECT_TRUE(Shown("PopupSkinWatchs", "PanelMain/Slots/SkinWatchAdsSlot_0"));
@@ -148,28 +148,35 @@ TEST_F(SkinOffersTest, TheAdOfferShowsWhatIsLeftAndItsAdSkipsTheWinInterstitial)
     EXPECT_EQ(game::frame::GameModels::GetData().MaxLevel, 8);
 }
 
-TEST_F(SkinOffersTest, TheOfferStepsAsideForFirstCoursesTheRatingAndAFullWardrobe) {
+TEST_F(SkinOffersTest, TheOfferStepsAsideForFirstCoursesTheRatingAFullWardrobeNoAdOrASecondTime) {
     struct Case {
         const char* name;
         int maxLevel;
         bool allOwned;
+        bool adReady;
+        bool offeredBefore;  // in this run of the app
         const char* opens;
     };
     const Case cases[] = {
-        {"first course", 1, false, "PopupWin"},
-        {"rating due", 4, false, "PopupRate"},
-        {"every ad skin owned", 7, true, "PopupWin"},
+        {"due", 7, false, true, false, "PopupSkinWatchs"},
+        {"first course", 1, false, true, false, "PopupWin"},
+        {"rating due", 4, false, true, false, "PopupRate"},
+        {"every ad skin owned", 7, true, true, false, "PopupWin"},
+        {"no rewarded ad ready", 7, false, false, false, "PopupWin"},
+        {"offered once already", 7, false, true, true, "PopupWin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world().LoadSceneNow("MenuScene");
         Progress(c.maxLevel, c.maxLevel);
         if (c.allOwned) OwnAdSkinsBut({});
+        rewardReady = c.adReady;
+        PopupSkinWatchs::OfferedThisSession = c.offeredBefore;
         calls.clear();
         MakeCourseEnd(0);
         Build([](Object* canvas) { game::ui::LoopPrefabs::Rate(canvas); });
-        game::ui::PopupWin::Instance()->Show();
-        EXPECT_FALSE(Open("PopupSkinWatchs"));
+        Finish();
+        EXPECT_EQ(Open("PopupSkinWatchs"), std::string(c.opens) == "PopupSkinWatchs");
         EXPECT_TRUE(Open(c.opens));
         EXPECT_EQ(Has("inter PopupWin"), std::string(c.opens) == "PopupWin");
     }

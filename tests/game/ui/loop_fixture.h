@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/scene_wiring.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/frame/course_end.h"
 #include "game/frame/game_models.h"
+#include "game/level/level_events.h"
+#include "game/progression/challenge_callback.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_died.h"
@@ -34,14 +38,32 @@ class LoopTest : public UiGameTest {
         game::frame::ZarnSave::Init();
     }
 
-    // Builds the pieces `build` asks for on a fresh popup canvas, and records their events.
+    // Builds the pieces `build` asks for on a fresh popup canvas, records their events, and
+    // wires the course's end as the game scene does (WireCourseEnd), over the items' events
+    // and the challenges' hub.
     template <class F>
     void Build(F build) {
         {
             engine::scene::World::BuildScope scope(world());
             build(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
+            if (!game::level::LevelEvents::Existing())
+                world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+            if (!game::frame::CourseEnd::Existing())
+                world().CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>();
+            if (!game::progression::ChallengeCallback::Existing())
+                world()
+                    .CreateObject("ChallengeCallback")
+                    ->AddBehaviour<game::progression::ChallengeCallback>();
         }
         Record();
+        endWiring.Clear();
+        content::scenes::WireCourseEnd(world(), *game::frame::CourseEnd::Existing(), endWiring);
+    }
+    // The player reaches the finish: the course is won and its end screens follow.
+    static void Finish() {
+        game::level::LevelEvents* level = game::level::LevelEvents::Existing();
+        level->Won.Raise();
+        level->Finished.Raise();
     }
     // Records the events of every screen in the scene (again from scratch).
     void Record() {
@@ -53,22 +75,21 @@ class LoopTest : public UiGameTest {
                 rewards.push_back(std::move(granted));
             });
             hooks += a.Inter.Subscribe([this](gui::InterPlacement p) {
-                static const char* const names[] = {"PopupWin",   "PopupWinNext",    "PopupWinMenu",
-                                                    "PopupDie",   "PopupDieMenu",    "PopupReborn",
-                                                    "PopupPause", "PopupStartReward"};
-                calls.push_back(std::string("inter ") + names[static_cast<int>(p)]);
+                calls.push_back(std::string("inter ") + gui::InterPlacementName(p));
             });
+            hooks += a.AskRewardReady.Subscribe([this](bool& ready) { ready = rewardReady; });
         };
         auto note = [this](engine::core::Signal<>& event, const char* name) {
             hooks += event.Subscribe([this, n = std::string(name)] { calls.push_back(n); });
         };
         const auto& w = world();
-        for (auto* win : w.FindObjectsOfType<gui::PopupWin>(true)) {
-            ads(win->Ads);
-            hooks +=
-                win->Won.Subscribe([this](int lives) { calls.push_back("win " + std::to_string(lives)); });
-            hooks += win->Won.Subscribe([this](int) { calls.push_back("challenges"); });
-        }
+        for (auto* win : w.FindObjectsOfType<gui::PopupWin>(true)) ads(win->Ads);
+        for (auto* end : w.FindObjectsOfType<game::frame::CourseEnd>(true))
+            hooks += end->Won.Subscribe([this](const game::frame::WinRun& run) {
+                calls.push_back("win " + std::to_string(run.lives));
+            });
+        for (auto* hub : w.FindObjectsOfType<game::progression::ChallengeCallback>(true))
+            note(hub->PopupWinCallback, "challenges");
         for (auto* died : w.FindObjectsOfType<gui::PopupDied>(true)) {
             ads(died->Ads);
             note(died->Shown, "number_die");
@@ -138,7 +159,9 @@ class LoopTest : public UiGameTest {
     std::vector<std::string> calls;
     std::vector<std::function<void(int)>> rewards;
     bool rate5Star = false;
+    bool rewardReady = true;  // a rewarded ad is loaded
     engine::core::Connections hooks;
+    engine::core::Connections endWiring;
 };
 
 }  // namespace testing_support

@@ -65,7 +65,7 @@ TEST_F(WinTest, WinningTheFrontierCourseRecordsItAndTriplesTheGold) {
     Progress(10, 10);
     const int before = GameModels::GetData().Money;
     MakeCourse(75, 2, 250);
-    win->Show();
+    Finish();
     EXPECT_EQ(GameModels::GetData().MaxLevel, 11);
     EXPECT_EQ(GameModels::GetData().Money, before + 250);
     EXPECT_EQ(Win("PanelMain/Header/TxtTitle"), "LEVEL 10");
@@ -103,7 +103,7 @@ TEST_F(WinTest, NextGoesOnFromTheCourseJustPlayedOrStaysAtTheLast) {
         world().LoadSceneNow("Test");
         Progress(c.maxLevel, c.played);
         MakeCourse(30, 0, 0);
-        win->Show();
+        Finish();
         EXPECT_EQ(GameModels::GetData().MaxLevel, c.maxAfter);
         TapAt("PopupWin", "PanelMain/Buttons/OnClickNext");
         EXPECT_EQ(GameModels::GetCurrentLevel(), c.next);
@@ -116,7 +116,7 @@ TEST_F(WinTest, TheBestTimeShownIsTheOneStoredBeforeThisRun) {
     Progress(9, 5);
     GameModels::AddLeaderboard(5, 90, 1);
     MakeCourse(40, 0, 0);
-    win->Show();
+    Finish();
     EXPECT_EQ(Win("PanelMain/Times/BEST/TxtBestTime"), "01:30");
     EXPECT_EQ(Win("PanelMain/Times/TIME/TxtTime"), "00:40");
 
@@ -124,7 +124,7 @@ TEST_F(WinTest, TheBestTimeShownIsTheOneStoredBeforeThisRun) {
     world().LoadSceneNow("Test");
     Progress(9, 6);
     MakeCourse(65, 0, 0);
-    win->Show();
+    Finish();
     EXPECT_EQ(Win("PanelMain/Times/BEST/TxtBestTime"), "01:05");
     EXPECT_EQ(Win("PanelMain/Times/TIME/TxtTime"), "01:05");
 }
@@ -132,7 +132,7 @@ TEST_F(WinTest, TheBestTimeShownIsTheOneStoredBeforeThisRun) {
 TEST_F(WinTest, CelebrationsStartOneAfterAnother) {
     Progress(3, 3);
     MakeCourse(10, 0, 0);
-    win->Show();
+    Finish();
     ASSERT_EQ(win->EffectList.size(), 3u);
     Run(0.05);
     EXPECT_FALSE(win->EffectList[0]->activeSelf());
@@ -143,18 +143,18 @@ TEST_F(WinTest, CelebrationsStartOneAfterAnother) {
     EXPECT_TRUE(win->EffectList[1]->activeSelf());
 }
 
-// The rating prompt comes first at course 4, unlocks course 5 itself and opens the win
-// screen when it closes, 0.5 seconds after a star.
+// The rating prompt comes before the win screen at course 4, after the win is stored, and the
+// win screen opens when it closes, 0.5 seconds after a star.
 TEST_F(WinTest, ASmallRatingComesBeforeTheWinScreenAndNeverAgain) {
     Progress(4, 4);
     MakeCourse(20, 0, 30);
-    win->Show();
+    Finish();
     auto* rate = gui::PopupRate::Instance();
     EXPECT_TRUE(rate->PopupBase->IsShow());
     EXPECT_FALSE(win->PopupBase->IsShow());
     EXPECT_EQ(GameModels::GetData().MaxLevel, 5);
     EXPECT_FALSE(world().Find("Popups")->transform().Find("UI_Hud")->object().activeSelf());
-    EXPECT_EQ(GameModels::GetData().Money, 0);
+    EXPECT_EQ(GameModels::GetData().Money, 30);
 
     TapAt("PopupRate", "PanelMain/Stars/OnClickStar_3");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rate->StarList[static_cast<std::size_t>(i)]->activeSelf(), i < 3);
@@ -166,15 +166,16 @@ TEST_F(WinTest, ASmallRatingComesBeforeTheWinScreenAndNeverAgain) {
     Run(0.1);
     EXPECT_TRUE(win->PopupBase->IsShow());
     EXPECT_FALSE(rate->PopupBase->IsShow());
-    // Course 5 is not unlocked twice: course 4 was not the frontier any more.
+    // The win was stored once, at the finish.
     EXPECT_EQ(GameModels::GetData().MaxLevel, 5);
     EXPECT_EQ(GameModels::GetData().Money, 30);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "win 10"), 1);
 
     // Rated: the next win at the same moment goes straight to the win screen.
     world().LoadSceneNow("Test");
     Progress(4, 4);
     MakeCourse(20, 0, 0);
-    win->Show();
+    Finish();
     EXPECT_TRUE(win->PopupBase->IsShow());
 }
 
@@ -183,7 +184,7 @@ TEST_F(WinTest, FiveStarsStartTheReviewAndHoldBackTheWinInterstitial) {
     services::review::ReviewSdk* previous = services::review::ReviewSdk::Install(&review);
     Progress(4, 4);
     MakeCourse(20, 0, 0);
-    win->Show();
+    Finish();
     TapAt("PopupRate", "PanelMain/Stars/OnClickStar_5");
     EXPECT_TRUE(rate5Star);
     EXPECT_TRUE(Has("rate_5"));
@@ -201,7 +202,7 @@ TEST_F(WinTest, FiveStarsStartTheReviewAndHoldBackTheWinInterstitial) {
     // The win screen's placement is asked while the five-star flag still holds it back.
     calls.clear();
     Run(0.6);
-    EXPECT_EQ(calls, (std::vector<std::string>{"win 10", "challenges", "inter PopupWin", "rate5star off"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"inter PopupWin", "rate5star off"}));
     EXPECT_FALSE(rate5Star);
     services::review::ReviewSdk::Install(previous);
 }
@@ -212,7 +213,7 @@ TEST_F(WinTest, AFailedTicketEndsTheReviewButTheWinStillOpens) {
     services::review::ReviewSdk* previous = services::review::ReviewSdk::Install(&review);
     Progress(4, 4);
     MakeCourse(20, 0, 0);
-    win->Show();
+    Finish();
     TapAt("PopupRate", "PanelMain/Stars/OnClickStar_5");
     review.Finish();
     Run(0.6);
@@ -224,7 +225,7 @@ TEST_F(WinTest, AFailedTicketEndsTheReviewButTheWinStillOpens) {
 TEST_F(WinTest, ClosingThePromptWithoutAStarAlsoCountsAsRated) {
     Progress(4, 4);
     MakeCourse(20, 0, 0);
-    win->Show();
+    Finish();
     TapAt("PopupRate", "PanelMain/OnClickExit");
     EXPECT_TRUE(game::frame::GameSave::IsRate());
     EXPECT_TRUE(win->PopupBase->IsShow());
@@ -248,7 +249,7 @@ TEST_F(WinTest, TwoQuickAnswersOrTwoQuickWaysOutRunTheirFlowOnce) {
         Progress(4, 4);
         MakeCourse(20, 0, 30);
         const int before = GameModels::GetData().Money;
-        win->Show();
+        Finish();
         TapAt("PopupRate", first);
         Run(0.2);
         TapAt("PopupRate", second);
@@ -265,7 +266,7 @@ TEST_F(WinTest, TwoQuickAnswersOrTwoQuickWaysOutRunTheirFlowOnce) {
         world().LoadSceneNow("Test");
         Progress(1, 1);
         MakeCourse(20, 0, 0);
-        win->Show();
+        Finish();
         TapAt("PopupWin", "PanelMain/Buttons/OnClickNext");
         TapAt("PopupWin", second);
         EXPECT_EQ(GameModels::GetCurrentLevel(), 2);

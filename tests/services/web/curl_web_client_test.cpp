@@ -26,6 +26,15 @@ HttpReply Route(const HttpExchange& in) {
     if (path == "/to-file") return {302, "text/plain", "", "file:///etc/hostname", false};
     if (path == "/silent") return {200, "text/plain", "", {}, true};
     if (path == "/big") return {200, "text/plain", std::string(300000, 'b'), {}, false};
+    // The server writes the content type as the value of its header line: more lines ride on it.
+    if (path == "/huge-header")
+        return {200, "text/plain\r\nX-Huge: " + std::string(1 << 20, 'h'), "x", {}, false};
+    if (path == "/many-headers") {
+        std::string type = "text/plain";
+        for (int i = 0; i < 400; ++i)
+            type += "\r\nX-Line-" + std::to_string(i) + ": " + std::string(1000, 'm');
+        return {200, type, "x", {}, false};
+    }
     return {200, "text/plain", in.method + " " + in.target + " " + in.body, {}, false};
 }
 
@@ -97,6 +106,16 @@ TEST_F(CurlWebClientTest, ABodyOverItsLimitEndsTheTransfer) {
     const Response whole = Fetch(client_, request);
     EXPECT_TRUE(whole.ok()) << whole.error;
     EXPECT_EQ(whole.body.size(), 300000u);
+}
+
+TEST_F(CurlWebClientTest, OversizedHeadersAreSaidToBeTooLarge) {
+    for (const char* path : {"/huge-header", "/many-headers"}) {
+        SCOPED_TRACE(path);
+        const Response r = Fetch(client_, Request::Get(server_.Url(path)));
+        EXPECT_FALSE(r.answered());
+        EXPECT_NE(r.error.find("headers are too large"), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find("Out of memory"), std::string::npos) << r.error;
+    }
 }
 
 TEST_F(CurlWebClientTest, ASilentServerTimesOut) {
