@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/frame/pool_utils.h"
 #include "game/ui/ui_collect_effect.h"
@@ -74,6 +75,19 @@ TEST_F(HudTest, GoldLevelAndPauseShowWhatTheyAreGiven) {
     auto onPause = hud->PauseClicked.Subscribe([&] { ++paused; });
     EXPECT_EQ(hud->TxtLevel->text, "LEVEL 12");
     EXPECT_EQ(hud->level(), 12);
+    {
+        // The boss course's heading names it, not the stored course.
+        const auto kept = game::frame::GameManager::GameType;
+        game::frame::GameManager::GameType = game::frame::GameEnum::GameType::ElderDragon;
+        gui::UI_Hud* boss;
+        {
+            engine::scene::World::BuildScope scope(world());
+            boss = gui::UiPrefabs::Hud(Canvas());
+        }
+        game::frame::GameManager::GameType = kept;
+        EXPECT_EQ(boss->TxtLevel->text, "ELDER GATE");
+        EXPECT_EQ(boss->level(), 12);
+    }
     auto* gold = gui::UI_Gold::Instance();
     EXPECT_EQ(gold->TxtGold->text, "0");
     gold->UpdateGold(30);
