@@ -375,6 +375,33 @@ TEST_F(PlayerTest, FootstepRhythmKeepsItsTimingsAndRestartsWithItsFirstStep) {
     EXPECT_TRUE(bob->handTween().IsPlaying());
 }
 
+TEST_F(PlayerTest, FirstPersonStepsAndHandBobStopWithADeathOrAWinWhileTheStickIsHeld) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "fallen");
+        world().LoadSceneNow("Test");
+        ZarnSave::SetCameraView(1);
+        Build("mobile");
+        auto* bob = root_->GetBehaviourInChildren<game::player::Steve_FPS>();
+        ASSERT_NE(bob, nullptr);
+        int steps = 0;
+        bob->FootStepSound = [&] { ++steps; };
+        engine().input().SetLeftStick({0.0f, 1.0f});
+        Run(1.0);
+        ASSERT_GT(steps, 0);
+        ASSERT_TRUE(bob->handTween().IsPlaying());
+        if (won)
+            player_->Finish();
+        else
+            player_->Death();
+        steps = 0;
+        Run(3.0);  // the stick still held
+        engine().input().SetLeftStick({0.0f, 0.0f});
+        EXPECT_EQ(steps, 0);
+        EXPECT_FALSE(bob->handTween().IsPlaying());
+        EXPECT_FALSE(bob->isFootStep());
+    }
+}
+
 TEST_F(PlayerTest, CameraDistanceButtonCyclesAndKeepsTheChoice) {
     Build();
     auto* button = game::player::UI_ButtonCameraDistance::Existing();
