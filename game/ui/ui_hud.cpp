@@ -13,7 +13,8 @@ void UI_Hud::Awake() {
     // heading names the boss course: "LEVEL 1" there would tell the player they are elsewhere.
     _level = frame::GameModels::GetCurrentLevel();
     const bool boss = frame::GameManager::GameType == frame::GameEnum::GameType::ElderDragon;
-    if (engine::ui::Text* t = TxtLevel.Get()) t->text = boss ? kBossHeading : "LEVEL " + std::to_string(_level);
+    if (engine::ui::Text* t = TxtLevel.Get())
+        t->text = boss ? kBossHeading : "LEVEL " + std::to_string(_level);
 }
 
 void UI_Hud::OnClickPause() {
