@@ -81,4 +81,16 @@ night, dawn = [sum(map(int, s.split())) for s in sys.argv[1:3]]
 sys.exit(0 if night < dawn else 1)" "$(sky_colour "$work/sky27.png")" "$(sky_colour "$work/sky27-other.png")" &&
     echo "ok   the night course starts at night" || fail "the night course is lighter than its dawn"
 
+# The dump names the phone controls on screen: none with the keyboard, the D-pad (the first
+# run's choice) with the phone's.
+for scheme in keyboard mobile; do
+    printf 'wait 4\ntap UI_ButtonStart\nwait 3.5\ndump %s\n' "$work/controls-$scheme.json" >"$work/controls.txt"
+    run "a course with the $scheme controls" --headless --ads-off --dev-reset --controls "$scheme" \
+        --data-dir "$work/data-$scheme" --drive "$work/controls.txt"
+done
+check_json "" "print(d.get('controls'))" "$work/controls-keyboard.json" \
+    "d['controls'] == {'dpad': False, 'joystick': False}"
+check_json "" "print(d.get('controls'))" "$work/controls-mobile.json" \
+    "d['controls'] == {'dpad': True, 'joystick': False}"
+
 [ "$failures" -eq 0 ]
