@@ -78,7 +78,18 @@ TEST_F(PlayerTest, StoredCameraIndexChoosesTheViewAtCreationAndTheButtonAgrees) 
         EXPECT_EQ(player_->Cam(), first ? player_->CamFps.Get() : player_->CamTps.Get());
         EXPECT_EQ(player_->Body(), first ? player_->FirstPersonBody.Get() : player_->ThirdPersonBody.Get());
         EXPECT_EQ(player_->TargetBody(), first ? player_->TargetBodyFps.Get() : player_->TargetBodyTps.Get());
-        EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Panel->activeSelf(), !first);
+        // The view button stays on screen in both views; in first person it leads back.
+        auto* button = game::player::UI_ButtonCameraDistance::Existing();
+        EXPECT_TRUE(button->Panel->activeSelf());
+        EXPECT_EQ(button->firstPerson(), first);
+        const float distance = button->Cam->followDistance;
+        button->OnClick();
+        EXPECT_EQ(player_->ViewType, GameEnum::ViewType::ThirdPerson);
+        EXPECT_EQ(ZarnSave::GetSettingCameraIndex(), 0);
+        EXPECT_TRUE(button->Panel->activeSelf());
+        EXPECT_FALSE(button->firstPerson());
+        // Coming back from first person keeps the distance; in third person a click changes it.
+        EXPECT_EQ(button->Cam->followDistance == distance, first);
     }
 }
 
