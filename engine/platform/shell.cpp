@@ -172,7 +172,10 @@ bool Shell::PumpEvents(Engine& engine) {
     SDL_Event e;
     const glm::ivec2 size = drawableSize();
     input.SetScreenSize(glm::vec2(size));
-    if (input.pointerCaptureWanted() != captured_) SetPointerCaptured(input.pointerCaptureWanted());
+    if (input.pointerCaptureWanted() != captured_) {
+        SetPointerCaptured(input.pointerCaptureWanted());
+        if (captured_) input.PointerCaptureBegan();
+    }
     int windowW = size.x, windowH = size.y;
     // X11 reports the pointer in the window's pixels, which partial presents draw in.
     if (window_ && !partial_.open()) SDL_GetWindowSize(window_, &windowW, &windowH);

@@ -281,6 +281,26 @@ TEST_F(PlayerTest, MouseLookFollowsTheSensitivitySettingToo) {
     EXPECT_FLOAT_EQ(player_->CurrentYaw(), 1.5f);
 }
 
+TEST_F(PlayerTest, TheClickThatCapturesThePointerDoesNotTurnTheView) {
+    Build("keyboard");
+    engine::kit::Character* c = player_->ActiveCharacter();
+    engine::input::Input& in = engine().input();
+    const float before = c->yaw();
+    // A click into the game: the shell captures the pointer, whose cursor jumps to the
+    // window's centre, the jump reported as motion in that frame and the next.
+    in.SetPointerCaptureWanted(true);
+    in.PointerCaptureBegan();
+    for (int frame = 0; frame < 2; ++frame) {
+        in.AddMouseDelta({300.0f, -120.0f});
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(c->yaw(), before);
+    // The player's own mouse movement turns it from then on.
+    in.AddMouseDelta({40.0f, 0.0f});
+    Frames(1);
+    EXPECT_GT(std::abs(c->yaw() - before), 0.1f);
+}
+
 TEST_F(PlayerTest, MovingCallbackEveryInputStepInMobileAndNeverInKeyboard) {
     for (const char* scheme : {"mobile", "keyboard"}) {
         SCOPED_TRACE(scheme);
