@@ -34,7 +34,8 @@ const UI_ControlHints::Teaching& UI_ControlHints::For(Scheme scheme) {
         "Run with the <color=#3D8EF3>left stick</color>, look around with the <color=#3D8EF3>right "
         "stick</color>.\nPress <color=#5BC73B>A</color> to jump, <color=#3D8EF3>START</color> to pause and "
         "<color=#3D8EF3>B</color> to go back.",
-        {"Push the <color=#FFD23F>left stick</color> to run", "Push the <color=#FFD23F>right stick</color> to look around",
+        {"Push the <color=#FFD23F>left stick</color> to run",
+         "Push the <color=#FFD23F>right stick</color> to look around",
          "Press <color=#7CE35A>A</color> to leap across the gap"},
         "LEFT STICK TO MOVE",
         false};
@@ -42,14 +43,16 @@ const UI_ControlHints::Teaching& UI_ControlHints::For(Scheme scheme) {
         "Press the <color=#3D8EF3>arrows</color> on the left to run, drag on the "
         "<color=#3D8EF3>right</color> to look around.\nTap <color=#5BC73B>JUMP</color> to leap from block to "
         "block.",
-        {"Press the <color=#FFD23F>arrows</color> to run", "Drag the <color=#FFD23F>right</color> side to look around",
+        {"Press the <color=#FFD23F>arrows</color> to run",
+         "Drag the <color=#FFD23F>right</color> side to look around",
          "Tap <color=#7CE35A>JUMP</color> to leap across the gap"},
         "ARROWS TO MOVE",
         true};
     static const Teaching joystick{
         "Drag on the <color=#3D8EF3>left</color> to run, on the <color=#3D8EF3>right</color> to look "
         "around.\nTap <color=#5BC73B>JUMP</color> to leap from block to block.",
-        {"Drag the <color=#FFD23F>left</color> side to run", "Drag the <color=#FFD23F>right</color> side to look around",
+        {"Drag the <color=#FFD23F>left</color> side to run",
+         "Drag the <color=#FFD23F>right</color> side to look around",
          "Tap <color=#7CE35A>JUMP</color> to leap across the gap"},
         "DRAG HERE TO MOVE",
         true};
