@@ -54,8 +54,12 @@ void AddGhostRace(engine::scene::World& world, engine::scene::Object* canvas) {
     race->Figure = figure;
     race->FigureAnim = anim;
     engine::scene::Object* split = S::Node(canvas, "UI_GhostSplit");
-    S::Rect(split).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({420.0f, 90.0f}).At({0.0f, -230.0f});
-    race->TxtSplit = S::AddText(split, "", S::kHud);
+    // Under the course's banners (150 to 270 from the top), never behind them; large and
+    // outlined, so it reads over any sky.
+    S::Rect(split).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({520.0f, 110.0f}).At({0.0f, -290.0f});
+    race->TxtSplit = S::AddText(split, "", S::kTitle);
+    race->TxtSplit->outlineColor = {0.05f, 0.07f, 0.12f, 1.0f};
+    race->TxtSplit->outlineWidth = 3.0f;
     split->SetActive(false);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/modes/elder_dragon_prefabs.h"
+#include "game/modes/ui_tutorial_elder_dragon.h"
 #include "game/progression/popup_map.h"
 #include "game/progression/progress_prefabs.h"
 #include "game/ui/popup_settings.h"
@@ -55,8 +57,10 @@ class ContrastTest : public testing_support::LoopTest {
             // An outlined text is read against its own outline.
             const bool outlined = text->outlineWidth > 0.0f && text->outlineColor.a > 0.5f;
             const glm::vec3 against = outlined ? glm::vec3(text->outlineColor) : glm::vec3(behind->color);
-            EXPECT_GE(Contrast(glm::vec3(text->color), against), 4.5f)
-                << "'" << text->text << "' on " << behind->object().name();
+            // Each coloured run of its markup as well as its own colour.
+            for (const engine::ui::TextRun& run : engine::ui::Text::ParseMarkup(text->text, text->color))
+                EXPECT_GE(Contrast(glm::vec3(run.color), against), 4.5f)
+                    << "'" << run.text << "' of '" << text->text << "' on " << behind->object().name();
         }
         EXPECT_GT(checked, 0);
     }
@@ -87,6 +91,17 @@ TEST_F(ContrastTest, InterfaceTextReadsAgainstWhatIsBehindIt) {
     map->GetBehaviour<game::progression::PopupMap>()->Show();
     Run(1.0);
     ExpectReadable(*map);
+}
+
+// The boss course's counter: its markup's dark green figures on a face they read on.
+TEST_F(ContrastTest, TheBossCountersFiguresRead) {
+    game::modes::UI_Tutorial_ElderDragon* tutorial = nullptr;
+    Build([&tutorial](Object* c) { tutorial = game::modes::ElderDragonPrefabs::Tutorial(c); });
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->UpdateMagma(1, 3);
+    Object& counter = tutorial->TxtNumberMagma->object();
+    counter.transform().parent()->object().SetActive(true);
+    ExpectReadable(counter.transform().parent()->object());
 }
 
 // A switch's state reads at a glance: on and off differ in colour, not only in where the knob
