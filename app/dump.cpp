@@ -121,15 +121,16 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
          }},
         {"controls",
          [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
-             // Which on-screen movement control is up (the settings switch them).
+             // Which on-screen movement control is on screen: the settings switch between them,
+             // and neither is drawn with the keyboard scheme, which hides their whole overlay.
              const auto& w = e.world();
              const auto* dpad = w.FindObjectOfType<game::player::UI_DPad>(true);
              const auto* joystick = w.FindObjectOfType<game::player::UI_JoyStick>(true);
              if (!dpad && !joystick) return;
              const auto* pad = dpad ? dpad->Panel.Get() : nullptr;
              const auto* stick = joystick ? joystick->JoyStickControl.Get() : nullptr;
-             out["controls"] = {{"dpad", pad && pad->activeSelf()},
-                                {"joystick", stick && stick->object().activeSelf()}};
+             out["controls"] = {{"dpad", pad && pad->activeInHierarchy()},
+                                {"joystick", stick && stick->object().activeInHierarchy()}};
          }},
         {"ads",
          [](engine::platform::Engine& e, nlohmann::ordered_json& out) {

@@ -244,6 +244,7 @@ void Input::EndFrame() {
     pressed_.clear();
     released_.clear();
     mouseDelta_ = glm::vec2(0.0f);
+    if (captureSettling_ > 0) --captureSettling_;
     // Fingers that lifted are forgotten; the mouse (id 0) stays known for hover.
     std::erase_if(pointers_, [](const Pointer& p) { return !p.down && p.id != 0; });
     for (Pointer& p : pointers_) {

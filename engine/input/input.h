@@ -145,7 +145,16 @@ class Input {
 
     // Mouse motion while the pointer is captured for looking around.
     glm::vec2 mouseDelta() const { return mouseDelta_; }
-    void AddMouseDelta(glm::vec2 d) { mouseDelta_ += d; }
+    void AddMouseDelta(glm::vec2 d) {
+        if (captureSettling_ == 0) mouseDelta_ += d;
+    }
+    // The shell has just captured the pointer. The motion of this frame and the next is not
+    // the player's look: the pointer's way to where it was clicked, and the jump of the
+    // cursor to the window's centre that capturing makes; counted, the click would turn the view.
+    void PointerCaptureBegan() {
+        captureSettling_ = 2;
+        mouseDelta_ = glm::vec2(0.0f);
+    }
 
     // Clears this frame's edges (down/up this frame, deltas). Called at the end of each frame.
     void EndFrame();
@@ -158,6 +167,7 @@ class Input {
     glm::vec2 leftStick_{0.0f};
     glm::vec2 rightStick_{0.0f};
     glm::vec2 mouseDelta_{0.0f};
+    int captureSettling_ = 0;  // frames whose mouse motion is not counted
     Device activeDevice_ = Device::KeyboardMouse;
     std::vector<Gamepad> gamepads_;
     int activePad_ = -1;  // instance id

@@ -196,6 +196,11 @@ void SteveController::ApplyInputLock() {
     for (engine::scene::Object* rig : {ThirdPersonBody.Get(), FirstPerson.Get()})
         if (Character* c = rig ? rig->GetBehaviour<Character>() : nullptr)
             c->inputLocked = _isDeath || _isFinished;
+    // A locked character skips the input step that reports "not moving" every step: say it
+    // once here, or the first person's steps and hand bob go on after a death or a win.
+    if (_isDeath || _isFinished)
+        for (engine::scene::Object* rig : {ThirdPersonBody.Get(), FirstPerson.Get()})
+            if (Character* c = rig ? rig->GetBehaviour<Character>() : nullptr) c->MovingCallback.Raise(false);
 }
 
 void SteveController::Reborn() {

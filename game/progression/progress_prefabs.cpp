@@ -130,8 +130,9 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
     engine::ui::ScrollRect* scroll = nullptr;
     Object* content = ScrollView(f.window, "Scroll", {100.0f, 290.0f}, 55.0f, true, &scroll);
     popup->Scroll = scroll;
-    // The courses wind along the strip like a trail, left to right.
-    constexpr float kSlot = 170.0f, kStep = 215.0f, kRise = 95.0f;
+    // The courses wind along the strip like a trail, left to right; slots a thumb can hit
+    // on a phone (the strip holds them with the trail's rise).
+    constexpr float kSlot = 210.0f, kStep = 255.0f, kRise = 80.0f;
     const int count = frame::Constants::MaxLevel;
     S::Rect(content)
         .Anchor({0.0f, 0.0f}, {0.0f, 1.0f})
@@ -164,7 +165,7 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
         ui::Bind(o, slot, &LevelSlot::OnClick);
         popup->Slots.emplace_back(slot);
     }
-    L::Line(f.window, "TxtHint", "Tap an open course to play it", S::kSmall + 4.0f, kMuted, -362.0f, 1200.0f);
+    L::Line(f.window, "TxtHint", "Tap an open course to play it", S::kBody, kMuted, -362.0f, 1200.0f);
     ui::Bind(L::CloseButton(f.window), popup, &PopupMap::Hide);
     return popup;
 }

@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 
 namespace game::ui {
 
 void UI_Hud::Awake() {
     MonoBase::Awake();
-    // The boss course shows the stored current course number too.
+    // The boss course keeps the stored current course number for what reads it, but its
+    // heading names the boss course: "LEVEL 1" there would tell the player they are elsewhere.
     _level = frame::GameModels::GetCurrentLevel();
-    if (engine::ui::Text* t = TxtLevel.Get()) t->text = "LEVEL " + std::to_string(_level);
+    const bool boss = frame::GameManager::GameType == frame::GameEnum::GameType::ElderDragon;
+    if (engine::ui::Text* t = TxtLevel.Get())
+        t->text = boss ? kBossHeading : "LEVEL " + std::to_string(_level);
 }
 
 void UI_Hud::OnClickPause() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/courses/test_course.h"
 #include "engine/kit/character.h"
@@ -213,6 +214,54 @@ TEST_F(KitTest, OrbitCameraIsPulledInFrontOfABlockBehindThePlayer) {
     world().Destroy(wall);
     Run(2.0);
     EXPECT_NEAR(orbit->currentDistance(), 6.0f, 0.01f);
+}
+
+// A block right behind the head, closer than any camera distance could keep clear of it, and a
+// fall past a wall: the camera is never inside a block, and never draws the inside of the
+// character, whose picture it hides while nearer than its hide distance.
+TEST_F(KitTest, OrbitCameraNeverEndsUpInsideABlockOrTheCharacter) {
+    Place(course_.start);
+    Object* wall = nullptr;
+    Object* picture = world().CreateObject("Picture", player_);
+    auto* drawn = picture->AddBehaviour<engine::scene::Behaviour>();
+    {
+        engine::scene::World::BuildScope scope(world());
+        wall = world().CreateObject("Wall");
+        wall->transform().SetPosition(course_.start + glm::vec3(0, 1.5f, -0.75f));
+        wall->AddBehaviour<engine::physics::BoxCollider>()->size = {6, 6, 1};
+    }
+    Object* cam = world().CreateObject("Cam");
+    auto* orbit = cam->AddBehaviour<engine::kit::OrbitCamera>();
+    orbit->target = character_;
+    orbit->followDistance = 5.0f;
+    orbit->hideWhenClose = drawn;
+    auto check = [&](const char* when) {
+        // Inside a block, that is: the character's own capsule is the hide distance's business.
+        std::vector<Object*> inside;
+        engine().physics().OverlapSphere(cam->transform().position(), 0.15f, engine::physics::kAllLayers,
+                                         inside);
+        std::erase(inside, player_);
+        EXPECT_TRUE(inside.empty()) << when;
+        EXPECT_EQ(drawn->enabled(), orbit->currentDistance() >= orbit->hideDistance) << when;
+    };
+    for (float pitch : {-30.0f, 0.0f, 30.0f}) {
+        character_->SetPitch(pitch);
+        Frames(3);
+        check("against the wall");
+        EXPECT_FALSE(drawn->enabled());
+    }
+    // A fall beside the wall, from well above the start down onto it.
+    character_->SetPitch(20.0f);
+    Place(course_.start + glm::vec3(0.0f, 12.0f, 0.0f));
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        check("falling");
+    }
+    world().Destroy(wall);
+    Place(course_.start);
+    character_->SetPitch(0.0f);
+    Run(2.0);
+    EXPECT_TRUE(drawn->enabled());
 }
 
 }  // namespace
