@@ -278,6 +278,8 @@ Driver scripts hold one command per line; '#' starts a comment:
   wait S | tap NAME[/NAME...] | key KEY down|up | stick left|right X Y | autoplay on|off
   screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
   background | foreground (the app leaves for the home screen, and comes back)
+  pad BUTTON down|up | pad left|right X Y (a virtual game controller, plugged in on first
+  use; SDL's button names: a, b, x, y, start, back, dpup, dpdown, dpleft, dpright, ...)
 Exit codes: 0 done, 1 run-time error, 2 bad options or script, 3 an expectation failed.
 )";
 }

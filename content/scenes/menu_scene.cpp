@@ -234,6 +234,7 @@ void BuildMenuScene(engine::scene::World& world) {
         game::ui::PopupConfirm::Instance()->Show(
             "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
+    AddFocusKeys(world, false);
     WireMenuScene(world);
 }
 

@@ -72,6 +72,14 @@ void Input::SetKey(Key key, bool down) {
     (down ? pressed_ : released_).push_back(key);
 }
 
+void Input::ConsumeKeyDown(Key key) {
+    std::erase(pressed_, key);
+}
+
+void Input::ConsumePadButtonDown(PadButton button) {
+    std::erase(padPressed_, button);
+}
+
 void Input::PointerDown(int id, glm::vec2 position) {
     auto it = std::find_if(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; });
     if (it == pointers_.end()) {

@@ -80,6 +80,10 @@ class Input {
     bool GetKeyDown(Key key) const;  // went down this frame
     bool GetKeyUp(Key key) const;    // went up this frame
     void SetKey(Key key, bool down);
+    // Forgets this frame's press of a key or pad button, for a press that something already
+    // answered (a button pressed by the keys is not also a jump).
+    void ConsumeKeyDown(Key key);
+    void ConsumePadButtonDown(PadButton button);
 
     // The sticks of the active device in [-1, 1]^2, x right, y forward/up: a gamepad's own
     // sticks while a gamepad is the active device, otherwise the virtual sticks that the

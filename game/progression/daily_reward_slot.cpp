@@ -1,6 +1,8 @@
 #include "game/progression/daily_reward_slot.h"
 
+#include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/button.h"
 #include "game/frame/string_utils.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/ui/ui_collect_effect.h"
@@ -31,6 +33,9 @@ void DailyRewardSlot::Config(const DailyRewardConfig& c) {
     // NOTE: the popup configures its slots on every opening; a pulse left from the last one
     // would fight the new one, so each opening starts from rest.
     StopPulse();
+    // The day to take today is where the keys and a pad start.
+    if (auto* button = object().GetBehaviour<engine::ui::Button>())
+        button->mainButton = DailyRewardModels::IsCanClaim(c.Day);
     if (DailyRewardModels::IsCanClaim(c.Day)) {
         if (image) image->sprite = CurrentSprite;
         tw::Scale(object(), glm::vec3(kPulseScale), kPulseTime)

@@ -1,7 +1,9 @@
 #include "game/progression/level_slot.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/button.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
@@ -34,6 +36,8 @@ void LevelSlot::Config(int level) {
         // again within a visit, and a fresh slot starts with both off.
         SetPicture(LockSprite);
     }
+    // The course to play next is where the keys and a pad start.
+    if (auto* button = object().GetBehaviour<engine::ui::Button>()) button->mainButton = level == current;
     if (level == current) {
         SetPicture(CurrentSprite);
         Bubble();

@@ -152,7 +152,9 @@ PopupSkin* ShopPrefabs::Skins(Object* canvas) {
     layout::Frame f = layout::MakeFrame(canvas, "PopupSkin", {1760.0f, 900.0f}, "SKINS");
     auto* popup = f.root->AddBehaviour<PopupSkin>();
     popup->PopupBase = f.popup;
-    Bind(layout::CloseButton(f.window), popup, &PopupSkin::Hide);
+    Object* close = layout::CloseButton(f.window);
+    Bind(close, popup, &PopupSkin::Hide);
+    ui::BindBackTo(f.popup, close);
 
     // Two rows of cards sliding sideways; the previews of every card are drawn together.
     Object* list = S::Node(f.window, "List");
@@ -181,7 +183,9 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
     layout::Frame f = layout::MakeFrame(canvas, "PopupAnimal", {1100.0f, 860.0f}, "PETS");
     auto* popup = f.root->AddBehaviour<PopupAnimal>();
     popup->PopupBase = f.popup;
-    Bind(layout::CloseButton(f.window), popup, &PopupAnimal::Hide);
+    Object* close = layout::CloseButton(f.window);
+    Bind(close, popup, &PopupAnimal::Hide);
+    ui::BindBackTo(f.popup, close);
     Object* stage = S::Node(f.window, "Stage");
     S::Rect(stage).Stretch().Size({-48.0f, -160.0f}).At({0.0f, -68.0f});
     stage->AddBehaviour<engine::ui::ModelBatch>();
@@ -300,6 +304,7 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
     Object* noThanks = NoThanks(f.window, 16.0f);
     popup->ButtonNoThanks = noThanks;
     Bind(noThanks, popup, &PopupSkinClaim::Hide);
+    ui::BindBackTo(f.popup, noThanks);
     return popup;
 }
 
@@ -336,6 +341,7 @@ PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
     Object* noThanks = NoThanks(f.window, 24.0f);
     popup->ButtonNoThanks = noThanks;
     Bind(noThanks, popup, &PopupSkinWatchs::Hide);
+    ui::BindBackTo(f.popup, noThanks);
     return popup;
 }
 

@@ -29,6 +29,7 @@ PopupDied* LoopPrefabs::Died(Object* canvas) {
     Bind(menu, died, &PopupDied::OnClickMenu);
     Bind(skip, died, &PopupDied::OnClickPassThisLevel);
     Bind(respawn, died, &PopupDied::OnClickReSpawn);
+    BindBackTo(f.popup, MainButton(respawn));
     return died;
 }
 

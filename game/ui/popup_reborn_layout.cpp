@@ -48,6 +48,9 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     reborn->ButtonNoThanks = no;
     Bind(no, reborn, &PopupReborn::OnClickNoThank);
     Bind(refill, reborn, &PopupReborn::OnClickAddMoreHearts);
+    // Until NO, THANKS shows, the countdown has no way out: the back key is refused.
+    BindBackTo(f.popup, no);
+    MainButton(refill);
     return reborn;
 }
 

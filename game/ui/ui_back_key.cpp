@@ -25,7 +25,10 @@ void UI_BackKey::Update() {
     if (!back && !start) return;
     if (PopupBase* top = PopupBase::Top()) {
         // A copy: the action may close and reopen popups, which may rewrite it.
-        if (back && top->OnBack) std::function<void()>(top->OnBack)();
+        if (back && top->OnBack)
+            std::function<void()>(top->OnBack)();
+        else if (back)
+            top->Refuse();
         return;
     }
     if (back && WhenNoPopup)
