@@ -120,6 +120,7 @@ void BuildGameScene(engine::scene::World& world) {
         if (game::ui::PopupPause* pause = game::ui::PopupPause::Existing()) pause->Show();
     };
     back->OnStart = back->WhenNoPopup;
+    back->OverlayUp = AdOverlayUp(world);
     AddFocusKeys(world, true);
     WireGameScene(world);
 }

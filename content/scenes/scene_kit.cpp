@@ -64,14 +64,18 @@ void AddPools(engine::scene::World& world) {
         world.CreateObject(std::string(name))->AddBehaviour<engine::pool::Pool>(std::string(name));
 }
 
-void AddFocusKeys(engine::scene::World& world, bool onlyOverPopups) {
-    auto* keys = world.CreateObject("UI_FocusKeys")->AddBehaviour<game::ui::UI_FocusKeys>();
-    keys->OnlyOverPopups = onlyOverPopups;
-    keys->OverlayUp = [&world]() -> engine::scene::Object* {
+std::function<engine::scene::Object*()> AdOverlayUp(engine::scene::World& world) {
+    return [&world]() -> engine::scene::Object* {
         for (auto* overlay : world.FindObjectsOfType<services::ads::AdOverlay>())
             if (overlay->visible()) return &overlay->object();
         return nullptr;
     };
+}
+
+void AddFocusKeys(engine::scene::World& world, bool onlyOverPopups) {
+    auto* keys = world.CreateObject("UI_FocusKeys")->AddBehaviour<game::ui::UI_FocusKeys>();
+    keys->OnlyOverPopups = onlyOverPopups;
+    keys->OverlayUp = AdOverlayUp(world);
 }
 
 }  // namespace content::scenes

@@ -26,6 +26,8 @@ void AddSkyModeButton(engine::scene::Object* node);
 void AddPools(engine::scene::World& world);
 // Keyboard and pad focus for the scene's screens; `onlyOverPopups` in a course, where the same
 // keys steer the player. A full-screen ad takes the focus while it is up.
+// The full-screen ad while one is up, or null.
+std::function<engine::scene::Object*()> AdOverlayUp(engine::scene::World& world);
 void AddFocusKeys(engine::scene::World& world, bool onlyOverPopups);
 
 }  // namespace content::scenes

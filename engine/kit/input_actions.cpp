@@ -33,8 +33,10 @@ MoveInput InputActions::ReadMove(const input::Input& in) const {
     glm::vec2 v((Any(in, right) ? 1.0f : 0.0f) - (Any(in, left) ? 1.0f : 0.0f),
                 (Any(in, forward) ? 1.0f : 0.0f) - (Any(in, back) ? 1.0f : 0.0f));
     if (v != glm::vec2(0.0f)) return {glm::length(v) > 1.0f ? glm::normalize(v) : v, false, false};
+    // A pad's stick at rest leaves the virtual one its say (the course bot after a pad was used).
     if (gamepad && in.activeDevice() == input::Device::Gamepad)
-        if (const input::Gamepad* pad = in.activeGamepad()) return {pad->leftStick(), true, false};
+        if (const input::Gamepad* pad = in.activeGamepad(); pad && pad->leftStick() != glm::vec2(0.0f))
+            return {pad->leftStick(), true, false};
     // The virtual stick too (the driver, a course bot), held like a pad's.
     if (in.virtualLeftStick() != glm::vec2(0.0f)) return {in.virtualLeftStick(), true, false};
     return {};

@@ -192,6 +192,7 @@ void FocusNavigator::Reveal(scene::Object& element) {
 void FocusNavigator::Tick(const FocusInput& input, float dt) {
     if (active && !active()) {
         shown_ = false;
+        focused_.Reset();
         lastHeld_ = glm::ivec2(0);
         return;
     }

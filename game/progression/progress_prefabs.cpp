@@ -233,6 +233,7 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
         L::IconCaptionButton(card, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {380.0f, S::kButtonSize.y});
     S::Rect(claim).At(kBottom);
     ui::Bind(claim, static_cast<ChallengeSlot*>(slot), &ChallengeSlot::OnClickClaim);
+    ui::MainButton(claim);
     Object* claimed = S::Node(card, "ClaimPanel");
     S::Rect(claimed).Size({420.0f, 100.0f}).At(kBottom);
     Icon(claimed, "Tick", "tick", {80.0f, 80.0f}, {-120.0f, 0.0f});

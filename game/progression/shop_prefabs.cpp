@@ -142,6 +142,8 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     Object* equipped = Mark(card, "EquipIcon", "WORN", kCardButton);
     AtBottom(equipped, 12.0f);
     slot->EquipIcon = equipped;
+    // The keys and a pad start on the first card with something to do.
+    for (Object* o : {buy, ads, equip}) ui::MainButton(o);
     for (Object* o : {buy, ads, equip, equipped}) o->SetActive(false);
     return slot;
 }
@@ -210,6 +212,7 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
         Object* equip = S::Button(panel, "OnClickEquip", "EQUIP", S::kBlue, button);
         slot->ButtonEquip = equip;
         Bind(equip, slot, &AnimalSlot::OnClickEquip);
+        for (Object* o : {buy, claim, equip}) ui::MainButton(o);
         Object* equipped = Mark(panel, "PanelEquip", "WITH YOU", button);
         slot->PanelEquip = equipped;
         for (Object* o : {buy, claim, equip, equipped}) {

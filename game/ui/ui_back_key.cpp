@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "game/ui/popup_base.h"
 
 namespace game::ui {
@@ -23,6 +24,17 @@ void UI_BackKey::Update() {
     const bool back = BackPressed(in);
     const bool start = StartPressed(in);
     if (!back && !start) return;
+    if (engine::scene::Object* overlay = OverlayUp ? OverlayUp() : nullptr) {
+        if (!back) return;
+        std::vector<engine::ui::Button*> buttons;
+        overlay->GetBehavioursInChildren(buttons);
+        for (engine::ui::Button* b : buttons)
+            if (b->CanPress() && b->object().name() == "OnClickClose") {
+                b->Tap();
+                break;
+            }
+        return;
+    }
     if (PopupBase* top = PopupBase::Top()) {
         // A copy: the action may close and reopen popups, which may rewrite it.
         if (back && top->OnBack)
