@@ -84,6 +84,8 @@ class Input {
     // answered (a button pressed by the keys is not also a jump).
     void ConsumeKeyDown(Key key);
     void ConsumePadButtonDown(PadButton button);
+    // A key or a pad button went down this frame.
+    bool anyPressed() const { return !pressed_.empty() || !padPressed_.empty(); }
 
     // The sticks of the active device in [-1, 1]^2, x right, y forward/up: a gamepad's own
     // sticks while a gamepad is the active device, otherwise the virtual sticks that the

@@ -190,15 +190,16 @@ void FocusNavigator::Reveal(scene::Object& element) {
 }
 
 void FocusNavigator::Tick(const FocusInput& input, float dt) {
+    if (input.pointer) shown_ = false;
     if (active && !active()) {
-        shown_ = false;
+        // The keys steer something else; whether they were in use is still worth knowing.
+        if (input.keys && !input.pointer) shown_ = true;
         focused_.Reset();
         lastHeld_ = glm::ivec2(0);
         return;
     }
     scene::Object* root = scope ? scope() : nullptr;
     if (!scopeKnown_ || root != scopeRoot_.Get() || (root == nullptr) != scopeWasNull_) EnterScope(root);
-    if (input.pointer) shown_ = false;
     sinceScope_ += dt;
 
     const std::vector<scene::Object*> candidates = Candidates();
@@ -238,7 +239,7 @@ void FocusNavigator::Tick(const FocusInput& input, float dt) {
     const bool submit = input.submit && sinceScope_ >= settleTime;
     const bool wantsFocus = step || input.tab != 0 || submit;
     // The first key after a pointer only shows where the focus is.
-    if (wantsFocus && !shown_) {
+    if ((wantsFocus || input.keys) && !shown_ && !input.pointer) {
         shown_ = true;
         if (scene::Object* f = focused_.Get()) Reveal(*f);
         return;

@@ -23,6 +23,7 @@ struct FocusInput {
     int tab = 0;          // +1 next, -1 previous, in reading order
     bool submit = false;  // press the focused element
     bool pointer = false;  // a pointer or a finger was used: hide the frame
+    bool keys = false;     // a key or a pad button went down: show it
 };
 
 // Moves a focus between the pressable elements of the screen (buttons, and sliders, which

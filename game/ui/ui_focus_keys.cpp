@@ -47,6 +47,7 @@ engine::ui::FocusInput UI_FocusKeys::Read(const Input& in) {
             if (std::abs(s.y) > std::abs(s.x) && std::abs(s.y) > kStickPush) held.y = s.y > 0 ? 1 : -1;
         }
     out.held = held;
+    out.keys = in.anyPressed();
     if (in.GetKeyDown(tab)) out.tab = in.GetKey(shiftL) || in.GetKey(shiftR) ? -1 : 1;
     out.submit = AnyDown(in, {enter, keypadEnter, space}) || in.GetPadButtonDown(PadButton::South);
     for (const engine::input::Pointer& p : in.pointers())
