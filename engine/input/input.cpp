@@ -143,7 +143,8 @@ glm::vec2 Gamepad::rightStick() const {
 glm::vec2 Input::leftStick() const {
     // A pad's stick at rest leaves the virtual one its say (the course bot after a pad was used).
     if (activeDevice_ == Device::Gamepad)
-        if (const Gamepad* pad = activeGamepad(); pad && pad->leftStick() != glm::vec2(0.0f)) return pad->leftStick();
+        if (const Gamepad* pad = activeGamepad(); pad && pad->leftStick() != glm::vec2(0.0f))
+            return pad->leftStick();
     return leftStick_;
 }
 

@@ -55,7 +55,8 @@ std::string VirtualPad::SetStick(bool left, glm::vec2 value) {
     const int x = left ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_RIGHTX;
     const int y = left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY;
     // SDL's stick y grows downwards.
-    if (SDL_JoystickSetVirtualAxis(joy, x, raw(value.x)) != 0 || SDL_JoystickSetVirtualAxis(joy, y, raw(-value.y)) != 0)
+    if (SDL_JoystickSetVirtualAxis(joy, x, raw(value.x)) != 0 ||
+        SDL_JoystickSetVirtualAxis(joy, y, raw(-value.y)) != 0)
         return std::string("cannot push the virtual pad's stick: ") + SDL_GetError();
     return {};
 }

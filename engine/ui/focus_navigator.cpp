@@ -33,7 +33,8 @@ std::uint64_t Key(scene::Id id) {
 bool Focusable(const scene::Object& o) {
     if (!o.activeInHierarchy() || !o.GetBehaviour<RectTransform>()) return false;
     if (const auto* b = o.GetBehaviour<Button>(); b && b->CanPress()) return true;
-    if (const auto* s = o.GetBehaviour<Slider>(); s && s->interactable && s->isActiveAndEnabled()) return true;
+    if (const auto* s = o.GetBehaviour<Slider>(); s && s->interactable && s->isActiveAndEnabled())
+        return true;
     return false;
 }
 
@@ -292,10 +293,10 @@ void FocusNavigator::PlaceFrame() {
         const glm::vec2 lo = a - glm::vec2(pad), hi = b + glm::vec2(pad);
         const glm::vec2 size = hi - lo;
         const glm::vec4 boxes[4] = {
-            {lo.x, lo.y, size.x, w},         // bottom
-            {lo.x, hi.y - w, size.x, w},     // top
-            {lo.x, lo.y, w, size.y},         // left
-            {hi.x - w, lo.y, w, size.y},     // right
+            {lo.x, lo.y, size.x, w},      // bottom
+            {lo.x, hi.y - w, size.x, w},  // top
+            {lo.x, lo.y, w, size.y},      // left
+            {hi.x - w, lo.y, w, size.y},  // right
         };
         for (int side = 0; side < 4; ++side) {
             RectTransform* rt = edges_[static_cast<std::size_t>(layer * 4 + side)].Get();

@@ -20,8 +20,8 @@ class Slider;
 struct FocusInput {
     // The direction held now (x right, y up), one step per axis; auto-repeats while held.
     glm::ivec2 held{0};
-    int tab = 0;          // +1 next, -1 previous, in reading order
-    bool submit = false;  // press the focused element
+    int tab = 0;           // +1 next, -1 previous, in reading order
+    bool submit = false;   // press the focused element
     bool pointer = false;  // a pointer or a finger was used: hide the frame
     bool keys = false;     // a key or a pad button went down: show it
 };

@@ -28,17 +28,18 @@ bool AnyDown(const Input& in, std::initializer_list<Key> keys) {
 }  // namespace
 
 engine::ui::FocusInput UI_FocusKeys::Read(const Input& in) {
-    static const Key up = Input::KeyNamed("Up"), down = Input::KeyNamed("Down"), left = Input::KeyNamed("Left"),
-                     right = Input::KeyNamed("Right"), tab = Input::KeyNamed("Tab"),
-                     enter = Input::KeyNamed("Return"), keypadEnter = Input::KeyNamed("Keypad Enter"),
-                     space = Input::KeyNamed("Space"), shiftL = Input::KeyNamed("Left Shift"),
-                     shiftR = Input::KeyNamed("Right Shift");
+    static const Key up = Input::KeyNamed("Up"), down = Input::KeyNamed("Down"),
+                     left = Input::KeyNamed("Left"), right = Input::KeyNamed("Right"),
+                     tab = Input::KeyNamed("Tab"), enter = Input::KeyNamed("Return"),
+                     keypadEnter = Input::KeyNamed("Keypad Enter"), space = Input::KeyNamed("Space"),
+                     shiftL = Input::KeyNamed("Left Shift"), shiftR = Input::KeyNamed("Right Shift");
     engine::ui::FocusInput out;
     glm::ivec2 held((in.GetKey(right) ? 1 : 0) - (in.GetKey(left) ? 1 : 0),
                     (in.GetKey(up) ? 1 : 0) - (in.GetKey(down) ? 1 : 0));
     if (held == glm::ivec2(0))
-        held = glm::ivec2((in.GetPadButton(PadButton::DpadRight) ? 1 : 0) - (in.GetPadButton(PadButton::DpadLeft) ? 1 : 0),
-                          (in.GetPadButton(PadButton::DpadUp) ? 1 : 0) - (in.GetPadButton(PadButton::DpadDown) ? 1 : 0));
+        held = glm::ivec2(
+            (in.GetPadButton(PadButton::DpadRight) ? 1 : 0) - (in.GetPadButton(PadButton::DpadLeft) ? 1 : 0),
+            (in.GetPadButton(PadButton::DpadUp) ? 1 : 0) - (in.GetPadButton(PadButton::DpadDown) ? 1 : 0));
     if (held == glm::ivec2(0))
         if (const engine::input::Gamepad* pad = in.activeGamepad()) {
             const glm::vec2 s = pad->leftStick();
@@ -70,7 +71,10 @@ engine::scene::Object* UI_FocusKeys::Scope() const {
 
 void UI_FocusKeys::Awake() {
     gExisting = this;
-    auto* nav = object().world().CreateObject("UI_FocusNavigator", &object())->AddBehaviour<engine::ui::FocusNavigator>();
+    auto* nav = object()
+                    .world()
+                    .CreateObject("UI_FocusNavigator", &object())
+                    ->AddBehaviour<engine::ui::FocusNavigator>();
     const engine::scene::Handle<UI_FocusKeys> self(this);
     nav->scope = [self]() -> engine::scene::Object* { return self ? self->Scope() : nullptr; };
     nav->active = [self] { return self && (!self->OnlyOverPopups || self->Scope() != nullptr); };

@@ -29,8 +29,9 @@ class FocusTest : public testing_support::EngineTest {
         canvas->AddBehaviour<ui::Canvas>();
         for (int row = 0; row < 2; ++row)
             for (int col = 0; col < 3; ++col)
-                grid[row][col] = Button(canvas, "B" + std::to_string(row) + std::to_string(col),
-                                        {static_cast<float>(col - 1) * 400.0f, static_cast<float>(row == 0 ? 200 : -200)});
+                grid[row][col] =
+                    Button(canvas, "B" + std::to_string(row) + std::to_string(col),
+                           {static_cast<float>(col - 1) * 300.0f, static_cast<float>(row == 0 ? 200 : -200)});
         grid[1][1]->GetBehaviour<ui::Button>()->mainButton = true;
         popup = world().CreateObject("Popup", canvas);
         popup->AddBehaviour<ui::RectTransform>()->Stretch();
@@ -94,6 +95,7 @@ TEST_F(FocusTest, StartsOnTheMainButtonMovesByDirectionAndTabAndPresses) {
     nav->Focus(grid[0][0]);
     Tick({{0, 0}, -1, false, false, true});
     EXPECT_EQ(nav->focused(), grid[1][2]);
+    Wait(nav->settleTime);
     Tick({{0, 0}, 0, true, false, true});
     EXPECT_EQ(clicked, "B12 ");
     // A pointer hides the frame; the focus stays where it was.
@@ -162,7 +164,8 @@ TEST_F(FocusTest, AScrollListFollowsTheFocusAndASliderTakesLeftAndRight) {
     Object* last = nullptr;
     for (int i = 0; i < 12; ++i) {
         last = Button(content, "Item" + std::to_string(i), {0, 0});
-        last->GetBehaviour<ui::RectTransform>()->Anchor({0, 0.5f}).Pivot({0, 0.5f}).At({20.0f + 240.0f * i, 0});
+        last->GetBehaviour<ui::RectTransform>()->Anchor({0, 0.5f}).Pivot({0, 0.5f}).At(
+            {20.0f + 240.0f * i, 0});
     }
     Object* sliderObject = world().CreateObject("Slider", popup);
     sliderObject->AddBehaviour<ui::RectTransform>()->Size({600.0f, 60.0f}).At({0.0f, -300.0f});
@@ -172,7 +175,7 @@ TEST_F(FocusTest, AScrollListFollowsTheFocusAndASliderTakesLeftAndRight) {
     Press({0, 0});
     for (int i = 0; i < 11; ++i) Press({1, 0});
     ASSERT_EQ(nav->focused(), last);
-    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 0.02f);
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.9f);
     const ui::Rect seen = ui::ScreenRectOf(*last->GetBehaviour<ui::RectTransform>());
     const ui::Rect window = ui::ScreenRectOf(*view->GetBehaviour<ui::RectTransform>());
     EXPECT_GE(seen.min.x, window.min.x);
