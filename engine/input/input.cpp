@@ -51,6 +51,24 @@ std::optional<Key> Input::KeyFromName(std::string_view name) {
     return static_cast<Key>(code);
 }
 
+std::string Input::KeyName(Key key) {
+    if (key == 0) return {};
+    const char* name = SDL_GetKeyName(static_cast<SDL_Keycode>(key));
+    return name ? name : "";
+}
+
+std::optional<PadButton> Input::PadButtonFromName(std::string_view name) {
+    const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(Lower(name).c_str());
+    // SDL's button order is the order of PadButton.
+    if (b == SDL_CONTROLLER_BUTTON_INVALID || b >= static_cast<int>(PadButton::Count)) return std::nullopt;
+    return static_cast<PadButton>(b);
+}
+
+std::string Input::PadButtonName(PadButton button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name ? name : "";
+}
+
 bool Input::GetKey(Key key) const {
     auto it = keys_.find(key);
     return it != keys_.end() && it->second;

@@ -15,6 +15,16 @@ bool AnyDown(const input::Input& in, const std::vector<input::Key>& keys) {
         if (in.GetKeyDown(k)) return true;
     return false;
 }
+bool AnyPad(const input::Input& in, const std::vector<input::PadButton>& buttons) {
+    for (input::PadButton b : buttons)
+        if (in.GetPadButton(b)) return true;
+    return false;
+}
+bool AnyPadDown(const input::Input& in, const std::vector<input::PadButton>& buttons) {
+    for (input::PadButton b : buttons)
+        if (in.GetPadButtonDown(b)) return true;
+    return false;
+}
 }  // namespace
 
 InputActions InputActions::Defaults() {
@@ -26,6 +36,9 @@ InputActions InputActions::Defaults() {
     a.jump = {SDLK_SPACE};
     a.sprint = {SDLK_LSHIFT, SDLK_RSHIFT};
     a.crouch = {SDLK_LCTRL, SDLK_c};
+    a.jumpPad = {input::PadButton::South};
+    a.sprintPad = {input::PadButton::LeftStick};
+    a.crouchPad = {input::PadButton::East};
     return a;
 }
 
@@ -54,17 +67,17 @@ LookInput InputActions::ReadLook(const input::Input& in) const {
 
 bool InputActions::JumpPressed(const input::Input& in) const {
     return AnyDown(in, jump) || in.GetButtonDown(input::VirtualButton::Jump) ||
-           (gamepad && in.GetPadButtonDown(input::PadButton::South));
+           (gamepad && AnyPadDown(in, jumpPad));
 }
 
 bool InputActions::SprintHeld(const input::Input& in) const {
     return Any(in, sprint) || in.GetButton(input::VirtualButton::Sprint) ||
-           (gamepad && in.GetPadButton(input::PadButton::LeftStick));
+           (gamepad && AnyPad(in, sprintPad));
 }
 
 bool InputActions::CrouchHeld(const input::Input& in) const {
     return Any(in, crouch) || in.GetButton(input::VirtualButton::Crouch) ||
-           (gamepad && in.GetPadButton(input::PadButton::East));
+           (gamepad && AnyPad(in, crouchPad));
 }
 
 }  // namespace engine::kit

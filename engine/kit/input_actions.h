@@ -27,6 +27,7 @@ struct LookInput {
 // sprint and crouch. The virtual buttons (on-screen jump, the driver) count as well.
 struct InputActions {
     std::vector<input::Key> forward, back, left, right, jump, sprint, crouch;
+    std::vector<input::PadButton> jumpPad, sprintPad, crouchPad;
     bool gamepad = true;
 
     static InputActions Defaults();

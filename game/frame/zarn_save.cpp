@@ -206,6 +206,14 @@ void ZarnSave::SetSecond() {
     SaveZarnConfig();
 }
 
+std::string ZarnSave::GetKeyBindings() {
+    return Prefs().GetString(kKeyBindingsKey);
+}
+
+void ZarnSave::SetKeyBindings(const std::string& text) {
+    Prefs().SetString(kKeyBindingsKey, text);
+}
+
 void ZarnSave::SetSensitive(float val) {
     Prefs().SetFloat(kSensitive, val);
 }

@@ -36,6 +36,10 @@ class ZarnSave {
 
     // NOTE: the getters return values the game can use whatever the store holds: the
     // sensitivity lies in 0..1, the control and camera view are 0 or 1, the distance index >= 0.
+    // The player's own keys and pad buttons (key_bindings.h reads and writes the text).
+    static constexpr std::string_view kKeyBindingsKey = "key_bindings";
+    static std::string GetKeyBindings();
+    static void SetKeyBindings(const std::string& text);
     static void SetSensitive(float val);
     // Whether a sensitivity was ever stored (a fresh store has none).
     static bool HasSensitive();

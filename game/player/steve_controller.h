@@ -87,6 +87,7 @@ class SteveController : public frame::SingletonGame<SteveController> {
     float currentYaw_ = 1.0f;
     engine::scene::ObjectHandle cam_, body_, targetBody_;
     engine::scene::ObjectHandle _currentCheckPoint;
+    std::uint64_t _bindingsVersion = 0;
     bool _isDeath = false;
     bool _isFinished = false;
 };

@@ -3,19 +3,19 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "game/frame/key_bindings.h"
 #include "game/ui/popup_base.h"
 
 namespace game::ui {
 
 bool UI_BackKey::BackPressed(const engine::input::Input& in) {
-    static const engine::input::Key escape = engine::input::Input::KeyNamed("Escape");
+    // The phone's back button is always back; the rest are the player's.
     static const engine::input::Key back = engine::input::Input::KeyNamed("AC Back");
-    return (escape && in.GetKeyDown(escape)) || (back && in.GetKeyDown(back)) ||
-           in.GetPadButtonDown(engine::input::PadButton::East);
+    return (back && in.GetKeyDown(back)) || frame::KeyBindings::Pressed(in, frame::BindAction::Back);
 }
 
 bool UI_BackKey::StartPressed(const engine::input::Input& in) {
-    return in.GetPadButtonDown(engine::input::PadButton::Start);
+    return frame::KeyBindings::Pressed(in, frame::BindAction::Pause);
 }
 
 void UI_BackKey::Update() {
@@ -23,6 +23,7 @@ void UI_BackKey::Update() {
     const engine::input::Input& in = engine::input::Input::Get();
     const bool back = BackPressed(in);
     const bool start = StartPressed(in);
+    if (OnView && !PopupBase::Top() && frame::KeyBindings::Pressed(in, frame::BindAction::View)) OnView();
     if (!back && !start) return;
     if (engine::scene::Object* overlay = OverlayUp ? OverlayUp() : nullptr) {
         if (!back) return;

@@ -364,8 +364,7 @@ TEST_F(DeathTest, TheRebirthCountdownRefusesTheBackKeyUntilItsWayOutShows) {
     Run(2.5);
     ASSERT_TRUE(reborn->ButtonNoThanks->activeSelf());
     back();
-    Frames(1);
-    EXPECT_EQ(reborn->PopupBase->refusals(), 1);
+    Frames(1);  // the popup goes with its scene
     EXPECT_EQ(Scene(), "LoadingScene");
 }
 
