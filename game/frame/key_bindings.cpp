@@ -44,11 +44,10 @@ State& S() {
 }
 
 bool Reserved(Key key) {
-    static const std::array<Key, 9> reserved = {Input::KeyNamed("Up"),     Input::KeyNamed("Down"),
-                                                Input::KeyNamed("Left"),   Input::KeyNamed("Right"),
-                                                Input::KeyNamed("Tab"),    Input::KeyNamed("Return"),
-                                                Input::KeyNamed("Keypad Enter"), Input::KeyNamed("F11"),
-                                                Input::KeyNamed("AC Back")};
+    static const std::array<Key, 9> reserved = {
+        Input::KeyNamed("Up"),           Input::KeyNamed("Down"), Input::KeyNamed("Left"),
+        Input::KeyNamed("Right"),        Input::KeyNamed("Tab"),  Input::KeyNamed("Return"),
+        Input::KeyNamed("Keypad Enter"), Input::KeyNamed("F11"),  Input::KeyNamed("AC Back")};
     return std::find(reserved.begin(), reserved.end(), key) != reserved.end();
 }
 
@@ -67,7 +66,8 @@ std::string Upper(std::string s) {
 void Load() {
     State& s = S();
     s.loaded = true;
-    for (int i = 0; i < KeyBindings::kCount; ++i) s.bindings[static_cast<std::size_t>(i)] = KeyBindings::Default(static_cast<BindAction>(i));
+    for (int i = 0; i < KeyBindings::kCount; ++i)
+        s.bindings[static_cast<std::size_t>(i)] = KeyBindings::Default(static_cast<BindAction>(i));
     const std::string text = ZarnSave::GetKeyBindings();
     if (text.empty()) return;
     std::string error;
@@ -82,12 +82,14 @@ void Load() {
         if (it == doc->end() || !it->is_object()) continue;
         Binding& b = read[static_cast<std::size_t>(i)];
         if (const auto k = it->find("key"); k != it->end() && k->is_string())
-            b.key = k->get<std::string>().empty() ? 0 : Input::KeyFromName(k->get<std::string>()).value_or(b.key);
+            b.key =
+                k->get<std::string>().empty() ? 0 : Input::KeyFromName(k->get<std::string>()).value_or(b.key);
         if (const auto p = it->find("pad"); p != it->end()) {
             if (p->is_null())
                 b.pad.reset();
             else if (p->is_string())
-                b.pad = Input::PadButtonFromName(p->get<std::string>()).value_or(b.pad.value_or(PadButton::Count));
+                b.pad = Input::PadButtonFromName(p->get<std::string>())
+                            .value_or(b.pad.value_or(PadButton::Count));
             if (b.pad == PadButton::Count) b.pad.reset();
         }
     }
@@ -100,7 +102,8 @@ void Load() {
             if (b.pad && b.pad == o.pad) b.pad.reset();
         }
         if (b.key && Reserved(b.key)) b.key = 0;
-        if (b.pad && (Reserved(*b.pad) || !KeyBindings::PadBindable(static_cast<BindAction>(i)))) b.pad.reset();
+        if (b.pad && (Reserved(*b.pad) || !KeyBindings::PadBindable(static_cast<BindAction>(i))))
+            b.pad.reset();
     }
     s.bindings = read;
 }
@@ -172,7 +175,8 @@ std::string KeyBindings::SetPad(BindAction action, PadButton button) {
 
 void KeyBindings::ResetToDefaults() {
     State& s = Loaded();
-    for (int i = 0; i < kCount; ++i) s.bindings[static_cast<std::size_t>(i)] = Default(static_cast<BindAction>(i));
+    for (int i = 0; i < kCount; ++i)
+        s.bindings[static_cast<std::size_t>(i)] = Default(static_cast<BindAction>(i));
     Save();
 }
 
@@ -214,7 +218,8 @@ engine::kit::InputActions KeyBindings::Actions() {
     a.jump = keys(BindAction::Jump, 0);
     a.sprint = keys(BindAction::Sprint, 0);
     // The right shift sprints too while the left one does.
-    if (Get(BindAction::Sprint).key == Input::KeyNamed("Left Shift")) a.sprint.push_back(Input::KeyNamed("Right Shift"));
+    if (Get(BindAction::Sprint).key == Input::KeyNamed("Left Shift"))
+        a.sprint.push_back(Input::KeyNamed("Right Shift"));
     auto pad = [](BindAction action) {
         std::vector<PadButton> out;
         if (const auto& p = Get(action).pad) out.push_back(*p);

@@ -58,7 +58,8 @@ void PopupKeys::Begin(int action, bool pad) {
     _waiting = Wait{a, pad};
     _waited = 0.0f;
     Refresh();
-    Say(std::string(pad ? "Press a pad button for " : "Press a key for ") + std::string(KeyBindings::Title(a)));
+    Say(std::string(pad ? "Press a pad button for " : "Press a key for ") +
+        std::string(KeyBindings::Title(a)));
 }
 
 void PopupKeys::OnClickKey(int action) {

@@ -23,8 +23,8 @@ constexpr float kTopRow = 220.0f;
 constexpr int kPerColumn = 5;
 constexpr glm::vec2 kBindButton{220.0f, 92.0f};
 
-engine::ui::Text* Label(Object* parent, const std::string& name, const std::string& text, float size, glm::vec2 at,
-                        float width, engine::ui::TextAnchor align) {
+engine::ui::Text* Label(Object* parent, const std::string& name, const std::string& text, float size,
+                        glm::vec2 at, float width, engine::ui::TextAnchor align) {
     Object* o = S::Node(parent, name);
     S::Rect(o).Size({width, 80.0f}).At(at);
     auto* t = S::AddText(o, text, size, S::kInk, false);

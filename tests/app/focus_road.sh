@@ -125,5 +125,60 @@ road() {
 
 road pad pad
 road keyboard keys
+
+# Keys of the player's own, by the keyboard alone: the settings' KEYS screen binds J to jump
+# (and refuses W, taken by forward); the next start of the game jumps with J, not with Space.
+key() { printf 'key %s down\nwait 0.1\nkey %s up\nwait 0.4\n' "$1" "$1"; }
+{
+    echo "wait 7"
+    key Left      # shows the focus on LEVEL
+    key Left      # GOALS
+    for _ in 1 2 3 4 5; do key Up; done
+    key Return    # SETTINGS
+    key Left      # from its close button to KEYS
+    key Return
+    echo "expect popup PopupKeys"
+    echo "dump $work/keys.json"
+    for _ in 1 2 3 4; do key Down; done
+    key Return    # jump's key: waits for one
+    key J
+    key Up
+    key Return    # left's key
+    key W
+    echo "dump $work/bound.json"
+    key Escape
+    key Escape
+    echo "dump $work/closed.json"
+} >"$work/remap.txt"
+run "a key bound on the KEYS screen" --headless --dev-reset --seed 5 --data-dir "$work/remap" --drive "$work/remap.txt"
+check "$work/keys.json" 'f == "PopupKeys/PanelMain/Key_forward"'
+check "$work/bound.json" 'json.loads(d["prefs"]["key_bindings"])["jump"]["key"] == "J" and json.loads(d["prefs"]["key_bindings"])["left"]["key"] == "A"'
+check "$work/bound.json" 'f == "PopupKeys/PanelMain/Key_right" or f == "PopupKeys/PanelMain/Key_left"'
+check "$work/closed.json" 'p == []'
+# The first Return shows the focus on LEVEL, the second presses it.
+cat >"$work/restart.txt" <<SCRIPT
+wait 7
+key Return down
+wait 0.1
+key Return up
+wait 0.3
+key Return down
+wait 0.1
+key Return up
+wait 4
+expect scene GameScene
+key Space down
+wait 0.15
+key Space up
+dump $work/space.json
+wait 1
+key J down
+wait 0.15
+key J up
+dump $work/j.json
+SCRIPT
+run "the bound key after a restart" --headless --seed 5 --data-dir "$work/remap" --drive "$work/restart.txt"
+check "$work/space.json" 'd["player"]["position"][1] < 0.1'
+check "$work/j.json" 'd["player"]["position"][1] > 0.3'
 echo "$checks checks, $failures failed"
 [ "$failures" -eq 0 ]
