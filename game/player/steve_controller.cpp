@@ -1,5 +1,7 @@
 #include "game/player/steve_controller.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -83,6 +85,16 @@ LookInput SteveController::LookStep(Character& character) {
 }
 
 void SteveController::Update() {
+    // A landing from high up is felt: the height is measured from the top of the flight.
+    if (const Character* c = ActiveCharacter(); c && !_isDeath) {
+        const float y = c->simulatedPosition().y;
+        if (!c->isGrounded()) {
+            _airTop = _wasGrounded ? y : std::max(_airTop, y);
+        } else if (!_wasGrounded && _airTop - y >= kRumbleFall) {
+            sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
+        }
+        _wasGrounded = c->isGrounded();
+    }
     // Keys rebound in the settings over the course hold from the next frame.
     if (frame::KeyBindings::Version() != _bindingsVersion) {
         WireCharacter(ThirdPersonBody.Get());
@@ -183,12 +195,14 @@ void SteveController::Death() {
     if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
     PlayerCallback::Instance()->RaiseDeath();
     sound::SoundUtils::Death();
+    sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleDeath);
 }
 
 void SteveController::Finish() {
     if (_isFinished) return;
     _isFinished = true;
     ApplyInputLock();
+    sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleFinish);
     // The win is framed from the front: the third-person camera swings round to face the
     // character, which keeps facing the way it ran.
     if (ViewType != ViewTypeEnum::ThirdPerson) return;

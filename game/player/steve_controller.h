@@ -88,6 +88,10 @@ class SteveController : public frame::SingletonGame<SteveController> {
     engine::scene::ObjectHandle cam_, body_, targetBody_;
     engine::scene::ObjectHandle _currentCheckPoint;
     std::uint64_t _bindingsVersion = 0;
+    // Blocks of fall that make a landing rumble; the flight's top so far.
+    static constexpr float kRumbleFall = 4.0f;
+    float _airTop = 0.0f;
+    bool _wasGrounded = true;
     bool _isDeath = false;
     bool _isFinished = false;
 };

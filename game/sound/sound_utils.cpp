@@ -77,4 +77,8 @@ void SoundUtils::Shoot() {
     Effect(ClipNames::kShoot);
 }
 
+void SoundUtils::Rumble(int milliseconds) {
+    if (SoundManager* m = SoundManager::Instance()) m->PlayVibration(milliseconds);
+}
+
 }  // namespace game::sound

@@ -2,7 +2,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
 
@@ -32,6 +34,12 @@ void PopupKeys::Say(const std::string& text) {
 }
 
 void PopupKeys::Refresh() {
+    const bool rumble = sound::SoundManager::IsVibrationOn();
+    if (engine::ui::Text* t = TxtRumble.Get()) t->text = rumble ? "ON" : "OFF";
+    if (engine::scene::Object* b = ButtonRumble.Get())
+        if (auto* image = b->GetBehaviour<engine::ui::Image>())
+            image->color =
+                rumble ? glm::vec4(0.30f, 0.70f, 0.25f, 1.0f) : glm::vec4(0.55f, 0.53f, 0.50f, 1.0f);
     for (int i = 0; i < KeyBindings::kCount; ++i) {
         const auto action = static_cast<BindAction>(i);
         const bool waitKey = _waiting && _waiting->action == action && !_waiting->pad;
@@ -68,6 +76,18 @@ void PopupKeys::OnClickKey(int action) {
 
 void PopupKeys::OnClickPad(int action) {
     Begin(action, true);
+}
+
+void PopupKeys::OnClickRumble() {
+    if (sound::SoundManager::IsVibrationOn()) {
+        if (sound::SoundManager* m = sound::SoundManager::Instance()) m->VibrationOff();
+        Say("The pad no longer rumbles");
+    } else {
+        if (sound::SoundManager* m = sound::SoundManager::Instance()) m->VibrationOn();
+        sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
+        Say("The pad rumbles on a death, a high landing and the finish");
+    }
+    Refresh();
 }
 
 void PopupKeys::OnClickReset() {

@@ -22,6 +22,9 @@ class PopupKeys : public frame::SingletonGame<PopupKeys> {
   public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::Handle<engine::ui::Text> TxtMessage;
+    // The rumble switch: its button (green on, grey off) and caption.
+    engine::scene::ObjectHandle ButtonRumble;
+    engine::scene::Handle<engine::ui::Text> TxtRumble;
     // Per action, the captions of its key and pad buttons.
     std::vector<engine::scene::Handle<engine::ui::Text>> TxtKeys, TxtPads;
     // Seconds a press is waited for before the wait gives up.
@@ -33,6 +36,7 @@ class PopupKeys : public frame::SingletonGame<PopupKeys> {
     void OnClickKey(int action);
     void OnClickPad(int action);
     void OnClickReset();
+    void OnClickRumble();
     void Update() override;
 
     bool waiting() const { return _waiting.has_value(); }

@@ -18,8 +18,8 @@ using namespace popup_layout;
 using S = UiStyle;
 
 namespace {
-constexpr float kRowStep = 112.0f;
-constexpr float kTopRow = 220.0f;
+constexpr float kRowStep = 106.0f;
+constexpr float kTopRow = 225.0f;
 constexpr int kPerColumn = 5;
 constexpr glm::vec2 kBindButton{220.0f, 92.0f};
 
@@ -40,9 +40,9 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
     keys->PopupBase = f.popup;
     for (int column = 0; column < 2; ++column) {
         const float c = column == 0 ? -390.0f : 390.0f;
-        Label(f.window, "TxtKeyboard", "KEYBOARD", S::kSmall + 2.0f, {c + 10.0f, kTopRow + 90.0f}, 220.0f,
+        Label(f.window, "TxtKeyboard", "KEYBOARD", S::kSmall + 2.0f, {c + 10.0f, kTopRow + 75.0f}, 220.0f,
               engine::ui::TextAnchor::MiddleCenter);
-        Label(f.window, "TxtPad", "PAD", S::kSmall + 2.0f, {c + 240.0f, kTopRow + 90.0f}, 220.0f,
+        Label(f.window, "TxtPad", "PAD", S::kSmall + 2.0f, {c + 240.0f, kTopRow + 75.0f}, 220.0f,
               engine::ui::TextAnchor::MiddleCenter);
     }
     for (int i = 0; i < frame::KeyBindings::kCount; ++i) {
@@ -74,7 +74,16 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
             if (PopupKeys* k = h.Get()) k->OnClickPad(i);
         });
     }
-    keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -262.0f, 1400.0f);
+    // The pad's rumble on deaths, high landings and the finish, in the last row.
+    const float rumbleY = kTopRow - kRowStep * static_cast<float>(kPerColumn - 1);
+    Label(f.window, "Label_rumble", "RUMBLE", S::kBody, {150.0f, rumbleY}, 260.0f,
+          engine::ui::TextAnchor::MiddleLeft);
+    Object* rumble = S::Button(f.window, "OnClickRumble", "OFF", S::kGreen, kBindButton);
+    S::Rect(rumble).At({630.0f, rumbleY});
+    keys->ButtonRumble = rumble;
+    keys->TxtRumble = Caption(rumble);
+    Bind(rumble, keys, &PopupKeys::OnClickRumble);
+    keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -290.0f, 1400.0f);
     Object* reset = S::Button(f.window, "OnClickReset", "RESET TO DEFAULTS", S::kRed, {560.0f, 104.0f});
     S::Rect(reset).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 32.0f});
     Bind(reset, keys, &PopupKeys::OnClickReset);

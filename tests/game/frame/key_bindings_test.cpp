@@ -29,13 +29,15 @@ TEST_F(KeyBindingsTest, ABindingIsStoredRefusedWhereTakenOrReservedAndResetToThe
         const char* key;
         std::string why;
     };
-    for (const Refusal& r : {Refusal{BindAction::Forward, "J", "J is already JUMP"},
-                             Refusal{BindAction::Sprint, "W", "W is already FORWARD"},
-                             Refusal{BindAction::Jump, "Return", "RETURN works the menus and cannot be bound"},
-                             Refusal{BindAction::Back, "Up", "UP works the menus and cannot be bound"}})
+    for (const Refusal& r :
+         {Refusal{BindAction::Forward, "J", "J is already JUMP"},
+          Refusal{BindAction::Sprint, "W", "W is already FORWARD"},
+          Refusal{BindAction::Jump, "Return", "RETURN works the menus and cannot be bound"},
+          Refusal{BindAction::Back, "Up", "UP works the menus and cannot be bound"}})
         EXPECT_EQ(KeyBindings::SetKey(r.action, K(r.key)), r.why);
     EXPECT_EQ(KeyBindings::SetPad(BindAction::View, PadButton::East), "B is already BACK");
-    EXPECT_EQ(KeyBindings::SetPad(BindAction::Jump, PadButton::DpadUp), "DPUP works the menus and cannot be bound");
+    EXPECT_EQ(KeyBindings::SetPad(BindAction::Jump, PadButton::DpadUp),
+              "DPUP works the menus and cannot be bound");
     EXPECT_EQ(KeyBindings::SetPad(BindAction::Forward, PadButton::West), "FORWARD is the left stick's");
     EXPECT_EQ(KeyBindings::SetPad(BindAction::View, PadButton::West), "");
     EXPECT_EQ(KeyBindings::Get(BindAction::Forward).key, K("W"));  // refusals changed nothing
