@@ -164,8 +164,9 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
 
     // The player's own keys and pad buttons, on a screen of their own over the settings.
     const engine::scene::Handle<PopupKeys> keys(Keys(canvas));
-    Object* keysButton = S::Button(f.window, "OnClickKeys", "KEYS", S::kBlue, {200.0f, 96.0f});
-    S::Rect(keysButton).Anchor({0.0f, 1.0f}).At({126.0f, -24.0f});
+    // Under CONTROLS, left of where the joystick's option shows.
+    Object* keysButton = S::Button(list, "OnClickKeys", "KEYS", S::kBlue, {260.0f, 84.0f});
+    S::Rect(keysButton).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({0.0f, -203.0f});
     Bind(keysButton, [keys] {
         if (PopupKeys* k = keys.Get()) k->Show();
     });

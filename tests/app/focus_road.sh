@@ -135,7 +135,9 @@ key() { printf 'key %s down\nwait 0.1\nkey %s up\nwait 0.4\n' "$1" "$1"; }
     key Left      # GOALS
     for _ in 1 2 3 4 5; do key Up; done
     key Return    # SETTINGS
-    key Left      # from its close button to KEYS
+    # From its close button, in reading order: VIEW's two arrows, CONTROLS' two, then KEYS.
+    for _ in 1 2 3 4 5; do key Tab; done
+    echo "dump $work/tabbed.json"
     key Return
     echo "expect popup PopupKeys"
     echo "dump $work/keys.json"
@@ -151,6 +153,7 @@ key() { printf 'key %s down\nwait 0.1\nkey %s up\nwait 0.4\n' "$1" "$1"; }
     echo "dump $work/closed.json"
 } >"$work/remap.txt"
 run "a key bound on the KEYS screen" --headless --dev-reset --seed 5 --data-dir "$work/remap" --drive "$work/remap.txt"
+check "$work/tabbed.json" 'f == "PopupSettings/PanelMain/List/OnClickKeys"'
 check "$work/keys.json" 'f == "PopupKeys/PanelMain/Key_forward"'
 check "$work/bound.json" 'json.loads(d["prefs"]["key_bindings"])["jump"]["key"] == "J" and json.loads(d["prefs"]["key_bindings"])["left"]["key"] == "A"'
 check "$work/bound.json" 'f == "PopupKeys/PanelMain/Key_right" or f == "PopupKeys/PanelMain/Key_left"'
