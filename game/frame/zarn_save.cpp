@@ -214,6 +214,14 @@ void ZarnSave::SetKeyBindings(const std::string& text) {
     Prefs().SetString(kKeyBindingsKey, text);
 }
 
+bool ZarnSave::IsReducedMotion() {
+    return engine::prefs::Store::Exists() && Prefs().GetInt(kReducedMotionKey, 0) == 1;
+}
+
+void ZarnSave::SetReducedMotion(bool on) {
+    Prefs().SetInt(kReducedMotionKey, on ? 1 : 0);
+}
+
 void ZarnSave::SetSensitive(float val) {
     Prefs().SetFloat(kSensitive, val);
 }

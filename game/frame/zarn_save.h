@@ -40,6 +40,10 @@ class ZarnSave {
     static constexpr std::string_view kKeyBindingsKey = "key_bindings";
     static std::string GetKeyBindings();
     static void SetKeyBindings(const std::string& text);
+    // Reduced motion: no camera bob, shakes, popup bounces or spinning effects ("reduced_motion" 1).
+    static constexpr std::string_view kReducedMotionKey = "reduced_motion";
+    static bool IsReducedMotion();
+    static void SetReducedMotion(bool on);
     static void SetSensitive(float val);
     // Whether a sensitivity was ever stored (a fresh store has none).
     static bool HasSensitive();

@@ -4,6 +4,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
 #include "game/frame/string_utils.h"
+#include "game/frame/zarn_save.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_panel_gold.h"
@@ -38,10 +39,11 @@ void DailyRewardSlot::Config(const DailyRewardConfig& c) {
         button->mainButton = DailyRewardModels::IsCanClaim(c.Day);
     if (DailyRewardModels::IsCanClaim(c.Day)) {
         if (image) image->sprite = CurrentSprite;
-        tw::Scale(object(), glm::vec3(kPulseScale), kPulseTime)
-            .SetEase(tw::Ease::Linear)
-            .SetLoops(-1, tw::LoopType::Yoyo)
-            .SetTarget(&object());
+        if (!frame::ZarnSave::IsReducedMotion())
+            tw::Scale(object(), glm::vec3(kPulseScale), kPulseTime)
+                .SetEase(tw::Ease::Linear)
+                .SetLoops(-1, tw::LoopType::Yoyo)
+                .SetTarget(&object());
     } else if (!DailyRewardModels::IsClaimed(c.Day)) {
         if (image) image->sprite = LockSprite;
     } else {

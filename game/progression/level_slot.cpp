@@ -7,6 +7,7 @@
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
+#include "game/frame/zarn_save.h"
 #include "game/progression/popup_map.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_confirm.h"
@@ -48,6 +49,8 @@ void LevelSlot::Config(int level) {
 void LevelSlot::Bubble() {
     tw::Kill(object());
     transform().SetLocalScale(glm::vec3(1.0f));
+    // Reduced motion: the current course shows by its picture alone.
+    if (frame::ZarnSave::IsReducedMotion()) return;
     tw::Scale(object(), glm::vec3(kBubbleScale), kBubbleTime)
         .SetEase(tw::Ease::Linear)
         .SetLoops(-1, tw::LoopType::Yoyo)

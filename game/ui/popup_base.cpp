@@ -8,6 +8,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/frame/zarn_save.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::ui {
@@ -125,17 +126,20 @@ void PopupBase::Show() {
         SetIsShow(true);
         return;
     }
+    // Reduced motion: the window grows in without overshooting.
+    const tw::Ease show =
+        frame::ZarnSave::IsReducedMotion() && CurveShow == tw::Ease::OutBack ? tw::Ease::OutQuad : CurveShow;
     switch (TweenType) {
         case PopupTweenType::Scale:
             panel->transform().SetLocalScale(Stats.From);
             panel->SetActive(true);
-            tw::Scale(*panel, Stats.To, Time).SetEase(CurveShow).SetUnscaled();
+            tw::Scale(*panel, Stats.To, Time).SetEase(show).SetUnscaled();
             FadeStep(CurveHide);
             break;
         case PopupTweenType::Position:
             panel->transform().SetLocalPosition(Stats.From);
             panel->SetActive(true);
-            tw::LocalMove(*panel, Stats.To, Time).SetEase(CurveShow).SetUnscaled();
+            tw::LocalMove(*panel, Stats.To, Time).SetEase(show).SetUnscaled();
             FadeStep(CurveHide);
             break;
         case PopupTweenType::Static:
@@ -191,8 +195,8 @@ void PopupBase::Exit() {
 void PopupBase::Refuse() {
     ++_refusals;
     Object* panel = PanelMain.Get();
-    // A window that slides in owns its position: it clicks instead.
-    if (!panel || TweenType == PopupTweenType::Position) {
+    // A window that slides in owns its position, and reduced motion wants none: it clicks.
+    if (!panel || TweenType == PopupTweenType::Position || frame::ZarnSave::IsReducedMotion()) {
         sound::SoundUtils::Click();
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/frame/zarn_save.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
@@ -33,13 +34,20 @@ void PopupKeys::Say(const std::string& text) {
     if (engine::ui::Text* t = TxtMessage.Get()) t->text = text;
 }
 
-void PopupKeys::Refresh() {
-    const bool rumble = sound::SoundManager::IsVibrationOn();
-    if (engine::ui::Text* t = TxtRumble.Get()) t->text = rumble ? "ON" : "OFF";
-    if (engine::scene::Object* b = ButtonRumble.Get())
+namespace {
+// A switch as a button: green ON, grey OFF, so its state reads by word and colour.
+void ShowSwitch(const engine::scene::ObjectHandle& button,
+                const engine::scene::Handle<engine::ui::Text>& caption, bool on) {
+    if (engine::ui::Text* t = caption.Get()) t->text = on ? "ON" : "OFF";
+    if (engine::scene::Object* b = button.Get())
         if (auto* image = b->GetBehaviour<engine::ui::Image>())
-            image->color =
-                rumble ? glm::vec4(0.30f, 0.70f, 0.25f, 1.0f) : glm::vec4(0.55f, 0.53f, 0.50f, 1.0f);
+            image->color = on ? glm::vec4(0.30f, 0.70f, 0.25f, 1.0f) : glm::vec4(0.55f, 0.53f, 0.50f, 1.0f);
+}
+}  // namespace
+
+void PopupKeys::Refresh() {
+    ShowSwitch(ButtonRumble, TxtRumble, sound::SoundManager::IsVibrationOn());
+    ShowSwitch(ButtonMotion, TxtMotion, frame::ZarnSave::IsReducedMotion());
     for (int i = 0; i < KeyBindings::kCount; ++i) {
         const auto action = static_cast<BindAction>(i);
         const bool waitKey = _waiting && _waiting->action == action && !_waiting->pad;
@@ -87,6 +95,13 @@ void PopupKeys::OnClickRumble() {
         sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
         Say("The pad rumbles on a death, a high landing and the finish");
     }
+    Refresh();
+}
+
+void PopupKeys::OnClickMotion() {
+    const bool on = !frame::ZarnSave::IsReducedMotion();
+    frame::ZarnSave::SetReducedMotion(on);
+    Say(on ? "No camera bob, shakes, bounces or spinning coins" : "Motion is back");
     Refresh();
 }
 

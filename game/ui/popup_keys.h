@@ -25,6 +25,9 @@ class PopupKeys : public frame::SingletonGame<PopupKeys> {
     // The rumble switch: its button (green on, grey off) and caption.
     engine::scene::ObjectHandle ButtonRumble;
     engine::scene::Handle<engine::ui::Text> TxtRumble;
+    // The reduced-motion switch, the same way.
+    engine::scene::ObjectHandle ButtonMotion;
+    engine::scene::Handle<engine::ui::Text> TxtMotion;
     // Per action, the captions of its key and pad buttons.
     std::vector<engine::scene::Handle<engine::ui::Text>> TxtKeys, TxtPads;
     // Seconds a press is waited for before the wait gives up.
@@ -37,6 +40,7 @@ class PopupKeys : public frame::SingletonGame<PopupKeys> {
     void OnClickPad(int action);
     void OnClickReset();
     void OnClickRumble();
+    void OnClickMotion();
     void Update() override;
 
     bool waiting() const { return _waiting.has_value(); }

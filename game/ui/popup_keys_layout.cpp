@@ -19,7 +19,7 @@ using S = UiStyle;
 
 namespace {
 constexpr float kRowStep = 106.0f;
-constexpr float kTopRow = 225.0f;
+constexpr float kTopRow = 275.0f;
 constexpr int kPerColumn = 5;
 constexpr glm::vec2 kBindButton{220.0f, 92.0f};
 
@@ -35,7 +35,7 @@ engine::ui::Text* Label(Object* parent, const std::string& name, const std::stri
 }  // namespace
 
 PopupKeys* LoopPrefabs::Keys(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupKeys", {1600.0f, 920.0f}, "KEYS");
+    Frame f = MakeFrame(canvas, "PopupKeys", {1600.0f, 1020.0f}, "KEYS");
     auto* keys = f.root->AddBehaviour<PopupKeys>();
     keys->PopupBase = f.popup;
     for (int column = 0; column < 2; ++column) {
@@ -83,7 +83,16 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
     keys->ButtonRumble = rumble;
     keys->TxtRumble = Caption(rumble);
     Bind(rumble, keys, &PopupKeys::OnClickRumble);
-    keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -290.0f, 1400.0f);
+    // Reduced motion, in a row of its own under the bindings.
+    const float motionY = rumbleY - kRowStep;
+    Label(f.window, "Label_motion", "REDUCED MOTION", S::kBody, {-500.0f, motionY}, 520.0f,
+          engine::ui::TextAnchor::MiddleLeft);
+    Object* motion = S::Button(f.window, "OnClickMotion", "OFF", S::kGreen, kBindButton);
+    S::Rect(motion).At({-150.0f, motionY});
+    keys->ButtonMotion = motion;
+    keys->TxtMotion = Caption(motion);
+    Bind(motion, keys, &PopupKeys::OnClickMotion);
+    keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -340.0f, 1400.0f);
     Object* reset = S::Button(f.window, "OnClickReset", "RESET TO DEFAULTS", S::kRed, {560.0f, 104.0f});
     S::Rect(reset).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 32.0f});
     Bind(reset, keys, &PopupKeys::OnClickReset);

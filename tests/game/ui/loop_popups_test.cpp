@@ -361,6 +361,12 @@ TEST_F(DeathTest, TheRebirthCountdownRefusesTheBackKeyUntilItsWayOutShows) {
     Run(0.5);
     EXPECT_EQ(window.transform().localPosition(), rest);
     EXPECT_TRUE(reborn->PopupBase->IsShow());
+    // With reduced motion the refusal is heard, not shaken.
+    game::frame::ZarnSave::SetReducedMotion(true);
+    back();
+    Frames(4);
+    EXPECT_EQ(reborn->PopupBase->refusals(), 2);
+    EXPECT_EQ(window.transform().localPosition(), rest);
     Run(2.5);
     ASSERT_TRUE(reborn->ButtonNoThanks->activeSelf());
     back();
