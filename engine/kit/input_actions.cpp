@@ -75,6 +75,11 @@ bool InputActions::SprintHeld(const input::Input& in) const {
            (gamepad && AnyPad(in, sprintPad));
 }
 
+bool InputActions::SprintPressed(const input::Input& in) const {
+    return AnyDown(in, sprint) || in.GetButtonDown(input::VirtualButton::Sprint) ||
+           (gamepad && AnyPadDown(in, sprintPad));
+}
+
 bool InputActions::CrouchHeld(const input::Input& in) const {
     return Any(in, crouch) || in.GetButton(input::VirtualButton::Crouch) ||
            (gamepad && AnyPad(in, crouchPad));

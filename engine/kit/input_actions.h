@@ -38,6 +38,7 @@ struct InputActions {
     LookInput ReadLook(const input::Input& in) const;
     bool JumpPressed(const input::Input& in) const;
     bool SprintHeld(const input::Input& in) const;
+    bool SprintPressed(const input::Input& in) const;  // went down this frame
     bool CrouchHeld(const input::Input& in) const;
 };
 

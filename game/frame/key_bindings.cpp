@@ -198,6 +198,10 @@ void KeyBindings::Save() {
     ++s.version;
 }
 
+void KeyBindings::Changed() {
+    ++S().version;
+}
+
 std::uint64_t KeyBindings::Version() {
     Loaded();
     return S().version;

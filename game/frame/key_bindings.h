@@ -50,6 +50,8 @@ class KeyBindings {
     static engine::kit::InputActions Actions();
     // Rises with every change, so holders of Actions() know to take them again.
     static std::uint64_t Version();
+    // Something else the player's body reads changed (an assist): Version rises all the same.
+    static void Changed();
 
     // This frame's press of an action by its key or its pad button.
     static bool Pressed(const engine::input::Input& in, BindAction action);

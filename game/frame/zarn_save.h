@@ -44,6 +44,12 @@ class ZarnSave {
     static constexpr std::string_view kReducedMotionKey = "reduced_motion";
     static bool IsReducedMotion();
     static void SetReducedMotion(bool on);
+    // The assists, each off until the player turns it on.
+    enum class Assist { SprintToggle, LongCoyote };
+    static constexpr std::string_view kSprintToggleKey = "assist_sprint_toggle";
+    static constexpr std::string_view kLongCoyoteKey = "assist_long_coyote";
+    static bool IsAssist(Assist assist);
+    static void SetAssist(Assist assist, bool on);
     static void SetSensitive(float val);
     // Whether a sensitivity was ever stored (a fresh store has none).
     static bool HasSensitive();

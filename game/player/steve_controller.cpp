@@ -51,6 +51,10 @@ void SteveController::WireCharacter(engine::scene::Object* rig) {
     c->moveInputStep = [this](Character& ch) { return MoveStep(ch); };
     c->lookInputStep = [this](Character& ch) { return LookStep(ch); };
     c->inputActions = frame::KeyBindings::Actions();
+    using Assist = frame::ZarnSave::Assist;
+    c->sprintToggle = frame::ZarnSave::IsAssist(Assist::SprintToggle);
+    c->coyoteTime =
+        frame::ZarnSave::IsAssist(Assist::LongCoyote) ? kLongCoyoteTime : engine::kit::envelope::kCoyoteTime;
     _bindingsVersion = frame::KeyBindings::Version();
 }
 

@@ -4,8 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/zarn_save.h"
-#include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
 
@@ -46,8 +44,7 @@ void ShowSwitch(const engine::scene::ObjectHandle& button,
 }  // namespace
 
 void PopupKeys::Refresh() {
-    ShowSwitch(ButtonRumble, TxtRumble, sound::SoundManager::IsVibrationOn());
-    ShowSwitch(ButtonMotion, TxtMotion, frame::ZarnSave::IsReducedMotion());
+    for (const Switch& w : Switches) ShowSwitch(w.Button, w.Caption, w.IsOn && w.IsOn());
     for (int i = 0; i < KeyBindings::kCount; ++i) {
         const auto action = static_cast<BindAction>(i);
         const bool waitKey = _waiting && _waiting->action == action && !_waiting->pad;
@@ -86,22 +83,15 @@ void PopupKeys::OnClickPad(int action) {
     Begin(action, true);
 }
 
-void PopupKeys::OnClickRumble() {
-    if (sound::SoundManager::IsVibrationOn()) {
-        if (sound::SoundManager* m = sound::SoundManager::Instance()) m->VibrationOff();
-        Say("The pad no longer rumbles");
-    } else {
-        if (sound::SoundManager* m = sound::SoundManager::Instance()) m->VibrationOn();
-        sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
-        Say("The pad rumbles on a death, a high landing and the finish");
-    }
-    Refresh();
-}
-
-void PopupKeys::OnClickMotion() {
-    const bool on = !frame::ZarnSave::IsReducedMotion();
-    frame::ZarnSave::SetReducedMotion(on);
-    Say(on ? "No camera bob, shakes, bounces or spinning coins" : "Motion is back");
+void PopupKeys::OnClickSwitch(int index) {
+    if (index < 0 || index >= static_cast<int>(Switches.size())) return;
+    const Switch& w = Switches[static_cast<std::size_t>(index)];
+    if (!w.IsOn || !w.Set) return;
+    const bool on = !w.IsOn();
+    w.Set(on);
+    // The player takes what changed from the next frame, as with a rebound key.
+    KeyBindings::Changed();
+    Say(on ? w.SaidOn : w.SaidOff);
     Refresh();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -22,12 +24,16 @@ class PopupKeys : public frame::SingletonGame<PopupKeys> {
   public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::Handle<engine::ui::Text> TxtMessage;
-    // The rumble switch: its button (green on, grey off) and caption.
-    engine::scene::ObjectHandle ButtonRumble;
-    engine::scene::Handle<engine::ui::Text> TxtRumble;
-    // The reduced-motion switch, the same way.
-    engine::scene::ObjectHandle ButtonMotion;
-    engine::scene::Handle<engine::ui::Text> TxtMotion;
+    // The switches under the bindings (rumble, reduced motion, the assists): a button that
+    // reads ON in green or OFF in grey, what it reads and writes, and what it says when turned.
+    struct Switch {
+        engine::scene::ObjectHandle Button;
+        engine::scene::Handle<engine::ui::Text> Caption;
+        std::function<bool()> IsOn;
+        std::function<void(bool)> Set;
+        std::string SaidOn, SaidOff;
+    };
+    std::vector<Switch> Switches;
     // Per action, the captions of its key and pad buttons.
     std::vector<engine::scene::Handle<engine::ui::Text>> TxtKeys, TxtPads;
     // Seconds a press is waited for before the wait gives up.
@@ -39,8 +45,7 @@ class PopupKeys : public frame::SingletonGame<PopupKeys> {
     void OnClickKey(int action);
     void OnClickPad(int action);
     void OnClickReset();
-    void OnClickRumble();
-    void OnClickMotion();
+    void OnClickSwitch(int index);
     void Update() override;
 
     bool waiting() const { return _waiting.has_value(); }
