@@ -13,6 +13,7 @@
 #include "engine/anim/standard_controller.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/model_catalog.h"
@@ -139,6 +140,15 @@ void BuildGameScene(engine::scene::World& world) {
         if (game::ui::PopupPause* pause = game::ui::PopupPause::Existing()) pause->Show();
     };
     back->OnStart = back->WhenNoPopup;
+    back->OverlayUp = AdOverlayUp(world);
+    // The view key presses the course's view button, where it is shown.
+    back->OnView = [&world] {
+        if (engine::scene::Object* o = world.Find("UI_ButtonCameraDistance"))
+            if (engine::scene::Object* b = o->FindChild("OnClick"))
+                if (auto* button = b->GetBehaviour<engine::ui::Button>(); button && button->CanPress())
+                    button->Tap();
+    };
+    AddFocusKeys(world, true);
     WireGameScene(world);
 }
 

@@ -236,10 +236,13 @@ void BuildMenuScene(engine::scene::World& world) {
         marketing->UiHideList.emplace_back(&child->object());
 
     // The back button asks before leaving the game.
-    world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>()->WhenNoPopup = [] {
+    auto* back = world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>();
+    back->OverlayUp = AdOverlayUp(world);
+    back->WhenNoPopup = [] {
         game::ui::PopupConfirm::Instance()->Show(
             "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
+    AddFocusKeys(world, false);
     WireMenuScene(world);
 }
 

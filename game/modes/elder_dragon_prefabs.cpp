@@ -103,6 +103,7 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
     Object* next = S::Button(row, "OnClickNext", "CONTINUE", S::kGreen, {420.0f, S::kButtonSize.y});
     ui::Bind(menu, victory, &PopupElderDragon::OnClickMenu);
     ui::Bind(next, victory, &PopupElderDragon::OnClickNext);
+    ui::MainButton(next);
     using ui::popup_layout::Burst;
     victory->EffectList = {Burst(window, "Effect_0", {-470.0f, 320.0f}, kEmber),
                            Burst(window, "Effect_1", {470.0f, 320.0f}, kLava),

@@ -119,7 +119,9 @@ PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
         slot->ClaimSprite = "tick";
         popup->Slots.emplace_back(slot);
     }
-    ui::Bind(L::CloseButton(f.window), popup, &PopupDailyReward::Hide);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupDailyReward::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 
@@ -166,7 +168,9 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
         popup->Slots.emplace_back(slot);
     }
     L::Line(f.window, "TxtHint", "Tap an open course to play it", S::kBody, kMuted, -362.0f, 1200.0f);
-    ui::Bind(L::CloseButton(f.window), popup, &PopupMap::Hide);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupMap::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 
@@ -192,7 +196,9 @@ PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
     S::Rect(empty).Size({1000.0f, 80.0f}).At({0.0f, -20.0f});
     S::AddText(empty, "Win a course to see its time here", S::kBody, kMuted, false)->wrap = false;
     popup->EmptyNotice = empty;
-    ui::Bind(L::CloseButton(f.window), popup, &PopupLeaderboard::Hide);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupLeaderboard::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 
@@ -239,6 +245,7 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
         L::IconCaptionButton(card, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {380.0f, S::kButtonSize.y});
     S::Rect(claim).At(kBottom);
     ui::Bind(claim, static_cast<ChallengeSlot*>(slot), &ChallengeSlot::OnClickClaim);
+    ui::MainButton(claim);
     Object* claimed = S::Node(card, "ClaimPanel");
     S::Rect(claimed).Size({420.0f, 100.0f}).At(kBottom);
     Icon(claimed, "Tick", "tick", {80.0f, 80.0f}, {-120.0f, 0.0f});
@@ -280,7 +287,9 @@ PopupChallenges* ProgressPrefabs::Challenges(Object* canvas) {
     require->SetActive(false);
     popup->PanelContent = content;
     popup->PanelRequire = require;
-    ui::Bind(L::CloseButton(f.window), popup, &PopupChallenges::Hide);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupChallenges::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/ui/button_binding.h"
+#include "game/ui/popup_keys.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/setting_camera_view.h"
 #include "game/ui/setting_control.h"
@@ -175,6 +176,15 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     }
     Bind(CloseButton(f.window), settings, &PopupSettings::Hide);
     BindBack(f.popup, settings, &PopupSettings::Hide);
+
+    // The player's own keys and pad buttons, on a screen of their own over the settings.
+    const engine::scene::Handle<PopupKeys> keys(Keys(canvas));
+    // Under CONTROLS, left of where the joystick's option shows.
+    Object* keysButton = S::Button(list, "OnClickKeys", "KEYS", S::kBlue, {260.0f, 84.0f});
+    S::Rect(keysButton).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({0.0f, -203.0f});
+    Bind(keysButton, [keys] {
+        if (PopupKeys* k = keys.Get()) k->Show();
+    });
     return settings;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/courses/test_course.h"
+#include "engine/input/input.h"
 #include "engine/kit/character.h"
 #include "engine/kit/movement_envelope.h"
 #include "engine/kit/orbit_camera.h"
@@ -158,6 +159,45 @@ TEST_F(KitTest, WalksUpAndDownTheStaircaseOnFoot) {
     });
     EXPECT_NEAR(feet().y, 0.0f, 0.05f);
     EXPECT_LT(airborneSteps, 10);
+}
+
+// The assists: sprint toggled by a press lasts until the player stops; a longer grace after
+// an edge.
+TEST_F(KitTest, ToggledSprintLastsUntilThePlayerStopsAndALongerGraceJumpsLate) {
+    engine::input::Input& in = engine().input();
+    const engine::input::Key shift = engine::input::Input::KeyNamed("Left Shift");
+    character_->sprintToggle = true;
+    Place(course_.start);
+    move_ = MoveInput{{0, 1}, false, false};
+    in.SetKey(shift, true);
+    Frames(1);
+    in.SetKey(shift, false);
+    Run(0.5);
+    EXPECT_NEAR(glm::length(character_->velocity()), character_->sprintSpeed, 0.1f);  // shift let go
+    move_ = {};
+    Frames(5);
+    move_ = MoveInput{{0, 1}, false, false};
+    Run(0.5);
+    EXPECT_NEAR(glm::length(character_->velocity()), character_->walkSpeed, 0.1f);  // stopping ended it
+
+    // Off an edge, the jump asked 0.15 s after the feet left it: too late by the kit's own
+    // grace, in time with the longer one.
+    for (const float grace : {env::kCoyoteTime, 0.22f}) {
+        SCOPED_TRACE(grace);
+        character_->coyoteTime = grace;
+        const auto& gap = course_.gaps[2];
+        Place({gap.laneX, 0, gap.edgeZ - 1.0f});
+        move_ = MoveInput{{0, 1}, false, false};
+        bool jumped = false;
+        engine::core::Connection token = character_->Jumped.Subscribe([&] { jumped = true; });
+        RunUntil(2.0, [&] { return !character_->isGrounded(); });
+        Run(0.15);
+        character_->RequestJump();
+        Frames(3);
+        EXPECT_EQ(jumped, grace > 0.15f);
+        token.Disconnect();
+        move_ = {};
+    }
 }
 
 TEST_F(KitTest, RidesTheRotatingBlockAndTurnsWithIt) {
