@@ -11,6 +11,7 @@
 #include "content/courses/autopilot.h"
 #include "engine/input/input.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/virtual_pad.h"
 #include "engine/prefs/fault_vfs.h"
 #include "engine/scene/path.h"
 #include "engine/ui/button.h"
@@ -93,6 +94,22 @@ Outcome Stick(DriverContext& c, const Args& a) {
     } else {
         c.engine.input().SetRightStick(v);
     }
+    return Outcome::Next();
+}
+
+// A pad button or stick, through SDL's virtual controller; the game hears it next frame.
+Outcome Pad(DriverContext&, const Args& a) {
+    engine::platform::VirtualPad& pad = engine::platform::VirtualPad::Get();
+    std::string error;
+    if (a.size() == 2) {
+        error = pad.SetButton(a[0], a[1] == "down");
+    } else {
+        double x = 0, y = 0;
+        ParseFloat(a[1], x);
+        ParseFloat(a[2], y);
+        error = pad.SetStick(a[0] == "left", glm::vec2(static_cast<float>(x), static_cast<float>(y)));
+    }
+    if (!error.empty()) return Outcome::Fail(kExitRuntimeError, error);
     return Outcome::Next();
 }
 
@@ -222,6 +239,17 @@ std::string ValidateFault(const Args& a) {
     return engine::prefs::FaultVfs::ReadSetting(a[0]).error;
 }
 
+std::string ValidatePad(const Args& a) {
+    if (a.size() == 3) return ValidateStick(a);
+    if (!engine::platform::VirtualPad::KnownButton(a[0]))
+        return "unknown pad button '" + engine::core::Quote(a[0]) +
+               "' (a, b, x, y, back, start, leftstick, rightstick, leftshoulder, rightshoulder, dpup, "
+               "dpdown, dpleft, dpright)";
+    if (a[1] != "down" && a[1] != "up")
+        return "the last word must be down or up, not '" + engine::core::Quote(a[1]) + "'";
+    return {};
+}
+
 std::string ValidateExpect(const Args& a) {
     if (a[0] != "scene" && a[0] != "popup") return "unknown expectation '" + engine::core::Quote(a[0]) + "'";
     return {};
@@ -235,6 +263,7 @@ const std::vector<CommandSpec>& DriverCommands() {
         {"tap", "tap NAME[/NAME...]", 1, 1, false, nullptr, Tap},
         {"key", "key KEY down|up", 2, -1, false, ValidateKey, Key},
         {"stick", "stick left|right X Y", 3, 3, false, ValidateStick, Stick},
+        {"pad", "pad BUTTON down|up, pad left|right X Y", 2, 3, false, ValidatePad, Pad},
         {"screenshot", "screenshot FILE", 1, 1, true, nullptr, Screenshot},
         {"autoplay", "autoplay on|off", 1, 1, false, ValidateAutoplay, Autoplay},
         {"dump", "dump FILE", 1, 1, false, nullptr, Dump},

@@ -8,6 +8,7 @@
 #include "app/ads_dump.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
+#include "engine/ui/focus_navigator.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/json_utils.h"
 #include "game/frame/zarn_save.h"
@@ -47,6 +48,17 @@ nlohmann::ordered_json PrefsJson(const engine::prefs::Store& store) {
 }
 
 namespace {
+// An element's name with its parents' up to the nearest popup (or the root):
+// "PopupMap/PanelMain/OnClickClose".
+std::string FocusPath(const engine::scene::Object& o) {
+    std::string path = o.name();
+    for (const engine::scene::Object* p = o.parent(); p; p = p->parent()) {
+        path = p->name() + "/" + path;
+        if (p->name().starts_with("Popup")) break;
+    }
+    return path;
+}
+
 using Section = std::function<void(engine::platform::Engine&, nlohmann::ordered_json&)>;
 
 // One row per section. A section writes its key only when the scene has what it describes.
@@ -121,15 +133,16 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
          }},
         {"controls",
          [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
-             // Which on-screen movement control is up (the settings switch them).
+             // Which on-screen movement control is on screen: the settings switch between them,
+             // and neither is drawn with the keyboard scheme, which hides their whole overlay.
              const auto& w = e.world();
              const auto* dpad = w.FindObjectOfType<game::player::UI_DPad>(true);
              const auto* joystick = w.FindObjectOfType<game::player::UI_JoyStick>(true);
              if (!dpad && !joystick) return;
              const auto* pad = dpad ? dpad->Panel.Get() : nullptr;
              const auto* stick = joystick ? joystick->JoyStickControl.Get() : nullptr;
-             out["controls"] = {{"dpad", pad && pad->activeSelf()},
-                                {"joystick", stick && stick->object().activeSelf()}};
+             out["controls"] = {{"dpad", pad && pad->activeInHierarchy()},
+                                {"joystick", stick && stick->object().activeInHierarchy()}};
          }},
         {"ads",
          [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
@@ -199,6 +212,17 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
              if (const auto* menu = w.FindObjectOfType<game::ui::UI_PanelStars>(true); menu && menu->TxtStars)
                  stars["menu"] = menu->TxtStars->text;
              out["stars"] = stars;
+         }},
+        {"focus",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // What the keys and a pad would press, by its '/' path from its popup or canvas,
+             // and whether its frame is on screen.
+             const auto* nav = e.world().FindObjectOfType<engine::ui::FocusNavigator>();
+             if (!nav) return;
+             const engine::scene::Object* f = nav->focused();
+             out["focus"] = {
+                 {"element", f ? nlohmann::ordered_json(FocusPath(*f)) : nlohmann::ordered_json()},
+                 {"shown", nav->frameShown()}};
          }},
     };
     count = std::size(table);

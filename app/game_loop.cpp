@@ -261,6 +261,7 @@ class FrameDrawer {
             // Its triangles are painted over by the frame only where the frame draws.
             renderer_->RedrawAll();
         }
+        if (shell_.TakeBackBufferLost()) renderer_->RedrawAll();
         ++drawn_;
         const glm::ivec2 size = shell_.drawableSize();
         renderer_->Render(engine_.world(), size.x, size.y);
@@ -344,13 +345,14 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
     if (!options.windowGiven && FullscreenKeys::Stored(engine.prefs())) shell.SetFullscreen(true);
     while (true) {
         if (!shell.PumpEvents(engine)) break;
-        if (FullscreenKeys::Pressed(engine.input()))
-            shell.SetFullscreen(FullscreenKeys::Toggle(engine.prefs()));
         if (driver && !driver->Advance()) {
             const int exitCode = driver->exitCode();
             if (exitCode != 0) std::fprintf(stderr, "zarn: %s\n", driver->error().c_str());
             return exitCode;
         }
+        // After the script's step, so that its keys count as the player's.
+        if (FullscreenKeys::Pressed(engine.input()))
+            shell.SetFullscreen(FullscreenKeys::Toggle(engine.prefs()));
         if (engine.clock().UnscaledNow() >= stopAt) break;
         engine::ui::Canvas::SetScreenSize(glm::vec2(shell.drawableSize()));
         const engine::core::Ticks dt =

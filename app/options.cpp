@@ -279,6 +279,8 @@ Driver scripts hold one command per line; '#' starts a comment:
   screenshot FILE | dump FILE | expect scene NAME | expect popup NAME | close-ad | jump | die | quit
   background | foreground (the app leaves for the home screen, and comes back)
   fault none|full-disk|io-error|read-only|cant-open|exit-on-write=N (tests only, see below)
+  pad BUTTON down|up | pad left|right X Y (a virtual game controller, plugged in on first
+  use; SDL's button names: a, b, x, y, start, back, dpup, dpdown, dpleft, dpright, ...)
 Tests only: ZARN_TEST_FAULT=FAULT[,FAULT...] puts a file layer under the store that fails
   writes as named (full-disk, io-error, read-only, cant-open) or ends the process at the N-th
   file write (exit-on-write=N, exit code 86); the script's 'fault' command changes it later.

@@ -1,6 +1,8 @@
 #include "content/courses/autopilot.h"
 
 #include "content/courses/course_info.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/kit/character.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/object.h"
@@ -13,6 +15,10 @@ namespace content::courses {
 
 namespace {
 engine::scene::Handle<Autopilot> gActive;
+// Asked for and not yet turned off: the bot plays each course the game hands it (NEXT, a
+// replay, a course from the map) until the script says `autoplay off`.
+bool gWanted = false;
+std::string gPlaying;  // the course it plays or last played, for the log
 // Lives as long as the engine whose frame carries the pilot's hook; a new engine (a test,
 // a tool) gets its own hook.
 engine::scene::ObjectHandle gHookMarker;
@@ -37,6 +43,12 @@ void RespawnWhenDead(float dt) {
 }  // namespace
 
 std::string Autopilot::Engage(engine::platform::Engine& engine) {
+    std::string error = Take(engine);
+    gWanted = error.empty();
+    return error;
+}
+
+std::string Autopilot::Take(engine::platform::Engine& engine) {
     engine::scene::World& world = engine.world();
     auto* info = world.FindObjectOfType<CourseInfo>();
     if (!info || !info->def) return "no course in this scene";
@@ -60,6 +72,7 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     pilot->pilot = MakePilot(*info);
     pilot->pilot->Resync(player->simulatedPosition());
     gActive = pilot;
+    gPlaying = info->def->name;
     if (!gHookMarker) {
         engine::scene::Object* marker = world.CreateObject("(autopilot hook)");
         world.DontDestroyOnLoad(marker);
@@ -67,6 +80,7 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
         // After the frame's physics steps and before Update, as the on-screen controls feed
         // the input; the character reads jump in Update and the stick in the next steps.
         engine.AddPreUpdateHook([] {
+            if (gWanted && !gActive) TakeNextCourse();
             Autopilot* a = gActive.Get();
             if (!a || !a->pilot || !a->isActiveAndEnabled()) return;
             // A view change hands the player to the other rig's character.
@@ -82,7 +96,23 @@ std::string Autopilot::Engage(engine::platform::Engine& engine) {
     return {};
 }
 
+void Autopilot::TakeNextCourse() {
+    engine::platform::Engine& engine = engine::platform::Engine::Get();
+    // Between courses (the menu, the loading screen) it waits for the next one.
+    auto* info = engine.world().FindObjectOfType<CourseInfo>();
+    if (!info || !info->def) return;
+    const std::string before = gPlaying;
+    if (std::string error = Take(engine); !error.empty()) {
+        gWanted = false;
+        engine::core::Log("[Autopilot] - cannot play " + info->def->name + ": " + error +
+                          "; autoplay is off");
+        return;
+    }
+    engine::core::Log("[Autopilot] - " + before + " is over; now playing " + gPlaying);
+}
+
 void Autopilot::Disengage(engine::platform::Engine& engine) {
+    gWanted = false;
     if (Autopilot* a = gActive.Get()) a->SetEnabled(false);
     gActive.Reset();
     engine.input().SetLeftStick(glm::vec2(0.0f));
@@ -94,7 +124,13 @@ bool Autopilot::Engaged() {
 }
 
 void Autopilot::OnDestroy() {
-    if (gActive.Get() == this) gActive.Reset();
+    if (gActive.Get() != this) return;
+    gActive.Reset();
+    // The sticks it held would walk the next course's player off its start.
+    if (engine::input::Input::Exists()) {
+        engine::input::Input::Get().SetLeftStick(glm::vec2(0.0f));
+        engine::input::Input::Get().SetRightStick(glm::vec2(0.0f));
+    }
 }
 
 }  // namespace content::courses

@@ -17,7 +17,8 @@ namespace content::courses {
 
 // Hands the player to the course bot inside the running game: once engaged, every frame
 // the pilot writes the virtual stick and taps jump just as the on-screen controls do, in
-// time for the character to read them. After a death it taps the death popup's respawn.
+// time for the character to read them. After a death it taps the death popup's respawn. It
+// plays every course that follows until disengaged.
 class Autopilot : public engine::scene::Behaviour {
   public:
     static constexpr float kRespawnDelay = 1.0f;  // seconds the death popup is up before the tap
@@ -32,6 +33,12 @@ class Autopilot : public engine::scene::Behaviour {
     static bool Engaged();
 
     void OnDestroy() override;
+
+  private:
+    // Puts the pilot on the player of the scene's course (Engage without what it asks for).
+    static std::string Take(engine::platform::Engine& engine);
+    // Once the course it played is gone and another has come, plays that one.
+    static void TakeNextCourse();
 };
 
 }  // namespace content::courses

@@ -291,6 +291,7 @@ Object* BuildCourse(std::shared_ptr<const CourseDef> def) {
     for (int i = 0; i < 3; ++i) sky->SkyBoxList.push_back(engine::render::SharedSky(i));
     // The course's own sky is its theme's look over the base.
     sky->SkyBoxList[static_cast<std::size_t>(sky->SkyBoxIndex)] = ThemeSky(def->theme, def->sky);
+    sky->OtherSky = ThemeOtherSky(def->theme, def->sky);
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "content/courses/theme_skies.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -137,7 +138,63 @@ SkyLook Base(Sky base) {
     return SkyLook::Sunrise();
 }
 
+SkyLook Blend(const SkyLook& a, const SkyLook& b, float t) {
+    SkyLook s = a;
+    s.zenith = glm::mix(a.zenith, b.zenith, t);
+    s.horizon = glm::mix(a.horizon, b.horizon, t);
+    s.ground = glm::mix(a.ground, b.ground, t);
+    s.sunColor = glm::mix(a.sunColor, b.sunColor, t);
+    s.sunSize = glm::mix(a.sunSize, b.sunSize, t);
+    s.lightColor = glm::mix(a.lightColor, b.lightColor, t);
+    s.ambientSky = glm::mix(a.ambientSky, b.ambientSky, t);
+    s.ambientGround = glm::mix(a.ambientGround, b.ambientGround, t);
+    s.fogColor = glm::mix(a.fogColor, b.fogColor, t);
+    s.fogStart = glm::mix(a.fogStart, b.fogStart, t);
+    s.fogEnd = glm::mix(a.fogEnd, b.fogEnd, t);
+    s.clouds = glm::mix(a.clouds, b.clouds, t);
+    s.stars = glm::mix(a.stars, b.stars, t);
+    // The sun or moon stands where the time of day puts it.
+    s.towardSun = t < 0.5f ? a.towardSun : b.towardSun;
+    return s;
+}
+
+SkyLook OtherTime(std::string_view theme, Sky base) {
+    const SkyLook own = theme.empty() || theme == "hills" ? Base(base) : Tinted(theme, Base(base));
+    SkyLook s;
+    switch (base) {
+        case Sky::Sunrise:
+            // Most of the way to night: enough of the theme's hue left to tell the themes apart.
+            s = Blend(own, SkyLook::Night(), 0.8f);
+            s.stars = 1.0f;
+            s.name = own.name + " at night";
+            break;
+        case Sky::Night:
+            s = Blend(own, SkyLook::Sunrise(), 0.75f);
+            s.stars = 0.0f;
+            s.name = own.name + " at dawn";
+            break;
+        case Sky::Lava:
+            // The glow of the lava below stays; the sky above it goes dark and starry.
+            s = Blend(own, SkyLook::Night(), 0.65f);
+            s.horizon = own.horizon * 0.7f;
+            s.embers = std::max(own.embers, 0.6f);
+            s.stars = 0.6f;
+            s.name = own.name + " at night";
+            break;
+    }
+    return s;
+}
+
 }  // namespace
+
+engine::render::SkyPtr ThemeOtherSky(std::string_view theme, Sky base) {
+    static std::map<std::pair<std::string, int>, engine::render::SkyPtr> cache;
+    const auto key = std::make_pair(std::string(theme), static_cast<int>(base));
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, std::make_shared<const SkyLook>(OtherTime(theme, base))).first;
+    return it->second;
+}
 
 engine::render::SkyPtr ThemeSky(std::string_view theme, Sky base) {
     if (theme.empty() || theme == "hills") return engine::render::SharedSky(static_cast<int>(base));

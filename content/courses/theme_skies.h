@@ -10,4 +10,9 @@ namespace content::courses {
 // gradient, light and fog. An empty or unknown theme gives the shared base sky itself.
 engine::render::SkyPtr ThemeSky(std::string_view theme, Sky base);
 
+// The same theme at the other time of day, which the sky-mode button turns a course to: a day
+// course under its night (moon, stars, the theme's colours gone dark), a night course at dawn,
+// a lava course at night (the glow and embers stay, the sky above goes dark).
+engine::render::SkyPtr ThemeOtherSky(std::string_view theme, Sky base);
+
 }  // namespace content::courses

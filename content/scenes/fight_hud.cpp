@@ -19,11 +19,12 @@ game::modes::UI_Tutorial_Fight* BuildFightHud(Object* canvas) {
     S::Rect(root).Stretch();
     auto* fight = root->AddBehaviour<game::modes::UI_Tutorial_Fight>();
 
-    Object* counter = S::Pill(root, "Counter", {520.0f, 96.0f});
+    // Light, so the counter's green figures read (its markup's "green" is a dark one).
+    Object* counter = S::LightPill(root, "Counter", {520.0f, 96.0f});
     S::Rect(counter).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -150.0f});
     Object* text = S::Node(counter, "TxtNumberTnt");
     S::Rect(text).Stretch(12.0f);
-    fight->TxtNumberTnt = S::AddText(text, "", S::kHud);
+    fight->TxtNumberTnt = S::AddText(text, "", S::kHud, S::kInk, false);
     counter->SetActive(false);
 
     const std::string objectives[] = {game::i18n::Tr("fight.objective_tnt"),

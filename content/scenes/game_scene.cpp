@@ -13,6 +13,7 @@
 #include "engine/anim/standard_controller.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/model_catalog.h"
@@ -25,6 +26,7 @@
 #include "game/sound/add_sound_manager.h"
 #include "game/ui/popup_pause.h"
 #include "game/ui/ui_back_key.h"
+#include "game/ui/ui_control_hints.h"
 #include "game/ui/ui_fade_tutorial_begin.h"
 #include "game/ui/ui_hide_under_popups.h"
 #include "game/ui/ui_hud.h"
@@ -55,8 +57,12 @@ void AddGhostRace(engine::scene::World& world, engine::scene::Object* canvas) {
     race->Figure = figure;
     race->FigureAnim = anim;
     engine::scene::Object* split = S::Node(canvas, "UI_GhostSplit");
-    S::Rect(split).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({420.0f, 90.0f}).At({0.0f, -230.0f});
-    race->TxtSplit = S::AddText(split, "", S::kHud);
+    // Under the course's banners (150 to 270 from the top), never behind them; large and
+    // outlined, so it reads over any sky.
+    S::Rect(split).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({520.0f, 110.0f}).At({0.0f, -290.0f});
+    race->TxtSplit = S::AddText(split, "", S::kTitle);
+    race->TxtSplit->outlineColor = {0.05f, 0.07f, 0.12f, 1.0f};
+    race->TxtSplit->outlineWidth = 3.0f;
     split->SetActive(false);
 }
 
@@ -88,9 +94,19 @@ void BuildGameScene(engine::scene::World& world) {
     game::ui::UI_FadeTutorialBegin* hint = UiPrefabs::FadeTutorialBegin(teaching);
     hint->Box = box->Panel;
     const engine::scene::Handle<game::ui::UI_FadeTutorialBegin> hintHandle(hint);
-    UiPrefabs::TutorialTrigger(teaching, UiPrefabs::FirstCourseTips())->Busy = [hintHandle] {
-        return hintHandle && hintHandle->Busy();
+    game::ui::UI_TutorialTrigger* tips = UiPrefabs::TutorialTrigger(teaching, UiPrefabs::FirstCourseTips());
+    tips->Busy = [hintHandle] { return hintHandle && hintHandle->Busy(); };
+    // Each control scheme is taught its own controls, and a change of scheme changes the words.
+    auto* hints = teaching->AddBehaviour<game::ui::UI_ControlHints>();
+    auto textOf = [](engine::scene::Object* o, const char* path) {
+        engine::scene::Transform* t = o ? o->transform().Find(path) : nullptr;
+        return t ? t->object().GetBehaviour<engine::ui::Text>() : nullptr;
     };
+    hints->RulesText = textOf(box->Panel.Get(), "Text");
+    for (std::size_t i = 0; i < 3 && i < tips->TutorialList.size(); ++i)
+        hints->TipTexts.emplace_back(textOf(tips->TutorialList[i].Get(), "Text"));
+    hints->BeginText = textOf(hint->Panel.Get(), "Text");
+    hints->BeginHand = hint->Hand;
     BuildFightHud(canvas);
     engine::scene::Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     AddCourseScreens(world, canvas, popups);
@@ -124,6 +140,15 @@ void BuildGameScene(engine::scene::World& world) {
         if (game::ui::PopupPause* pause = game::ui::PopupPause::Existing()) pause->Show();
     };
     back->OnStart = back->WhenNoPopup;
+    back->OverlayUp = AdOverlayUp(world);
+    // The view key presses the course's view button, where it is shown.
+    back->OnView = [&world] {
+        if (engine::scene::Object* o = world.Find("UI_ButtonCameraDistance"))
+            if (engine::scene::Object* b = o->FindChild("OnClick"))
+                if (auto* button = b->GetBehaviour<engine::ui::Button>(); button && button->CanPress())
+                    button->Tap();
+    };
+    AddFocusKeys(world, true);
     WireGameScene(world);
 }
 

@@ -18,6 +18,9 @@
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
 #include "game/level/level_events.h"
+#include "game/level/sky_box_type.h"
+#include "game/level/ui_button_mode.h"
+#include "game/level/ui_environment.h"
 #include "game/modes/popup_elder_dragon.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
@@ -168,6 +171,24 @@ void WireGhost(engine::scene::World& world, Connections& wiring) {
     });
 }
 
+// In a course the sky-mode button turns between the course's own sky (mode 0, the stored
+// default) and the same theme at the other time of day (mode 1); its pictures show the look in
+// use, the moon on a night.
+void WireSkyMode(engine::scene::World& world, game::frame::GameManager& manager, Connections& wiring) {
+    wiring += manager.CourseStarted.Subscribe([&world] {
+        auto* env = world.FindObjectOfType<game::level::UI_Environment>(true);
+        auto* button = world.FindObjectOfType<game::level::UI_ButtonMode>(true);
+        if (!env || !button || !env->OwnSky() || !env->OtherSky) return;
+        button->ModeMatList = {env->OwnSky(), env->OtherSky};
+        const bool night = env->SkyBoxIndex == static_cast<int>(game::level::SkyBoxType::Night);
+        button->SpriteList = night ? std::vector<std::string>{"mode_night", "mode_day"}
+                                   : std::vector<std::string>{"mode_day", "mode_night"};
+        button->IconList = night ? std::vector<std::string>{"icon_moon", "icon_sun"}
+                                 : std::vector<std::string>{"icon_sun", "icon_moon"};
+        button->Change(game::frame::ZarnSave::GetMode());
+    });
+}
+
 void WireGameScene(engine::scene::World& world) {
     Connections& wiring = AddSceneWiring(world);
     if (auto* manager = world.FindObjectOfType<game::frame::GameManager>(true))
@@ -177,6 +198,8 @@ void WireGameScene(engine::scene::World& world) {
             GameAnalytic::PlayLevel();
             game::ads::AdsInterContent::Instance()->ResetCapping();
         });
+    if (auto* manager = world.FindObjectOfType<game::frame::GameManager>(true))
+        WireSkyMode(world, *manager, wiring);
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
     WireCourseEnd(world, *world.CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>(), wiring);
     WirePlayer(world, wiring);

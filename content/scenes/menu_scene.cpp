@@ -113,6 +113,9 @@ void BuildMenuScene(engine::scene::World& world) {
     // Far enough back that the tree keeps under the title on a tablet's taller screen.
     Object* camera = AddCamera(world, {3.4f, 3.9f, -14.5f}, {0.4f, 1.6f, 0.5f}, {0.55f, 0.78f, 0.98f, 1.0f});
     camera->GetBehaviour<engine::render::Camera>()->fieldOfView = 45.0f;
+    // Framed for a phone's 16:9; a squarer screen sees the same island, whole and above the
+    // start button, rather than its middle cut out and covered.
+    camera->GetBehaviour<engine::render::Camera>()->widestAspect = 16.0f / 9.0f;
     BuildIsland(world);
     PlaceCharacter(world);
 
@@ -243,11 +246,14 @@ void BuildMenuScene(engine::scene::World& world) {
         marketing->UiHideList.emplace_back(&child->object());
 
     // The back button asks before leaving the game.
-    world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>()->WhenNoPopup = [] {
+    auto* back = world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>();
+    back->OverlayUp = AdOverlayUp(world);
+    back->WhenNoPopup = [] {
         game::ui::PopupConfirm::Instance()->Show(
             game::i18n::Tr("menu.quit"), game::i18n::Tr("menu.quit_question"),
             [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
+    AddFocusKeys(world, false);
     WireMenuScene(world);
 }
 

@@ -264,6 +264,7 @@ Object* BuildPlayer(World& world, glm::vec3 start, float yawDegrees) {
     // The view looks on over the character's head: it sits low in the picture and the
     // route ahead shows above it.
     orbit->lookUp = 9.0f;
+    orbit->hideWhenClose = tpsRenderer;
     tpsCharacter->camera = camTps;
 
     // First person: the root carries the character, the body the facing, the camera the eyes.

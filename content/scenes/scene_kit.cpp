@@ -11,7 +11,9 @@
 #include "game/frame/pool_utils.h"
 #include "game/level/sky_box_type.h"
 #include "game/level/ui_button_mode.h"
+#include "game/ui/ui_focus_keys.h"
 #include "game/ui/ui_style.h"
+#include "services/ads/ad_overlay.h"
 
 namespace content::scenes {
 
@@ -60,6 +62,20 @@ engine::scene::Object* AddButton(engine::scene::World& world, const std::string&
 void AddPools(engine::scene::World& world) {
     for (std::string_view name : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
         world.CreateObject(std::string(name))->AddBehaviour<engine::pool::Pool>(std::string(name));
+}
+
+std::function<engine::scene::Object*()> AdOverlayUp(engine::scene::World& world) {
+    return [&world]() -> engine::scene::Object* {
+        for (auto* overlay : world.FindObjectsOfType<services::ads::AdOverlay>())
+            if (overlay->visible()) return &overlay->object();
+        return nullptr;
+    };
+}
+
+void AddFocusKeys(engine::scene::World& world, bool onlyOverPopups) {
+    auto* keys = world.CreateObject("UI_FocusKeys")->AddBehaviour<game::ui::UI_FocusKeys>();
+    keys->OnlyOverPopups = onlyOverPopups;
+    keys->OverlayUp = AdOverlayUp(world);
 }
 
 }  // namespace content::scenes

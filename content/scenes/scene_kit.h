@@ -24,5 +24,10 @@ engine::scene::Object* AddButton(engine::scene::World& world, const std::string&
 void AddSkyModeButton(engine::scene::Object* node);
 // The two pools every scene carries: "Pools" and "Pool_Sound".
 void AddPools(engine::scene::World& world);
+// Keyboard and pad focus for the scene's screens; `onlyOverPopups` in a course, where the same
+// keys steer the player. A full-screen ad takes the focus while it is up.
+// The full-screen ad while one is up, or null.
+std::function<engine::scene::Object*()> AdOverlayUp(engine::scene::World& world);
+void AddFocusKeys(engine::scene::World& world, bool onlyOverPopups);
 
 }  // namespace content::scenes

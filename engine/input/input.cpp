@@ -51,6 +51,24 @@ std::optional<Key> Input::KeyFromName(std::string_view name) {
     return static_cast<Key>(code);
 }
 
+std::string Input::KeyName(Key key) {
+    if (key == 0) return {};
+    const char* name = SDL_GetKeyName(static_cast<SDL_Keycode>(key));
+    return name ? name : "";
+}
+
+std::optional<PadButton> Input::PadButtonFromName(std::string_view name) {
+    const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(Lower(name).c_str());
+    // SDL's button order is the order of PadButton.
+    if (b == SDL_CONTROLLER_BUTTON_INVALID || b >= static_cast<int>(PadButton::Count)) return std::nullopt;
+    return static_cast<PadButton>(b);
+}
+
+std::string Input::PadButtonName(PadButton button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name ? name : "";
+}
+
 bool Input::GetKey(Key key) const {
     auto it = keys_.find(key);
     return it != keys_.end() && it->second;
@@ -70,6 +88,14 @@ void Input::SetKey(Key key, bool down) {
     if (down) activeDevice_ = Device::KeyboardMouse;
     state = down;
     (down ? pressed_ : released_).push_back(key);
+}
+
+void Input::ConsumeKeyDown(Key key) {
+    std::erase(pressed_, key);
+}
+
+void Input::ConsumePadButtonDown(PadButton button) {
+    std::erase(padPressed_, button);
 }
 
 void Input::PointerDown(int id, glm::vec2 position) {
@@ -133,8 +159,10 @@ glm::vec2 Gamepad::rightStick() const {
 }
 
 glm::vec2 Input::leftStick() const {
+    // A pad's stick at rest leaves the virtual one its say (the course bot after a pad was used).
     if (activeDevice_ == Device::Gamepad)
-        if (const Gamepad* pad = activeGamepad()) return pad->leftStick();
+        if (const Gamepad* pad = activeGamepad(); pad && pad->leftStick() != glm::vec2(0.0f))
+            return pad->leftStick();
     return leftStick_;
 }
 
@@ -244,6 +272,7 @@ void Input::EndFrame() {
     pressed_.clear();
     released_.clear();
     mouseDelta_ = glm::vec2(0.0f);
+    if (captureSettling_ > 0) --captureSettling_;
     // Fingers that lifted are forgotten; the mouse (id 0) stays known for hover.
     std::erase_if(pointers_, [](const Pointer& p) { return !p.down && p.id != 0; });
     for (Pointer& p : pointers_) {

@@ -75,11 +75,25 @@ class Input {
     static std::optional<Key> KeyFromName(std::string_view name);
     // The same, 0 (a key never pressed) for an unknown name: for keys the code itself names.
     static Key KeyNamed(std::string_view name) { return KeyFromName(name).value_or(0); }
+    // SDL's name of a key ("Space", "W"); empty for none.
+    static std::string KeyName(Key key);
+    // SDL's names of pad buttons ("a", "dpup", "start"), matched without case.
+    static std::optional<PadButton> PadButtonFromName(std::string_view name);
+    static std::string PadButtonName(PadButton button);
+    // The keys and pad buttons that went down this frame, in order.
+    const std::vector<Key>& keysPressed() const { return pressed_; }
+    const std::vector<PadButton>& padButtonsPressed() const { return padPressed_; }
 
     bool GetKey(Key key) const;
     bool GetKeyDown(Key key) const;  // went down this frame
     bool GetKeyUp(Key key) const;    // went up this frame
     void SetKey(Key key, bool down);
+    // Forgets this frame's press of a key or pad button, for a press that something already
+    // answered (a button pressed by the keys is not also a jump).
+    void ConsumeKeyDown(Key key);
+    void ConsumePadButtonDown(PadButton button);
+    // A key or a pad button went down this frame.
+    bool anyPressed() const { return !pressed_.empty() || !padPressed_.empty(); }
 
     // The sticks of the active device in [-1, 1]^2, x right, y forward/up: a gamepad's own
     // sticks while a gamepad is the active device, otherwise the virtual sticks that the
@@ -145,7 +159,16 @@ class Input {
 
     // Mouse motion while the pointer is captured for looking around.
     glm::vec2 mouseDelta() const { return mouseDelta_; }
-    void AddMouseDelta(glm::vec2 d) { mouseDelta_ += d; }
+    void AddMouseDelta(glm::vec2 d) {
+        if (captureSettling_ == 0) mouseDelta_ += d;
+    }
+    // The shell has just captured the pointer. The motion of this frame and the next is not
+    // the player's look: the pointer's way to where it was clicked, and the jump of the
+    // cursor to the window's centre that capturing makes; counted, the click would turn the view.
+    void PointerCaptureBegan() {
+        captureSettling_ = 2;
+        mouseDelta_ = glm::vec2(0.0f);
+    }
 
     // Clears this frame's edges (down/up this frame, deltas). Called at the end of each frame.
     void EndFrame();
@@ -158,6 +181,7 @@ class Input {
     glm::vec2 leftStick_{0.0f};
     glm::vec2 rightStick_{0.0f};
     glm::vec2 mouseDelta_{0.0f};
+    int captureSettling_ = 0;  // frames whose mouse motion is not counted
     Device activeDevice_ = Device::KeyboardMouse;
     std::vector<Gamepad> gamepads_;
     int activePad_ = -1;  // instance id

@@ -337,9 +337,19 @@ Character::StepInput Character::ReadStepInput() {
     if (!inputActions || !input::Input::Exists() || inputLocked) return step;
     const input::Input& in = input::Input::Get();
     step.move = moveInputStep ? moveInputStep(*this) : inputActions->ReadMove(in);
-    step.sprint = step.move.sprint || inputActions->SprintHeld(in);
     step.crouch = inputActions->CrouchHeld(in);
     const std::int64_t frame = core::Clock::Exists() ? core::Clock::Get().FrameCount() : 0;
+    if (sprintToggle) {
+        // One press a frame, however many steps the frame runs; standing still ends it.
+        if (inputActions->SprintPressed(in) && sprintFrame_ != frame) {
+            sprintFrame_ = frame;
+            sprintLatched_ = !sprintLatched_;
+        }
+        if (step.move.value == glm::vec2(0.0f)) sprintLatched_ = false;
+        step.sprint = step.move.sprint || sprintLatched_;
+    } else {
+        step.sprint = step.move.sprint || inputActions->SprintHeld(in);
+    }
     if (inputActions->JumpPressed(in) && jumpFrame_ != frame) {
         jumpFrame_ = frame;
         RequestJump();
@@ -374,7 +384,7 @@ void Character::Accelerate(const StepInput& input, float dt) {
 }
 
 bool Character::TryJump(float dt) {
-    if (grounded_) coyote_ = envelope::kCoyoteTime;
+    if (grounded_) coyote_ = coyoteTime;
     bool jumped = false;
     if (jumpBuffer_ > 0.0f && coyote_ > 0.0f && (!crouching_ || CanStandUp())) {
         if (crouching_) {

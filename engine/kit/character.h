@@ -38,6 +38,10 @@ class Character : public scene::Behaviour {
     float sprintSpeed = envelope::kSprintSpeed;
     float crouchSpeed = envelope::kCrouchSpeed;
     float minPitch = -80.0f, maxPitch = 80.0f;  // degrees
+    // Assists, both off by default: sprint as a press that holds until the player stops, not a
+    // held key; a longer grace to jump after leaving an edge.
+    bool sprintToggle = false;
+    float coyoteTime = envelope::kCoyoteTime;
     physics::LayerMask collisionMask = physics::kAllLayers;
     // Movement is relative to this camera's heading, flattened; without one, world axes.
     scene::Handle<scene::Object> camera;
@@ -138,6 +142,8 @@ class Character : public scene::Behaviour {
     glm::vec3 position_{0.0f};
     glm::vec3 previousPosition_{0.0f};
     glm::vec3 horizontal_{0.0f};  // own horizontal velocity
+    bool sprintLatched_ = false;  // sprint toggled on
+    std::int64_t sprintFrame_ = -1;
     float vertical_ = 0.0f;
     glm::vec3 velocity_{0.0f};
     glm::vec2 moveValue_{0.0f};

@@ -27,6 +27,7 @@ struct LookInput {
 // sprint and crouch. The virtual buttons (on-screen jump, the driver) count as well.
 struct InputActions {
     std::vector<input::Key> forward, back, left, right, jump, sprint, crouch;
+    std::vector<input::PadButton> jumpPad, sprintPad, crouchPad;
     bool gamepad = true;
 
     static InputActions Defaults();
@@ -37,6 +38,7 @@ struct InputActions {
     LookInput ReadLook(const input::Input& in) const;
     bool JumpPressed(const input::Input& in) const;
     bool SprintHeld(const input::Input& in) const;
+    bool SprintPressed(const input::Input& in) const;  // went down this frame
     bool CrouchHeld(const input::Input& in) const;
 };
 

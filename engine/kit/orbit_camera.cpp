@@ -53,6 +53,10 @@ void OrbitCamera::Place(bool snap) {
     else
         current_ = std::min(allowed, current_ + recoverySpeed * dt);
     transform().SetPosition(p + back * current_);
+    if (scene::Behaviour* picture = hideWhenClose.Get()) {
+        const bool show = current_ >= hideDistance;
+        if (picture->enabled() != show) picture->SetEnabled(show);
+    }
     transform().SetRotation(lookUp == 0.0f ? rot : LookRotation(c->yaw(), c->pitch() + lookUp));
 }
 

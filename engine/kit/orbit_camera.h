@@ -15,7 +15,14 @@ class OrbitCamera : public scene::Behaviour {
     float followDistance = 4.0f;
     float pivotHeight = 1.5f;
     float collisionRadius = 0.2f;
-    float minDistance = 0.3f;
+    // NOTE: no floor above 0: a block closer behind the pivot than a floor would leave the
+    // camera inside it. Pulled in that close, the camera is inside the character instead,
+    // which `hideWhenClose` then stops drawing.
+    float minDistance = 0.0f;
+    // The character's own picture, not drawn while the camera is nearer the pivot than
+    // `hideDistance` (in a fall past a wall, under a low ceiling): never the inside of a head.
+    scene::Handle<scene::Behaviour> hideWhenClose;
+    float hideDistance = 0.8f;
     float recoverySpeed = 6.0f;  // units/s when easing back out
     // Degrees the view tilts up from the line to the pivot: the character sits lower in the
     // picture and more of the way ahead shows.

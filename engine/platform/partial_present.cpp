@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace {
 // GLX's names, looked up at run time: the game links no GLX of its own, SDL loads it.
 constexpr int kGlxScreen = 0x800C;
 constexpr int kGlxRendererAccelerated = 0x8186;
+constexpr int kGlxWidth = 0x801D;
+constexpr int kGlxHeight = 0x801E;
 using CurrentContext = void* (*)();
 using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
 using QueryExtensions = const char* (*)(void* display, int screen);
@@ -43,7 +46,9 @@ bool PartialPresent::Open() {
     const auto extensions = Find<QueryExtensions>("glXQueryExtensionsString");
     const auto rendererInteger = Find<QueryRendererInteger>("glXQueryCurrentRendererIntegerMESA");
     const auto copy = Find<CopySubBuffer>("glXCopySubBufferMESA");
-    if (!display_ || !drawable_ || !context || !queryContext || !extensions || !rendererInteger || !copy)
+    queryDrawable_ = Find<QueryDrawable>("glXQueryDrawable");
+    if (!display_ || !drawable_ || !context || !queryContext || !extensions || !rendererInteger || !copy ||
+        !queryDrawable_)
         return false;
     // A context SDL made through EGL has no GLX drawable.
     void* display = display_();
@@ -59,9 +64,20 @@ bool PartialPresent::Open() {
     return true;
 }
 
-void PartialPresent::Show(const render::ScreenRect& rect) const {
-    if (!copy_ || rect.empty()) return;
-    copy_(display_(), drawable_(), rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+glm::ivec2 PartialPresent::WindowSize() const {
+    if (!copy_) return {0, 0};
+    unsigned int width = 0, height = 0;
+    queryDrawable_(display_(), drawable_(), kGlxWidth, &width);
+    queryDrawable_(display_(), drawable_(), kGlxHeight, &height);
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void PartialPresent::Show(const render::ScreenRect& rect, glm::ivec2 window) const {
+    render::ScreenRect shown = rect;
+    shown.x1 = std::min(shown.x1, window.x);
+    shown.y1 = std::min(shown.y1, window.y);
+    if (!copy_ || shown.empty()) return;
+    copy_(display_(), drawable_(), shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0);
 }
 
 }  // namespace engine::platform

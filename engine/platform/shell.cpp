@@ -85,6 +85,7 @@ bool Shell::Init(const Options& options, std::string* error) {
 
 glm::ivec2 Shell::drawableSize() const {
     if (!window_) return {options_.width, options_.height};
+    if (partial_.open() && frameSize_.x > 0 && frameSize_.y > 0) return frameSize_;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
@@ -93,6 +94,7 @@ glm::ivec2 Shell::drawableSize() const {
 void Shell::SetFullscreen(bool on) {
     if (options_.headless || !window_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    showAll_ = true;
     if (onResize) {
         const glm::ivec2 s = drawableSize();
         onResize(s.x, s.y);
@@ -170,9 +172,13 @@ bool Shell::PumpEvents(Engine& engine) {
     SDL_Event e;
     const glm::ivec2 size = drawableSize();
     input.SetScreenSize(glm::vec2(size));
-    if (input.pointerCaptureWanted() != captured_) SetPointerCaptured(input.pointerCaptureWanted());
+    if (input.pointerCaptureWanted() != captured_) {
+        SetPointerCaptured(input.pointerCaptureWanted());
+        if (captured_) input.PointerCaptureBegan();
+    }
     int windowW = size.x, windowH = size.y;
-    if (window_) SDL_GetWindowSize(window_, &windowW, &windowH);
+    // X11 reports the pointer in the window's pixels, which partial presents draw in.
+    if (window_ && !partial_.open()) SDL_GetWindowSize(window_, &windowW, &windowH);
     const glm::vec2 toDrawable(windowW > 0 ? static_cast<float>(size.x) / static_cast<float>(windowW) : 1.0f,
                                windowH > 0 ? static_cast<float>(size.y) / static_cast<float>(windowH) : 1.0f);
     auto pointer = [&](int id, glm::vec2 p, int phase) {
@@ -260,16 +266,25 @@ bool Shell::PumpEvents(Engine& engine) {
                 break;
         }
     }
+    // The frame is drawn at the size the server gives the window, whatever SDL thinks.
+    if (partial_.open()) frameSize_ = partial_.WindowSize();
     return keepRunning;
 }
 
 std::chrono::steady_clock::time_point Shell::Present(std::optional<render::ScreenRect> part) {
     if (window_ && !options_.headless) {
-        if (partial_.open()) {
-            const glm::ivec2 size = drawableSize();
+        const glm::ivec2 size = partial_.open() ? partial_.WindowSize() : drawableSize();
+        if (partial_.open() && size == swappedSize_) {
             const render::ScreenRect whole{0, 0, size.x, size.y};
-            partial_.Show(showAll_ || !part ? whole : *part);
+            partial_.Show(showAll_ || !part ? whole : *part, size);
             showAll_ = false;
+        } else if (partial_.open()) {
+            // A new size: only a swap makes the GL take it for the back buffer, which comes back
+            // with the next frame, blank.
+            SDL_GL_SwapWindow(window_);
+            swappedSize_ = size;
+            backBufferLost_ = true;
+            showAll_ = true;
         } else {
             SDL_GL_SwapWindow(window_);
         }

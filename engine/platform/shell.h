@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,6 +52,9 @@ class Shell {
     // Whether frames are shown by copying what changed from the back buffer, which then keeps
     // its pixels from frame to frame, rather than by swapping it.
     bool presentsParts() const { return partial_.open(); }
+    // True once after a present that left the back buffer's pixels undefined (a swap, which a
+    // change of size takes): the next frame is drawn whole.
+    bool TakeBackBufferLost() { return std::exchange(backBufferLost_, false); }
 
     bool hasGl() const { return gl_ != nullptr; }
     render::GlApi glApi() const { return api_; }
@@ -84,7 +88,10 @@ class Shell {
     bool controllersStarted_ = false;
     std::optional<std::chrono::steady_clock::time_point> windowShownAt_;
     PartialPresent partial_;
-    bool showAll_ = true;  // the window's pixels are not all the back buffer's
+    bool showAll_ = true;        // the window's pixels are not all the back buffer's
+    glm::ivec2 frameSize_{0};    // the window's size on the X server when this frame began
+    glm::ivec2 swappedSize_{0};  // the window's size at the last swap, which sizes the back buffer
+    bool backBufferLost_ = false;
 };
 
 }  // namespace engine::platform

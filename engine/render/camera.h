@@ -24,6 +24,10 @@ class Camera : public scene::Behaviour {
     // A cut-scene camera set above the player's takes the view while it is active.
     int depth = 0;
     float fieldOfView = 60.0f;  // vertical, degrees
+    // With an aspect narrower than this (a 4:3 tablet against a 16:9 phone), the vertical field
+    // of view widens so the horizontal one stays what it is at this aspect: the scene is framed
+    // the same, smaller, instead of cut at its sides. 0: the vertical field of view always holds.
+    float widestAspect = 0.0f;
     float nearPlane = 0.1f;
     float farPlane = 500.0f;
     glm::vec4 clearColor{0.55f, 0.78f, 0.98f, 1.0f};
@@ -33,6 +37,8 @@ class Camera : public scene::Behaviour {
 
     glm::mat4 View() const;
     glm::mat4 Projection(float aspect) const;
+    // The vertical field of view at `aspect`, in degrees.
+    float VerticalFieldOfView(float aspect) const;
 
     // The ray through a pixel of a viewport (pixels from the top-left), from the near plane.
     Ray ScreenPointToRay(glm::vec2 pixel, glm::vec2 viewport) const;

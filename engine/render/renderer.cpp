@@ -34,10 +34,16 @@ glm::mat4 Camera::View() const {
     return glm::inverse(transform().localToWorld());
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (widestAspect <= 0.0f || aspect <= 0.0f || aspect >= widestAspect) return fieldOfView;
+    const float halfWidth = std::tan(glm::radians(fieldOfView) * 0.5f) * widestAspect;
+    return glm::degrees(2.0f * std::atan(halfWidth / aspect));
+}
+
 glm::mat4 Camera::Projection(float aspect) const {
     // The camera looks along +Z like every other object (left-handed, +X right, +Y up);
     // GL looks along -Z, so flip Z.
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane) *
+    return glm::perspective(glm::radians(VerticalFieldOfView(aspect)), aspect, nearPlane, farPlane) *
            glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
 }
 

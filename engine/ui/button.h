@@ -14,6 +14,8 @@ class Button : public scene::Behaviour, public PointerHandler {
   public:
     std::function<void()> onClick;
     bool interactable = true;
+    // The screen's main button: the keys and a pad start on it when its screen comes up.
+    bool mainButton = false;
 
     // Can be pressed right now: interactable, enabled and its object active.
     bool CanPress() const { return interactable && isActiveAndEnabled(); }

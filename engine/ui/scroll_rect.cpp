@@ -56,6 +56,27 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
     velocity_ = glm::vec2(0.0f);
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& element, float margin) {
+    const RectTransform* v = viewRect();
+    if (!v) return;
+    const Rect view = viewBounds();
+    Rect box{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(-std::numeric_limits<float>::max())};
+    for (const glm::vec3& corner : element.GetWorldCorners()) {
+        const glm::vec2 p(v->CanvasToLocalPoint(corner));
+        box.min = glm::min(box.min, p);
+        box.max = glm::max(box.max, p);
+    }
+    glm::vec2 delta(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (box.min[axis] - margin < view.min[axis])
+            delta[axis] = view.min[axis] - (box.min[axis] - margin);
+        else if (box.max[axis] + margin > view.max[axis])
+            delta[axis] = view.max[axis] - (box.max[axis] + margin);
+    }
+    velocity_ = glm::vec2(0.0f);
+    MoveContent(delta);
+}
+
 glm::vec2 ScrollRect::ClampOffset(glm::vec2 delta) const {
     const Rect view = viewBounds();
     Rect c = contentBounds();

@@ -33,6 +33,10 @@ class ScrollRect : public scene::Behaviour, public PointerHandler {
     void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
 
+    // Scrolls the least that brings an element of the content wholly into view (as far as the
+    // ends allow), with a margin in canvas units; the focus keys use it.
+    void ScrollToShow(const RectTransform& element, float margin = 24.0f);
+
     glm::vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = glm::vec2(0.0f); }
     bool dragging() const { return dragging_; }

@@ -230,6 +230,42 @@ void ZarnSave::ApplyLanguage() {
         i18n::Localization::Use(i18n::Localization::Pick(i18n::Localization::SystemLocales()));
 }
 
+std::string ZarnSave::GetKeyBindings() {
+    return Prefs().GetString(kKeyBindingsKey);
+}
+
+void ZarnSave::SetKeyBindings(const std::string& text) {
+    Prefs().SetString(kKeyBindingsKey, text);
+}
+
+bool ZarnSave::IsReducedMotion() {
+    return engine::prefs::Store::Exists() && Prefs().GetInt(kReducedMotionKey, 0) == 1;
+}
+
+void ZarnSave::SetReducedMotion(bool on) {
+    Prefs().SetInt(kReducedMotionKey, on ? 1 : 0);
+}
+
+namespace {
+std::string_view AssistKey(ZarnSave::Assist assist) {
+    switch (assist) {
+        case ZarnSave::Assist::SprintToggle:
+            return ZarnSave::kSprintToggleKey;
+        case ZarnSave::Assist::LongCoyote:
+            break;
+    }
+    return ZarnSave::kLongCoyoteKey;
+}
+}  // namespace
+
+bool ZarnSave::IsAssist(Assist assist) {
+    return engine::prefs::Store::Exists() && Prefs().GetInt(AssistKey(assist), 0) == 1;
+}
+
+void ZarnSave::SetAssist(Assist assist, bool on) {
+    Prefs().SetInt(AssistKey(assist), on ? 1 : 0);
+}
+
 void ZarnSave::SetSensitive(float val) {
     Prefs().SetFloat(kSensitive, val);
 }

@@ -49,6 +49,20 @@ class ZarnSave {
 
     // NOTE: the getters return values the game can use whatever the store holds: the
     // sensitivity lies in 0..1, the control and camera view are 0 or 1, the distance index >= 0.
+    // The player's own keys and pad buttons (key_bindings.h reads and writes the text).
+    static constexpr std::string_view kKeyBindingsKey = "key_bindings";
+    static std::string GetKeyBindings();
+    static void SetKeyBindings(const std::string& text);
+    // Reduced motion: no camera bob, shakes, popup bounces or spinning effects ("reduced_motion" 1).
+    static constexpr std::string_view kReducedMotionKey = "reduced_motion";
+    static bool IsReducedMotion();
+    static void SetReducedMotion(bool on);
+    // The assists, each off until the player turns it on.
+    enum class Assist { SprintToggle, LongCoyote };
+    static constexpr std::string_view kSprintToggleKey = "assist_sprint_toggle";
+    static constexpr std::string_view kLongCoyoteKey = "assist_long_coyote";
+    static bool IsAssist(Assist assist);
+    static void SetAssist(Assist assist, bool on);
     static void SetSensitive(float val);
     // The player's language under its own key: empty until the player picks one, and the
     // system's preferred language is used meanwhile. Setting it switches the texts at once.

@@ -106,7 +106,8 @@ void GhostRace::ShowSplit(float delta) {
     char text[32];
     std::snprintf(text, sizeof text, "%s%.1f s", delta < 0 ? "-" : "+", std::fabs(delta));
     TxtSplit->text = text;
-    TxtSplit->color = delta < 0 ? glm::vec4(0.35f, 0.9f, 0.35f, 1.0f) : glm::vec4(0.95f, 0.3f, 0.25f, 1.0f);
+    // Light enough to read at 4.5:1 against the text's dark outline.
+    TxtSplit->color = delta < 0 ? glm::vec4(0.35f, 0.9f, 0.35f, 1.0f) : glm::vec4(1.0f, 0.6f, 0.55f, 1.0f);
     TxtSplit->object().SetActive(true);
     splitLeft_ = kSplitSeconds;
 }

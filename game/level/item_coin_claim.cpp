@@ -1,5 +1,7 @@
 #include "game/level/item_coin_claim.h"
 
+#include "game/frame/zarn_save.h"
+
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -35,7 +37,7 @@ void Item_Coin_Claim::Action() {
         const float y = Random::Range(8.0f, 12.0f);
         const float z = Random::Range(-1.0f, 1.0f);
         rb->SetVelocity({x, y, z});
-        rb->SetAngularVelocity({0.0f, kSpin, 0.0f});
+        rb->SetAngularVelocity({0.0f, frame::ZarnSave::IsReducedMotion() ? 0.0f : kSpin, 0.0f});
     }
     StopCoroutine("Magnet");
     StartCoroutine(Magnet(), "Magnet");

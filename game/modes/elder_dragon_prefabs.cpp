@@ -60,10 +60,13 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
         panel->SetActive(false);
         tutorial->TutorialList.emplace_back(panel);
     }
-    Object* counter = S::Pill(root, "Magma", {440.0f, 88.0f});
+    // Light, so the counter's green figures read (its markup's "green" is a dark one).
+    Object* counter = S::LightPill(root, "Magma", {440.0f, 88.0f});
     S::Rect(counter).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -246.0f});
     tutorial->TxtNumberMagma =
         Label(counter, "TxtNumberMagma", UI_Tutorial_ElderDragon::MagmaText(0, 0), S::kHud);
+    tutorial->TxtNumberMagma->color = S::kInk;
+    tutorial->TxtNumberMagma->outlineWidth = 0.0f;
     Object* hand = S::Node(root, "HandTutorial");
     // Below and left of the counter, its finger on the counter's corner.
     S::Rect(hand).Anchor({0.5f, 1.0f}).Size({130.0f, 130.0f}).At({-250.0f, -345.0f});
@@ -100,6 +103,7 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
         S::Button(row, "OnClickNext", i18n::Tr("elder.continue"), S::kGreen, {420.0f, S::kButtonSize.y});
     ui::Bind(menu, victory, &PopupElderDragon::OnClickMenu);
     ui::Bind(next, victory, &PopupElderDragon::OnClickNext);
+    ui::MainButton(next);
     using ui::popup_layout::Burst;
     victory->EffectList = {Burst(window, "Effect_0", {-470.0f, 320.0f}, kEmber),
                            Burst(window, "Effect_1", {470.0f, 320.0f}, kLava),

@@ -34,8 +34,9 @@ void PlayerCallback::PlayerCameraView() {
     PlayerCameraViewCallback.push_back([](frame::GameEnum::ViewType type) {
         UI_ButtonCameraDistance* button = UI_ButtonCameraDistance::Existing();
         if (!button) return;
-        if (type == frame::GameEnum::ViewType::FirstPerson) button->Hide();
-        if (type == frame::GameEnum::ViewType::ThirdPerson) button->Show();
+        // Shown in both views: in first person it is the way back to third person.
+        button->SetFirstPerson(type == frame::GameEnum::ViewType::FirstPerson);
+        button->Show();
     });
 }
 

@@ -1,8 +1,11 @@
 #include "game/player/steve_controller.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/frame/key_bindings.h"
 #include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_tps.h"
@@ -47,6 +50,12 @@ void SteveController::WireCharacter(engine::scene::Object* rig) {
     if (!c) return;
     c->moveInputStep = [this](Character& ch) { return MoveStep(ch); };
     c->lookInputStep = [this](Character& ch) { return LookStep(ch); };
+    c->inputActions = frame::KeyBindings::Actions();
+    using Assist = frame::ZarnSave::Assist;
+    c->sprintToggle = frame::ZarnSave::IsAssist(Assist::SprintToggle);
+    c->coyoteTime =
+        frame::ZarnSave::IsAssist(Assist::LongCoyote) ? kLongCoyoteTime : engine::kit::envelope::kCoyoteTime;
+    _bindingsVersion = frame::KeyBindings::Version();
 }
 
 Character* SteveController::ActiveCharacter() const {
@@ -80,6 +89,21 @@ LookInput SteveController::LookStep(Character& character) {
 }
 
 void SteveController::Update() {
+    // A landing from high up is felt: the height is measured from the top of the flight.
+    if (const Character* c = ActiveCharacter(); c && !_isDeath) {
+        const float y = c->simulatedPosition().y;
+        if (!c->isGrounded()) {
+            _airTop = _wasGrounded ? y : std::max(_airTop, y);
+        } else if (!_wasGrounded && _airTop - y >= kRumbleFall) {
+            sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
+        }
+        _wasGrounded = c->isGrounded();
+    }
+    // Keys rebound in the settings over the course hold from the next frame.
+    if (frame::KeyBindings::Version() != _bindingsVersion) {
+        WireCharacter(ThirdPersonBody.Get());
+        WireCharacter(FirstPerson.Get());
+    }
     // The run blends in with the speed (the animation's "Speed", 0 standing to 1 sprinting).
     if (engine::anim::Animator* anim = Anim.Get())
         if (const Character* c = ActiveCharacter()) {
@@ -87,14 +111,14 @@ void SteveController::Update() {
             anim->SetFloat("Speed", glm::length(glm::vec2(v.x, v.z)) / c->sprintSpeed);
         }
     if (!IsKeyboard() || !engine::input::Input::Exists()) return;
-    // The pointer looks around once the player clicks into the game; Escape or a death
-    // (the popups need it) gives it back.
+    // The pointer looks around once the player clicks into the game; the back or pause key
+    // or a death (the popups need it) gives it back.
     engine::input::Input& in = engine::input::Input::Get();
     const engine::input::Pointer* mouse = in.FindPointer(0);
-    const auto escape = engine::input::Input::KeyFromName("Escape");
     bool covered = false;
     if (!_isDeath) AskCovered.Raise(covered);
-    if (_isDeath || (escape && in.GetKeyDown(*escape)) || covered)
+    if (_isDeath || frame::KeyBindings::Pressed(in, frame::BindAction::Back) ||
+        frame::KeyBindings::Pressed(in, frame::BindAction::Pause) || covered)
         in.SetPointerCaptureWanted(false);
     else if (mouse && mouse->pressedThisFrame && in.PointerOwner(0) == 0)  // not a click on a button
         in.SetPointerCaptureWanted(true);
@@ -175,12 +199,14 @@ void SteveController::Death() {
     if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
     PlayerCallback::Instance()->RaiseDeath();
     sound::SoundUtils::Death();
+    sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleDeath);
 }
 
 void SteveController::Finish() {
     if (_isFinished) return;
     _isFinished = true;
     ApplyInputLock();
+    sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleFinish);
     // The win is framed from the front: the third-person camera swings round to face the
     // character, which keeps facing the way it ran.
     if (ViewType != ViewTypeEnum::ThirdPerson) return;
@@ -196,6 +222,11 @@ void SteveController::ApplyInputLock() {
     for (engine::scene::Object* rig : {ThirdPersonBody.Get(), FirstPerson.Get()})
         if (Character* c = rig ? rig->GetBehaviour<Character>() : nullptr)
             c->inputLocked = _isDeath || _isFinished;
+    // A locked character skips the input step that reports "not moving" every step: say it
+    // once here, or the first person's steps and hand bob go on after a death or a win.
+    if (_isDeath || _isFinished)
+        for (engine::scene::Object* rig : {ThirdPersonBody.Get(), FirstPerson.Get()})
+            if (Character* c = rig ? rig->GetBehaviour<Character>() : nullptr) c->MovingCallback.Raise(false);
 }
 
 void SteveController::Reborn() {

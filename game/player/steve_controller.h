@@ -87,6 +87,13 @@ class SteveController : public frame::SingletonGame<SteveController> {
     float currentYaw_ = 1.0f;
     engine::scene::ObjectHandle cam_, body_, targetBody_;
     engine::scene::ObjectHandle _currentCheckPoint;
+    std::uint64_t _bindingsVersion = 0;
+    // Blocks of fall that make a landing rumble; the flight's top so far.
+    static constexpr float kRumbleFall = 4.0f;
+    // Seconds to jump after leaving an edge with the assist (the kit's own is 0.1).
+    static constexpr float kLongCoyoteTime = 0.22f;
+    float _airTop = 0.0f;
+    bool _wasGrounded = true;
     bool _isDeath = false;
     bool _isFinished = false;
 };

@@ -1,6 +1,7 @@
 #include "game/player/steve_fps.h"
 
 #include "engine/routine/routine.h"
+#include "game/frame/zarn_save.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {
@@ -38,7 +39,8 @@ void Steve_FPS::OnDisable() {
 
 void Steve_FPS::OnMoving(bool moving) {
     if (moving) {
-        _tween.Play();
+        // Reduced motion: the hand holds still; the steps still sound.
+        if (!frame::ZarnSave::IsReducedMotion()) _tween.Play();
         if (!_isFootStep) {
             _isFootStep = true;
             rhythm_ = StartCoroutine(Rhythm(), "FootStep");

@@ -1,6 +1,7 @@
 #include "game/player/ui_button_camera_distance.h"
 
 #include "game/frame/zarn_save.h"
+#include "game/player/steve_controller.h"
 
 namespace game::player {
 
@@ -11,6 +12,12 @@ void UI_ButtonCameraDistance::Awake() {
 }
 
 void UI_ButtonCameraDistance::OnClick() {
+    if (_firstPerson) {
+        frame::ZarnSave::SetCameraView(static_cast<int>(frame::GameEnum::ViewType::ThirdPerson));
+        if (SteveController* player = SteveController::Existing())
+            player->UpdateCameraView(frame::ZarnSave::GetSettingCameraIndex());
+        return;
+    }
     _index += 1;
     if (_index >= static_cast<int>(CameraDistanceList.size())) _index = 0;
     frame::ZarnSave::SetCameraDistanceIndex(_index);

@@ -1,8 +1,11 @@
 #include "game/progression/daily_reward_slot.h"
 
 #include "engine/prefs/store.h"
+#include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/button.h"
 #include "game/frame/string_utils.h"
+#include "game/frame/zarn_save.h"
 #include "game/i18n/localization.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/ui/ui_collect_effect.h"
@@ -34,12 +37,16 @@ void DailyRewardSlot::Config(const DailyRewardConfig& c) {
     // NOTE: the popup configures its slots on every opening; a pulse left from the last one
     // would fight the new one, so each opening starts from rest.
     StopPulse();
+    // The day to take today is where the keys and a pad start.
+    if (auto* button = object().GetBehaviour<engine::ui::Button>())
+        button->mainButton = DailyRewardModels::IsCanClaim(c.Day);
     if (DailyRewardModels::IsCanClaim(c.Day)) {
         if (image) image->sprite = CurrentSprite;
-        tw::Scale(object(), glm::vec3(kPulseScale), kPulseTime)
-            .SetEase(tw::Ease::Linear)
-            .SetLoops(-1, tw::LoopType::Yoyo)
-            .SetTarget(&object());
+        if (!frame::ZarnSave::IsReducedMotion())
+            tw::Scale(object(), glm::vec3(kPulseScale), kPulseTime)
+                .SetEase(tw::Ease::Linear)
+                .SetLoops(-1, tw::LoopType::Yoyo)
+                .SetTarget(&object());
     } else if (!DailyRewardModels::IsClaimed(c.Day)) {
         if (image) image->sprite = LockSprite;
     } else {

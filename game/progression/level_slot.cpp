@@ -1,10 +1,13 @@
 #include "game/progression/level_slot.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/button.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
+#include "game/frame/zarn_save.h"
 #include "game/i18n/localization.h"
 #include "game/progression/popup_map.h"
 #include "game/sound/sound_utils.h"
@@ -39,6 +42,8 @@ void LevelSlot::Config(int level, int stars) {
         // again within a visit, and a fresh slot starts with both off.
         SetPicture(LockSprite);
     }
+    // The course to play next is where the keys and a pad start.
+    if (auto* button = object().GetBehaviour<engine::ui::Button>()) button->mainButton = level == current;
     if (level == current) {
         SetPicture(CurrentSprite);
         Bubble();
@@ -49,6 +54,8 @@ void LevelSlot::Config(int level, int stars) {
 void LevelSlot::Bubble() {
     tw::Kill(object());
     transform().SetLocalScale(glm::vec3(1.0f));
+    // Reduced motion: the current course shows by its picture alone.
+    if (frame::ZarnSave::IsReducedMotion()) return;
     tw::Scale(object(), glm::vec3(kBubbleScale), kBubbleTime)
         .SetEase(tw::Ease::Linear)
         .SetLoops(-1, tw::LoopType::Yoyo)

@@ -120,7 +120,9 @@ PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
         slot->ClaimSprite = "tick";
         popup->Slots.emplace_back(slot);
     }
-    ui::Bind(L::CloseButton(f.window), popup, &PopupDailyReward::Hide);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupDailyReward::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 
@@ -131,8 +133,9 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
     engine::ui::ScrollRect* scroll = nullptr;
     Object* content = ScrollView(f.window, "Scroll", {100.0f, 290.0f}, 55.0f, true, &scroll);
     popup->Scroll = scroll;
-    // The courses wind along the strip like a trail, left to right.
-    constexpr float kSlot = 170.0f, kStep = 215.0f, kRise = 95.0f;
+    // The courses wind along the strip like a trail, left to right; slots a thumb can hit
+    // on a phone (the strip holds them with the trail's rise).
+    constexpr float kSlot = 210.0f, kStep = 255.0f, kRise = 80.0f;
     const int count = frame::Constants::MaxLevel;
     S::Rect(content)
         .Anchor({0.0f, 0.0f}, {0.0f, 1.0f})
@@ -165,8 +168,10 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
         ui::Bind(o, slot, &LevelSlot::OnClick);
         popup->Slots.emplace_back(slot);
     }
-    L::Line(f.window, "TxtHint", i18n::Tr("map.hint"), S::kSmall + 4.0f, kMuted, -362.0f, 1200.0f);
-    ui::Bind(L::CloseButton(f.window), popup, &PopupMap::Hide);
+    L::Line(f.window, "TxtHint", i18n::Tr("map.hint"), S::kBody, kMuted, -362.0f, 1200.0f);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupMap::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 
@@ -193,7 +198,9 @@ PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
     S::Rect(empty).Size({1000.0f, 80.0f}).At({0.0f, -20.0f});
     S::AddText(empty, i18n::Tr("times.empty"), S::kBody, kMuted, false)->wrap = false;
     popup->EmptyNotice = empty;
-    ui::Bind(L::CloseButton(f.window), popup, &PopupLeaderboard::Hide);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupLeaderboard::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 
@@ -242,6 +249,7 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
                                          {380.0f, S::kButtonSize.y});
     S::Rect(claim).At(kBottom);
     ui::Bind(claim, static_cast<ChallengeSlot*>(slot), &ChallengeSlot::OnClickClaim);
+    ui::MainButton(claim);
     Object* claimed = S::Node(card, "ClaimPanel");
     S::Rect(claimed).Size({420.0f, 100.0f}).At(kBottom);
     Icon(claimed, "Tick", "tick", {80.0f, 80.0f}, {-120.0f, 0.0f});
@@ -284,7 +292,9 @@ PopupChallenges* ProgressPrefabs::Challenges(Object* canvas) {
     require->SetActive(false);
     popup->PanelContent = content;
     popup->PanelRequire = require;
-    ui::Bind(L::CloseButton(f.window), popup, &PopupChallenges::Hide);
+    Object* close = L::CloseButton(f.window);
+    ui::Bind(close, popup, &PopupChallenges::Hide);
+    ui::BindBackTo(f.popup, close);
     return popup;
 }
 

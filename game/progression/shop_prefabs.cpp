@@ -144,6 +144,8 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     Object* equipped = Mark(card, "EquipIcon", i18n::Tr("shop.worn"), kCardButton);
     AtBottom(equipped, 12.0f);
     slot->EquipIcon = equipped;
+    // The keys and a pad start on the first card with something to do.
+    for (Object* o : {buy, ads, equip}) ui::MainButton(o);
     for (Object* o : {buy, ads, equip, equipped}) o->SetActive(false);
     return slot;
 }
@@ -154,7 +156,9 @@ PopupSkin* ShopPrefabs::Skins(Object* canvas) {
     layout::Frame f = layout::MakeFrame(canvas, "PopupSkin", {1760.0f, 900.0f}, i18n::Tr("shop.skins"));
     auto* popup = f.root->AddBehaviour<PopupSkin>();
     popup->PopupBase = f.popup;
-    Bind(layout::CloseButton(f.window), popup, &PopupSkin::Hide);
+    Object* close = layout::CloseButton(f.window);
+    Bind(close, popup, &PopupSkin::Hide);
+    ui::BindBackTo(f.popup, close);
 
     // Two rows of cards sliding sideways; the previews of every card are drawn together.
     Object* list = S::Node(f.window, "List");
@@ -183,7 +187,9 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
     layout::Frame f = layout::MakeFrame(canvas, "PopupAnimal", {1100.0f, 860.0f}, i18n::Tr("shop.pets"));
     auto* popup = f.root->AddBehaviour<PopupAnimal>();
     popup->PopupBase = f.popup;
-    Bind(layout::CloseButton(f.window), popup, &PopupAnimal::Hide);
+    Object* close = layout::CloseButton(f.window);
+    Bind(close, popup, &PopupAnimal::Hide);
+    ui::BindBackTo(f.popup, close);
     Object* stage = S::Node(f.window, "Stage");
     S::Rect(stage).Stretch().Size({-48.0f, -160.0f}).At({0.0f, -68.0f});
     stage->AddBehaviour<engine::ui::ModelBatch>();
@@ -208,6 +214,7 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
         Object* equip = S::Button(panel, "OnClickEquip", i18n::Tr("shop.equip"), S::kBlue, button);
         slot->ButtonEquip = equip;
         Bind(equip, slot, &AnimalSlot::OnClickEquip);
+        for (Object* o : {buy, claim, equip}) ui::MainButton(o);
         Object* equipped = Mark(panel, "PanelEquip", i18n::Tr("shop.with_you"), button);
         slot->PanelEquip = equipped;
         for (Object* o : {buy, claim, equip, equipped}) {
@@ -303,6 +310,7 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
     Object* noThanks = NoThanks(f.window, 16.0f);
     popup->ButtonNoThanks = noThanks;
     Bind(noThanks, popup, &PopupSkinClaim::Hide);
+    ui::BindBackTo(f.popup, noThanks);
     return popup;
 }
 
@@ -340,6 +348,7 @@ PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
     Object* noThanks = NoThanks(f.window, 24.0f);
     popup->ButtonNoThanks = noThanks;
     Bind(noThanks, popup, &PopupSkinWatchs::Hide);
+    ui::BindBackTo(f.popup, noThanks);
     return popup;
 }
 

@@ -137,8 +137,8 @@ bool SoundManager::IsSoundOn() {
     return SoundSettings::Sound();
 }
 
-void SoundManager::PlayVibration() {
-    if (IsVibrationOn()) engine::platform::Vibrate();
+void SoundManager::PlayVibration(int milliseconds) {
+    if (IsVibrationOn()) engine::platform::Vibrate(milliseconds);
 }
 
 void SoundManager::VibrationOn() {

@@ -47,7 +47,7 @@ class SoundManager : public engine::scene::Behaviour {
     void SoundOff();
     static bool IsSoundOn();
 
-    void PlayVibration();
+    void PlayVibration(int milliseconds = 80);
     void VibrationOn();
     void VibrationOff();
     static bool IsVibrationOn();

@@ -81,4 +81,8 @@ void SoundUtils::Star(int index) {
     if (index >= 0 && index < 3) Effect(kStars[index]);
 }
 
+void SoundUtils::Rumble(int milliseconds) {
+    if (SoundManager* m = SoundManager::Instance()) m->PlayVibration(milliseconds);
+}
+
 }  // namespace game::sound

@@ -26,6 +26,10 @@ class SoundUtils {
     static void Shoot();
     // The win screen's star `index` (0, 1 or 2) lighting up.
     static void Star(int index);
+    // A pad's rumble (a phone's buzz) of that length, when the player allowed it.
+    static void Rumble(int milliseconds);
+    // How long the game rumbles for what.
+    static constexpr int kRumbleDeath = 250, kRumbleLanding = 110, kRumbleFinish = 400;
 
     static constexpr float kFootStepVolume = 0.3f;
 };

@@ -29,6 +29,26 @@ void BindBack(PopupBase* popup, T* target, Method method) {
     };
 }
 
+// Points the back key at the popup's way out, a button of it (close, no thanks): the key
+// presses the button as a tap would while it can be pressed (a way out that shows only after
+// a while counts from then), and until then the popup refuses the key visibly.
+inline void BindBackTo(PopupBase* popup, engine::scene::Object* button) {
+    const engine::scene::Handle<PopupBase> p(popup);
+    const engine::scene::Handle<engine::ui::Button> b(button->GetBehaviour<engine::ui::Button>());
+    popup->OnBack = [p, b] {
+        if (b && b->CanPress())
+            b->Tap();
+        else if (p)
+            p->Refuse();
+    };
+}
+
+// Declares the screen's main button, where focus lands when the screen comes up.
+inline engine::scene::Object* MainButton(engine::scene::Object* button) {
+    button->GetBehaviour<engine::ui::Button>()->mainButton = true;
+    return button;
+}
+
 // Any other reaction; it guards the objects it reaches itself.
 inline void Bind(engine::scene::Object* button, std::function<void()> onClick) {
     button->GetBehaviour<engine::ui::Button>()->onClick = std::move(onClick);

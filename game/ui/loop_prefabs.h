@@ -11,6 +11,7 @@ class PopupPause;
 class PopupRate;
 class PopupReborn;
 class PopupRewardStart;
+class PopupKeys;
 class PopupSettings;
 class PopupWin;
 class UI_ButtonStart;
@@ -27,7 +28,9 @@ class LoopPrefabs {
     static PopupPause* Pause(engine::scene::Object* canvas);
     static PopupRewardStart* RewardStart(engine::scene::Object* canvas);
     // `isCallback`: the course's settings, whose changes reach the running course.
+    // With its KEYS screen (Keys) beside it.
     static PopupSettings* Settings(engine::scene::Object* canvas, bool isCallback);
+    static PopupKeys* Keys(engine::scene::Object* canvas);
     static PopupRate* Rate(engine::scene::Object* canvas);
     static UI_ButtonStart* ButtonStart(engine::scene::Object* parent);
 

@@ -1,12 +1,15 @@
 #include "game/ui/popup_base.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/frame/zarn_save.h"
+#include "game/sound/sound_utils.h"
 
 namespace game::ui {
 
@@ -123,17 +126,20 @@ void PopupBase::Show() {
         SetIsShow(true);
         return;
     }
+    // Reduced motion: the window grows in without overshooting.
+    const tw::Ease show =
+        frame::ZarnSave::IsReducedMotion() && CurveShow == tw::Ease::OutBack ? tw::Ease::OutQuad : CurveShow;
     switch (TweenType) {
         case PopupTweenType::Scale:
             panel->transform().SetLocalScale(Stats.From);
             panel->SetActive(true);
-            tw::Scale(*panel, Stats.To, Time).SetEase(CurveShow).SetUnscaled();
+            tw::Scale(*panel, Stats.To, Time).SetEase(show).SetUnscaled();
             FadeStep(CurveHide);
             break;
         case PopupTweenType::Position:
             panel->transform().SetLocalPosition(Stats.From);
             panel->SetActive(true);
-            tw::LocalMove(*panel, Stats.To, Time).SetEase(CurveShow).SetUnscaled();
+            tw::LocalMove(*panel, Stats.To, Time).SetEase(show).SetUnscaled();
             FadeStep(CurveHide);
             break;
         case PopupTweenType::Static:
@@ -184,6 +190,35 @@ void PopupBase::Exit() {
     SetIsShow(false);
     if (Object* fade = Fade.Get()) fade->SetActive(false);
     if (Object* panel = PanelMain.Get()) panel->SetActive(false);
+}
+
+void PopupBase::Refuse() {
+    ++_refusals;
+    Object* panel = PanelMain.Get();
+    // A window that slides in owns its position, and reduced motion wants none: it clicks.
+    if (!panel || TweenType == PopupTweenType::Position || frame::ZarnSave::IsReducedMotion()) {
+        sound::SoundUtils::Click();
+        return;
+    }
+    if (_shaking) return;
+    _shaking = true;
+    // A damped side-to-side shake about where the window rests, on real time like the show.
+    const glm::vec3 rest = panel->transform().localPosition();
+    ObjectHandle h(panel);
+    Handle<PopupBase> self(this);
+    tw::Value(0.0f, 1.0f, 0.3f,
+              [h, rest](float k) {
+                  if (!h) return;
+                  constexpr float kAmplitude = 24.0f, kSwings = 3.0f;
+                  const float x = kAmplitude * (1.0f - k) * std::sin(k * kSwings * 2.0f * 3.14159265f);
+                  h->transform().SetLocalPosition(rest + glm::vec3(x, 0.0f, 0.0f));
+              })
+        .SetUnscaled()
+        .SetTarget(panel)
+        .OnComplete([h, rest, self] {
+            if (h) h->transform().SetLocalPosition(rest);
+            if (self) self->_shaking = false;
+        });
 }
 
 namespace {

@@ -44,6 +44,11 @@ class PopupBase : public frame::MonoBase {
     void Hide();
     // Closes at once, without a tween.
     void Exit();
+    // Shows that the back key was heard but the popup has no way out yet: a short shake of
+    // the window (a click, with reduced motion). A second refusal during a shake is ignored.
+    void Refuse();
+    // How many times Refuse shook or clicked (tests, the dump).
+    int refusals() const { return _refusals; }
     // True for the first button flow that asks in this showing, false for every later one:
     // two quick taps (or a tap on a rival button) must not run a popup's outcome twice.
     bool TakeFlow();
@@ -72,6 +77,8 @@ class PopupBase : public frame::MonoBase {
     void TweenAlpha(engine::scene::Object& target, float to, engine::tween::Ease ease, bool deactivateAtEnd);
     bool _isShow = false;
     bool _flowTaken = false;
+    bool _shaking = false;
+    int _refusals = 0;
     std::uint64_t _showOrder = 0;
     std::uint64_t _madeOrder;
 };

@@ -51,7 +51,7 @@ PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
     S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({900.0f, S::kButtonSize.y}).At({0.0f, 56.0f});
     row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 60.0f;
     Object* no = S::Button(row, "OnClickNo", i18n::Tr("common.no"), S::kRed);
-    Object* yes = S::Button(row, "OnClickYes", i18n::Tr("common.yes"), S::kGreen);
+    Object* yes = MainButton(S::Button(row, "OnClickYes", i18n::Tr("common.yes"), S::kGreen));
     confirm->ButtonNo = no;
     confirm->ButtonYes = yes;
     confirm->TxtNo = Caption(no);

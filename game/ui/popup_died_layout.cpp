@@ -31,6 +31,8 @@ PopupDied* LoopPrefabs::Died(Object* canvas) {
     Bind(menu, died, &PopupDied::OnClickMenu);
     Bind(skip, died, &PopupDied::OnClickPassThisLevel);
     Bind(respawn, died, &PopupDied::OnClickReSpawn);
+    // A question, not a window to close: the back key is refused until it is answered.
+    MainButton(respawn);
     return died;
 }
 

@@ -41,6 +41,7 @@ PopupPause* LoopPrefabs::Pause(Object* canvas) {
             IconCaptionButton(f.window, e.name, e.caption, e.icon, e.color, {560.0f, S::kButtonSize.y});
         S::Rect(b).At({0.0f, y});
         Bind(b, pause, e.op);
+        if (e.op == &PopupPause::OnClickResume) MainButton(b);
         y -= 160.0f;
     }
     Object* close = CloseButton(f.window);

@@ -51,6 +51,9 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     reborn->ButtonAddMoreHearts = refill;
     Bind(no, reborn, &PopupReborn::OnClickNoThank);
     Bind(refill, reborn, &PopupReborn::OnClickAddMoreHearts);
+    // Until NO, THANKS shows, the countdown has no way out: the back key is refused.
+    BindBackTo(f.popup, no);
+    MainButton(refill);
     return reborn;
 }
 

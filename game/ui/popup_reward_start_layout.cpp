@@ -30,7 +30,7 @@ PopupRewardStart* LoopPrefabs::RewardStart(Object* canvas) {
     S::Rect(text).Stretch().Size({-130.0f, -10.0f}).At({50.0f, 0.0f});
     gift->TxtGold = S::AddText(text, "0", S::kHeading, S::kGold);
     Object* row = ButtonRow(f.window);
-    Object* claim = S::Button(row, "OnClickClaim", i18n::Tr("common.claim"), S::kGreen);
+    Object* claim = MainButton(S::Button(row, "OnClickClaim", i18n::Tr("common.claim"), S::kGreen));
     Bind(claim, gift, &PopupRewardStart::OnClickClaim);
     Bind(CloseButton(f.window), gift, &PopupRewardStart::Hide);
     BindBack(f.popup, gift, &PopupRewardStart::Hide);

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
+#include "game/ui/popup_keys.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/setting_camera_view.h"
 #include "game/ui/setting_control.h"
@@ -62,19 +63,28 @@ Object* SettingRow(Object* list, const std::string& name, const std::string& lab
     return row;
 }
 
+constexpr glm::vec4 kSwitchOn{0.12f, 0.48f, 0.16f, 1.0f};
+constexpr glm::vec4 kSwitchOff{0.80f, 0.80f, 0.82f, 1.0f};
+
 template <class T>
 T* Switch(Object* row) {
     Object* track = S::Node(row, "OnClick");
     S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({220.0f, 92.0f}).At({-110.0f, 0.0f});
-    S::AddImage(track, "round", glm::vec4(0.80f, 0.76f, 0.70f, 1.0f), engine::ui::Image::Type::Sliced);
+    engine::ui::Image* face = S::AddImage(track, "round", kSwitchOff, engine::ui::Image::Type::Sliced);
     track->AddBehaviour<engine::ui::Button>();
     auto* widget = track->AddBehaviour<T>();
+    // On and off read at a glance: a dark green track with its knob right and a white word
+    // against a light grey one with its knob left and a dark word (4.5:1 and more for each word;
+    // the two tracks apart in lightness too, not in hue alone).
+    widget->Track = face;
+    widget->ColorOn = kSwitchOn;
+    widget->ColorOff = kSwitchOff;
     Object* on = S::Node(track, "TxtOn");
-    S::Rect(on).Size({110.0f, 80.0f}).At({-50.0f, 0.0f});
-    S::AddText(on, i18n::Tr("settings.on"), S::kSmall + 4.0f, S::kGreen, false);
+    S::Rect(on).Size({120.0f, 80.0f}).At({-46.0f, 0.0f});
+    S::AddText(on, i18n::Tr("settings.on"), S::kBody, S::kWhite, false);
     Object* off = S::Node(track, "TxtOff");
-    S::Rect(off).Size({110.0f, 80.0f}).At({50.0f, 0.0f});
-    S::AddText(off, i18n::Tr("settings.off"), S::kSmall + 4.0f, glm::vec4(0.45f, 0.42f, 0.40f, 1.0f), false);
+    S::Rect(off).Size({120.0f, 80.0f}).At({46.0f, 0.0f});
+    S::AddText(off, i18n::Tr("settings.off"), S::kBody, S::kInk, false);
     Object* knob = S::Node(track, "SwitchIcon");
     S::Rect(knob).Size({80.0f, 80.0f});
     S::AddImage(knob, "circle", S::kWhite)->raycastTarget = false;
@@ -114,16 +124,16 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -175.0f});
     Object* box = S::Node(config, kJoyStickCheckBox);
     S::Rect(box).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({72.0f, 72.0f}).At({-110.0f, 0.0f});
-    S::AddImage(box, "round", S::kWhite, engine::ui::Image::Type::Sliced);
+    // The empty box in the switches' off grey: white would melt into the paper.
+    S::AddImage(box, "round", kSwitchOff, engine::ui::Image::Type::Sliced);
     box->AddBehaviour<engine::ui::Button>();
     Object* tick = S::Node(box, kJoyStickTick);
     S::Rect(tick).Size({64.0f, 64.0f});
     S::AddImage(tick, "icon_check", S::kGreen)->raycastTarget = false;
     tick->SetActive(false);
     Object* boxLabel = S::Node(config, "Label");
-    S::Rect(boxLabel).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 70.0f}).At({-200.0f, 0.0f});
-    auto* boxText =
-        S::AddText(boxLabel, i18n::Tr("settings.joystick_follows"), S::kSmall + 4.0f, S::kInk, false);
+    S::Rect(boxLabel).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({760.0f, 70.0f}).At({-200.0f, 0.0f});
+    auto* boxText = S::AddText(boxLabel, i18n::Tr("settings.joystick_follows"), S::kBody, S::kInk, false);
     boxText->alignment = engine::ui::TextAnchor::MiddleRight;
     config->SetActive(false);
     control->JoyStickConfig = config;
@@ -152,7 +162,9 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     sensitive->Slider = slider;
     Object* sensText = S::Node(sensRow, "TxtSensitive");
     S::Rect(sensText).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({90.0f, 80.0f}).At({0.0f, 0.0f});
-    sensitive->TxtSensitive = S::AddText(sensText, "5", S::kHeading, S::kBlue, false);
+    // A deeper blue than the fill's, so the figure reads on the paper (4.5:1 and more).
+    sensitive->TxtSensitive =
+        S::AddText(sensText, "5", S::kHeading, glm::vec4(0.10f, 0.36f, 0.75f, 1.0f), false);
 
     // The rows close together, so that the run clock's and the language's fit too.
     auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", i18n::Tr("settings.music"), -340.0f));
@@ -178,6 +190,15 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     }
     Bind(CloseButton(f.window), settings, &PopupSettings::Hide);
     BindBack(f.popup, settings, &PopupSettings::Hide);
+
+    // The player's own keys and pad buttons, on a screen of their own over the settings.
+    const engine::scene::Handle<PopupKeys> keys(Keys(canvas));
+    // Under CONTROLS, left of where the joystick's option shows.
+    Object* keysButton = S::Button(list, "OnClickKeys", "KEYS", S::kBlue, {260.0f, 84.0f});
+    S::Rect(keysButton).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({0.0f, -203.0f});
+    Bind(keysButton, [keys] {
+        if (PopupKeys* k = keys.Get()) k->Show();
+    });
     return settings;
 }
 

@@ -62,6 +62,7 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
     Bind(menu, win, &PopupWin::OnClickMenu);
     Bind(x3, win, &PopupWin::OnClickX3Gold);
     Bind(next, win, &PopupWin::OnClickNext);
+    MainButton(next);
 
     win->EffectList = {Burst(f.window, "Effect_0", {-470.0f, 330.0f}, S::kWhite),
                        Burst(f.window, "Effect_1", {470.0f, 330.0f}, S::kWhite),

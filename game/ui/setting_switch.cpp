@@ -9,6 +9,7 @@ void SettingSwitch::Place(bool on) {
     if (TxtOff) TxtOff->SetActive(false);
     // The knob jumps; there is no tween.
     if (SwitchIcon) SwitchIcon->transform().SetLocalPosition(on ? PositionOn : PositionOff);
+    if (engine::ui::Image* track = Track.Get()) track->color = on ? ColorOn : ColorOff;
     if (on && TxtOn) TxtOn->SetActive(true);
     if (!on && TxtOff) TxtOff->SetActive(true);
 }

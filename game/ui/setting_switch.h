@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/handle.h"
+#include "engine/ui/image.h"
 #include "game/ui/setting_base.h"
 
 namespace game::ui {
@@ -15,6 +16,10 @@ class SettingSwitch : public SettingBase {
     glm::vec3 PositionOff{0.0f};
     engine::scene::ObjectHandle TxtOn;
     engine::scene::ObjectHandle TxtOff;
+    // The track, coloured by the state (empty: it keeps its colour).
+    engine::scene::Handle<engine::ui::Image> Track;
+    glm::vec4 ColorOn{1.0f};
+    glm::vec4 ColorOff{1.0f};
 
     void Show() override;
     void OnClick();

@@ -6,6 +6,9 @@
 namespace engine::input {
 class Input;
 }
+namespace engine::scene {
+class Object;
+}
 
 namespace game::ui {
 
@@ -16,7 +19,11 @@ namespace game::ui {
 class UI_BackKey : public frame::MonoBase {
   public:
     std::function<void()> WhenNoPopup;  // back with no popup up
-    std::function<void()> OnStart;      // a pad's Start with no popup up
+    std::function<void()> OnStart;      // the pause key (a pad's Start) with no popup up
+    std::function<void()> OnView;       // the view key with no popup up
+    // A full-screen layer above every popup (an ad) while it is up, or null: the back key
+    // presses its close button once it can be pressed and never reaches what lies under it.
+    std::function<engine::scene::Object*()> OverlayUp;
 
     void Update() override;
 

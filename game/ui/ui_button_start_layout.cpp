@@ -1,3 +1,4 @@
+#include "game/ui/button_binding.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/ui_button_start.h"
 
@@ -18,6 +19,7 @@ using S = UiStyle;
 UI_ButtonStart* LoopPrefabs::ButtonStart(Object* parent) {
     Object* b = IconCaptionButton(parent, "UI_ButtonStart", i18n::Tr("common.level"), "icon_play", S::kGreen,
                                   {560.0f, 170.0f});
+    MainButton(b);
     auto* start = b->AddBehaviour<UI_ButtonStart>();
     engine::ui::Text* caption = Caption(b);
     caption->fontSize = S::kTitle;

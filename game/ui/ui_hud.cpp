@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/i18n/localization.h"
 
@@ -9,10 +10,13 @@ namespace game::ui {
 
 void UI_Hud::Awake() {
     MonoBase::Awake();
-    // The boss course shows the stored current course number too.
+    // The boss course keeps the stored current course number for what reads it, but its
+    // heading names the boss course: "LEVEL 1" there would tell the player they are elsewhere.
     _level = frame::GameModels::GetCurrentLevel();
+    const bool boss = frame::GameManager::GameType == frame::GameEnum::GameType::ElderDragon;
     if (engine::ui::Text* t = TxtLevel.Get())
-        t->text = i18n::TrFormat("common.level_n", {{"level", std::to_string(_level)}});
+        t->text = boss ? i18n::Tr(kBossHeading)
+                       : i18n::TrFormat("common.level_n", {{"level", std::to_string(_level)}});
 }
 
 void UI_Hud::OnClickPause() {

@@ -9,6 +9,8 @@ namespace game::ui {
 // The course number and the pause button of a course.
 class UI_Hud : public frame::SingletonGame<UI_Hud> {
   public:
+    // The heading of the boss course, which has no number of its own.
+    static constexpr const char* kBossHeading = "elder.gate";
     engine::scene::Handle<engine::ui::Text> TxtLevel;
 
     void Awake() override;

@@ -92,4 +92,11 @@ Object* UiStyle::Pill(Object* parent, const std::string& name, glm::vec2 size) {
     return o;
 }
 
+Object* UiStyle::LightPill(Object* parent, const std::string& name, glm::vec2 size) {
+    Object* o = Node(parent, name);
+    Rect(o).Size(size);
+    AddImage(o, "round", kPaper, engine::ui::Image::Type::Sliced)->raycastTarget = false;
+    return o;
+}
+
 }  // namespace game::ui

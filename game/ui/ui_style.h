@@ -29,8 +29,10 @@ struct UiStyle {
     static constexpr glm::vec4 kBlue{0.247f, 0.651f, 0.961f, 1.0f};    // neutral buttons
     static constexpr glm::vec4 kGold{1.0f, 0.824f, 0.247f, 1.0f};      // money figures
     static constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr glm::vec4 kBackdrop{0.035f, 0.055f, 0.11f, 1.0f};   // dims the game behind popups
-    static constexpr glm::vec4 kHudPill{0.078f, 0.106f, 0.184f, 0.62f};  // HUD counters over the sky
+    static constexpr glm::vec4 kBackdrop{0.035f, 0.055f, 0.11f, 1.0f};  // dims the game behind popups
+    // HUD counters over the sky; opaque enough that white and light text on it read at 4.5:1
+    // over the brightest sky.
+    static constexpr glm::vec4 kHudPill{0.078f, 0.106f, 0.184f, 0.82f};
 
     // Type scale, in canvas units (reference 1920x1080). Nothing on screen goes below kSmall.
     static constexpr float kTitle = 64.0f;
@@ -72,6 +74,10 @@ struct UiStyle {
     // A dark translucent pill for HUD counters.
     static engine::scene::Object* Pill(engine::scene::Object* parent, const std::string& name,
                                        glm::vec2 size);
+    // A counter whose figures keep the markup's plain colours ("green" is dark): the paper's face,
+    // on which those and the ink read at 4.5:1 whatever the sky does behind.
+    static engine::scene::Object* LightPill(engine::scene::Object* parent, const std::string& name,
+                                            glm::vec2 size);
 };
 
 }  // namespace game::ui

@@ -32,6 +32,31 @@ print("ok   autoplay reaches the finish of course 1 with", d["hud"]["gold"], "go
 PY
 done
 
+# Autoplay carries on through NEXT: the bot plays the course that follows, with a log line,
+# instead of leaving the sticks held for the next player to walk off the start.
+cat >"$work/next.txt" <<SCRIPT
+wait 4
+tap UI_ButtonStart
+wait 3
+autoplay on
+wait 50
+expect popup PopupWin
+tap PopupWin/OnClickNext
+wait 35
+dump $work/next.json
+SCRIPT
+"$zarn" --headless --ads-off --dev-reset --data-dir "$work/data-next" --drive "$work/next.txt" \
+    >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "autoplay through NEXT: exit $?"; }
+grep -q "\[Autopilot\] - Level_1 is over; now playing Level_2" "$work/out" "$work/err" ||
+    fail "no log line for the next course"
+python3 - "$work/next.json" <<'PY' || exit 1
+import json, sys
+d = json.load(open(sys.argv[1]))
+if d["hud"]["level"] != 2 or d["player"]["dead"] or d["hud"]["hearts"] != 10 or d["hud"]["gold"] < 50:
+    sys.exit(f"FAIL course 2 is not played by the bot: {d['hud']}, dead {d['player']['dead']}")
+print("ok   autoplay plays the next course after NEXT, with", d["hud"]["gold"], "gold so far")
+PY
+
 # A fight course: the bot finds every TNT block, leads the enemies into the safe zone and the
 # win comes: first the offer of ad skins (its no-thanks shows after 2 s), then the win popup.
 cat >"$work/fight.txt" <<SCRIPT

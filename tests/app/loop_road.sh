@@ -119,7 +119,8 @@ dump $work/resumed.json
 SCRIPT
 run "settings in the pause popup reach the course" "${game[@]}" --data-dir "$work/settings" --drive "$work/settings.txt"
 check "$work/before.json" 'd["player"]["view"] == "ThirdPerson" and d["controls"] == {"dpad": True, "joystick": False}'
-check "$work/changed.json" 'd["player"]["view"] == "FirstPerson" and d["controls"]["joystick"] and not d["controls"]["dpad"]'
+# Under the popups the controls are not on screen; the joystick shows once the course is back.
+check "$work/changed.json" 'd["player"]["view"] == "FirstPerson" and d["controls"] == {"dpad": False, "joystick": False}'
 check "$work/changed.json" 'd["prefs"]["setting_camera"] == 1 and d["prefs"]["setting_control"] == 1'
 check "$work/resumed.json" 'd["popups"] == [] and d["controls"] == {"dpad": False, "joystick": True}'
 

@@ -29,4 +29,25 @@ TEST(ThemeSkiesTest, EveryThemeHasItsOwnSharedLook) {
     }
 }
 
+// The other time of day of each theme is darker than a day and lighter than a night, and
+// never the course's own look.
+TEST(ThemeSkiesTest, EveryThemeHasAnOtherTimeOfDay) {
+    auto light = [](const engine::render::SkyLook& s) { return s.zenith.x + s.zenith.y + s.zenith.z; };
+    for (std::string_view theme : content::courses::kThemes) {
+        const Sky base = theme == "night" || theme == "dark" ? Sky::Night
+                         : theme == "magma"                  ? Sky::Lava
+                                                             : Sky::Sunrise;
+        const auto own = ThemeSky(theme, base);
+        const auto other = content::courses::ThemeOtherSky(theme, base);
+        EXPECT_EQ(other, content::courses::ThemeOtherSky(theme, base)) << theme;
+        if (base == Sky::Night) {
+            EXPECT_GT(light(*other), light(*own)) << theme;
+            EXPECT_EQ(other->stars, 0.0f) << theme;
+        } else {
+            EXPECT_LT(light(*other), light(*own)) << theme;
+            EXPECT_GT(other->stars, 0.0f) << theme;
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/courses/test_course.h"
+#include "engine/input/input.h"
 #include "engine/kit/character.h"
 #include "engine/kit/movement_envelope.h"
 #include "engine/kit/orbit_camera.h"
@@ -159,6 +161,45 @@ TEST_F(KitTest, WalksUpAndDownTheStaircaseOnFoot) {
     EXPECT_LT(airborneSteps, 10);
 }
 
+// The assists: sprint toggled by a press lasts until the player stops; a longer grace after
+// an edge.
+TEST_F(KitTest, ToggledSprintLastsUntilThePlayerStopsAndALongerGraceJumpsLate) {
+    engine::input::Input& in = engine().input();
+    const engine::input::Key shift = engine::input::Input::KeyNamed("Left Shift");
+    character_->sprintToggle = true;
+    Place(course_.start);
+    move_ = MoveInput{{0, 1}, false, false};
+    in.SetKey(shift, true);
+    Frames(1);
+    in.SetKey(shift, false);
+    Run(0.5);
+    EXPECT_NEAR(glm::length(character_->velocity()), character_->sprintSpeed, 0.1f);  // shift let go
+    move_ = {};
+    Frames(5);
+    move_ = MoveInput{{0, 1}, false, false};
+    Run(0.5);
+    EXPECT_NEAR(glm::length(character_->velocity()), character_->walkSpeed, 0.1f);  // stopping ended it
+
+    // Off an edge, the jump asked 0.15 s after the feet left it: too late by the kit's own
+    // grace, in time with the longer one.
+    for (const float grace : {env::kCoyoteTime, 0.22f}) {
+        SCOPED_TRACE(grace);
+        character_->coyoteTime = grace;
+        const auto& gap = course_.gaps[2];
+        Place({gap.laneX, 0, gap.edgeZ - 1.0f});
+        move_ = MoveInput{{0, 1}, false, false};
+        bool jumped = false;
+        engine::core::Connection token = character_->Jumped.Subscribe([&] { jumped = true; });
+        RunUntil(2.0, [&] { return !character_->isGrounded(); });
+        Run(0.15);
+        character_->RequestJump();
+        Frames(3);
+        EXPECT_EQ(jumped, grace > 0.15f);
+        token.Disconnect();
+        move_ = {};
+    }
+}
+
 TEST_F(KitTest, RidesTheRotatingBlockAndTurnsWithIt) {
     const glm::vec3 centre = course_.turntable->transform().position();
     Place({centre.x + 2.0f, 0, centre.z});
@@ -213,6 +254,54 @@ TEST_F(KitTest, OrbitCameraIsPulledInFrontOfABlockBehindThePlayer) {
     world().Destroy(wall);
     Run(2.0);
     EXPECT_NEAR(orbit->currentDistance(), 6.0f, 0.01f);
+}
+
+// A block right behind the head, closer than any camera distance could keep clear of it, and a
+// fall past a wall: the camera is never inside a block, and never draws the inside of the
+// character, whose picture it hides while nearer than its hide distance.
+TEST_F(KitTest, OrbitCameraNeverEndsUpInsideABlockOrTheCharacter) {
+    Place(course_.start);
+    Object* wall = nullptr;
+    Object* picture = world().CreateObject("Picture", player_);
+    auto* drawn = picture->AddBehaviour<engine::scene::Behaviour>();
+    {
+        engine::scene::World::BuildScope scope(world());
+        wall = world().CreateObject("Wall");
+        wall->transform().SetPosition(course_.start + glm::vec3(0, 1.5f, -0.75f));
+        wall->AddBehaviour<engine::physics::BoxCollider>()->size = {6, 6, 1};
+    }
+    Object* cam = world().CreateObject("Cam");
+    auto* orbit = cam->AddBehaviour<engine::kit::OrbitCamera>();
+    orbit->target = character_;
+    orbit->followDistance = 5.0f;
+    orbit->hideWhenClose = drawn;
+    auto check = [&](const char* when) {
+        // Inside a block, that is: the character's own capsule is the hide distance's business.
+        std::vector<Object*> inside;
+        engine().physics().OverlapSphere(cam->transform().position(), 0.15f, engine::physics::kAllLayers,
+                                         inside);
+        std::erase(inside, player_);
+        EXPECT_TRUE(inside.empty()) << when;
+        EXPECT_EQ(drawn->enabled(), orbit->currentDistance() >= orbit->hideDistance) << when;
+    };
+    for (float pitch : {-30.0f, 0.0f, 30.0f}) {
+        character_->SetPitch(pitch);
+        Frames(3);
+        check("against the wall");
+        EXPECT_FALSE(drawn->enabled());
+    }
+    // A fall beside the wall, from well above the start down onto it.
+    character_->SetPitch(20.0f);
+    Place(course_.start + glm::vec3(0.0f, 12.0f, 0.0f));
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        check("falling");
+    }
+    world().Destroy(wall);
+    Place(course_.start);
+    character_->SetPitch(0.0f);
+    Run(2.0);
+    EXPECT_TRUE(drawn->enabled());
 }
 
 }  // namespace

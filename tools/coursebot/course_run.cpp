@@ -28,6 +28,7 @@
 #include "game/level/level_events.h"
 #include "game/modes/elder_dragon.h"
 #include "game/modes/enemy_fight.h"
+#include "game/ui/ui_prefabs.h"
 
 namespace tools::coursebot {
 
@@ -48,10 +49,15 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     result.name = name;
     engine::core::Random::Seed(seed);
     engine::platform::Engine engine;
+    // What the course's items reach for in the game scene: the pools with the templates they
+    // spawn (a checkpoint's floating text), and the manager a skin pickup reports to, which
+    // here loads no course of its own (the bot builds it below).
+    game::ui::UiPrefabs::RegisterTemplates();
     engine.world().RegisterScene("CourseBot", [](engine::scene::World& world) {
         for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
             world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
         world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+        world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>()->IsTest = true;
     });
     engine.world().LoadSceneNow("CourseBot");
 

@@ -33,6 +33,25 @@ TEST_F(CameraTest, ScreenRaysAndScreenPointsAgree) {
     EXPECT_GT(glm::dot(top.direction, o->transform().up()), 0.3f);
 }
 
+// A camera framed for 16:9 keeps its horizontal view on a squarer screen: a point at the
+// side of a 16:9 frame stays at the side of a 4:3 one (not cut off), and wider screens keep
+// the vertical view as authored.
+TEST_F(CameraTest, ASquarerScreenSeesTheSameWidthWhenTheCameraAsksForIt) {
+    auto* o = world().CreateObject("cam");
+    auto* cam = o->AddBehaviour<engine::render::Camera>();
+    cam->fieldOfView = 45.0f;
+    const glm::vec3 side = cam->ScreenPointToRay({1280.0f, 360.0f}, {1280.0f, 720.0f}).At(10.0f);
+    const auto across = [&](glm::vec2 viewport) {
+        return cam->WorldToScreenPoint(side, viewport).x / viewport.x;
+    };
+    EXPECT_GT(across({2048.0f, 1536.0f}), 1.1f) << "without it, 4:3 cuts the side off";
+    cam->widestAspect = 16.0f / 9.0f;
+    EXPECT_NEAR(across({2048.0f, 1536.0f}), 1.0f, 1e-3f);
+    EXPECT_NEAR(across({1280.0f, 720.0f}), 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(cam->VerticalFieldOfView(2400.0f / 1080.0f), 45.0f);
+    EXPECT_GT(cam->VerticalFieldOfView(4.0f / 3.0f), 55.0f);
+}
+
 // A cut-scene camera of a higher depth takes the view while it is active, then gives it back.
 TEST_F(CameraTest, TheActiveCameraOfTheHighestDepthIsTheView) {
     using engine::render::Camera;

@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "game/frame/game_context.h"
 #include "game/frame/game_manager.h"
+#include "game/frame/key_bindings.h"
 #include "game/frame/launch_options.h"
 #include "game/frame/timer_utils.h"
 #include "game/frame/zarn_execute.h"
@@ -38,6 +39,7 @@ class FrameTest : public EngineTest {
         game::frame::LaunchOptions::Get() = {};
         engine::scene::Templates::Clear();
         game::progression::PopupSkinWatchs::OfferedThisSession = false;
+        game::frame::KeyBindings::Reload();
     }
     engine::prefs::Store& prefs() { return engine().prefs(); }
 

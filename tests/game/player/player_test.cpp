@@ -78,7 +78,18 @@ TEST_F(PlayerTest, StoredCameraIndexChoosesTheViewAtCreationAndTheButtonAgrees) 
         EXPECT_EQ(player_->Cam(), first ? player_->CamFps.Get() : player_->CamTps.Get());
         EXPECT_EQ(player_->Body(), first ? player_->FirstPersonBody.Get() : player_->ThirdPersonBody.Get());
         EXPECT_EQ(player_->TargetBody(), first ? player_->TargetBodyFps.Get() : player_->TargetBodyTps.Get());
-        EXPECT_EQ(game::player::UI_ButtonCameraDistance::Existing()->Panel->activeSelf(), !first);
+        // The view button stays on screen in both views; in first person it leads back.
+        auto* button = game::player::UI_ButtonCameraDistance::Existing();
+        EXPECT_TRUE(button->Panel->activeSelf());
+        EXPECT_EQ(button->firstPerson(), first);
+        const float distance = button->Cam->followDistance;
+        button->OnClick();
+        EXPECT_EQ(player_->ViewType, GameEnum::ViewType::ThirdPerson);
+        EXPECT_EQ(ZarnSave::GetSettingCameraIndex(), 0);
+        EXPECT_TRUE(button->Panel->activeSelf());
+        EXPECT_FALSE(button->firstPerson());
+        // Coming back from first person keeps the distance; in third person a click changes it.
+        EXPECT_EQ(button->Cam->followDistance == distance, first);
     }
 }
 
@@ -270,6 +281,26 @@ TEST_F(PlayerTest, MouseLookFollowsTheSensitivitySettingToo) {
     EXPECT_FLOAT_EQ(player_->CurrentYaw(), 1.5f);
 }
 
+TEST_F(PlayerTest, TheClickThatCapturesThePointerDoesNotTurnTheView) {
+    Build("keyboard");
+    engine::kit::Character* c = player_->ActiveCharacter();
+    engine::input::Input& in = engine().input();
+    const float before = c->yaw();
+    // A click into the game: the shell captures the pointer, whose cursor jumps to the
+    // window's centre, the jump reported as motion in that frame and the next.
+    in.SetPointerCaptureWanted(true);
+    in.PointerCaptureBegan();
+    for (int frame = 0; frame < 2; ++frame) {
+        in.AddMouseDelta({300.0f, -120.0f});
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(c->yaw(), before);
+    // The player's own mouse movement turns it from then on.
+    in.AddMouseDelta({40.0f, 0.0f});
+    Frames(1);
+    EXPECT_GT(std::abs(c->yaw() - before), 0.1f);
+}
+
 TEST_F(PlayerTest, MovingCallbackEveryInputStepInMobileAndNeverInKeyboard) {
     for (const char* scheme : {"mobile", "keyboard"}) {
         SCOPED_TRACE(scheme);
@@ -373,6 +404,33 @@ TEST_F(PlayerTest, FootstepRhythmKeepsItsTimingsAndRestartsWithItsFirstStep) {
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0], expected(movedAt, 1)[0]);
     EXPECT_TRUE(bob->handTween().IsPlaying());
+}
+
+TEST_F(PlayerTest, FirstPersonStepsAndHandBobStopWithADeathOrAWinWhileTheStickIsHeld) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "fallen");
+        world().LoadSceneNow("Test");
+        ZarnSave::SetCameraView(1);
+        Build("mobile");
+        auto* bob = root_->GetBehaviourInChildren<game::player::Steve_FPS>();
+        ASSERT_NE(bob, nullptr);
+        int steps = 0;
+        bob->FootStepSound = [&] { ++steps; };
+        engine().input().SetLeftStick({0.0f, 1.0f});
+        Run(1.0);
+        ASSERT_GT(steps, 0);
+        ASSERT_TRUE(bob->handTween().IsPlaying());
+        if (won)
+            player_->Finish();
+        else
+            player_->Death();
+        steps = 0;
+        Run(3.0);  // the stick still held
+        engine().input().SetLeftStick({0.0f, 0.0f});
+        EXPECT_EQ(steps, 0);
+        EXPECT_FALSE(bob->handTween().IsPlaying());
+        EXPECT_FALSE(bob->isFootStep());
+    }
 }
 
 TEST_F(PlayerTest, CameraDistanceButtonCyclesAndKeepsTheChoice) {

@@ -11,8 +11,12 @@
 #include "engine/ui/rect_transform.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
+#include "game/frame/launch_options.h"
 #include "game/frame/pool_utils.h"
+#include "game/frame/zarn_save.h"
+#include "game/i18n/localization.h"
 #include "game/ui/ui_collect_effect.h"
+#include "game/ui/ui_control_hints.h"
 #include "game/ui/ui_fade_tutorial_begin.h"
 #include "game/ui/ui_float_text.h"
 #include "game/ui/ui_gold.h"
@@ -35,6 +39,62 @@ class HudTest : public testing_support::UiGameTest {
   protected:
     Object* Canvas() { return gui::UiPrefabs::Canvas(world(), "Canvas", 0); }
 };
+
+// Each control scheme is taught its own controls, and a change of scheme while the teaching is
+// up changes its words: the keys, a pad picked up, the phone's arrows, its joystick.
+TEST_F(HudTest, TeachingSpeaksOfTheControlsInUseAndFollowsAChange) {
+    using Scheme = gui::UI_ControlHints::Scheme;
+    auto& launch = game::frame::LaunchOptions::Get();
+    const std::string kept = launch.controls;
+    Object* root = world().CreateObject("Teaching");
+    auto text = [&](const char* name) {
+        return world().CreateObject(name, root)->AddBehaviour<engine::ui::Text>();
+    };
+    engine::ui::Text* rules = text("Rules");
+    engine::ui::Text* run = text("Tip_0");
+    engine::ui::Text* begin = text("Begin");
+    Object* hand = world().CreateObject("Hand", root);
+    auto* hints = root->AddBehaviour<gui::UI_ControlHints>();
+    hints->RulesText = rules;
+    hints->TipTexts = {run};
+    hints->BeginText = begin;
+    hints->BeginHand = hand;
+    struct Case {
+        const char* controls;
+        bool pad;
+        int control;  // the settings' control: 0 the D-pad, 1 the joystick
+        Scheme scheme;
+        const char* rulesSay;
+        const char* beginSays;
+        bool hand;
+    } cases[] = {
+        {"keyboard", false, 0, Scheme::Keyboard, "W A S D", "W A S D TO MOVE", false},
+        {"keyboard", true, 0, Scheme::Gamepad, "left stick", "LEFT STICK TO MOVE", false},
+        {"mobile", false, 0, Scheme::DPad, "arrows", "ARROWS TO MOVE", true},
+        {"mobile", false, 1, Scheme::Joystick, "Drag on the", "DRAG HERE TO MOVE", true},
+        {"mobile", true, 1, Scheme::Gamepad, "left stick", "LEFT STICK TO MOVE", false},
+        {"bluestack", false, 0, Scheme::Keyboard, "W A S D", "W A S D TO MOVE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.controls) + (c.pad ? " with a pad" : "") + " control " +
+                     std::to_string(c.control));
+        launch.controls = c.controls;
+        game::frame::ZarnSave::SetControl(c.control);
+        engine().input().SetActiveDevice(c.pad ? engine::input::Device::Gamepad
+                                               : engine::input::Device::Touch);
+        hand->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(hints->shown(), c.scheme);
+        EXPECT_NE(rules->text.find(c.rulesSay), std::string::npos) << rules->text;
+        EXPECT_EQ(begin->text, c.beginSays);
+        EXPECT_EQ(run->text, game::i18n::Tr(gui::UI_ControlHints::For(c.scheme).tips[0]));
+        EXPECT_EQ(hand->activeSelf(), c.hand);
+        // Only the touch schemes speak of dragging and tapping.
+        const bool touch = c.scheme == Scheme::DPad || c.scheme == Scheme::Joystick;
+        EXPECT_EQ(rules->text.find("Tap") != std::string::npos, touch) << rules->text;
+    }
+    launch.controls = kept;
+}
 
 TEST_F(HudTest, HeartsAreClampedAndRefilled) {
     gui::UI_Hud* hud;
@@ -77,6 +137,19 @@ TEST_F(HudTest, GoldLevelAndPauseShowWhatTheyAreGiven) {
     auto onPause = hud->PauseClicked.Subscribe([&] { ++paused; });
     EXPECT_EQ(hud->TxtLevel->text, "LEVEL 12");
     EXPECT_EQ(hud->level(), 12);
+    {
+        // The boss course's heading names it, not the stored course.
+        const auto kept = game::frame::GameManager::GameType;
+        game::frame::GameManager::GameType = game::frame::GameEnum::GameType::ElderDragon;
+        gui::UI_Hud* boss;
+        {
+            engine::scene::World::BuildScope scope(world());
+            boss = gui::UiPrefabs::Hud(Canvas());
+        }
+        game::frame::GameManager::GameType = kept;
+        EXPECT_EQ(boss->TxtLevel->text, "ELDER GATE");
+        EXPECT_EQ(boss->level(), 12);
+    }
     auto* gold = gui::UI_Gold::Instance();
     EXPECT_EQ(gold->TxtGold->text, "0");
     gold->UpdateGold(30);

@@ -85,7 +85,7 @@ TEST_P(LoopLayoutTest, EveryWindowAndItsButtonsStayOnScreen) {
         popup->Exit();
         ++windows;
     }
-    EXPECT_EQ(windows, 12);
+    EXPECT_EQ(windows, 13);  // the settings bring their KEYS screen
 }
 
 }  // namespace

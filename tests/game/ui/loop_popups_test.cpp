@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
@@ -337,6 +339,42 @@ TEST_F(DeathTest, TheRebirthCountdownRunsFromSixToZeroAndRestartsTheCourse) {
     EXPECT_TRUE(Has("inter PopupReborn"));
 }
 
+// The countdown has no way out until NO, THANKS shows: the back key shakes the window and
+// changes nothing; from then on the key is that button.
+TEST_F(DeathTest, TheRebirthCountdownRefusesTheBackKeyUntilItsWayOutShows) {
+    auto* reborn = gui::PopupReborn::Instance();
+    reborn->Show();
+    world().CreateObject("UI_BackKey")->AddBehaviour<gui::UI_BackKey>();
+    engine::input::Input& in = engine().input();
+    const engine::input::Key escape = *engine::input::Input::KeyFromName("Escape");
+    auto back = [&] {
+        in.SetKey(escape, true);
+        Frames(1);
+        in.SetKey(escape, false);
+    };
+    Run(0.3);  // the window has grown in
+    engine::scene::Object& window = *reborn->PopupBase->PanelMain;
+    const glm::vec3 rest = window.transform().localPosition();
+    back();
+    Frames(4);
+    EXPECT_EQ(reborn->PopupBase->refusals(), 1);
+    EXPECT_GT(std::abs(window.transform().localPosition().x - rest.x), 1.0f);  // shaking
+    Run(0.5);
+    EXPECT_EQ(window.transform().localPosition(), rest);
+    EXPECT_TRUE(reborn->PopupBase->IsShow());
+    // With reduced motion the refusal is heard, not shaken.
+    game::frame::ZarnSave::SetReducedMotion(true);
+    back();
+    Frames(4);
+    EXPECT_EQ(reborn->PopupBase->refusals(), 2);
+    EXPECT_EQ(window.transform().localPosition(), rest);
+    Run(2.5);
+    ASSERT_TRUE(reborn->ButtonNoThanks->activeSelf());
+    back();
+    Frames(1);  // the popup goes with its scene
+    EXPECT_EQ(Scene(), "LoadingScene");
+}
+
 TEST_F(DeathTest, ARewardedRebirthRefillsTheHeartsAndStopsTheCountdown) {
     auto* hearts = gui::UI_Heart::Instance();
     hearts->UpdateHeart(-10);
@@ -466,10 +504,12 @@ TEST_F(DeathTest, BackClosesTheTopPopupOrPausesAndStartPausesOnlyOverNothing) {
         EXPECT_FALSE(engine().clock().Held());
         EXPECT_EQ(paused, 1);
     }
-    // A death popup is answered, not closed, and no pause stacks over it.
+    // A death popup is answered, not closed: the key is refused visibly, and no pause stacks
+    // over it.
     auto* died = gui::PopupDied::Instance();
     died->Show();
     press(presses[0]);
+    EXPECT_EQ(died->PopupBase->refusals(), 1);
     pause->Show();
     EXPECT_TRUE(died->PopupBase->IsShow());
     EXPECT_FALSE(pause->PopupBase->IsShow());
