@@ -18,6 +18,7 @@
 #include "game/progression/shop_prefabs.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_confirm.h"
+#include "game/ui/ui_control_hints.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
 #include "tests/game/ui/loop_fixture.h"
@@ -121,11 +122,36 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsPlace) {
     checked += ExpectTextsFit(*confirm->PopupBase->PanelMain, fonts.font());
     // Each teaching text and banner shown in turn, over the HUD.
     for (auto* child : hud->transform().children()) child->object().SetActive(true);
-    for (Object* o : {world().Find("UI_Tutorial/Panel")})
-        if (o) o->SetActive(true);
+    // World::Find sees only what is shown; the tutorial's window is hidden until it opens.
+    world().Find("UI_Tutorial")->transform().Find("Panel")->object().SetActive(true);
+    world().Find("UI_FadeTutorialBegin")->transform().Find("Panel")->object().SetActive(true);
     for (int i = 0; i < static_cast<int>(game::ui::UiPrefabs::FirstCourseTips().size()); ++i)
-        if (Object* banner = world().Find("Tutorial_" + std::to_string(i))) banner->SetActive(true);
+        world()
+            .Find("UI_TutorialTrigger")
+            ->transform()
+            .Find("Tutorial_" + std::to_string(i))
+            ->object()
+            .SetActive(true);
     checked += ExpectTextsFit(*hud, fonts.font());
+    // Every control scheme's teaching in the places it is shown.
+    namespace gui = game::ui;
+    using Scheme = gui::UI_ControlHints::Scheme;
+    ui::Text* banner = world().Find("Tutorial_0/Text")->GetBehaviour<ui::Text>();
+    ui::Text* rules = world().Find("UI_Tutorial/Panel/Text")->GetBehaviour<ui::Text>();
+    ui::Text* begin = world().Find("UI_FadeTutorialBegin/Panel/Text")->GetBehaviour<ui::Text>();
+    for (Scheme scheme : {Scheme::Keyboard, Scheme::Gamepad, Scheme::DPad, Scheme::Joystick}) {
+        const auto& teaching = gui::UI_ControlHints::For(scheme);
+        std::vector<std::pair<ui::Text*, std::string>> shown{{rules, teaching.rules},
+                                                             {begin, teaching.begin}};
+        for (const std::string& tip : teaching.tips) shown.emplace_back(banner, tip);
+        for (const auto& [text, key] : shown) {
+            text->text = game::i18n::Tr(key);
+            const auto layout =
+                ui::LayoutText(*text, text->object().GetBehaviour<ui::RectTransform>()->rect(), fonts.font());
+            EXPECT_TRUE(layout.fits) << key << ": " << text->text;
+            EXPECT_GE(layout.fontSize, std::min(text->fontSize, kReadable) - 0.01f) << key;
+        }
+    }
     EXPECT_GT(checked, 80);
 }
 
