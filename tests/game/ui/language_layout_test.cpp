@@ -18,6 +18,7 @@
 #include "game/progression/shop_prefabs.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_confirm.h"
+#include "game/ui/popup_keys.h"
 #include "game/ui/ui_control_hints.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
@@ -87,6 +88,7 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsPlace) {
         gui::LoopPrefabs::RewardStart(c);
         gui::LoopPrefabs::Settings(c, false);
         gui::LoopPrefabs::Rate(c);
+        gui::LoopPrefabs::Keys(c);
         game::progression::ProgressPrefabs::DailyReward(c);
         game::progression::ProgressPrefabs::Map(c);
         game::progression::ProgressPrefabs::Leaderboard(c);
@@ -113,6 +115,20 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsPlace) {
             challenges->Show();
         Run(0.4);
         checked += ExpectTextsFit(*popup->PanelMain, fonts.font());
+        // The keys screen's message line, with each thing it says.
+        if (auto* keys = root->object().GetBehaviour<game::ui::PopupKeys>()) {
+            ui::Text* line = keys->TxtMessage.Get();
+            ASSERT_NE(line, nullptr);
+            for (const auto& [key, text] : Localization::Entries(code)) {
+                const bool said = key.ends_with("_on") || key.ends_with("_off") || key == "keys.reset_done" ||
+                                  key == "keys.nothing_pressed" || key == "keys.reserved" ||
+                                  key == "keys.taken" || key == "keys.press_pad" || key == "keys.now";
+                if (!key.starts_with("keys.") || !said) continue;
+                line->text = game::i18n::TrFormat(
+                    key, {{"key", "Right Shift"}, {"action", game::i18n::Tr("keys.action.backward")}});
+                checked += ExpectTextsFit(line->object(), fonts.font());
+            }
+        }
         popup->Hide();
         Run(0.4);
     }
