@@ -106,6 +106,9 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
         });
         wiring += hub->DiedWithLivesLeft.Subscribe([] { game::ui::PopupDied::Instance()->Show(); });
         wiring += hub->DiedOnLastLife.Subscribe([] { game::ui::PopupReborn::Instance()->Show(); });
+        wiring += hub->Died.Subscribe([] {
+            if (auto* manager = game::frame::GameManager::Existing()) manager->NumberDie += 1;
+        });
     }
     for (auto* player : world.FindObjectsOfType<SteveController>(true))
         wiring += player->AskCovered.Subscribe([](bool& covered) {

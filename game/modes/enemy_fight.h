@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "engine/anim/animator.h"
+#include "engine/core/signal.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/handle.h"
 #include "game/frame/mono_base.h"
@@ -19,7 +18,7 @@ class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
     engine::scene::Handle<player::SphereCast> CastAttack;
     float AttackTime = 1.0f;  // seconds
     int CoinReward = 50;
-    std::function<void()> DeathCallback;
+    engine::core::Signal<> DeathCallback;
 
     static constexpr int kDeathCoins = 6;
     static constexpr double kDieDelay = 0.1;
@@ -27,7 +26,6 @@ class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Death() override;
     void SetSpeed(float speed);
@@ -48,6 +46,7 @@ class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
     double _nextAttack = 0.0;
     bool _isDeath = false;
     engine::scene::Handle<player::SphereCast> _listening;
+    engine::core::Connection _reach;
 };
 
 }  // namespace game::modes

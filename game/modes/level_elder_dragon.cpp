@@ -25,9 +25,9 @@ void LevelElderDragon::Start() {
     const engine::scene::Handle<LevelElderDragon> self(this);
     for (const auto& water : WaterList)
         if (level::Item_Water* w = water.Get())
-            w->WaterCallback = [self] {
+            _counted += w->WaterCallback.Subscribe([self] {
                 if (LevelElderDragon* level = self.Get()) level->OnWater();
-            };
+            });
 }
 
 void LevelElderDragon::OnWater() {

@@ -17,14 +17,14 @@ void LevelFight::Start() {
     engine::scene::Handle<LevelFight> self(this);
     for (const auto& tnt : TntList)
         if (level::Item_Tnt* t = tnt.Get())
-            t->ClaimCallback = [self] {
+            _counted += t->ClaimCallback.Subscribe([self] {
                 if (LevelFight* f = self.Get()) f->OnTnt();
-            };
+            });
     for (const auto& enemy : EnemyList)
         if (EnemyFight* e = enemy.Get())
-            e->DeathCallback = [self] {
+            _counted += e->DeathCallback.Subscribe([self] {
                 if (LevelFight* f = self.Get()) f->OnEnemyDeath();
-            };
+            });
     UI_Tutorial_Fight::Instance()->Show(0);
 }
 
