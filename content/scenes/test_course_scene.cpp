@@ -35,9 +35,9 @@ void BuildTestCourseScene(engine::scene::World& world) {
             };
     auto* hub = world.FindObjectOfType<game::player::PlayerCallback>(true);
     if (hub)
-        AddSceneWiring(world) += hub->PlayerDeathCallback.Subscribe(
-            [h = engine::scene::Handle<game::player::SteveController>(
-                 player->GetBehaviour<game::player::SteveController>())] {
+        AddSceneWiring(world) +=
+            hub->PlayerDeathCallback.Subscribe([h = engine::scene::Handle<game::player::SteveController>(
+                                                    player->GetBehaviour<game::player::SteveController>())] {
                 if (auto* c = h.Get()) engine::routine::Scheduler::Get().Start(*c, RebornSoon());
             });
 }
