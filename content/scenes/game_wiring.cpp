@@ -48,52 +48,6 @@ void Reborn() {
     if (SteveController* p = SteveController::Existing()) p->Reborn();
 }
 
-// The course's items reach the player and the HUD.
-void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
-    wiring += level.PlayerKilled.Subscribe([] {
-        if (auto* p = SteveController::Existing()) p->Death();
-    });
-    wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
-        if (auto* race = game::level::GhostRace::Existing()) race->OnCheckPoint(t);
-    });
-    wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
-        if (auto* p = SteveController::Existing()) p->SetCheckPoint(t.object());
-    });
-    wiring += level.StartPlaced.Subscribe([](engine::scene::Transform& t) {
-        if (auto* p = SteveController::Existing()) p->SetBeginPosition(t.object());
-    });
-    wiring += level.AskPlayerBody.Subscribe([](engine::scene::Transform*& body) {
-        auto* p = SteveController::Existing();
-        engine::scene::Object* o = p ? p->Body() : nullptr;
-        body = o ? &o->transform() : nullptr;
-    });
-    wiring += level.AskPlayerDead.Subscribe([](bool& dead) {
-        const auto* p = SteveController::Existing();
-        dead = p && p->IsDeath();
-    });
-    wiring +=
-        level.GoldCollected.Subscribe([](int gold) { game::ui::UI_Gold::Instance()->UpdateGold(gold); });
-    wiring += level.FloatTextSpawned.Subscribe(
-        [](engine::scene::Object& text, const glm::vec3& at, const std::string& message, float scale) {
-            auto* t = text.GetBehaviour<game::ui::UI_FloatText>();
-            if (!t) return;
-            // Floating texts face the active rig's camera.
-            t->FaceCamera(PlayerCamera());
-            t->Show(at, message, scale);
-        });
-    wiring +=
-        level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
-    // The race records the finish before the win screen stores anything else.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
-    });
-    // A won course takes the controls from the player first, whatever screen comes next.
-    wiring += level.Finished.Subscribe([] {
-        if (auto* p = SteveController::Existing()) p->Finish();
-        game::ui::PopupWin::Instance()->Show();
-    });
-}
-
 // The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
 // on the last life; a keyboard player lets go of the pointer while a popup is up.
 void WirePlayer(engine::scene::World& world, Connections& wiring) {
@@ -139,8 +93,9 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
         WireAds(reborn->Ads, wiring);
     }
     for (auto* rate : world.FindObjectsOfType<game::ui::PopupRate>(true)) {
-        wiring += rate->FiveStarHeld.Subscribe(
-            [](bool on) { game::ads::AdsInterContent::Instance()->IsRate5Star = on; });
+        wiring += rate->FiveStarHeld.Subscribe([](bool on) {
+            if (auto* ads = game::ads::AdsInterContent::Existing()) ads->IsRate5Star = on;
+        });
         wiring += rate->RatedFive.Subscribe(&GameAnalytic::Rate5);
         wiring += rate->RatedLess.Subscribe(&GameAnalytic::RateSmall);
     }
@@ -148,6 +103,60 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
 }
 
 }  // namespace
+
+void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
+    wiring += level.PlayerKilled.Subscribe([] {
+        if (auto* p = SteveController::Existing()) p->Death();
+    });
+    wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
+        if (auto* race = game::level::GhostRace::Existing()) race->OnCheckPoint(t);
+    });
+    wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
+        if (auto* p = SteveController::Existing()) p->SetCheckPoint(t.object());
+    });
+    wiring += level.StartPlaced.Subscribe([](engine::scene::Transform& t) {
+        if (auto* p = SteveController::Existing()) p->SetBeginPosition(t.object());
+    });
+    wiring += level.AskPlayerBody.Subscribe([](engine::scene::Transform*& body) {
+        auto* p = SteveController::Existing();
+        engine::scene::Object* o = p ? p->Body() : nullptr;
+        body = o ? &o->transform() : nullptr;
+    });
+    wiring += level.AskPlayerTarget.Subscribe([](engine::scene::Transform*& target) {
+        auto* p = SteveController::Existing();
+        engine::scene::Object* o = p ? p->TargetBody() : nullptr;
+        target = o ? &o->transform() : nullptr;
+    });
+    wiring += level.SkinClaimed.Subscribe([](int skin) {
+        if (auto* manager = game::frame::GameManager::Existing()) manager->SkinClaimId = skin;
+    });
+    wiring += level.AskPlayerDead.Subscribe([](bool& dead) {
+        const auto* p = SteveController::Existing();
+        dead = p && p->IsDeath();
+    });
+    wiring += level.GoldCollected.Subscribe([](int gold) {
+        if (auto* counter = game::ui::UI_Gold::Existing()) counter->UpdateGold(gold);
+    });
+    wiring += level.FloatTextSpawned.Subscribe(
+        [](engine::scene::Object& text, const glm::vec3& at, const std::string& message, float scale) {
+            auto* t = text.GetBehaviour<game::ui::UI_FloatText>();
+            if (!t) return;
+            // Floating texts face the active rig's camera.
+            t->FaceCamera(PlayerCamera());
+            t->Show(at, message, scale);
+        });
+    wiring +=
+        level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
+    // The race records the finish before the win screen stores anything else.
+    wiring += level.Finished.Subscribe([] {
+        if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
+    });
+    // A won course takes the controls from the player first, whatever screen comes next.
+    wiring += level.Finished.Subscribe([] {
+        if (auto* p = SteveController::Existing()) p->Finish();
+        game::ui::PopupWin::Instance()->Show();
+    });
+}
 
 // The race reads the player's body; the player knows nothing of it.
 void WireGhost(engine::scene::World& world, Connections& wiring) {
@@ -186,7 +195,7 @@ void WireGameScene(engine::scene::World& world) {
             game::sound::SoundUtils::GamePlay();
             GameAnalytic::PlayLevelFunnel();
             GameAnalytic::PlayLevel();
-            game::ads::AdsInterContent::Instance()->ResetCapping();
+            if (auto* ads = game::ads::AdsInterContent::Existing()) ads->ResetCapping();
         });
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
     WirePlayer(world, wiring);

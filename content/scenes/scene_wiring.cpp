@@ -10,9 +10,11 @@
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
 #include "game/ui/ad_requests.h"
+#include "game/ui/popup_confirm.h"
 #include "game/ui/setting_callback.h"
 #include "game/ui/setting_control.h"
 #include "game/ui/ui_heart.h"
+#include "game/ui/ui_panel_gold.h"
 
 namespace content::scenes {
 
@@ -29,7 +31,10 @@ engine::core::Connections& AddSceneWiring(engine::scene::World& world) {
 namespace {
 
 void ShowInter(InterPlacement placement) {
-    game::ads::AdsInterContent* ads = game::ads::AdsInterContent::Instance();
+    // The ads live on the object the splash keeps across loads; a scene entered without it
+    // shows none.
+    game::ads::AdsInterContent* ads = game::ads::AdsInterContent::Existing();
+    if (!ads) return;
     // Outside a course there are no hearts, and the death placements hold back.
     const game::ui::UI_Heart* heart = game::ui::UI_Heart::Existing();
     switch (placement) {
@@ -57,6 +62,12 @@ void ShowInter(InterPlacement placement) {
         case InterPlacement::PopupStartReward:
             ads->Show_PopupStartReward();
             return;
+        case InterPlacement::PopupElderDragon:
+            ads->Show_PopupElderDragon();
+            return;
+        case InterPlacement::ButtonElderDragon:
+            ads->Show_ButtonElderDragon();
+            return;
     }
 }
 
@@ -78,10 +89,19 @@ void ApplyMoveControl() {
 
 }  // namespace
 
+void ShowMoney() {
+    if (auto* panel = game::ui::UI_PanelGold::Existing()) panel->ShowGold();
+}
+
+void ShowMessage(const std::string& text) {
+    if (auto* box = game::ui::PopupConfirm::Existing()) box->Show("MESSAGES", text)->HideNo();
+}
+
 void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring) {
     wiring += ads.Inter.Subscribe(&ShowInter);
     wiring += ads.RewardVideo.Subscribe([](int id, std::function<void(int)> granted) {
-        game::ads::AdsManager::Instance()->ShowRewardVideo(id, std::move(granted));
+        if (auto* manager = game::ads::AdsManager::Existing())
+            manager->ShowRewardVideo(id, std::move(granted));
     });
     wiring += ads.AskShowing.Subscribe([](bool& showing) {
         const auto* manager = game::ads::AdsManager::Existing();

@@ -1,10 +1,15 @@
 #pragma once
+#include <string>
+
 #include "engine/core/signal.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine::scene {
 class World;
 }  // namespace engine::scene
+namespace game::level {
+class LevelEvents;
+}  // namespace game::level
 namespace game::ui {
 struct AdRequests;
 class PopupSettings;
@@ -26,14 +31,24 @@ engine::core::Connections& AddSceneWiring(engine::scene::World& world);
 // A screen's ad requests answered by the ad manager and the interstitial placements; the
 // death popup's placements read the course's hearts.
 void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring);
+// The menu's money panel shows the stored money again after a purchase or a grant.
+void ShowMoney();
+// The confirmation box tells why something cannot be done yet.
+void ShowMessage(const std::string& text);
 // A settings popup's joystick-drag panel, and the settings hub's reports to the player.
 void WireSettings(engine::scene::World& world, engine::core::Connections& wiring);
 
 // The menu's calendar, map, leaderboard and challenges; the course's challenge listeners.
 void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wiring);
 void WireProgressCourse(engine::scene::World& world, engine::core::Connections& wiring);
-// The boss course's dragon and its victory.
+// What the progression screens of either scene ask: the money panel, the notice box, the
+// session's play time.
+void WireProgressScreens(engine::scene::World& world, engine::core::Connections& wiring);
+// The boss course's dragon and its victory; the menu's gate to it.
 void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);
+void WireBossMenu(engine::scene::World& world, engine::core::Connections& wiring);
+// The course's items reach the player, the HUD and the run's counters.
+void WireLevel(game::level::LevelEvents& level, engine::core::Connections& wiring);
 
 void WireMenuScene(engine::scene::World& world);
 void WireGameScene(engine::scene::World& world);

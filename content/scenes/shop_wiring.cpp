@@ -20,6 +20,14 @@ void WireShopMenu(engine::scene::World& world, engine::core::Connections& wiring
     }
     for (auto* skins : world.FindObjectsOfType<PopupSkin>(true)) WireAds(skins->Ads, wiring);
     for (auto* pets : world.FindObjectsOfType<PopupAnimal>(true)) WireAds(pets->Ads, wiring);
+    WireShopMoney(world, wiring);
+}
+
+void WireShopMoney(engine::scene::World& world, engine::core::Connections& wiring) {
+    for (auto* skins : world.FindObjectsOfType<PopupSkin>(true))
+        wiring += skins->MoneyChanged.Subscribe(&ShowMoney);
+    for (auto* pets : world.FindObjectsOfType<PopupAnimal>(true))
+        wiring += pets->MoneyChanged.Subscribe(&ShowMoney);
 }
 
 void WireShopTurns(engine::scene::World& world, engine::core::Connections& wiring) {

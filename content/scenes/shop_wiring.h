@@ -9,6 +9,8 @@ namespace content::scenes {
 
 // The menu's skins and pets buttons open their shops, whose rewarded ads the ad manager answers.
 void WireShopMenu(engine::scene::World& world, engine::core::Connections& wiring);
+// A purchase in either shop shows the money panel's new amount.
+void WireShopMoney(engine::scene::World& world, engine::core::Connections& wiring);
 // The course end: the picked-up skin's claim and the ad skins' offer take the win popup's turn
 // first (WireShopTurns), and ask the ad manager for their rewarded ads.
 void WireShopCourseEnd(engine::scene::World& world, engine::core::Connections& wiring);

@@ -1,11 +1,8 @@
 #include "game/modes/popup_elder_dragon.h"
 
 #include "engine/scene/world.h"
-#include "game/ads/ads_inter_content.h"
 #include "game/frame/constants.h"
-#include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
-#include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::modes {
@@ -14,9 +11,7 @@ void PopupElderDragon::Show() {
     // One victory per course: a second call must not cheer, count an ad or write again.
     if (_isShown) return;
     _isShown = true;
-    // Freezes the run's clock.
-    if (frame::GameManager* manager = frame::GameManager::Existing()) manager->StopAllCoroutines();
-    if (sound::SoundManager* sounds = sound::SoundManager::Instance()) sounds->StopAllMusic();
+    Opened.Raise();
     sound::SoundUtils::Win();
     sound::SoundUtils::Clap();
     if (ui::PopupBase* popup = PopupBase.Get()) popup->Show();
@@ -25,7 +20,7 @@ void PopupElderDragon::Show() {
     // The win popup's celebration: the victory plays its effects the same way.
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
-    ads::AdsInterContent::Instance()->Show_PopupElderDragon();
+    Ads.Inter.Raise(ui::InterPlacement::PopupElderDragon);
     frame::GameModels::PassElderDragon();
 }
 

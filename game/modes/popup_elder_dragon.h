@@ -1,8 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
 
 namespace game::modes {
@@ -24,6 +26,9 @@ class PopupElderDragon : public frame::SingletonGame<PopupElderDragon> {
     void OnClickMenu();
 
     bool isShown() const { return _isShown; }
+
+    ui::AdRequests Ads;
+    engine::core::Signal<> Opened;  // first: the run's clock and the music stop
 
   private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);

@@ -1,10 +1,10 @@
 #include "game/progression/daily_reward_slot.h"
 
 #include "engine/tween/tweener.h"
+#include "game/frame/game_models.h"
 #include "game/frame/string_utils.h"
 #include "game/progression/daily_reward_models.h"
-#include "game/ui/ui_collect_effect.h"
-#include "game/ui/ui_panel_gold.h"
+#include "game/progression/popup_daily_reward.h"
 
 namespace game::progression {
 
@@ -51,8 +51,8 @@ void DailyRewardSlot::OnPointerDown() {
     DailyRewardModels::Claim(_c.Day);
     Config(_c);
     StopPulse();
-    if (ui::UI_CollectEffect* effect = ui::UI_CollectEffect::Existing()) effect->Show();
-    ui::UI_PanelGold::Instance()->UpdateGold(_c.Gold);
+    frame::GameModels::SetMoney(_c.Gold);
+    if (PopupDailyReward* popup = PopupDailyReward::Existing()) popup->RewardClaimed.Raise();
 }
 
 }  // namespace game::progression

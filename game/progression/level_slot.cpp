@@ -7,7 +7,6 @@
 #include "game/frame/game_models.h"
 #include "game/progression/popup_map.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/popup_confirm.h"
 
 namespace game::progression {
 
@@ -53,7 +52,7 @@ void LevelSlot::Bubble() {
 void LevelSlot::OnClick() {
     if (!_isPlay) {
         sound::SoundUtils::Click();
-        ui::PopupConfirm::Instance()->Show("MESSAGES", kLockedMessage)->HideNo();
+        if (PopupMap* map = PopupMap::Existing()) map->LockedChosen.Raise(kLockedMessage);
         return;
     }
     frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;

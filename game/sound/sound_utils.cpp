@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "game/sound/clip_names.h"
 #include "game/sound/sound_manager.h"
+#include "game/sound/sound_settings.h"
 
 namespace game::sound {
 
@@ -75,6 +76,26 @@ void SoundUtils::ChestCollectCoin(float delay) {
 
 void SoundUtils::Shoot() {
     Effect(ClipNames::kShoot);
+}
+
+void SoundUtils::SwitchMusic(bool on) {
+    SoundManager* m = SoundManager::Instance();
+    if (!m)
+        SoundSettings::SetMusic(on);
+    else if (on)
+        m->MusicOn();
+    else
+        m->MusicOff();
+}
+
+void SoundUtils::SwitchSound(bool on) {
+    SoundManager* m = SoundManager::Instance();
+    if (!m)
+        SoundSettings::SetSound(on);
+    else if (on)
+        m->SoundOn();
+    else
+        m->SoundOff();
 }
 
 }  // namespace game::sound

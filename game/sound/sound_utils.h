@@ -25,6 +25,11 @@ class SoundUtils {
     static void ChestCollectCoin(float delay);
     static void Shoot();
 
+    // The settings' switches: the scene's manager turns music or effects on or off at once;
+    // without one only the stored switch changes.
+    static void SwitchMusic(bool on);
+    static void SwitchSound(bool on);
+
     static constexpr float kFootStepVolume = 0.3f;
 };
 

@@ -15,6 +15,8 @@ enum class InterPlacement {
     PopupReborn,
     PopupPause,
     PopupStartReward,
+    PopupElderDragon,
+    ButtonElderDragon,
 };
 
 // The rewarded placements these screens request (the ad manager's identifiers).

@@ -18,7 +18,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
-#include "game/frame/game_manager.h"
 #include "game/frame/pool_utils.h"
 #include "game/frame/tags.h"
 #include "game/level/item_check_point.h"
@@ -82,6 +81,8 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         result.gold += gold;
     });
     wiring += level.Finished.Subscribe([&] { won = true; });
+    // A skin pickup stands on the route: the run takes it on the way.
+    wiring += level.SkinClaimed.Subscribe([&](int skin) { result.skinTaken = skin; });
     std::set<int> tutorials;
     wiring += level.TutorialEntered.Subscribe([&](int id) { tutorials.insert(id); });
 
@@ -179,8 +180,6 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         time += dt;
     }
     result.seconds = time;
-    // A skin pickup stands on the route: the run takes it on the way.
-    if (const auto* manager = game::frame::GameManager::Existing()) result.skinTaken = manager->SkinClaimId;
     result.skinsInCourse = static_cast<int>(info->def->skins.size());
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());

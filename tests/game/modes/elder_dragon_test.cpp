@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/courses/course_templates.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "engine/core/clock.h"
@@ -263,6 +264,7 @@ TEST_F(ElderDragonTest, TheVictoryStoresTheBossOnceAndRecordsNoTimeGoldOrChallen
         hud = &game::ui::UiPrefabs::Hud(canvas)->object();
         modes::ElderDragonPrefabs::Victory(canvas, {hud});
     });
+    content::scenes::WireBoss(world(), wiring);
     GameManager* manager = nullptr;
     // A course to load, or the manager would send the player back to the menu with no clock.
     engine::scene::Templates::Register(GameManager::MapName(),
@@ -329,6 +331,7 @@ TEST_F(ElderDragonTest, TheGateExplainsItselfBelowTheLastCourseOpensAtItAndIsGon
         gate = modes::ElderDragonPrefabs::Gate(canvas);
         game::ui::UiPrefabs::Confirm(canvas);
     });
+    content::scenes::WireBossMenu(world(), wiring);
     gate->OnPointerDown();
     Frames(1);
     auto* notice = game::ui::PopupConfirm::Instance();
