@@ -24,7 +24,10 @@ void WireBoss(engine::scene::World& world, engine::core::Connections& wiring) {
     if (!manager) return;
     wiring += manager->CourseStarted.Subscribe([&wiring] {
         for (auto* dragon : engine::scene::World::Get().FindObjectsOfType<game::modes::ElderDragon>(true))
-            wiring += dragon->Defeated.Subscribe([] { game::modes::PopupElderDragon::Instance()->Show(); });
+            wiring += dragon->Defeated.Subscribe([] {
+                if (auto* popupElderDragon = game::modes::PopupElderDragon::Instance())
+                    popupElderDragon->Show();
+            });
     });
 }
 

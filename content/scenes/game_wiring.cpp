@@ -58,8 +58,12 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
         wiring += hub->AskHeartsLeft.Subscribe([](int& left) {
             if (const auto* heart = game::ui::UI_Heart::Existing()) left = heart->GetTotalHeart();
         });
-        wiring += hub->DiedWithLivesLeft.Subscribe([] { game::ui::PopupDied::Instance()->Show(); });
-        wiring += hub->DiedOnLastLife.Subscribe([] { game::ui::PopupReborn::Instance()->Show(); });
+        wiring += hub->DiedWithLivesLeft.Subscribe([] {
+            if (auto* popupDied = game::ui::PopupDied::Instance()) popupDied->Show();
+        });
+        wiring += hub->DiedOnLastLife.Subscribe([] {
+            if (auto* popupReborn = game::ui::PopupReborn::Instance()) popupReborn->Show();
+        });
         wiring += hub->Died.Subscribe([] {
             if (auto* manager = game::frame::GameManager::Existing()) manager->NumberDie += 1;
         });
@@ -74,7 +78,9 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
 // analytics.
 void WireScreens(engine::scene::World& world, Connections& wiring) {
     for (auto* hud : world.FindObjectsOfType<game::ui::UI_Hud>(true))
-        wiring += hud->PauseClicked.Subscribe([] { game::ui::PopupPause::Instance()->Show(); });
+        wiring += hud->PauseClicked.Subscribe([] {
+            if (auto* popupPause = game::ui::PopupPause::Instance()) popupPause->Show();
+        });
     for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
         wiring += win->Won.Subscribe(&GameAnalytic::WinWithLives);
         WireAds(win->Ads, wiring);
@@ -145,8 +151,9 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
             t->FaceCamera(PlayerCamera());
             t->Show(at, message, scale);
         });
-    wiring +=
-        level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
+    wiring += level.TutorialEntered.Subscribe([](int id) {
+        if (auto* tips = game::ui::UI_TutorialTrigger::Instance()) tips->Show(id);
+    });
     // The race records the finish before the win screen stores anything else.
     wiring += level.Finished.Subscribe([] {
         if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
@@ -154,7 +161,7 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
     // A won course takes the controls from the player first, whatever screen comes next.
     wiring += level.Finished.Subscribe([] {
         if (auto* p = SteveController::Existing()) p->Finish();
-        game::ui::PopupWin::Instance()->Show();
+        if (auto* popupWin = game::ui::PopupWin::Instance()) popupWin->Show();
     });
 }
 

@@ -231,8 +231,9 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // The back button asks before leaving the game.
     world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>()->WhenNoPopup = [] {
-        game::ui::PopupConfirm::Instance()->Show(
-            "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
+        if (auto* box = game::ui::PopupConfirm::Instance())
+            box->Show(
+                "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
     WireMenuScene(world);
 }

@@ -20,7 +20,9 @@ void WireMenuScene(engine::scene::World& world) {
         wiring += menu->Started.Subscribe([] {
             if (auto* ads = AdsInterContent::Existing()) ads->Show_OpenAds();
         });
-        wiring += menu->SettingsClicked.Subscribe([] { game::ui::PopupSettings::Instance()->Show(); });
+        wiring += menu->SettingsClicked.Subscribe([] {
+            if (auto* popupSettings = game::ui::PopupSettings::Instance()) popupSettings->Show();
+        });
     }
     for (auto* start : world.FindObjectsOfType<game::ui::UI_ButtonStart>(true))
         wiring += start->Pressed.Subscribe([] {

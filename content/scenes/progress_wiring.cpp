@@ -43,10 +43,18 @@ void WireProgressScreens(engine::scene::World& world, engine::core::Connections&
 
 void WireProgressMenu(engine::scene::World& world, engine::core::Connections& wiring) {
     if (auto* menu = world.FindObjectOfType<game::frame::MenuManager>(true)) {
-        wiring += menu->MapClicked.Subscribe([] { progress::PopupMap::Instance()->Show(); });
-        wiring += menu->LeaderboardClicked.Subscribe([] { progress::PopupLeaderboard::Instance()->Show(); });
-        wiring += menu->DailyRewardClicked.Subscribe([] { progress::PopupDailyReward::Instance()->Show(); });
-        wiring += menu->ChallengesClicked.Subscribe([] { progress::PopupChallenges::Instance()->Show(); });
+        wiring += menu->MapClicked.Subscribe([] {
+            if (auto* popupMap = progress::PopupMap::Instance()) popupMap->Show();
+        });
+        wiring += menu->LeaderboardClicked.Subscribe([] {
+            if (auto* popupLeaderboard = progress::PopupLeaderboard::Instance()) popupLeaderboard->Show();
+        });
+        wiring += menu->DailyRewardClicked.Subscribe([] {
+            if (auto* popupDailyReward = progress::PopupDailyReward::Instance()) popupDailyReward->Show();
+        });
+        wiring += menu->ChallengesClicked.Subscribe([] {
+            if (auto* popupChallenges = progress::PopupChallenges::Instance()) popupChallenges->Show();
+        });
     }
     for (auto* map : world.FindObjectsOfType<progress::PopupMap>(true))
         wiring += map->CourseChosen.Subscribe([] {

@@ -121,8 +121,10 @@ void WireSettings(engine::scene::World& world, engine::core::Connections& wiring
         });
     }
     for (auto* config : world.FindObjectsOfType<game::player::Setting_JoyStickConfig>(true))
-        wiring +=
-            config->DragChanged.Subscribe([] { game::ui::SettingCallback::Instance()->RaiseControl(); });
+        wiring += config->DragChanged.Subscribe([] {
+            if (auto* settingCallback = game::ui::SettingCallback::Instance())
+                settingCallback->RaiseControl();
+        });
     for (auto* hub : world.FindObjectsOfType<game::ui::SettingCallback>(true)) {
         wiring += hub->SensitivityChanged.Subscribe([](float ratio) {
             if (SteveController* p = SteveController::Existing()) p->UpdateSensitivity(ratio);

@@ -14,7 +14,7 @@ bool MaxLevelAbove1() {
 }  // namespace
 
 void AdsInterContent::Show() {
-    AdsShow::Instance()->ShowInterDirect();
+    if (auto* adsShow = AdsShow::Instance()) adsShow->ShowInterDirect();
 }
 
 void AdsInterContent::Show_ButtonStart() {
@@ -64,7 +64,7 @@ void AdsInterContent::Show_ButtonElderDragon() {
 }
 
 void AdsInterContent::ResetCapping() {
-    AdsCapping::Instance()->ResetCapping();
+    if (auto* adsCapping = AdsCapping::Instance()) adsCapping->ResetCapping();
 }
 
 void AdsInterContent::Show_OpenAds() {

@@ -8,7 +8,8 @@
 namespace game::frame {
 
 void ReportMissingSingleton(const std::string& type, bool& reported) {
-    const std::string line = "[SingletonGame] - no " + type + " in the loaded scenes: the scene must build one";
+    const std::string line =
+        "[SingletonGame] - no " + type + " in the loaded scenes: the scene must build one";
 #ifndef NDEBUG
     static_cast<void>(reported);
     // A development build stops where the fault is, not later where a null shows up.

@@ -60,8 +60,10 @@ void AnimalSlot::OnClickBuy() {
 }
 
 void AnimalSlot::OnClickWatchAds() {
+    PopupAnimal* popup = PopupAnimal::Instance();
+    if (!popup) return;
     const engine::scene::Handle<AnimalSlot> self(this);
-    PopupAnimal::Instance()->RequestReward(ads::AdsRewardID::Animal, [self](int id) {
+    popup->RequestReward(ads::AdsRewardID::Animal, [self](int id) {
         AnimalSlot* slot = self.Get();
         if (!slot || id != ads::AdsRewardID::Animal) return;
         AnimalModels::Buy(slot->_c.Id);

@@ -84,19 +84,21 @@ void SkinSlot::OnClickBuy() {
 }
 
 void SkinSlot::OnClickWatchAds() {
+    PopupSkin* popup = PopupSkin::Instance();
+    if (!popup) return;
     const engine::scene::Handle<SkinSlot> self(this);
-    PopupSkin::Instance()->RequestReward(ads::AdsRewardID::Skin, [self](int id) {
+    popup->RequestReward(ads::AdsRewardID::Skin, [self](int id) {
         SkinSlot* slot = self.Get();
         if (!slot || id != ads::AdsRewardID::Skin) return;
         SkinModels::WatchAds(slot->_c.Id);
         slot->Config(slot->_c);
-        PopupSkin::Instance()->Init();
+        if (auto* popupSkin = PopupSkin::Instance()) popupSkin->Init();
     });
 }
 
 void SkinSlot::OnClickEquip() {
     SkinModels::Equip(_c.Id);
-    PopupSkin::Instance()->Init();
+    if (auto* popupSkin = PopupSkin::Instance()) popupSkin->Init();
     sound::SoundUtils::Equip();
 }
 
