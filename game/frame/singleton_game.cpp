@@ -4,8 +4,14 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 
 namespace game::frame {
+
+engine::scene::Behaviour* FindSingleton(std::type_index type, bool (*isA)(engine::scene::Behaviour*)) {
+    if (!engine::scene::World::Exists()) return nullptr;
+    return engine::scene::World::Get().FindFirstOfType(type, isA);
+}
 
 void ReportMissingSingleton(const std::string& type, bool& reported) {
     const std::string line =

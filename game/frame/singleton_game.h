@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
+#include <typeindex>
 
 #include "engine/scene/handle.h"
-#include "engine/scene/world.h"
 #include "game/frame/mono_base.h"
 #include "game/frame/type_name.h"
 
 namespace game::frame {
 
+// The first active behaviour of the loaded scenes that `isA` accepts; null without a world.
+engine::scene::Behaviour* FindSingleton(std::type_index type, bool (*isA)(engine::scene::Behaviour*));
 // A missing singleton: stops a development build with the type's name; a release build logs
 // it once per type and the caller goes on without it.
 void ReportMissingSingleton(const std::string& type, bool& reported);
@@ -30,12 +32,12 @@ class SingletonGame : public MonoBase {
     // The instance only if one is already known or present: for what a scene may lack.
     static T* Existing() {
         if (T* current = slot_.Get()) return current;
-        if (!engine::scene::World::Exists()) return nullptr;
-        slot_ = engine::scene::World::Get().template FindObjectOfType<T>();
+        slot_ = static_cast<T*>(FindSingleton(typeid(T), &IsA));
         return slot_.Get();
     }
 
   private:
+    static bool IsA(engine::scene::Behaviour* b) { return dynamic_cast<T*>(b) != nullptr; }
     static inline engine::scene::Handle<T> slot_;
 };
 
