@@ -37,38 +37,8 @@ void ShowInter(InterPlacement placement) {
     if (!ads) return;
     // Outside a course there are no hearts, and the death placements hold back.
     const game::ui::UI_Heart* heart = game::ui::UI_Heart::Existing();
-    switch (placement) {
-        case InterPlacement::PopupWin:
-            ads->Show_PopupWin();
-            return;
-        case InterPlacement::PopupWinNext:
-            ads->Show_PopupWinNext();
-            return;
-        case InterPlacement::PopupWinMenu:
-            ads->Show_PopupWinMenu();
-            return;
-        case InterPlacement::PopupDie:
-            ads->Show_PopupDie(heart && heart->IsShowAds());
-            return;
-        case InterPlacement::PopupDieMenu:
-            ads->Show_PopupDieMenu(heart && heart->IsFirstLives());
-            return;
-        case InterPlacement::PopupReborn:
-            ads->Show_PopupReborn();
-            return;
-        case InterPlacement::PopupPause:
-            ads->Show_PopupPause();
-            return;
-        case InterPlacement::PopupStartReward:
-            ads->Show_PopupStartReward();
-            return;
-        case InterPlacement::PopupElderDragon:
-            ads->Show_PopupElderDragon();
-            return;
-        case InterPlacement::ButtonElderDragon:
-            ads->Show_ButtonElderDragon();
-            return;
-    }
+    ads->Show(placement, {.heartsShowAds = heart && heart->IsShowAds(),
+                          .heartsFirstLives = heart && heart->IsFirstLives()});
 }
 
 // Hides the D-pad and the joystick, then shows the one the stored control names.

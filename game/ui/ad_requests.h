@@ -5,7 +5,8 @@
 
 namespace game::ui {
 
-// The interstitial moments of the course-end, pause and menu screens.
+// The interstitial moments of the game's screens; each is one row of the ads' placement table
+// (game/ads/ads_placements.cpp). New ones go at the end.
 enum class InterPlacement {
     PopupWin,
     PopupWinNext,
@@ -17,6 +18,8 @@ enum class InterPlacement {
     PopupStartReward,
     PopupElderDragon,
     ButtonElderDragon,
+    ButtonStart,
+    PopupMap,
 };
 
 // The rewarded placements these screens request (the ad manager's identifiers).

@@ -140,15 +140,16 @@ struct RecordingAnalyticsHarness {
         for (const auto& e : analytics.events) {
             std::vector<std::string> parameters;
             for (const auto& p : e.parameters)
-                parameters.push_back(p.name + "=" + std::visit(
-                                                        [](const auto& v) {
-                                                            if constexpr (std::is_same_v<std::decay_t<decltype(v)>,
-                                                                                         std::string>)
-                                                                return v;
-                                                            else
-                                                                return nlohmann::json(v).dump();
-                                                        },
-                                                        p.value));
+                parameters.push_back(
+                    p.name + "=" +
+                    std::visit(
+                        [](const auto& v) {
+                            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                                return v;
+                            else
+                                return nlohmann::json(v).dump();
+                        },
+                        p.value));
             out.push_back(Describe(e.name, parameters));
         }
         return out;
@@ -192,7 +193,8 @@ using services::remote_config::TaskStatus;
 
 struct DesktopRemoteConfigHarness {
     explicit DesktopRemoteConfigHarness(Bench b)
-        : bench(std::move(b)), remote(services::remote_config::RemoteConfigSettings{}, bench.dataDir, bench.queue) {}
+        : bench(std::move(b)),
+          remote(services::remote_config::RemoteConfigSettings{}, bench.dataDir, bench.queue) {}
     services::remote_config::RemoteConfigSdk& sdk() { return remote; }
     void Publish(const std::string& json) { std::ofstream(bench.dataDir / "remote_config.json") << json; }
     void Settle() {
