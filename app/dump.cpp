@@ -1,5 +1,6 @@
 #include "app/dump.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -11,13 +12,18 @@
 #include "game/frame/json_utils.h"
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
+#include "game/modes/level_fight.h"
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
+#include "game/progression/level_slot.h"
+#include "game/progression/star_models.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_panel_stars.h"
+#include "game/ui/ui_win_stars.h"
 
 namespace app {
 
@@ -128,6 +134,59 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                  {"running", race->racing()},
                  {"seconds", race->seconds()},
                  {"lead", race->lead() ? nlohmann::ordered_json(*race->lead()) : nlohmann::ordered_json()}};
+         }},
+        {"fight",
+         [](engine::platform::Engine&, nlohmann::ordered_json& out) {
+             // A fight course: the phase (searching for TNT, luring the enemies into the safe
+             // zone, won once the last is dead), the TNT found, and each enemy.
+             const auto* fight = game::modes::LevelFight::Existing();
+             if (!fight) return;
+             const int tnt = static_cast<int>(fight->TntList.size());
+             const bool won = !fight->EnemyList.empty() && fight->totalEnemy() <= 0;
+             const char* phase = won ? "won" : fight->totalTnt() > 0 ? "searching" : "luring";
+             const auto* p = game::player::SteveController::Existing();
+             const engine::kit::Character* c = p ? p->ActiveCharacter() : nullptr;
+             nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+             for (const auto& handle : fight->EnemyList) {
+                 const game::modes::EnemyFight* e = handle.Get();
+                 if (!e) continue;
+                 const glm::vec3 at = e->transform().position();
+                 nlohmann::ordered_json row = {{"name", e->object().name()},
+                                               {"position", {at.x, at.y, at.z}},
+                                               {"alive", !e->isDeath()}};
+                 row["distance"] = c ? nlohmann::ordered_json(glm::distance(at, c->simulatedPosition()))
+                                     : nlohmann::ordered_json();
+                 enemies.push_back(std::move(row));
+             }
+             out["fight"] = {{"phase", phase},
+                             {"tnt", {{"found", tnt - std::max(0, fight->totalTnt())}, {"total", tnt}}},
+                             {"enemies", std::move(enemies)}};
+         }},
+        {"stars",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // The stars each course holds, and what the screens of this scene show of them:
+             // the map's slots (course number: stars lit), the win screen, the menu's total.
+             using game::progression::StarModels;
+             using game::progression::StarRules;
+             nlohmann::ordered_json stars = {{"total", StarModels::Total()}};
+             nlohmann::ordered_json courses = nlohmann::ordered_json::object();
+             for (const auto& [course, record] : StarModels::Load())
+                 courses[course] = StarRules::Count(record.Stars);
+             stars["courses"] = courses;
+             const auto& w = e.world();
+             nlohmann::ordered_json map = nlohmann::ordered_json::object();
+             for (const auto* slot : w.FindObjectsOfType<game::progression::LevelSlot>(true))
+                 if (const auto* row = slot->Stars.Get(); row && row->object().activeSelf())
+                     map[std::to_string(slot->Level())] = row->Lit();
+             if (!map.empty()) stars["map"] = map;
+             // The parkour win and the boss's victory each hold a row; the one played is shown.
+             for (const auto* win : w.FindObjectsOfType<game::ui::UI_WinStars>(true))
+                 if (win->Row && win->shownStars() != 0)
+                     stars["win"] = {{"earned", StarRules::Count(win->shownStars())},
+                                     {"lit", win->Row->Lit()}};
+             if (const auto* menu = w.FindObjectOfType<game::ui::UI_PanelStars>(true); menu && menu->TxtStars)
+                 stars["menu"] = menu->TxtStars->text;
+             out["stars"] = stars;
          }},
     };
     count = std::size(table);

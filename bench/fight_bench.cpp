@@ -4,6 +4,7 @@
 //   build/release/bench/fight_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -102,7 +103,10 @@ struct Chase : Scene {
         wiring += events->AskPlayerBody.Subscribe(
             [this](engine::scene::Transform*& body) { body = &player->transform(); });
         Step();
-        engine.RunFor(1.2);  // every enemy has taken its target
+        // Every enemy has taken its target: the last wave has woken and retargeted.
+        float lastWake = 0.0f;
+        for (const auto& e : def->fight->enemies) lastWake = std::max(lastWake, e.wake);
+        engine.RunFor(static_cast<double>(lastWake) + 1.2);
     }
     void Step() {
         angle += 0.05;

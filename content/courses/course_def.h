@@ -108,12 +108,15 @@ struct Enemy {
     int kind = 0;
     int gold = 50;       // added to the run when it dies
     float speed = 3.5f;  // chase speed, blocks per second
+    float wake = 0.0f;   // seconds from the start before it hunts: chasers join in waves
 };
 struct Fight {
     std::vector<glm::vec3> tnt;  // centre of each block's base
     glm::vec3 safeZoneAt{0.0f};  // minimum corner, like a block
     glm::vec3 safeZoneSize{4.0f, 2.0f, 4.0f};
     std::vector<Enemy> enemies;
+    float attackTime = 1.0f;  // seconds between two swings of one enemy
+    float reach = 0.55f;      // radius of an enemy's reach, blocks, in front of its chest
 };
 // A standing creature: plays one animation and kills the player on contact.
 struct Creature {
@@ -139,6 +142,7 @@ struct CourseDef {
     std::string theme;  // the look over the sky (course_themes.h); empty: the plain sky
     glm::vec3 start{0.0f};
     float startYaw = 0.0f;
+    int par = 0;  // seconds for the third star (course_par.h); 0: none
     std::vector<Block> blocks;
     std::vector<RotatingBlock> rotating;
     std::vector<Turntable> turntables;

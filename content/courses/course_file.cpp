@@ -34,8 +34,11 @@ constexpr std::size_t kMaxCoins = 2000;
 constexpr std::size_t kMaxChests = 64;
 constexpr int kMaxAmount = 10000;           // one coin's, chest's or enemy's gold
 constexpr float kMaxEnemySpeed = 20.0f;     // blocks per second
+constexpr float kMaxFightSeconds = 60.0f;   // an enemy's wake-up and attack time
+constexpr float kMaxReach = 3.0f;           // blocks
 constexpr std::int64_t kMaxGold = 1000000;  // all of a course's gold
 constexpr std::size_t kMaxTextLength = 200;
+constexpr int kMaxPar = 3600;  // seconds
 constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
 
 // Walks one JSON object, reading fields by name and remembering which were read, so that
@@ -234,6 +237,7 @@ void Check(const CourseDef& c, Fields& root) {
             root.Fail("route[" + std::to_string(i) + "].waitForMoving", "names no moving block");
     if (c.boss && c.boss->fires.size() != c.boss->waters.size())
         root.Fail("boss.waters", "needs one water per fire");
+    if (c.par < 0 || c.par > kMaxPar) root.Fail("par", "must be between 1 and 3600 seconds");
 }
 
 }  // namespace
@@ -268,6 +272,7 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
         if (!c.theme.empty() && !IsTheme(c.theme)) f.Fail("theme", "unknown theme '" + c.theme + "'");
         c.start = f.Vec3("start", c.start, true);
         c.startYaw = f.Number("startYaw", 0.0f);
+        c.par = f.Int("par", 0);
         f.Array("blocks", [&](const Json& j, const std::string& p) {
             Fields b(j, p, source, errors);
             c.blocks.push_back(ReadBlockFields(b));
@@ -379,6 +384,12 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
             });
             fight.safeZoneAt = b.Vec3("safeZoneAt", fight.safeZoneAt, true);
             fight.safeZoneSize = b.Vec3("safeZoneSize", fight.safeZoneSize);
+            fight.attackTime = b.Number("attackTime", fight.attackTime);
+            fight.reach = b.Number("reach", fight.reach);
+            if (fight.attackTime <= 0.0f || fight.attackTime > kMaxFightSeconds)
+                b.Fail("attackTime", "must be above 0 and at most 60");
+            if (fight.reach <= 0.0f || fight.reach > kMaxReach)
+                b.Fail("reach", "must be above 0 and at most 3");
             b.Array("enemies", [&](const Json& j, const std::string& p) {
                 Fields e(j, p, source, errors);
                 Enemy enemy;
@@ -386,12 +397,14 @@ std::variant<CourseDef, CourseErrors> ParseCourse(std::string_view text, const s
                 enemy.kind = e.Int("kind", 0);
                 enemy.gold = e.Int("gold", enemy.gold);
                 enemy.speed = e.Number("speed", enemy.speed);
+                enemy.wake = e.Number("wake", enemy.wake);
                 if (enemy.kind < 0 || enemy.kind >= kEnemyKinds)
                     e.Fail("kind", "expected 0 (brute) or 1 (crawler)");
                 if (enemy.gold < 0 || enemy.gold > kMaxAmount)
                     e.Fail("gold", "must be 0 to " + std::to_string(kMaxAmount));
                 if (enemy.speed <= 0.0f || enemy.speed > kMaxEnemySpeed)
                     e.Fail("speed", "must be above 0 and at most 20");
+                if (enemy.wake < 0.0f || enemy.wake > kMaxFightSeconds) e.Fail("wake", "must be 0 to 60");
                 fight.enemies.push_back(enemy);
             });
             c.fight = fight;
@@ -449,6 +462,11 @@ std::variant<CourseDef, CourseErrors> LoadCourseFile(const std::filesystem::path
 
 namespace {
 
+// Three decimals of a setting: a file reads 2.8, not the float's 2.799999952316284.
+double R(float x) {
+    return std::round(static_cast<double>(x) * 1000.0) / 1000.0;
+}
+
 Json V(const glm::vec3& v) {
     auto r = [](float x) { return std::round(x * 1000.0f) / 1000.0f; };
     return Json::array({r(v.x), r(v.y), r(v.z)});
@@ -492,6 +510,7 @@ std::string WriteCourse(const CourseDef& c) {
     Field(out, "start", V(c.start), first);
     if (c.startYaw != 0.0f) Field(out, "startYaw", c.startYaw, first);
     if (c.finish) Field(out, "finish", Json{{"at", V(c.finish->at)}, {"yaw", c.finish->yaw}}, first);
+    if (c.par > 0) Field(out, "par", c.par, first);
     List(out, "blocks", Map(c.blocks, BlockJson), first);
     List(out, "rotating",
          Map(c.rotating,
@@ -585,11 +604,16 @@ std::string WriteCourse(const CourseDef& c) {
         Json f{{"tnt", Json::array()},
                {"safeZoneAt", V(c.fight->safeZoneAt)},
                {"safeZoneSize", V(c.fight->safeZoneSize)},
+               {"attackTime", R(c.fight->attackTime)},
+               {"reach", R(c.fight->reach)},
                {"enemies", Json::array()}};
         for (const auto& t : c.fight->tnt) f["tnt"].push_back(Json{{"at", V(t)}});
         for (const auto& e : c.fight->enemies)
-            f["enemies"].push_back(
-                Json{{"at", V(e.at)}, {"kind", e.kind}, {"gold", e.gold}, {"speed", e.speed}});
+            f["enemies"].push_back(Json{{"at", V(e.at)},
+                                        {"kind", e.kind},
+                                        {"gold", e.gold},
+                                        {"speed", R(e.speed)},
+                                        {"wake", R(e.wake)}});
         Field(out, "fight", f, first);
     }
     List(out, "creatures",

@@ -35,10 +35,6 @@ using engine::scene::Object;
 using game::frame::Layers;
 using game::frame::Tags;
 
-// How the enemies are set: a reach a little over an arm's length, one swing a second.
-constexpr float kReach = 0.55f;
-constexpr float kAttackTime = 1.0f;
-
 Object* Child(Object* parent, const std::string& name, const glm::vec3& local) {
     Object* o = engine::scene::World::Get().CreateObject(name, parent);
     o->transform().SetLocalPosition(local);
@@ -89,9 +85,10 @@ Object* BuildTnt(Object* root, const glm::vec3& at, std::size_t i) {
 
 Object* BuildSafeZone(Object* root, const Fight& f) {
     const glm::vec3 base = f.safeZoneAt + glm::vec3(f.safeZoneSize.x * 0.5f, 0.0f, f.safeZoneSize.z * 0.5f);
+    // On the default layer, like the TNT: the player's rigs ignore the item layer, and the
+    // zone must see the player walk in as well as the enemies.
     Object* o = Child(root, "SafeZone", base);
     o->SetTag(std::string(Tags::SafeZone));
-    o->SetLayer(Layers::Item);
     AddBox(o, f.safeZoneSize, true, {0, f.safeZoneSize.y * 0.5f, 0});
     Object* pad = Child(o, "Pad", {0, 0.03f, 0});
     auto* v = pad->AddBehaviour<engine::render::BoxVisual>();
@@ -105,7 +102,7 @@ Object* BuildSafeZone(Object* root, const Fight& f) {
     return o;
 }
 
-game::modes::EnemyFight* BuildEnemy(Object* root, const Enemy& e, std::size_t i) {
+game::modes::EnemyFight* BuildEnemy(Object* root, const Fight& f, const Enemy& e, std::size_t i) {
     Object* o = Child(root, "EnemyFight_" + std::to_string(i), e.at);
     o->SetTag(std::string(Tags::Enemy));
     o->SetLayer(Layers::Enemy);
@@ -118,11 +115,12 @@ game::modes::EnemyFight* BuildEnemy(Object* root, const Enemy& e, std::size_t i)
     agent->settings.speed = e.speed;
     Object* reach = Child(o, "CastAttack", {0, 1.0f, 0.35f});
     auto* cast = reach->AddBehaviour<game::player::SphereCast>();
-    cast->Radius = kReach;
+    cast->Radius = f.reach;
     cast->Mask = engine::physics::LayerBit(Layers::Player);
     auto* enemy = o->AddBehaviour<game::modes::EnemyFight>();
     enemy->CastAttack = cast;
-    enemy->AttackTime = kAttackTime;
+    enemy->AttackTime = f.attackTime;
+    enemy->ChaseDelay = e.wake;
     enemy->CoinReward = e.gold;
     return enemy;
 }
@@ -139,7 +137,7 @@ void BuildFight(Object* root, const CourseDef& def, Object* start) {
         fight->TntList.emplace_back(BuildTnt(root, f.tnt[i], i)->AddBehaviour<game::level::Item_Tnt>());
     fight->SafeZone = BuildSafeZone(root, f);
     for (std::size_t i = 0; i < f.enemies.size(); ++i)
-        fight->EnemyList.emplace_back(BuildEnemy(root, f.enemies[i], i));
+        fight->EnemyList.emplace_back(BuildEnemy(root, f, f.enemies[i], i));
 }
 
 void BuildCreatures(Object* root, const CourseDef& def) {

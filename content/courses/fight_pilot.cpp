@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kCornerReach = 0.45f;  // a path corner counts as passed this close (flat)
 constexpr float kReplan = 0.5f;        // seconds between two plans
-constexpr float kWary = 3.5f;          // enemies closer than this push the way aside
+constexpr float kWary = 5.0f;          // enemies closer than this push the way aside
+constexpr float kHeels = 2.0f;         // an enemy behind this close pushes too
+constexpr float kGuarded = 5.0f;       // a TNT block with an enemy this close is guarded
 constexpr float kZoneMiddle = 0.8f;    // standing this close to the zone's middle is in it
 constexpr float kTeleport = 2.5f;
 
@@ -64,7 +66,11 @@ bool FightPilot::Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone) {
         if (!t->object().activeSelf()) continue;
         const glm::vec3 at = t->transform().position();
         const auto walk = mesh_ ? mesh_->FindPath(feet, at) : std::vector<glm::vec3>{};
-        const float length = walk.empty() ? 1000.0f + glm::length(at - feet) : PathLength(walk);
+        float length = walk.empty() ? 1000.0f + glm::length(at - feet) : PathLength(walk);
+        // A block an enemy stands by is left for later: the others first, or it moves off.
+        for (auto* e : enemies)
+            if (!e->isDeath() && glm::length(Flat(e->transform().position() - at)) < kGuarded)
+                length += 40.0f;
         if (length < best) {
             best = length;
             goal = at;
@@ -87,19 +93,32 @@ void FightPilot::Plan(const glm::vec3& feet, const glm::vec3& goal) {
     sincePlan_ = 0.0f;
 }
 
-glm::vec3 FightPilot::Evade(const glm::vec3& feet, glm::vec3 dir) const {
+glm::vec3 FightPilot::Evade(const glm::vec3& feet, glm::vec3 dir, glm::vec3& retreat) const {
     engine::scene::Object* root = course_.Get();
     if (!root) return dir;
     std::vector<game::modes::EnemyFight*> enemies;
     root->GetBehavioursInChildren(enemies);
+    float nearestAhead = kWary;
     for (auto* e : enemies) {
         if (e->isDeath()) continue;
         const glm::vec3 away = Flat(feet - e->transform().position());
         const float d = glm::length(away);
         if (d < 1e-3f || d > kWary) continue;
-        // Only an enemy ahead is in the way; one behind is outrun.
-        if (glm::dot(away, dir) > 0.0f) continue;
-        dir += away / d * (kWary - d) / kWary * 2.0f;
+        const glm::vec3 out = away / d;
+        const float near = (kWary - d) / kWary;
+        if (glm::dot(out, dir) > 0.0f) {
+            // One behind is outrun, unless it is at the heels.
+            if (d < kHeels) dir += out * near * 2.0f;
+            continue;
+        }
+        // One ahead is passed on the side the way already leans to, with room to spare.
+        if (d < nearestAhead) {
+            nearestAhead = d;
+            retreat = out;
+        }
+        glm::vec3 side(-out.z, 0.0f, out.x);
+        if (glm::dot(side, dir) < 0.0f) side = -side;
+        dir += (out + side * 1.5f) * near * 3.0f;
     }
     return dir;
 }
@@ -125,9 +144,18 @@ void FightPilot::Drive(const engine::kit::Character& c, engine::input::Input& in
     if (glm::length(dir) < 1e-3f) dir = Flat(goal - feet);
     if (glm::length(dir) > 1e-3f) dir = glm::normalize(dir);
     // A dodge that would step off the walkable ground is no dodge.
-    const glm::vec3 dodge = Evade(feet, dir);
-    if (glm::length(dodge) > 1e-3f && (!mesh_ || mesh_->Nearest(feet + glm::normalize(dodge) * 0.8f, 0.5f)))
+    glm::vec3 retreat(0.0f);
+    const glm::vec3 dodge = Evade(feet, dir, retreat);
+    auto walkable = [&](const glm::vec3& d) {
+        return glm::length(d) > 1e-3f && (!mesh_ || mesh_->Nearest(feet + glm::normalize(d) * 0.8f, 0.5f));
+    };
+    if (walkable(dodge)) {
         dir = dodge;
+    } else if (const glm::vec3 other = glm::reflect(dodge, dir); walkable(other)) {
+        dir = other;  // the edge is on that side: pass on the other
+    } else if (walkable(retreat)) {
+        dir = retreat;  // no room to pass (a bridge): back off to where there is
+    }
     SteerStick(c, in, dir, 1.0f);
     // Walked into something the mesh goes round (a crate after a dodge): hop it.
     if (c.isGrounded() && glm::length(Flat(c.velocity())) < 0.5f && sincePlan_ > 0.3f)

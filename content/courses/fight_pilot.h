@@ -25,7 +25,9 @@ class FightPilot : public Pilot {
   private:
     bool Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone);
     void Plan(const glm::vec3& feet, const glm::vec3& goal);
-    glm::vec3 Evade(const glm::vec3& feet, glm::vec3 dir) const;
+    // The way `dir` bent round the enemies near it; `retreat` is away from the nearest one
+    // ahead (zero if none).
+    glm::vec3 Evade(const glm::vec3& feet, glm::vec3 dir, glm::vec3& retreat) const;
 
     engine::scene::ObjectHandle course_;
     engine::nav::NavMeshPtr mesh_;

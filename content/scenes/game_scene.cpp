@@ -27,7 +27,9 @@
 #include "game/ui/ui_back_key.h"
 #include "game/ui/ui_fade_tutorial_begin.h"
 #include "game/ui/ui_hide_under_popups.h"
+#include "game/ui/ui_hud.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/ui_run_clock.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_tutorial.h"
 #include "game/ui/ui_tutorial_trigger.h"
@@ -76,7 +78,8 @@ void BuildGameScene(engine::scene::World& world) {
     // The course HUD over the view, and the message box above it.
     using game::ui::UiPrefabs;
     engine::scene::Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
-    UiPrefabs::Hud(canvas);
+    // The run clock sits in the HUD, so the screens over the course hide it with the HUD.
+    game::ui::UI_RunClock::Create(&UiPrefabs::Hud(canvas)->object());
     // The teaching hints over the HUD, under every popup, and not drawn while one is up.
     engine::scene::Object* teaching = UiPrefabs::Canvas(world, "Teaching", 5);
     teaching->AddBehaviour<game::ui::UI_HideUnderPopups>();

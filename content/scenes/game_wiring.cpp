@@ -1,9 +1,11 @@
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/courses/course_templates.h"
 #include "content/scenes/ghost_look.h"
 #include "content/scenes/scene_wiring.h"
 #include "content/scenes/shop_wiring.h"
@@ -16,6 +18,7 @@
 #include "game/frame/zarn_save.h"
 #include "game/level/ghost_race.h"
 #include "game/level/level_events.h"
+#include "game/modes/popup_elder_dragon.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_controller.h"
 #include "game/sound/sound_utils.h"
@@ -29,6 +32,7 @@
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/ui_run_clock.h"
 #include "game/ui/ui_tutorial_trigger.h"
 
 namespace content::scenes {
@@ -42,6 +46,11 @@ using Connections = engine::core::Connections;
 engine::scene::Transform* PlayerCamera() {
     const auto* p = SteveController::Existing();
     return p && p->Cam() ? &p->Cam()->transform() : nullptr;
+}
+
+// A course's par, as its file holds it.
+void CoursePar(const std::string& course, int& par) {
+    if (const auto def = content::courses::RegisteredCourse(course)) par = def->par;
 }
 
 void Reborn() {
@@ -83,8 +92,11 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
         });
     for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) {
         wiring += win->Won.Subscribe(&GameAnalytic::WinWithLives);
+        wiring += win->AskPar.Subscribe(&CoursePar);
         WireAds(win->Ads, wiring);
     }
+    for (auto* victory : world.FindObjectsOfType<game::modes::PopupElderDragon>(true))
+        wiring += victory->AskPar.Subscribe(&CoursePar);
     for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
         wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
         wiring += died->RebornChosen.Subscribe(&Reborn);
@@ -154,6 +166,14 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
     wiring += level.TutorialEntered.Subscribe([](int id) {
         if (auto* tips = game::ui::UI_TutorialTrigger::Instance()) tips->Show(id);
     });
+    // The run's time is the time to the finish: the clock stops there, before any offer or
+    // screen that comes between the finish and the win.
+    wiring += level.Finished.Subscribe([] {
+        if (auto* manager = game::frame::GameManager::Existing())
+            manager->StopCoroutine(game::frame::GameManager::kRunTimer);
+        if (auto* clock = engine::scene::World::Get().FindObjectOfType<game::ui::UI_RunClock>(true))
+            clock->Stop();
+    });
     // The race records the finish before the win screen stores anything else.
     wiring += level.Finished.Subscribe([] {
         if (auto* race = game::level::GhostRace::Existing()) race->OnFinished();
@@ -163,6 +183,18 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         if (auto* p = SteveController::Existing()) p->Finish();
         if (auto* popupWin = game::ui::PopupWin::Instance()) popupWin->Show();
     });
+}
+
+void WireRunClock(engine::scene::World& world, Connections& wiring) {
+    for (auto* clock : world.FindObjectsOfType<game::ui::UI_RunClock>(true)) {
+        wiring += clock->AskSeconds.Subscribe([](int& seconds) {
+            if (const auto* manager = game::frame::GameManager::Existing()) seconds = manager->TotalTime;
+        });
+        wiring += clock->AskLead.Subscribe([](std::optional<float>& lead) {
+            const auto* race = game::level::GhostRace::Existing();
+            if (race && race->racing()) lead = race->lead();
+        });
+    }
 }
 
 // The race reads the player's body; the player knows nothing of it.
@@ -207,6 +239,7 @@ void WireGameScene(engine::scene::World& world) {
     WireLevel(*world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), wiring);
     WirePlayer(world, wiring);
     WireGhost(world, wiring);
+    WireRunClock(world, wiring);
     WireScreens(world, wiring);
     WireShopCourseEnd(world, wiring);
     WireSettings(world, wiring);

@@ -36,6 +36,7 @@
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/ui_back_key.h"
 #include "game/ui/ui_course_notice.h"
+#include "game/ui/ui_panel_stars.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_style.h"
@@ -189,6 +190,7 @@ void BuildMenuScene(engine::scene::World& world) {
         y -= kStep;
     }
     UiPrefabs::PanelGold(canvas);
+    game::ui::UI_PanelStars::Create(canvas);
 
     Object* popups = UiPrefabs::Canvas(world, "Popups", 10);
     AttachJoyStickConfig(*game::ui::LoopPrefabs::Settings(popups, false));

@@ -47,6 +47,8 @@ void WireProgressScreens(engine::scene::World& world, engine::core::Connections&
 // The boss course's dragon and its victory; the menu's gate to it.
 void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);
 void WireBossMenu(engine::scene::World& world, engine::core::Connections& wiring);
+// The run clock reads the run's time and the ghost's lead.
+void WireRunClock(engine::scene::World& world, engine::core::Connections& wiring);
 // The course's items reach the player, the HUD and the run's counters.
 void WireLevel(game::level::LevelEvents& level, engine::core::Connections& wiring);
 

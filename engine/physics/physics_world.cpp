@@ -445,10 +445,10 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
     cb.m_collisionFilterGroup = static_cast<int>(kAllLayers);
     cb.m_collisionFilterMask = static_cast<int>(mask);
     impl_->world.contactTest(&probe, cb);
-    // Characters are not reported: they find their own contacts.
+    // Characters count like any collider of their layer: a reach test aimed at the player's
+    // layer must find the player's capsule, which is the only body it has.
     const std::size_t before = out.size();
     for (const btCollisionObject* o : cb.found) {
-        if (o->getUserIndex() == kUserCharacter) continue;
         scene::Object* object = ObjectOf(o);
         if (object &&
             std::find(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), object) == out.end())

@@ -56,7 +56,7 @@ class PhysicsWorld {
     // before it sweeps, so platforms moved during the frame are where they are drawn).
     void SyncTransforms();
 
-    // Any collider or fixed box of `mask` overlapping the sphere.
+    // Any collider, fixed box or character capsule of `mask` overlapping the sphere.
     bool CheckSphere(const glm::vec3& center, float radius, LayerMask mask,
                      QueryTriggers triggers = QueryTriggers::Ignore) const;
     // The objects of every such collider or fixed box, each once; returns how many were added.

@@ -27,11 +27,13 @@ bool ClearRating(AdsInterContent& ads, const S&) {
 
 // Rows read as: placement, name, condition.
 constexpr std::array kTable{
-    PlacementRow{P::PopupWin, "Show_PopupWin", [](AdsInterContent& ads, const S&) { return !ads.IsRate5Star; }},
+    PlacementRow{P::PopupWin, "Show_PopupWin",
+                 [](AdsInterContent& ads, const S&) { return !ads.IsRate5Star; }},
     PlacementRow{P::PopupWinNext, "Show_PopupWinNext", &ClearRating},
     PlacementRow{P::PopupWinMenu, "Show_PopupWinMenu", &ClearRating},
     PlacementRow{P::PopupDie, "Show_PopupDie", [](AdsInterContent&, const S& s) { return s.heartsShowAds; }},
-    PlacementRow{P::PopupDieMenu, "Show_PopupDieMenu", [](AdsInterContent&, const S& s) { return s.heartsFirstLives; }},
+    PlacementRow{P::PopupDieMenu, "Show_PopupDieMenu",
+                 [](AdsInterContent&, const S& s) { return s.heartsFirstLives; }},
     PlacementRow{P::PopupReborn, "Show_PopupReborn", &Always},
     PlacementRow{P::PopupPause, "Show_PopupPause", &Always},
     PlacementRow{P::PopupStartReward, "Show_PopupStartReward", &Always},

@@ -81,19 +81,20 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
     victory->HideList = std::move(hide);
     Object* window = f.window;
 
-    Object* trophy = Block(window, "Glow", {250.0f, 250.0f}, {0.0f, 150.0f},
+    Object* trophy = Block(window, "Glow", {180.0f, 180.0f}, {0.0f, 185.0f},
                            glm::vec4(kEmber.r, kEmber.g, kEmber.b, 0.35f), "circle");
     Object* icon = S::Node(trophy, "Trophy");
-    S::Rect(icon).Size({190.0f, 190.0f});
+    S::Rect(icon).Size({138.0f, 138.0f});
     S::AddImage(icon, "icon_trophy", S::kGold)->raycastTarget = false;
     Object* line = S::Node(window, "TxtMessage");
-    S::Rect(line).Size({1040.0f, 90.0f}).At({0.0f, -40.0f});
+    S::Rect(line).Size({1040.0f, 90.0f}).At({0.0f, -105.0f});
     S::AddText(line, "THE <color=#E8494A>ELDER DRAGON</color> IS BEATEN!", S::kHeading, S::kInk, false)
         ->wrap = false;
     Object* sub = S::Node(window, "TxtEgg");
-    S::Rect(sub).Size({1040.0f, 70.0f}).At({0.0f, -120.0f});
+    S::Rect(sub).Size({1040.0f, 70.0f}).At({0.0f, -172.0f});
     S::AddText(sub, "The Elder Gate rests, its egg is safe.", S::kBody, S::kInk, false)->wrap = false;
 
+    victory->Stars = ui::UI_WinStars::Create(window, 15.0f);
     Object* row = ui::popup_layout::ButtonRow(window);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
     Object* next = S::Button(row, "OnClickNext", "CONTINUE", S::kGreen, {420.0f, S::kButtonSize.y});

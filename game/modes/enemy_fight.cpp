@@ -23,6 +23,7 @@ void EnemyFight::Awake() {
     MonoBase::Awake();
     _agent = object().GetBehaviour<engine::nav::NavAgent>();
     _anim = object().GetBehaviourInChildren<engine::anim::Animator>(true);
+    _post = transform().position();
     if (player::SphereCast* cast = CastAttack.Get()) {
         engine::scene::Handle<EnemyFight> self(this);
         _reach = cast->CastCallback.Subscribe([self](bool found) {
@@ -33,6 +34,7 @@ void EnemyFight::Awake() {
 }
 
 frame::Routine EnemyFight::Targeting() {
+    if (ChaseDelay > 0.0f) co_await engine::routine::WaitSeconds(ChaseDelay);
     for (;;) {
         co_await engine::routine::WaitSeconds(kRetarget);
         if (PlayerDead()) continue;
@@ -43,10 +45,20 @@ frame::Routine EnemyFight::Targeting() {
 }
 
 void EnemyFight::Update() {
-    if (_isDeath || PlayerDead()) return;
-    engine::scene::Object* target = _targetPlayer.Get();
+    if (_isDeath) return;
     engine::nav::NavAgent* a = _agent.Get();
-    if (target && a) a->SetDestination(target->transform().position());
+    if (!a) return;
+    if (PlayerDead()) {
+        // Back to its post while the player is away; the next target turns it round.
+        a->SetStopped(false);
+        a->SetDestination(_post);
+        glm::vec3 away = _post - transform().position();
+        away.y = 0.0f;
+        PlayOnce(glm::length(away) > kAtPost ? "Run" : "Idle");
+        return;
+    }
+    if (engine::scene::Object* target = _targetPlayer.Get())
+        a->SetDestination(target->transform().position());
 }
 
 void EnemyFight::PlayOnce(const char* state) {

@@ -1,5 +1,6 @@
 #include "game/modes/popup_elder_dragon.h"
 
+#include "engine/prefs/store.h"
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_models.h"
@@ -21,7 +22,15 @@ void PopupElderDragon::Show() {
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
     Ads.Inter.Raise(ui::InterPlacement::PopupElderDragon);
-    frame::GameModels::PassElderDragon();
+    {
+        // The boss beaten and its stars are one win.
+        engine::prefs::Store::Batch oneWin(engine::prefs::Store::Get());
+        frame::GameModels::PassElderDragon();
+        int par = 0;
+        const auto stars =
+            ui::RecordWinStars(AskPar, &par, std::string(progression::StarModels::kBossCourse));
+        if (ui::UI_WinStars* row = Stars.Get()) row->Play(stars, par);
+    }
 }
 
 frame::Routine PopupElderDragon::StartEffect(engine::scene::ObjectHandle effect, float delay) {

@@ -17,8 +17,12 @@ void LevelSlot::SetPicture(const std::string& sprite) {
     if (engine::ui::Image* image = LevelImage.Get()) image->sprite = sprite;
 }
 
-void LevelSlot::Config(int level) {
+void LevelSlot::Config(int level, int stars) {
     _level = level;
+    if (ui::UI_Stars* row = Stars.Get()) {
+        row->Set(stars);
+        row->object().SetActive(stars != 0 && level <= GameModels::GetData().MaxLevel);
+    }
     engine::ui::Text* number = TxtLevel.Get();
     if (number) number->text = std::to_string(level);
     const int maxLevel = GameModels::GetData().MaxLevel;

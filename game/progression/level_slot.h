@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frame/mono_base.h"
+#include "game/ui/ui_stars.h"
 
 namespace game::progression {
 
@@ -14,6 +15,7 @@ class LevelSlot : public frame::MonoBase {
   public:
     engine::scene::Handle<engine::ui::Image> LevelImage;
     engine::scene::Handle<engine::ui::Text> TxtLevel;
+    engine::scene::Handle<ui::UI_Stars> Stars;  // under the number; shown once the course is won
     std::string CurrentSprite;
     std::string LockSprite;
     std::string PassSprite;
@@ -22,7 +24,8 @@ class LevelSlot : public frame::MonoBase {
     static constexpr float kBubbleTime = 0.5f;
     static constexpr const char* kLockedMessage = "KEEP PLAYING TO UNLOCK!";
 
-    void Config(int level);
+    // `stars` are the course's StarRules bits.
+    void Config(int level, int stars = 0);
     void Bubble();
     void OnClick();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/frame/game_models.h"
 #include "game/progression/leader_slot.h"
+#include "game/progression/star_models.h"
 
 namespace game::progression {
 
@@ -20,6 +21,7 @@ void PopupLeaderboard::Init() {
     engine::scene::Object* content = Content.Get();
     if (!content) return;
     engine::scene::World::BuildScope scope(engine::scene::World::Get());
+    const auto stars = StarModels::Load();
     for (const frame::Leaderboard& record : data.Leaderboards) {
         engine::scene::Object* row = engine::scene::Templates::Instantiate(LeaderPref);
         LeaderSlot* slot = row ? row->GetBehaviour<LeaderSlot>() : nullptr;
@@ -29,7 +31,8 @@ void PopupLeaderboard::Init() {
             return;
         }
         row->transform().SetParent(&content->transform(), false);
-        slot->Config(record);
+        const auto it = stars.find(StarModels::CourseName(record.Level));
+        slot->Config(record, it == stars.end() ? CourseStars{} : it->second);
         _leaderboardList.emplace_back(slot);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/frame/game_models.h"
 #include "game/progression/level_slot.h"
+#include "game/progression/star_models.h"
 #include "game/ui/ui_extensions.h"
 
 namespace game::progression {
@@ -13,8 +14,15 @@ void PopupMap::Show() {
 }
 
 void PopupMap::Init() {
-    for (std::size_t i = 0; i < Slots.size(); ++i)
-        if (LevelSlot* slot = Slots[i].Get()) slot->Config(static_cast<int>(i) + 1);
+    // The star record is read once for the whole map.
+    const auto stars = StarModels::Load();
+    for (std::size_t i = 0; i < Slots.size(); ++i) {
+        LevelSlot* slot = Slots[i].Get();
+        if (!slot) continue;
+        const int level = static_cast<int>(i) + 1;
+        const auto it = stars.find(StarModels::CourseName(level));
+        slot->Config(level, it == stars.end() ? 0 : it->second.Stars);
+    }
     StopCoroutine("CenterOnCurrent");
     StartCoroutine(CenterOnCurrent(), "CenterOnCurrent");
 }

@@ -23,6 +23,7 @@
 #include "game/progression/popup_map.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
+#include "game/ui/ui_stars.h"
 #include "game/ui/ui_style.h"
 
 namespace game::progression {
@@ -36,6 +37,11 @@ namespace {
 
 constexpr glm::vec4 kMuted{0.42f, 0.40f, 0.38f, 1.0f};
 constexpr glm::vec4 kWell{0.90f, 0.86f, 0.78f, 1.0f};
+
+// The times list's four columns across its 1060-wide rows: level, best time, deaths, stars.
+float LeaderColumn(int i) {
+    return (static_cast<float>(i) - 1.5f) * 275.0f;
+}
 
 engine::ui::Text* Label(Object* parent, const std::string& name, const std::string& text, float size,
                         glm::vec4 color, glm::vec2 box, glm::vec2 at, bool outlined = false) {
@@ -146,6 +152,11 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
         slot->TxtLevel = S::AddText(number, std::to_string(level), S::kTitle);
         slot->TxtLevel->wrap = false;
         number->SetActive(false);
+        // The course's stars under the number, inside the slot so they scale with it.
+        ui::UI_Stars* stars = ui::UI_Stars::Create(o, "UI_Stars", 40.0f, 4.0f, 8.0f);
+        S::Rect(&stars->object()).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 6.0f});
+        stars->object().SetActive(false);
+        slot->Stars = stars;
         slot->LevelImage = picture;
         slot->CurrentSprite = "level_current";
         slot->LockSprite = "level_lock";
@@ -164,10 +175,10 @@ PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
     popup->PopupBase = f.popup;
     popup->LeaderPref = kLeaderRow;
     // Column heads over the list.
-    const char* heads[] = {"LEVEL", "TIME", "DEATHS"};
-    for (int i = 0; i < 3; ++i)
-        Label(f.window, std::string("Head_") + heads[i], heads[i], S::kSmall + 4.0f, kMuted, {300.0f, 50.0f},
-              {(static_cast<float>(i) - 1.0f) * 360.0f, 222.0f});
+    const char* heads[] = {"LEVEL", "TIME", "DEATHS", "STARS"};
+    for (int i = 0; i < 4; ++i)
+        Label(f.window, std::string("Head_") + heads[i], heads[i], S::kSmall + 4.0f, kMuted, {260.0f, 50.0f},
+              {LeaderColumn(i), 222.0f});
     engine::ui::ScrollRect* scroll = nullptr;
     Object* content = ScrollView(f.window, "Scroll", {120.0f, 320.0f}, 120.0f, false, &scroll);
     S::Rect(content).Anchor({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 0.0f});
@@ -278,11 +289,15 @@ void ProgressPrefabs::RegisterTemplates() {
         row->AddBehaviour<engine::ui::RectTransform>()->Size({1060.0f, 96.0f});
         S::AddImage(row, "round", S::kPaper, engine::ui::Image::Type::Sliced)->raycastTarget = false;
         auto* slot = row->AddBehaviour<LeaderSlot>();
-        slot->TxtLevel = Label(row, "TxtLevel", "1", S::kHeading, S::kBlue, {300.0f, 80.0f}, {-360.0f, 0.0f});
-        slot->TxtBestTime =
-            Label(row, "TxtBestTime", "00:00", S::kHeading, S::kInk, {300.0f, 80.0f}, {0.0f, 0.0f});
+        slot->TxtLevel =
+            Label(row, "TxtLevel", "1", S::kHeading, S::kBlue, {260.0f, 80.0f}, {LeaderColumn(0), 0.0f});
+        slot->TxtBestTime = Label(row, "TxtBestTime", "00:00", S::kHeading, S::kInk, {260.0f, 80.0f},
+                                  {LeaderColumn(1), 0.0f});
         slot->TxtNumberDie =
-            Label(row, "TxtNumberDie", "0", S::kHeading, S::kRed, {300.0f, 80.0f}, {360.0f, 0.0f});
+            Label(row, "TxtNumberDie", "0", S::kHeading, S::kRed, {260.0f, 80.0f}, {LeaderColumn(2), 0.0f});
+        ui::UI_Stars* stars = ui::UI_Stars::Create(row, "UI_Stars", 62.0f, 6.0f);
+        S::Rect(&stars->object()).At({LeaderColumn(3), 0.0f});
+        slot->Stars = stars;
         return row;
     });
 }

@@ -29,9 +29,13 @@ struct ClipNames {
     static constexpr std::string_view kTntExplosion = "sfx_tnt_explosion";
     static constexpr std::string_view kChestCollectCoin = "sfx_chest_collect_coin";
     static constexpr std::string_view kShoot = "sfx_shoot";
+    // The win screen's stars, one sound each, in the order they are earned.
+    static constexpr std::string_view kStar1 = "sfx_star_1";
+    static constexpr std::string_view kStar2 = "sfx_star_2";
+    static constexpr std::string_view kStar3 = "sfx_star_3";
 
     static constexpr std::array<std::string_view, 4> kMusics = {kMenu, kGameplay0, kGameplay1, kGameplay2};
-    static constexpr std::array<std::string_view, 14> kSounds = {
+    static constexpr std::array<std::string_view, 17> kSounds = {
         kClick,
         kCoinCollect,
         kBuy,
@@ -46,6 +50,9 @@ struct ClipNames {
         kTntExplosion,
         kChestCollectCoin,
         kShoot,
+        kStar1,
+        kStar2,
+        kStar3,
     };
 };
 

@@ -77,6 +77,10 @@ void SoundUtils::ChestCollectCoin(float delay) {
 void SoundUtils::Shoot() {
     Effect(ClipNames::kShoot);
 }
+void SoundUtils::Star(int index) {
+    constexpr std::string_view kStars[] = {ClipNames::kStar1, ClipNames::kStar2, ClipNames::kStar3};
+    if (index >= 0 && index < 3) Effect(kStars[index]);
+}
 
 void SoundUtils::SwitchMusic(bool on) {
     SoundManager* m = SoundManager::Instance();

@@ -24,6 +24,8 @@ class SoundUtils {
     static void TntExplosion();
     static void ChestCollectCoin(float delay);
     static void Shoot();
+    // The win screen's star `index` (0, 1 or 2) lighting up.
+    static void Star(int index);
 
     // The settings' switches: the scene's manager turns music or effects on or off at once;
     // without one only the stored switch changes.

@@ -14,6 +14,7 @@
 #include "game/ui/setting_control.h"
 #include "game/ui/setting_ghost.h"
 #include "game/ui/setting_music.h"
+#include "game/ui/setting_run_clock.h"
 #include "game/ui/setting_sensitive.h"
 #include "game/ui/setting_sound.h"
 #include "game/ui/setting_switch.h"
@@ -149,12 +150,14 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     S::Rect(sensText).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({90.0f, 80.0f}).At({0.0f, 0.0f});
     sensitive->TxtSensitive = S::AddText(sensText, "5", S::kHeading, S::kBlue, false);
 
-    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -400.0f));
-    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -510.0f));
-    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -620.0f));
+    // The switches a little closer together than the rows above, so the run clock's fits too.
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -385.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -480.0f));
+    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -575.0f));
+    auto* clock = Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", "RUN CLOCK", -670.0f));
 
     for (SettingBase* w :
-         std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost}) {
+         std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost, clock}) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }

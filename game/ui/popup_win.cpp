@@ -93,6 +93,8 @@ void PopupWin::Show() {
     SetText(TxtTime, frame::StringUtils::ConvertSecondTo_M_S(runTime));
     GameModels::AddLeaderboard(level, runTime, manager ? manager->NumberDie : 0);
     GameModels::SetMoney(_totalGold);
+    // The stars are part of the win, stored in its batch.
+    ShowStars();
 
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));

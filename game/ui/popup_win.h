@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "game/ui/ad_requests.h"
 
@@ -8,6 +9,7 @@
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
+#include "game/ui/ui_win_stars.h"
 
 namespace game::ui {
 
@@ -24,6 +26,7 @@ class PopupWin : public frame::SingletonGame<PopupWin> {
     engine::scene::ObjectHandle ButtonX3;
     std::vector<engine::scene::ObjectHandle> HideList;
     std::vector<engine::scene::ObjectHandle> EffectList;
+    engine::scene::Handle<UI_WinStars> Stars;
 
     // Set when the player has just watched a rewarded ad on the way to this popup: its
     // opening shows no interstitial on top.
@@ -49,8 +52,12 @@ class PopupWin : public frame::SingletonGame<PopupWin> {
     engine::core::Signal<int> Won;              // recorded and shown, with the lives left
     engine::core::Signal<bool&> AskSkinClaim;   // answered true: the skin offer took the win's turn
     engine::core::Signal<bool&> AskSkinWatchs;  // answered true: the ad skins' offer took it
+    // The par of the named course, from its file (0 for none).
+    engine::core::Signal<const std::string&, int&> AskPar;
 
   private:
+    // Stores the run's stars with the win and lights them (popup_win_stars.cpp).
+    void ShowStars();
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);
     int _totalGold = 0;
     bool _recorded = false;

@@ -23,10 +23,11 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
     win->PopupBase = f.popup;
     win->TxtLevel = f.title;
 
-    Line(f.window, "Complete", "COMPLETE!", S::kTitle, S::kGreen, 210.0f, 900.0f, true);
+    win->Stars = UI_WinStars::Create(f.window, 205.0f);
+    Line(f.window, "Complete", "COMPLETE!", S::kTitle, S::kGreen, 90.0f, 900.0f, true);
     // Time and best time side by side.
     Object* times = S::Node(f.window, "Times");
-    S::Rect(times).Size({900.0f, 150.0f}).At({0.0f, 70.0f});
+    S::Rect(times).Size({900.0f, 150.0f}).At({0.0f, -35.0f});
     const char* labels[] = {"TIME", "BEST"};
     for (int i = 0; i < 2; ++i) {
         Object* cell = S::Node(times, labels[i]);
@@ -40,7 +41,7 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
     }
     // The run's gold.
     Object* gold = S::Pill(f.window, "Gold", {420.0f, 110.0f});
-    S::Rect(gold).At({0.0f, -95.0f});
+    S::Rect(gold).At({0.0f, -178.0f});
     Object* coin = S::Node(gold, "Coin");
     S::Rect(coin).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({84.0f, 84.0f}).At({14.0f, 0.0f});
     S::AddImage(coin, "coin", S::kWhite)->raycastTarget = false;

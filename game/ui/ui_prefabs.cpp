@@ -110,17 +110,24 @@ UI_CollectEffect* UiPrefabs::CollectEffect(Object* canvas, Object* pointFly) {
     return effect;
 }
 
-UI_PanelGold* UiPrefabs::PanelGold(Object* canvas) {
-    Object* pill = S::Pill(canvas, "UI_PanelGold", {300.0f, 84.0f});
-    S::Rect(pill).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner});
-    Object* coin = S::Node(pill, "Coin");
-    S::Rect(coin).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({68.0f, 68.0f}).At({8.0f, 0.0f});
-    S::AddImage(coin, "coin", S::kWhite)->raycastTarget = false;
-    Object* text = S::Node(pill, "TxtGold");
+engine::ui::Text* UiPrefabs::CounterPill(Object* canvas, const std::string& name, const std::string& icon,
+                                         const std::string& textName, float x) {
+    Object* pill = S::Pill(canvas, name, {300.0f, 84.0f});
+    S::Rect(pill).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-x, S::kBelowBanner});
+    Object* picture = S::Node(pill, icon == "coin" ? "Coin" : "Icon");
+    S::Rect(picture).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).Size({68.0f, 68.0f}).At({8.0f, 0.0f});
+    S::AddImage(picture, icon, S::kWhite)->raycastTarget = false;
+    Object* text = S::Node(pill, textName);
     S::Rect(text).Stretch().Size({-110.0f, -8.0f}).At({42.0f, 0.0f});
-    auto* panel = pill->AddBehaviour<UI_PanelGold>();
     auto* txt = S::AddText(text, "0", S::kHud, S::kGold);
     txt->alignment = engine::ui::TextAnchor::MiddleLeft;
+    return txt;
+}
+
+UI_PanelGold* UiPrefabs::PanelGold(Object* canvas) {
+    engine::ui::Text* txt = CounterPill(canvas, "UI_PanelGold", "coin", "TxtGold", S::kMargin);
+    // The behaviour on the pill, as the scenes and the coin burst look it up.
+    auto* panel = txt->object().transform().parent()->object().AddBehaviour<UI_PanelGold>();
     panel->TxtGold = txt;
     return panel;
 }

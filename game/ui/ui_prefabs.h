@@ -6,6 +6,9 @@ namespace engine::scene {
 class Object;
 class World;
 }  // namespace engine::scene
+namespace engine::ui {
+class Text;
+}
 
 namespace game::ui {
 
@@ -30,6 +33,9 @@ class UiPrefabs {
     // The coin burst; the coins fly to `pointFly` (the gold counter's icon) or the top-right corner.
     static UI_CollectEffect* CollectEffect(engine::scene::Object* canvas, engine::scene::Object* pointFly);
     static UI_PanelGold* PanelGold(engine::scene::Object* canvas);
+    // A menu counter, top right `x` units from the corner: an icon and a gold figure in a pill.
+    static engine::ui::Text* CounterPill(engine::scene::Object* canvas, const std::string& name,
+                                         const std::string& icon, const std::string& textName, float x);
     static UI_Tutorial* Tutorial(engine::scene::Object* canvas);
     // One banner per trigger id, in order.
     static UI_TutorialTrigger* TutorialTrigger(engine::scene::Object* canvas,

@@ -47,6 +47,8 @@ if "$zarn" "${game[@]}" --dev-reset --dev-level 55 --data-dir "$work/d55" --driv
     check "$work/start.json" 'd["scene"] == "GameScene" and not g.get("IsPassElderDragon")'
     check "$work/died.json" 'd["hud"]["hearts"] == 9 and d["player"]["dead"]'
     check "$work/won.json" 'g["IsPassElderDragon"] and g["Money"] == 0 and g["Leaderboards"] == [] and g["MaxLevel"] == 55'
+    # The death cost the heart's star; the win's star is there, lit on the victory screen.
+    check "$work/won.json" '(json.loads(d["prefs"]["course_stars"])["Level_ElderDragon"]["Stars"] & 3) == 1 and d["stars"]["win"]["earned"] >= 1'
 else
     cat "$work/err"
     fail "boss course: exit $?"

@@ -80,6 +80,10 @@ TEST(CourseFileTest, BadFilesNameTheFieldAndTheReason) {
          "Level_9.json: startYaw: expected a number between"},
         {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"skins":[{"at":[0,0,0],"currentLevel":18446744073709551615,"skinId":1}]})",
          "Level_9.json: skins[0].currentLevel: expected a whole number"},
+        {R"({"name":"Level_9","start":[0,5,0],"fight":{"tnt":[],"safeZoneAt":[0,0,0],"reach":9}})",
+         "Level_9.json: fight.reach: must be above 0 and at most 3"},
+        {R"({"name":"Level_9","start":[0,5,0],"fight":{"tnt":[],"safeZoneAt":[0,0,0],"enemies":[{"at":[0,0,0],"wake":-1}]}})",
+         "Level_9.json: fight.enemies[0].wake: must be 0 to 60"},
         {std::string(100000, '['), "Level_9.json: (file): not valid course text: nested deeper"},
         {R"({"name":"Level_9","start":[0,5,0],"finish":{"at":[0,0,0]},"checkpoints":[)" +
              Repeat(R"({"at":[0,0,0]})", 100) + "]}",

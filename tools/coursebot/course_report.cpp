@@ -1,12 +1,17 @@
 #include "tools/coursebot/course_report.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 
+#include "content/courses/course_file.h"
+#include "content/courses/course_par.h"
 #include "engine/kit/movement_envelope.h"
 
 namespace tools::coursebot {
@@ -125,6 +130,91 @@ std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, floa
     return out;
 }
 
+std::vector<std::string> Peaks(const std::vector<CourseMeasures>& courses) {
+    constexpr std::size_t kAfter = 10;
+    std::map<int, const CourseMeasures*> byNumber;
+    for (const auto& c : courses)
+        if (!c.fight) byNumber[c.number] = &c;
+    std::vector<const CourseMeasures*> ladder;
+    for (const auto& [n, c] : byNumber) ladder.push_back(c);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + kAfter < ladder.size(); ++i) {
+        const CourseMeasures* best = ladder[i + 1];
+        for (std::size_t k = i + 1; k <= i + kAfter; ++k)
+            if (ladder[k]->score > best->score) best = ladder[k];
+        if (ladder[i]->score > best->score) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s scores %.1f, above all of the ten after it (best %s, %.1f)",
+                          ladder[i]->name.c_str(), ladder[i]->score, best->name.c_str(), best->score);
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::string ParTable(const std::vector<CoursePar>& pars) {
+    char head[160];
+    std::snprintf(head, sizeof head,
+                  "Par: the bot's time x %.2f, rounded up to %d s.\n\n"
+                  "| Course | Bot time (s) | Par (s) |\n|---|---|---|\n",
+                  content::courses::kParFactor, content::courses::kParStep);
+    std::string out = head;
+    for (const auto& p : pars) {
+        char line[160];
+        std::snprintf(line, sizeof line, "| %s | %.1f%s | %d |\n", p.name.c_str(), p.seconds,
+                      p.completed ? "" : " (not completed)", p.par);
+        out += line;
+    }
+    return out;
+}
+
+std::vector<std::string> ParProblems(const std::vector<CoursePar>& pars) {
+    std::vector<std::string> out;
+    for (const auto& p : pars) {
+        if (p.par <= 0)
+            out.push_back(p.name + " has no par");
+        else if (p.completed && p.par < p.seconds)
+            out.push_back(p.name + "'s par of " + std::to_string(p.par) + " s is quicker than the bot");
+    }
+    return out;
+}
+
+bool WritePar(const content::courses::CourseDef& course, const std::filesystem::path& folder,
+              double botSeconds) {
+    const int par = content::courses::ParFromBotSeconds(botSeconds);
+    const std::filesystem::path file = folder / (course.name + ".json");
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    content::courses::CourseDef copy = course;
+    copy.par = par;
+    std::string written = content::courses::WriteCourse(copy);
+    // A file laid out by hand keeps its layout: only the number after "par" changes.
+    if (content::courses::WriteCourse(course) != text) {
+        const std::size_t key = text.find("\"par\"");
+        const std::size_t at = key == std::string::npos ? key : text.find_first_not_of(" \t\r\n:", key + 5);
+        std::size_t end = at;
+        while (end != std::string::npos && end < text.size() &&
+               std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (at == std::string::npos || end == at) {
+            std::fprintf(stderr, "%s: par: not in the file and the file is laid out by hand\n",
+                         file.string().c_str());
+            return false;
+        }
+        written = text.substr(0, at) + std::to_string(par) + text.substr(end);
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << written;
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write\n", file.string().c_str());
+        return false;
+    }
+    return true;
+}
+
 std::string ReportTable(const std::vector<CourseMeasures>& courses) {
     std::string out =
         "| Course | Bot time (s) | Widest gap | Narrowest landing | Longest stretch (s) | Hardest jump (% of "
@@ -136,6 +226,38 @@ std::string ReportTable(const std::vector<CourseMeasures>& courses) {
             line, sizeof line, "| %d | %.1f%s | %.1f | %.0f | %.1f | %.0f | %.0f%% | %.1f | %.1f |\n",
             c.number, c.seconds, c.completed ? "" : " (not completed)", c.widestGap, c.narrowestLanding,
             c.longestStretch, 100.0f * c.envelopeUse, 100.0f * c.hardShare, c.score, c.loadMilliseconds);
+        out += line;
+    }
+    return out;
+}
+
+FightMeasures MeasureFight(const RunResult& bot, const RunResult& idle) {
+    FightMeasures m;
+    m.name = bot.name;
+    m.number = CourseNumber(bot.name);
+    m.completed = bot.completed;
+    m.seconds = bot.seconds;
+    m.deaths = bot.deaths;
+    m.closestEnemy = bot.closestEnemy;
+    m.nearShare = bot.seconds > 0.0 ? static_cast<float>(bot.nearSeconds / bot.seconds) : 0.0f;
+    m.idleDeath = idle.firstDeathSeconds;
+    return m;
+}
+
+std::string FightTable(const std::vector<FightMeasures>& fights) {
+    char head[256];
+    std::snprintf(head, sizeof head,
+                  "| Fight | Bot time (s) | Bot deaths | Closest enemy (blocks) | Enemy within %.0f blocks | "
+                  "Idle player dies at (s) |\n|---|---|---|---|---|---|\n",
+                  kNearEnemy);
+    std::string out = head;
+    for (const auto& f : fights) {
+        char idle[32] = "never";
+        if (f.idleDeath >= 0.0) std::snprintf(idle, sizeof idle, "%.1f", f.idleDeath);
+        char line[256];
+        std::snprintf(line, sizeof line, "| %d | %.1f%s | %d | %.1f | %.0f%% | %s |\n", f.number, f.seconds,
+                      f.completed ? "" : " (not completed)", f.deaths, f.closestEnemy, 100.0f * f.nearShare,
+                      idle);
         out += line;
     }
     return out;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,27 @@ struct CourseMeasures {
     double loadMilliseconds = 0.0;
 };
 
+// What a fight course asks of a player: how close the enemies came to the bot, how long they
+// were near it, and how soon they kill a player who stands still.
+struct FightMeasures {
+    std::string name;
+    int number = 0;
+    bool completed = false;
+    double seconds = 0.0;        // the bot's time to the win
+    int deaths = 0;              // the bot's
+    float closestEnemy = -1.0f;  // blocks
+    float nearShare = 0.0f;      // share of the bot's time with an enemy within kNearEnemy, 0..1
+    double idleDeath = -1.0;     // seconds until an idle player is killed, -1: never
+};
+
+// An idle player must die within this many seconds of a fight's start.
+inline constexpr double kIdleDeathLimit = 20.0;
+
+FightMeasures MeasureFight(const RunResult& bot, const RunResult& idle);
+
+// The fight table, as Markdown.
+std::string FightTable(const std::vector<FightMeasures>& fights);
+
 // Widest gap, narrowest landing and the envelope figures of a course's route.
 CourseMeasures Measure(const content::courses::CourseDef& course, const RunResult& run);
 
@@ -36,7 +58,26 @@ float Score(const CourseMeasures& m);
 // (fight courses, every fifth, are left out: the score measures jumps).
 std::vector<std::string> Spikes(const std::vector<CourseMeasures>& courses, float margin);
 
+// Parkour courses, in course order, that score above every one of the ten parkour courses
+// after them: a course may be hard for its place, but later ones must catch up within ten.
+// The last ten have too few after them and are left out.
+std::vector<std::string> Peaks(const std::vector<CourseMeasures>& courses);
+
 // The table, as Markdown.
 std::string ReportTable(const std::vector<CourseMeasures>& courses);
+
+// One course's par beside the bot's time: parkour, fights and the boss alike.
+struct CoursePar {
+    std::string name;
+    bool completed = false;
+    double seconds = 0.0;  // the bot's time
+    int par = 0;           // as the file holds it
+};
+std::string ParTable(const std::vector<CoursePar>& pars);
+// A par missing, or quicker than the bot itself.
+std::vector<std::string> ParProblems(const std::vector<CoursePar>& pars);
+// Writes `course` back to FOLDER/NAME.json with the par a bot time of `botSeconds` earns.
+bool WritePar(const content::courses::CourseDef& course, const std::filesystem::path& folder,
+              double botSeconds);
 
 }  // namespace tools::coursebot

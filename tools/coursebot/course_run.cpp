@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/courses/autopilot.h"
 #include "content/courses/course_info.h"
 #include "content/courses/pilot.h"
 #include "engine/core/random.h"
@@ -41,7 +42,7 @@ engine::kit::MoveInput MobileMoveStep(engine::kit::Character& c) {
 
 }  // namespace
 
-RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed) {
+RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed, Player who) {
     RunResult result;
     result.name = name;
     engine::core::Random::Seed(seed);
@@ -130,10 +131,24 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
     engine::input::Input& input = engine.input();
     input.SetActiveDevice(engine::input::Device::Touch);
 
+    std::vector<game::modes::EnemyFight*> chasers;
+    course->GetBehavioursInChildren(chasers, true);
     const double dt = engine::core::TicksToSeconds(engine::core::kHeadlessFrameTicks);
+    double deadFor = 0.0;
     while (time < timeLimitSeconds && !won) {
+        if (dead && result.firstDeathSeconds < 0.0) result.firstDeathSeconds = time;
+        if (dead && who == Player::Idle) break;
+        // The death screen is up for a moment before the respawn is tapped, as in the game;
+        // the enemies of a fight use it to walk back to their posts.
+        if (dead && (deadFor += dt) < content::courses::Autopilot::kRespawnDelay) {
+            input.SetLeftStick({0, 0});
+            engine.Frame();
+            time += dt;
+            continue;
+        }
         if (dead) {
-            // Reborn at once where the last checkpoint (or the start) puts it.
+            // Reborn where the last checkpoint (or the start) puts it.
+            deadFor = 0.0;
             ++result.deaths;
             dead = false;
             if (std::getenv("ZARN_BOT_TRACE"))
@@ -141,6 +156,12 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
                     std::fprintf(stderr, "%s: death %d at step %zu, feet %.2f %.2f %.2f, t %.1f\n",
                                  name.c_str(), result.deaths, pilot.stepIndex(), c->simulatedPosition().x,
                                  c->simulatedPosition().y, c->simulatedPosition().z, time);
+            if (std::getenv("ZARN_BOT_TRACE"))
+                for (const auto* e : chasers)
+                    if (!e->isDeath())
+                        std::fprintf(stderr, "  enemy %s at %.2f %.2f %.2f\n", e->object().name().c_str(),
+                                     e->transform().position().x, e->transform().position().y,
+                                     e->transform().position().z);
             if (auto* c = player.Get(); c && rebirth) {
                 c->Teleport(rebirth->transform().position());
                 pilot.Resync(rebirth->transform().position());
@@ -150,7 +171,18 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
                 break;
             }
         }
-        if (auto* c = player.Get()) {
+        if (auto* c = player.Get(); c && !chasers.empty()) {
+            float nearest = -1.0f;
+            for (const auto* e : chasers)
+                if (!e->isDeath()) {
+                    const float d = glm::distance(e->transform().position(), c->simulatedPosition());
+                    if (nearest < 0.0f || d < nearest) nearest = d;
+                }
+            if (nearest >= 0.0f && (result.closestEnemy < 0.0f || nearest < result.closestEnemy))
+                result.closestEnemy = nearest;
+            if (nearest >= 0.0f && nearest < kNearEnemy) result.nearSeconds += dt;
+        }
+        if (auto* c = player.Get(); c && who == Player::Bot) {
             pilot.Drive(*c, input, static_cast<float>(dt));
             if (const char* trace = std::getenv("ZARN_BOT_TRACE");
                 trace && std::atoi(trace) == static_cast<int>(pilot.stepIndex()))
@@ -161,7 +193,7 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
                              c->ground() ? c->ground()->name().c_str() : "-", input.virtualLeftStick().x,
                              input.virtualLeftStick().y);
         }
-        if (pilot.stuck()) {
+        if (who == Player::Bot && pilot.stuck()) {
             result.reason = "stuck on route step " + std::to_string(pilot.stepIndex());
             if (std::getenv("ZARN_BOT_TRACE")) {
                 std::vector<game::modes::EnemyFight*> left;

@@ -27,13 +27,24 @@ struct RunResult {
     int tntInCourse = 0;
     int enemies = 0;
     int enemiesInCourse = 0;
-    std::string reason;  // why it was not completed
+    float closestEnemy = -1.0f;       // fight courses: the nearest a living enemy came (blocks), -1: none
+    double nearSeconds = 0.0;         // time with a living enemy within kNearEnemy blocks
+    double firstDeathSeconds = -1.0;  // when the player first died, -1: never
+    std::string reason;               // why it was not completed
 };
+
+// An enemy this close (blocks, feet to feet) is one step from a kill.
+inline constexpr float kNearEnemy = 3.0f;
+
+// Who holds the controls: the bot, or nobody (a player who puts the phone down).
+enum class Player { Bot, Idle };
 
 // Plays the registered course `name` in a fresh engine: a player character stands at the
 // start and the pilot steers it with the virtual stick and the jump button, through the
 // character kit and the physics world, until the finish (or, in a fight course, the last
 // enemy) opens the win flow (in the boss course: until the dragon's death opens its victory).
-RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed);
+// An idle player never touches the controls; its run ends at its first death.
+RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned seed,
+                     Player who = Player::Bot);
 
 }  // namespace tools::coursebot

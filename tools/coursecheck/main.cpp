@@ -1,12 +1,13 @@
 // The build's course check: loads every course file of a folder (and, for fight courses,
 // builds the navigation mesh and checks the fight's items against it) and fails when any
-// is bad, printing each problem as FILE: FIELD: REASON.
+// is bad (a course that can be won needs its par, too), printing each problem as FILE: FIELD: REASON.
 //   zarn-coursecheck DIR
 #include <cstdio>
 #include <filesystem>
 
 #include "content/courses/course_file.h"
 #include "content/courses/course_nav.h"
+#include "content/courses/course_par.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
             ++bad;
             continue;
         }
-        const auto problems =
-            content::courses::CheckFightNav(std::get<content::courses::CourseDef>(r), entry.path().string());
+        const auto& course = std::get<content::courses::CourseDef>(r);
+        auto problems = content::courses::CheckFightNav(course, entry.path().string());
+        for (auto& p : content::courses::CheckPar(course, entry.path().string()))
+            problems.push_back(std::move(p));
         for (const auto& m : problems) std::fprintf(stderr, "%s\n", m.c_str());
         if (problems.empty())
             ++good;

@@ -107,7 +107,11 @@ std::vector<CourseDesign> DesignTable() {
                 d.gapMin = step >= 2 ? 2 : 1;
                 d.gapMax = 2;
                 d.longGap = 3;
-                d.longGapChance = 0.2f + 0.08f * static_cast<float>(step);
+                // Eased at the end of the block (was 0.36 and 0.44): course 24 stood above every
+                // course of the next two blocks.
+                d.longGapChance = step == 3   ? 0.30f
+                                  : step == 2 ? 0.24f
+                                              : 0.2f + 0.08f * static_cast<float>(step);
                 d.longRun = step >= 2 ? 3 : 1;
                 d.upChance = 0.12f;
                 break;
@@ -115,7 +119,8 @@ std::vector<CourseDesign> DesignTable() {
                 d.routeGround = "wool";
                 d.gapMax = 2;
                 d.longGap = 3;
-                d.longGapChance = 0.08f + 0.03f * static_cast<float>(step);
+                // The last of the block a notch easier (was 0.17): it outscored the ten after it.
+                d.longGapChance = step == 3 ? 0.15f : 0.08f + 0.03f * static_cast<float>(step);
                 d.landingMin = 1;
                 d.landingMax = 3;
                 break;
@@ -127,7 +132,8 @@ std::vector<CourseDesign> DesignTable() {
                 d.landingMin = 1;
                 d.landingMax = 2;
                 d.longGap = 3;
-                d.longGapChance = 0.1f + 0.03f * static_cast<float>(step);
+                // The block ends a notch harder (was 0.19), where 24's sprints moved to.
+                d.longGapChance = step == 3 ? 0.24f : 0.1f + 0.03f * static_cast<float>(step);
                 break;
             case 7:  // height: far above the void, checkpoints as islands
                 d.gapMax = 2;
@@ -193,6 +199,40 @@ std::vector<CourseDesign> DesignTable() {
                 d.longGapChance = 0.2f + 0.03f * static_cast<float>(step);
                 d.longRun = 2;
                 break;
+        }
+        // The first stretch climbs course by course: from course 4 a few 3-block sprint gaps
+        // onto wide landings, and from course 12 the odd moving target, before the speed block
+        // makes long gaps the rule. (Courses 2 and 3 bring 2-block gaps, then steps up.) The
+        // chances are tuned with the course bot's report so that each course scores above the
+        // one before it: the dice fall differently for each course.
+        if (n >= 4 && n <= 19) {
+            struct FirstTwists {
+                float longGaps, movingTargets;
+            };
+            static const FirstTwists kFirst[20] = {{},
+                                                   {},
+                                                   {},
+                                                   {},
+                                                   {0.03f, 0.0f},
+                                                   {},
+                                                   {0.07f, 0.0f},
+                                                   {0.09f, 0.0f},
+                                                   {0.03f, 0.0f},
+                                                   {0.03f, 0.0f},
+                                                   {},
+                                                   {0.05f, 0.0f},
+                                                   {0.05f, 0.02f},
+                                                   {0.04f, 0.0f},
+                                                   {0.05f, 0.01f},
+                                                   {},
+                                                   {0.05f, 0.0f},
+                                                   {0.09f, 0.0f},
+                                                   {0.03f, 0.0f},
+                                                   {0.05f, 0.0f}};
+            d.longGap = 3;
+            d.longGapChance = kFirst[n].longGaps;
+            d.longLanding = 3;
+            d.movingChance = kFirst[n].movingTargets;
         }
         // Skins that are otherwise won only by watching ads, one on the route of each of these
         // courses while it is the player's frontier.

@@ -36,6 +36,7 @@ struct CourseDesign {
     int longGap = 0;           // 3: sprint gaps; 4: edge gaps onto a lower landing
     float longGapChance = 0.0f;
     int longRun = 1;                 // long gaps come in runs of this many (no rest between)
+    int longLanding = 0;             // a long gap's landing is at least this wide and deep (a safe first try)
     float movingChance = 0.0f;       // extra moving landings (moving targets), beyond `moving`
     bool lavaSea = false;            // one lava sea under the whole course
     bool checkpointIslands = false;  // checkpoints on wide floating islands

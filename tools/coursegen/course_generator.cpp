@@ -515,11 +515,11 @@ CourseDef Builder::Build() {
                 gap = d_.longGap >= 4 && Chance(0.5f) ? 4 : 3;
                 rise = gap >= 4 ? -2 : (Chance(0.3f) ? -1 : 0);
                 if (nextHeading == Heading::North) {
-                    w = current.w;
-                    dd = std::max(dd, 2);
+                    w = std::max(current.w, d_.longLanding);
+                    dd = std::max({dd, 2, d_.longLanding});
                 } else {
-                    dd = current.d;
-                    w = std::max(w, 2);
+                    dd = std::max(current.d, d_.longLanding);
+                    w = std::max({w, 2, d_.longLanding});
                 }
             }
             int shift = d_.sideShiftMax > 0 && kind < 0 ? Roll(-d_.sideShiftMax, d_.sideShiftMax) : 0;

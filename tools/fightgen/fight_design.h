@@ -24,8 +24,15 @@ struct FightDesign {
     std::vector<IslandPlan> islands;
     int tnt = 3;
     int enemies = 1;
-    float enemySpeed = 3.0f;
+    float enemySpeed = 3.0f;  // blocks a second; the player walks 4.3 and sprints 5.6
     int enemyGold = 50;
+    float attackTime = 1.0f;  // seconds between two swings of one enemy
+    float reach = 0.55f;      // its reach's radius, blocks
+    // The chasers come in waves: `pack` at a time, the first `firstWake` seconds after the
+    // start, each next wave `waveGap` seconds after the one before.
+    float firstWake = 0.0f;
+    int pack = 1;
+    float waveGap = 0.0f;
     int coverPieces = 4;  // per island
     unsigned seed = 1;
 };

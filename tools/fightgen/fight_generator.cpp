@@ -15,8 +15,8 @@ using namespace content::courses;
 
 constexpr float kLevelHeight = 1.5f;  // one level up: six steps of a quarter block
 constexpr float kStep = 0.25f;
-constexpr int kBridgeWidth = 3;
-constexpr int kZone = 4;  // the safe zone is kZone x kZone blocks
+constexpr int kBridgeWidth = 4;  // room to pass a chaser coming the other way
+constexpr int kZone = 4;         // the safe zone is kZone x kZone blocks
 
 // A footprint on the grid of whole blocks: [x0, x1) x [z0, z1).
 struct Rect {
@@ -204,6 +204,8 @@ void Builder::PlaceItems() {
     f.safeZoneAt = {static_cast<float>(home.area.x1 - 2 - kZone), home.top,
                     static_cast<float>(home.area.z1 - 2 - kZone)};
     f.safeZoneSize = {kZone, 2.5f, kZone};
+    f.attackTime = d_.attackTime;
+    f.reach = d_.reach;
     const std::size_t last = islands_.size() - 1;
     // TNT spread over the islands, the far ones first; each far from the others.
     std::vector<glm::vec3> spots;
@@ -237,7 +239,8 @@ void Builder::PlaceItems() {
             if (!FreeCell(island, 1, cell)) break;
             const glm::vec3 p = CellFeet(island, cell);
             if (glm::length(p - c_.start) < 10.0f) continue;
-            f.enemies.push_back({p, n % kEnemyKinds, d_.enemyGold, d_.enemySpeed});
+            const float wake = d_.firstWake + static_cast<float>(n / std::max(1, d_.pack)) * d_.waveGap;
+            f.enemies.push_back({p, n % kEnemyKinds, d_.enemyGold, d_.enemySpeed, wake});
             taken_.push_back({cell.x, cell.y, cell.x + 1, cell.y + 1});
             break;
         }

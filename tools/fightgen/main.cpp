@@ -1,12 +1,14 @@
 // Writes the fight courses from their designs (tools/fightgen/fight_design.cpp):
 //   zarn-fightgen DIR [NUMBER...]
-// Each course is checked against its navigation mesh before it is written.
+// Each course is checked against its navigation mesh and played by the course bot (its par
+// comes from the bot's time) before it is written.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 
 #include "content/courses/course_file.h"
+#include "tools/coursebot/course_par_run.h"
 #include "tools/fightgen/fight_generator.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +22,11 @@ int main(int argc, char** argv) {
     for (const auto& design : tools::fightgen::FightDesigns()) {
         if (!only.empty() && !only.count(design.number)) continue;
         std::vector<std::string> problems;
-        const auto course = tools::fightgen::GenerateFight(design, problems);
+        auto course = tools::fightgen::GenerateFight(design, problems);
+        if (problems.empty()) {
+            course.par = tools::coursebot::PlayForPar(course);
+            if (course.par <= 0) problems.push_back(course.name + ": par: the course bot cannot win it");
+        }
         if (!problems.empty()) {
             for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
             ++failed;
@@ -34,8 +40,8 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        std::printf("%s: %zu blocks, %zu TNT, %zu enemies\n", path.c_str(), course.blocks.size(),
-                    course.fight->tnt.size(), course.fight->enemies.size());
+        std::printf("%s: %zu blocks, %zu TNT, %zu enemies, par %d s\n", path.c_str(), course.blocks.size(),
+                    course.fight->tnt.size(), course.fight->enemies.size(), course.par);
     }
     return failed ? 1 : 0;
 }

@@ -248,6 +248,35 @@ Samples Clap() {
     return s;
 }
 
+// One star of the win screen, k = 0, 1, 2: a whoosh up into a ringing chime, each star a step
+// higher up a major chord, the third with its fifth and octave ringing too.
+Samples Star(int k) {
+    const double notes[] = {76, 79, 84};  // E5, G5, C6
+    const double note = notes[k];
+    Samples s;
+    // The rise: a short sine glide from an octave below, under a breath of filtered noise.
+    Samples rise(Frames(0.09));
+    Osc glide;
+    Rng rng(101 + static_cast<unsigned>(k));
+    Svf hp;
+    hp.Set(5000.0, 1.0);
+    for (std::size_t i = 0; i < rise.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double u = t / 0.09;
+        rise[i] =
+            0.5 * glide.Sine(MidiToHz(note - 12.0 + 12.0 * u)) * u + 0.15 * hp.HighPass(rng.Signed()) * u;
+    }
+    MixInto(s, rise, 0, 0.6);
+    const std::size_t at = Frames(0.08);
+    MixInto(s, Bell(MidiToHz(note + 12.0), 0.7, 0.22, 2.0, 1.0), at, 0.55);
+    MixInto(s, Blip(MidiToHz(note), 0.25, 0.3, 0.07), at, 0.3);
+    if (k == 2) {
+        MixInto(s, Bell(MidiToHz(note + 19.0), 0.8, 0.3, 3.0, 0.7), at + Frames(0.03), 0.3);
+        MixInto(s, Bell(MidiToHz(note + 24.0), 0.9, 0.35, 2.0, 0.6), at + Frames(0.06), 0.22);
+    }
+    return s;
+}
+
 Samples TntExplosion() {
     // A boom: noise through a falling low-pass, a deep sine drop and a scatter of crackles.
     const double len = 1.3;
@@ -325,6 +354,9 @@ Samples MakeEffect(std::string_view name) {
         {"sfx_tnt_explosion", TntExplosion},
         {"sfx_chest_collect_coin", ChestCollectCoin},
         {"sfx_shoot", Shoot},
+        {"sfx_star_1", [] { return Star(0); }},
+        {"sfx_star_2", [] { return Star(1); }},
+        {"sfx_star_3", [] { return Star(2); }},
     };
     auto it = recipes.find(name);
     return it == recipes.end() ? Samples{} : it->second();

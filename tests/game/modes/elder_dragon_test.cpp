@@ -25,6 +25,7 @@
 #include "game/modes/popup_elder_dragon.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
+#include "game/progression/star_models.h"
 #include "game/sound/sound_settings.h"
 #include "game/ui/popup_confirm.h"
 #include "game/ui/ui_gold.h"
@@ -281,10 +282,12 @@ TEST_F(ElderDragonTest, TheVictoryStoresTheBossOnceAndRecordsNoTimeGoldOrChallen
     auto* victory = modes::PopupElderDragon::Instance();
     victory->Show();
     EXPECT_TRUE(GameModels::GetData().IsPassElderDragon);
-    EXPECT_EQ(prefs().writeCount(), writes + 1);
+    // The boss beaten and the run's stars, in one batch; nothing else.
+    EXPECT_EQ(prefs().writeCount(), writes + 2);
+    EXPECT_NE(game::progression::StarModels::Get(game::progression::StarModels::kBossCourse).Stars, 0);
     EXPECT_FALSE(hud->activeSelf());
     victory->Show();
-    EXPECT_EQ(prefs().writeCount(), writes + 1);
+    EXPECT_EQ(prefs().writeCount(), writes + 2);
     Run(2.0);
     EXPECT_EQ(manager->TotalTime, time) << "the run's clock stops";
     EXPECT_EQ(GameModels::GetData().Money, 500);

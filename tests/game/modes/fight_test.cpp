@@ -5,13 +5,12 @@
 
 #include "content/courses/course_builder.h"
 #include "content/courses/course_templates.h"
-#include "content/scenes/fight_hud.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/pool/pool.h"
+#include "content/scenes/game_scene.h"
+#include "engine/input/input.h"
+#include "engine/kit/character.h"
 #include "engine/scene/templates.h"
 #include "game/frame/game_models.h"
-#include "game/frame/tags.h"
+#include "game/frame/zarn_save.h"
 #include "game/level/item_safe_zone.h"
 #include "game/level/item_tnt.h"
 #include "game/level/level_events.h"
@@ -19,8 +18,11 @@
 #include "game/modes/enemy_fight.h"
 #include "game/modes/level_fight.h"
 #include "game/modes/ui_tutorial_fight.h"
-#include "game/ui/ui_prefabs.h"
-#include "tests/support/engine_fixture.h"
+#include "game/player/steve_controller.h"
+#include "game/ui/popup_base.h"
+#include "game/ui/popup_died.h"
+#include "game/ui/ui_heart.h"
+#include "tests/game/frame/frame_fixture.h"
 
 namespace {
 
@@ -29,57 +31,46 @@ using engine::scene::Object;
 using game::modes::EnemyFight;
 using game::modes::LevelFight;
 using game::modes::UI_Tutorial_Fight;
+using game::player::SteveController;
 
-// A flat 20x20 island (top at y = 1) with the fight items of `tnt` blocks and enemies at
-// `enemies`, the fight panels over it and a player body on the player's layer.
-class FightTest : public testing_support::EngineTest {
+// The game scene as the game builds it (player rig, HUD, popups, wiring) on a flat 20x20
+// island (top at y = 1) holding the fight items: `tnt` blocks and enemies at `enemies`.
+class FightTest : public testing_support::FrameTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        content::courses::RegisterItemTemplates();
-        world().CreateObject("Pools")->AddBehaviour<engine::pool::Pool>("Pools");
-        content::scenes::BuildFightHud(game::ui::UiPrefabs::Canvas(world(), "Canvas", 0));
-        player_ = world().CreateObject("Player");
-        player_->SetTag(std::string(game::frame::Tags::Player));
-        player_->SetLayer(game::frame::Layers::Player);
-        player_->transform().SetPosition({2, 1, 2});
-        auto* box = player_->AddBehaviour<engine::physics::BoxCollider>();
-        box->size = {0.6f, 1.8f, 0.6f};
-        box->center = {0, 0.9f, 0};
-        player_->AddBehaviour<engine::physics::Rigidbody>()->isKinematic = true;
-        // The scene's wiring, recorded.
-        auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
-        wiring_ += level->PlayerKilled.Subscribe([this] { ++deaths_; });
-        wiring_ += level->AskPlayerDead.Subscribe([this](bool& dead) { dead = dead_; });
-        wiring_ += level->AskPlayerBody.Subscribe(
-            [this](engine::scene::Transform*& body) { body = &player_->transform(); });
-        wiring_ += level->GoldCollected.Subscribe([this](int g) { gold_ += g; });
-        wiring_ += level->Finished.Subscribe([this] { ++wins_; });
-        wiring_ +=
-            level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin_ = &t.object(); });
+        FrameTest::SetUp();
+        game::frame::ZarnSave::Init();
+        game::frame::GameModels::SetCurrentLevel(5);
+        world().RegisterScene("GameScene",
+                              [](engine::scene::World& w) { content::scenes::BuildGameScene(w); });
     }
     void TearDown() override {
         wiring_.Clear();
-        EngineTest::TearDown();
+        FrameTest::TearDown();
     }
 
-    void Build(int tnt, std::vector<glm::vec3> enemies) {
-        auto def = std::make_shared<CourseDef>();
-        def->name = "Level_Test";
-        def->start = {2, 1, 2};
-        def->blocks.push_back({{0, 0, 0}, {20, 1, 20}, "grass"});
-        content::courses::Fight f;
-        for (int i = 0; i < tnt; ++i) f.tnt.push_back({3.0f + 3.0f * static_cast<float>(i), 1, 15});
-        f.safeZoneAt = {14, 1, 2};
-        for (const glm::vec3& at : enemies) f.enemies.push_back({at, 0, 50, 3.0f});
-        def->fight = f;
-        {
-            engine::scene::World::BuildScope scope(world());
-            course_ = content::courses::BuildCourse(def);
+    void Build(int tnt, std::vector<glm::vec3> enemies, std::shared_ptr<CourseDef> def = nullptr) {
+        if (!def) {
+            def = std::make_shared<CourseDef>();
+            def->name = "Level_5";
+            def->start = {2, 1, 2};
+            def->blocks.push_back({{0, 0, 0}, {20, 1, 20}, "grass"});
+            content::courses::Fight f;
+            for (int i = 0; i < tnt; ++i) f.tnt.push_back({3.0f + 3.0f * static_cast<float>(i), 1, 15});
+            f.safeZoneAt = {14, 1, 2};
+            for (const glm::vec3& at : enemies) f.enemies.push_back({at, 0, 50, 3.0f});
+            def->fight = f;
         }
+        engine::scene::Templates::Register("Level_5", [def] { return content::courses::BuildCourse(def); });
+        world().LoadSceneNow("GameScene");
         Frames(1);
+        player_ = SteveController::Existing();
+        ASSERT_NE(player_, nullptr);
+        auto* level = game::level::LevelEvents::Existing();
+        ASSERT_NE(level, nullptr);
+        wiring_ += level->Finished.Subscribe([this] { ++wins_; });
+        wiring_ += level->GoldCollected.Subscribe([this](int g) { gold_ += g; });
         fight_ = LevelFight::Existing();
-        ASSERT_NE(fight_, nullptr);
     }
     std::vector<EnemyFight*> Enemies() const {
         std::vector<EnemyFight*> out;
@@ -90,19 +81,28 @@ class FightTest : public testing_support::EngineTest {
     bool Panel(int id) const {
         return UI_Tutorial_Fight::Existing()->TutorialList[static_cast<std::size_t>(id)]->activeSelf();
     }
+    Object& Body() const { return *player_->Body(); }
+    engine::kit::Character& Feet() const { return *player_->ActiveCharacter(); }
+    void Place(const glm::vec3& feet) {
+        Feet().Teleport(feet);
+        Frames(1);
+    }
+    int Hearts() const { return game::ui::UI_Heart::Existing()->GetTotalHeart(); }
+    bool DeathShown() const {
+        const auto* died = game::ui::PopupDied::Existing();
+        for (const game::ui::PopupBase* shown : game::ui::PopupBase::Shown())
+            if (died && shown == died->PopupBase.Get()) return true;
+        return false;
+    }
 
-    Object* player_ = nullptr;
-    Object* course_ = nullptr;
-    Object* begin_ = nullptr;
+    SteveController* player_ = nullptr;
     LevelFight* fight_ = nullptr;
     engine::core::Connections wiring_;
-    int deaths_ = 0, wins_ = 0, gold_ = 0;
-    bool dead_ = false;
+    int wins_ = 0, gold_ = 0;
 };
 
 TEST_F(FightTest, CounterGoesFromNoneToAllAndTheLastBlockOpensTheSafeZone) {
     Build(4, {{18, 1, 18}});
-    EXPECT_EQ(begin_, fight_->StevePosition.Get());
     EXPECT_EQ(Counter(), "FIND <color=green>0/4</color> TNT");
     EXPECT_TRUE(Panel(0));
     EXPECT_FALSE(Panel(1));
@@ -111,8 +111,8 @@ TEST_F(FightTest, CounterGoesFromNoneToAllAndTheLastBlockOpensTheSafeZone) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(fight_->SafeZone->activeSelf()) << i;
         game::level::Item_Tnt* tnt = fight_->TntList[static_cast<std::size_t>(i)].Get();
-        tnt->OnTriggerEnter(*player_);
-        tnt->OnTriggerEnter(*player_);  // a second report of the same touch counts nothing
+        tnt->OnTriggerEnter(Body());
+        tnt->OnTriggerEnter(Body());  // a second report of the same touch counts nothing
         EXPECT_EQ(Counter(), expected[i]);
     }
     EXPECT_TRUE(fight_->SafeZone->activeSelf());
@@ -120,63 +120,85 @@ TEST_F(FightTest, CounterGoesFromNoneToAllAndTheLastBlockOpensTheSafeZone) {
     EXPECT_TRUE(Panel(1));
 }
 
-TEST_F(FightTest, AnEnemyInReachAttacksOncePerAttackTimeAndNotBeforeItHasATarget) {
-    Build(1, {{2, 1, 1.6f}});  // right behind the player's back
+// The player's capsule is the only body it has: the enemy's reach must find it.
+TEST_F(FightTest, StandingInReachKillsThroughTheDeathFlowOncePerAttackTime) {
+    Build(1, {{2, 1, 1.4f}});  // right behind the player's back, at the start
     EnemyFight* enemy = Enemies()[0];
-    Run(0.9);
-    EXPECT_EQ(deaths_, 0);  // no target for the first second
-    Run(0.2);
-    EXPECT_EQ(deaths_, 1);  // the first attack kills at once
-    EXPECT_TRUE(enemy->agent()->isStopped());
-    Run(0.8);
-    EXPECT_EQ(deaths_, 1);
+    enemy->AttackTime = 3.0f;
+    Run(0.85);
+    EXPECT_FALSE(player_->IsDeath());  // no target for the first second
     Run(0.3);
-    EXPECT_EQ(deaths_, 2);  // AttackTime (1 s) after the first
+    EXPECT_TRUE(player_->IsDeath());  // the first attack kills at once
+    EXPECT_EQ(Hearts(), 9);
+    EXPECT_TRUE(DeathShown());
+    // Reborn at once where it died, still in reach: no second swing before AttackTime is up
+    // (3 s after the first, at about 4 s).
+    player_->Reborn();
+    Run(2.6);
+    EXPECT_FALSE(player_->IsDeath());
+    Run(0.6);
+    EXPECT_TRUE(player_->IsDeath());
+    EXPECT_EQ(Hearts(), 8);
 }
 
 TEST_F(FightTest, EnemiesDropThePlayerWhileDeadAndTakeItAgainWithinASecondOfTheRebirth) {
     Build(1, {{15, 1, 15}, {17, 1, 15}});
     Run(1.1);
     for (EnemyFight* e : Enemies()) EXPECT_TRUE(e->hasTarget());
-    dead_ = true;
+    player_->Death();
     Frames(2);
     for (EnemyFight* e : Enemies()) EXPECT_FALSE(e->hasTarget());
     Run(3.0);
     for (EnemyFight* e : Enemies()) EXPECT_FALSE(e->hasTarget());
-    dead_ = false;
-    player_->transform().SetPosition({4, 1, 4});
+    // Meanwhile they went back to their posts, away from where the player fell.
+    EXPECT_LT(glm::length(Enemies()[0]->transform().position() - glm::vec3(15, 1, 15)), 0.6f);
+    player_->Reborn();
     Run(1.05);
     for (EnemyFight* e : Enemies()) EXPECT_TRUE(e->hasTarget());
     // And they come: closer to the player than where they stood.
     const glm::vec3 was = Enemies()[0]->transform().position();
     Run(1.0);
-    EXPECT_LT(glm::length(Enemies()[0]->transform().position() - player_->transform().position()),
-              glm::length(was - player_->transform().position()) - 2.0f);
+    const glm::vec3 feet = Feet().simulatedPosition();
+    EXPECT_LT(glm::length(Enemies()[0]->transform().position() - feet), glm::length(was - feet) - 2.0f);
 }
 
-TEST_F(FightTest, EnemiesDieInTheSafeZoneWithTheirGoldAndTheWinComesASecondAfterTheLast) {
+TEST_F(FightTest, ARebornPlayerKeepsTheTntFoundAndTheEnemiesDead) {
+    Build(2, {{12, 1, 8}, {2, 1, 1.4f}});
+    std::vector<EnemyFight*> enemies = Enemies();
+    fight_->TntList[0]->OnTriggerEnter(Body());
+    enemies[0]->Death();
+    Run(1.2);
+    ASSERT_TRUE(player_->IsDeath());  // the second enemy, at the start
+    player_->Reborn();
+    Run(0.5);
+    EXPECT_EQ(Counter(), "FIND <color=green>1/2</color> TNT");
+    EXPECT_FALSE(fight_->TntList[0]->object().activeSelf());
+    EXPECT_EQ(fight_->totalTnt(), 1);
+    EXPECT_TRUE(enemies[0]->isDeath());
+    EXPECT_FALSE(enemies[1]->isDeath());
+    EXPECT_EQ(fight_->totalEnemy(), 1);
+}
+
+TEST_F(FightTest, EnemiesThatFollowThePlayerIntoTheSafeZoneDieWithTheirGoldAndTheWinComesASecondAfter) {
     Build(1, {{10, 1, 4}, {10, 1, 7}});
-    fight_->TntList[0]->OnTriggerEnter(*player_);
-    // The player walks into the zone: every enemy runs at 5 now.
-    player_->transform().SetPosition({16, 1, 4});
+    fight_->TntList[0]->OnTriggerEnter(Body());
+    // The player walks into the middle of the zone: every enemy runs at 5 now.
+    Place({16, 1, 4});
     Frames(3);
     for (EnemyFight* e : Enemies()) EXPECT_FLOAT_EQ(e->agent()->speed(), 5.0f);
     Run(2.5);  // they take up the chase and run in
     std::vector<EnemyFight*> enemies = Enemies();
     EXPECT_TRUE(enemies[0]->isDeath() && enemies[1]->isDeath());
     EXPECT_EQ(gold_, 100);
-    EXPECT_EQ(deaths_, 0);  // the zone took them before they could reach
+    EXPECT_FALSE(player_->IsDeath());  // the zone took them before they could reach
     EXPECT_EQ(wins_, 0);
-    // The player dying in the last second does not undo the win.
-    dead_ = true;
-    ++deaths_;
     Run(1.05);
     EXPECT_EQ(wins_, 1);
     Run(3.0);
     EXPECT_EQ(wins_, 1);
 }
 
-TEST_F(FightTest, WinComesOneSecondAfterTheLastDeathNotBefore) {
+TEST_F(FightTest, WinComesOneSecondAfterTheLastDeathEvenIfThePlayerDiesInThatSecond) {
     Build(1, {{15, 1, 15}, {17, 1, 15}});
     std::vector<EnemyFight*> enemies = Enemies();
     enemies[0]->Death();
@@ -184,7 +206,9 @@ TEST_F(FightTest, WinComesOneSecondAfterTheLastDeathNotBefore) {
     EXPECT_EQ(wins_, 0);
     enemies[1]->Death();
     enemies[1]->Death();  // dying twice counts once
-    Run(0.9);
+    Run(0.5);
+    player_->Death();
+    Run(0.4);
     EXPECT_EQ(wins_, 0);
     Run(0.2);
     EXPECT_EQ(wins_, 1);
@@ -194,14 +218,15 @@ TEST_F(FightTest, WinComesOneSecondAfterTheLastDeathNotBefore) {
 
 TEST_F(FightTest, ACourseWithoutEnemiesNeverWinsThroughTheFight) {
     Build(2, {});
-    for (const auto& t : fight_->TntList) t->OnTriggerEnter(*player_);
+    for (const auto& t : fight_->TntList) t->OnTriggerEnter(Body());
     EXPECT_TRUE(fight_->SafeZone->activeSelf());
-    player_->transform().SetPosition({16, 1, 4});
+    Place({16, 1, 4});
     Run(5.0);
     EXPECT_EQ(wins_, 0);
 }
 
 TEST_F(FightTest, ThePointingHandShowsForEightSecondsOnlyWhileCourseFiveIsTheFrontier) {
+    Build(1, {{18, 1, 18}});
     struct Case {
         int maxLevel;
         int panel;
@@ -219,24 +244,27 @@ TEST_F(FightTest, ThePointingHandShowsForEightSecondsOnlyWhileCourseFiveIsTheFro
     }
 }
 
+// The real rig walks into a standing creature: its capsule's touch is the contact.
 TEST_F(FightTest, AStandingCreaturePlaysItsAnimationAndKillsOnContact) {
     auto def = std::make_shared<CourseDef>();
-    def->name = "Level_Creatures";
+    def->name = "Level_5";
+    def->start = {4, 1, 1.5f};
     def->blocks.push_back({{0, 0, 0}, {8, 1, 8}, "stone"});
-    def->creatures.push_back({{4, 1, 4}, 1, 90.0f, "Attack"});
-    def->finish = content::courses::Finish{};
-    {
-        engine::scene::World::BuildScope scope(world());
-        course_ = content::courses::BuildCourse(def);
-    }
-    Frames(2);
-    auto* creature = course_->GetBehaviourInChildren<game::modes::Enemy>();
+    def->creatures.push_back({{4, 1, 5}, 1, 90.0f, "Attack"});
+    def->finish = content::courses::Finish{{4, 1, 7.5f}};
+    Build(0, {}, def);
+    auto* creature = engine::scene::World::Get().FindObjectOfType<game::modes::Enemy>();
     ASSERT_NE(creature, nullptr);
     EXPECT_EQ(creature->object().GetBehaviourInChildren<engine::anim::Animator>()->currentState(), "Attack");
-    creature->OnCollisionEnter(engine::scene::Collision{course_, {}, {}, {}});  // not the player
-    EXPECT_EQ(deaths_, 0);
-    creature->OnCollisionEnter(engine::scene::Collision{player_, {}, {}, {}});
-    EXPECT_EQ(deaths_, 1);
+    Run(1.0);
+    EXPECT_FALSE(player_->IsDeath());
+    Feet().SetYaw(0.0f);
+    engine().input().SetLeftStick({0, 1});  // straight at it
+    for (int i = 0; i < 120 && !player_->IsDeath(); ++i) Frames(1);
+    engine().input().SetLeftStick({0, 0});
+    EXPECT_TRUE(player_->IsDeath());
+    EXPECT_EQ(Hearts(), 9);
+    EXPECT_LT(Feet().simulatedPosition().z, 5.0f);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+#include "content/scenes/scene_wiring.h"
 #include "engine/pool/pool.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/frame/pool_utils.h"
 #include "game/ui/ui_collect_effect.h"
@@ -19,6 +22,7 @@
 #include "game/ui/ui_message_text.h"
 #include "game/ui/ui_panel_gold.h"
 #include "game/ui/ui_prefabs.h"
+#include "game/ui/ui_run_clock.h"
 #include "game/ui/ui_tutorial.h"
 #include "game/ui/ui_tutorial_trigger.h"
 #include "tests/game/ui/ui_fixture.h"
@@ -279,6 +283,44 @@ TEST_F(HudTest, TutorialsShowOnTheFirstCourseAndTheHintOncePerInstall) {
     EXPECT_FALSE(tutorial->Panel->activeSelf());
     EXPECT_FALSE(begin->Hand->activeSelf());
     EXPECT_FALSE(begin->Panel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The run clock: off until the settings turn it on, the run's time while on, still at the
+// finish; the ghost's lead stays hidden without a ghost.
+TEST_F(HudTest, TheRunClockIsOffByDefaultAndStopsAtTheFinish) {
+    // A course to load, or the manager would send the player back to the menu with no clock.
+    engine::scene::Templates::Register(game::frame::GameManager::MapName(),
+                                       [] { return engine::scene::World::Get().CreateObject("Course"); });
+    gui::UI_RunClock* clock = nullptr;
+    game::frame::GameManager* manager = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        clock = gui::UI_RunClock::Create(&gui::UiPrefabs::Hud(Canvas())->object());
+        manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+    }
+    engine::core::Connections wiring;
+    content::scenes::WireRunClock(world(), wiring);
+    EXPECT_FALSE(gui::UI_RunClock::IsOn());
+    Run(0.1);
+    EXPECT_FALSE(clock->Panel->activeSelf());
+
+    // The switch is read when the course starts.
+    gui::UI_RunClock::SetOn(true);
+    clock->Start();
+    ASSERT_TRUE(clock->Panel->activeSelf());
+    manager->TotalTime = 75;
+    Run(0.1);
+    EXPECT_EQ(clock->TxtTime->text, "01:15");
+    EXPECT_FALSE(clock->TxtLead->object().activeSelf());
+    clock->Stop();
+    manager->TotalTime = 80;
+    Run(0.1);
+    EXPECT_TRUE(clock->stopped());
+    EXPECT_EQ(clock->TxtTime->text, "01:15");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/prefs/fault_vfs.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
+#include "game/progression/star_models.h"
 #include "game/sound/sound_settings.h"
 #include "game/ui/popup_win.h"
 #include "game/ui/ui_gold.h"
@@ -20,6 +21,8 @@ namespace {
 using engine::prefs::FaultVfs;
 using game::frame::GameModels;
 using game::frame::ZarnSave;
+using game::progression::StarModels;
+using game::progression::StarRules;
 namespace gui = game::ui;
 
 // The process is ended at each write to the store's files in turn, in the middle of a flow
@@ -73,6 +76,7 @@ TEST_F(SaveKillTest, AWinIsStoredWholeOrNotAtAll) {
     int killedPoints = 0;
     for (int n = 1; n < 200; ++n) {
         prefs().SetString(ZarnSave::kConfigKey, before);
+        prefs().DeleteKey(StarModels::kKey);
         Reopen();
         const bool finished = RunKilledAt(n, [this] {
             Build([](engine::scene::Object* canvas) { gui::LoopPrefabs::Win(canvas); });
@@ -84,13 +88,20 @@ TEST_F(SaveKillTest, AWinIsStoredWholeOrNotAtAll) {
                 world().CreateObject("UI_Gold")->AddBehaviour<gui::UI_Gold>();
             }
             gui::UI_Gold::Instance()->SetTotalGoldClaim(250);
+            // 75 s within a par of 80, two deaths: the win's star and the par's.
+            const auto par =
+                gui::PopupWin::Instance()->AskPar.Subscribe([](const std::string&, int& p) { p = 80; });
             gui::PopupWin::Instance()->Show();
         });
         const auto& data = GameModels::GetData();
-        const bool none = data.MaxLevel == 10 && data.Money == money && !GameModels::GetLeaderboard(10);
-        const bool all = data.MaxLevel == 11 && data.Money == money + 250 && GameModels::GetLeaderboard(10);
+        // The stars are part of the win.
+        const int stars = StarModels::Get("Level_10").Stars;
+        const bool none =
+            data.MaxLevel == 10 && data.Money == money && !GameModels::GetLeaderboard(10) && stars == 0;
+        const bool all = data.MaxLevel == 11 && data.Money == money + 250 && GameModels::GetLeaderboard(10) &&
+                         stars == (StarRules::kFinished | StarRules::kWithinPar);
         EXPECT_TRUE(none || all) << "killed at write " << n << ": MaxLevel " << data.MaxLevel << ", gold "
-                                 << data.Money;
+                                 << data.Money << ", stars " << stars;
         if (finished) {
             EXPECT_TRUE(all);
             break;
