@@ -239,8 +239,9 @@ void BuildMenuScene(engine::scene::World& world) {
     auto* back = world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>();
     back->OverlayUp = AdOverlayUp(world);
     back->WhenNoPopup = [] {
-        game::ui::PopupConfirm::Instance()->Show(
-            "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
+        if (auto* box = game::ui::PopupConfirm::Instance())
+            box->Show(
+                "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
     AddFocusKeys(world, false);
     WireMenuScene(world);

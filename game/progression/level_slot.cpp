@@ -10,7 +10,6 @@
 #include "game/frame/zarn_save.h"
 #include "game/progression/popup_map.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/popup_confirm.h"
 
 namespace game::progression {
 
@@ -64,7 +63,7 @@ void LevelSlot::Bubble() {
 void LevelSlot::OnClick() {
     if (!_isPlay) {
         sound::SoundUtils::Click();
-        ui::PopupConfirm::Instance()->Show("MESSAGES", kLockedMessage)->HideNo();
+        if (PopupMap* map = PopupMap::Existing()) map->LockedChosen.Raise(kLockedMessage);
         return;
     }
     frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;

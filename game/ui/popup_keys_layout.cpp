@@ -95,8 +95,7 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
     const Row rows[] = {
         {"OnClickRumble", "RUMBLE", 4, true, [] { return sound::SoundManager::IsVibrationOn(); },
          [](bool on) {
-             if (sound::SoundManager* m = sound::SoundManager::Instance())
-                 on ? m->VibrationOn() : m->VibrationOff();
+             sound::SoundUtils::SwitchVibration(on);
              if (on) sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
          },
          "The pad rumbles on a death, a high landing and the finish", "The pad no longer rumbles"},

@@ -11,7 +11,8 @@ namespace game::ui {
 void UI_CourseNotice::Start() {
     const std::string notice = std::exchange(frame::GameManager::CourseNotice, std::string());
     if (notice.empty()) return;
-    PopupConfirm::Instance()->Show(kTitle, notice)->HideNo()->EditTextYes("OK");
+    if (auto* popupConfirm = PopupConfirm::Instance())
+        popupConfirm->Show(kTitle, notice)->HideNo()->EditTextYes("OK");
 }
 
 }  // namespace game::ui

@@ -14,6 +14,10 @@ void UI_PanelGold::Awake() {
 void UI_PanelGold::UpdateGold(int gold) {
     // A grant is a positive change and a purchase a negative one; showing adds 0.
     frame::GameModels::SetMoney(gold);
+    ShowGold();
+}
+
+void UI_PanelGold::ShowGold() {
     if (engine::ui::Text* t = TxtGold.Get()) t->text = std::to_string(frame::GameModels::GetData().Money);
 }
 
