@@ -22,7 +22,7 @@ foreach(lib Recast Detour DetourCrowd)
   endif()
 endforeach()
 
-# stb is header-only; one translation unit in engine/core compiles the implementations.
+# stb is header-only; one translation unit in engine/render (stb_impl.cpp) compiles the implementations.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb INTERFACE)
 target_include_directories(stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})

@@ -2,6 +2,10 @@ function(zarn_apply_options target)
   target_compile_options(${target} INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+  # GCC fuses a * b + c into one rounding where the processor can (ARM64 always, x86-64's
+  # baseline never), so the same code gave other textures, font atlas and physics steps on a
+  # phone. Kept apart, our arithmetic rounds alike on both.
+  target_compile_options(${target} INTERFACE -ffp-contract=off)
   if(ZARN_WERROR)
     target_compile_options(${target} INTERFACE -Werror)
   endif()

@@ -16,6 +16,7 @@
 #include "game/progression/popup_skin_claim.h"
 #include "game/progression/popup_skin_watchs.h"
 #include "game/progression/star_models.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup_died.h"
 #include "game/ui/popup_rate.h"
 #include "game/ui/popup_reborn.h"
@@ -103,8 +104,15 @@ void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end,
             if (game::frame::CourseEnd* e = handle.Get()) e->StepDone(step);
         };
     };
-    for (auto* claim : world.FindObjectsOfType<PopupSkinClaim>(true))
+    for (auto* claim : world.FindObjectsOfType<PopupSkinClaim>(true)) {
         wiring += claim->Done.Subscribe(done("PopupSkinClaim"));
+        wiring += claim->AskPendingSkin.Subscribe([](int& id) {
+            if (const auto* manager = game::frame::GameManager::Existing()) id = manager->SkinClaimId;
+        });
+        wiring += claim->ClaimCleared.Subscribe([] {
+            if (auto* manager = game::frame::GameManager::Existing()) manager->SkinClaimId = 0;
+        });
+    }
     for (auto* offer : world.FindObjectsOfType<PopupSkinWatchs>(true))
         wiring += offer->Done.Subscribe([handle, step = done("PopupSkinWatchs")](bool adWatched) {
             // The player has just watched an ad: the win screen opens without one.
@@ -131,9 +139,12 @@ void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end,
     wiring += end.Won.Subscribe([](const WinRun&) {
         if (auto* hub = game::progression::ChallengeCallback::Existing()) hub->PopupWinCallback.Raise();
     });
-    for (auto* victory : world.FindObjectsOfType<game::modes::PopupElderDragon>(true))
-        wiring +=
-            victory->Shown.Subscribe([] { game::ads::AdsInterContent::Instance()->Show_PopupElderDragon(); });
+    for (auto* victory : world.FindObjectsOfType<game::modes::PopupElderDragon>(true)) {
+        WireAds(victory->Ads, wiring);
+        wiring += victory->Opened.Subscribe([] {
+            if (auto* sounds = game::sound::SoundManager::Instance()) sounds->StopAllMusic();
+        });
+    }
     wiring += end.WinScreen.Subscribe([](const WinRun& run) {
         if (!Parkour(run)) {
             game::modes::PopupElderDragon::Instance()->Show(run);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -55,7 +56,65 @@ void Reborn() {
     if (SteveController* p = SteveController::Existing()) p->Reborn();
 }
 
-// The course's items reach the player and the HUD.
+// The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
+// on the last life; a keyboard player lets go of the pointer while a popup is up.
+void WirePlayer(engine::scene::World& world, Connections& wiring) {
+    for (auto* hub : world.FindObjectsOfType<game::player::PlayerCallback>(true)) {
+        wiring += hub->HeartLost.Subscribe([](int damage) {
+            if (auto* heart = game::ui::UI_Heart::Existing()) heart->UpdateHeart(damage);
+        });
+        wiring += hub->AskHeartsLeft.Subscribe([](int& left) {
+            if (const auto* heart = game::ui::UI_Heart::Existing()) left = heart->GetTotalHeart();
+        });
+        wiring += hub->DiedWithLivesLeft.Subscribe([] {
+            if (auto* popupDied = game::ui::PopupDied::Instance()) popupDied->Show();
+        });
+        wiring += hub->DiedOnLastLife.Subscribe([] {
+            if (auto* popupReborn = game::ui::PopupReborn::Instance()) popupReborn->Show();
+        });
+        wiring += hub->Died.Subscribe([] {
+            if (auto* manager = game::frame::GameManager::Existing()) manager->NumberDie += 1;
+        });
+    }
+    for (auto* player : world.FindObjectsOfType<SteveController>(true))
+        wiring += player->AskCovered.Subscribe([](bool& covered) {
+            if (game::ui::PopupBase::AnyShown()) covered = true;
+        });
+}
+
+// The course's end, death, pause and rating screens reach the player, the ads and the
+// analytics.
+void WireScreens(engine::scene::World& world, Connections& wiring) {
+    for (auto* hud : world.FindObjectsOfType<game::ui::UI_Hud>(true))
+        wiring += hud->PauseClicked.Subscribe([] {
+            if (auto* popupPause = game::ui::PopupPause::Instance()) popupPause->Show();
+        });
+    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) WireAds(win->Ads, wiring);
+    for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
+        wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
+        wiring += died->RebornChosen.Subscribe(&Reborn);
+        WireAds(died->Ads, wiring);
+    }
+    for (auto* reborn : world.FindObjectsOfType<game::ui::PopupReborn>(true)) {
+        wiring += reborn->Shown.Subscribe([] {
+            GameAnalytic::PlayLoseLevelFunnel();
+            GameAnalytic::PlayLevelLose();
+        });
+        wiring += reborn->RebornGranted.Subscribe(&Reborn);
+        WireAds(reborn->Ads, wiring);
+    }
+    for (auto* rate : world.FindObjectsOfType<game::ui::PopupRate>(true)) {
+        wiring += rate->FiveStarHeld.Subscribe([](bool on) {
+            if (auto* ads = game::ads::AdsInterContent::Existing()) ads->IsRate5Star = on;
+        });
+        wiring += rate->RatedFive.Subscribe(&GameAnalytic::Rate5);
+        wiring += rate->RatedLess.Subscribe(&GameAnalytic::RateSmall);
+    }
+    for (auto* pause : world.FindObjectsOfType<game::ui::PopupPause>(true)) WireAds(pause->Ads, wiring);
+}
+
+}  // namespace
+
 void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
     wiring += level.PlayerKilled.Subscribe([] {
         if (auto* p = SteveController::Existing()) p->Death();
@@ -74,12 +133,21 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
         engine::scene::Object* o = p ? p->Body() : nullptr;
         body = o ? &o->transform() : nullptr;
     });
+    wiring += level.AskPlayerTarget.Subscribe([](engine::scene::Transform*& target) {
+        auto* p = SteveController::Existing();
+        engine::scene::Object* o = p ? p->TargetBody() : nullptr;
+        target = o ? &o->transform() : nullptr;
+    });
+    wiring += level.SkinClaimed.Subscribe([](int skin) {
+        if (auto* manager = game::frame::GameManager::Existing()) manager->SkinClaimId = skin;
+    });
     wiring += level.AskPlayerDead.Subscribe([](bool& dead) {
         const auto* p = SteveController::Existing();
         dead = p && p->IsDeath();
     });
-    wiring +=
-        level.GoldCollected.Subscribe([](int gold) { game::ui::UI_Gold::Instance()->UpdateGold(gold); });
+    wiring += level.GoldCollected.Subscribe([](int gold) {
+        if (auto* counter = game::ui::UI_Gold::Existing()) counter->UpdateGold(gold);
+    });
     wiring += level.FloatTextSpawned.Subscribe(
         [](engine::scene::Object& text, const glm::vec3& at, const std::string& message, float scale) {
             auto* t = text.GetBehaviour<game::ui::UI_FloatText>();
@@ -88,58 +156,22 @@ void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
             t->FaceCamera(PlayerCamera());
             t->Show(at, message, scale);
         });
-    wiring +=
-        level.TutorialEntered.Subscribe([](int id) { game::ui::UI_TutorialTrigger::Instance()->Show(id); });
+    wiring += level.TutorialEntered.Subscribe([](int id) {
+        if (auto* tips = game::ui::UI_TutorialTrigger::Instance()) tips->Show(id);
+    });
 }
 
-// The player's death takes a heart of the HUD and opens the death popup, or the reborn offer
-// on the last life; a keyboard player lets go of the pointer while a popup is up.
-void WirePlayer(engine::scene::World& world, Connections& wiring) {
-    for (auto* hub : world.FindObjectsOfType<game::player::PlayerCallback>(true)) {
-        wiring += hub->HeartLost.Subscribe([](int damage) {
-            if (auto* heart = game::ui::UI_Heart::Existing()) heart->UpdateHeart(damage);
+void WireRunClock(engine::scene::World& world, Connections& wiring) {
+    for (auto* clock : world.FindObjectsOfType<game::ui::UI_RunClock>(true)) {
+        wiring += clock->AskSeconds.Subscribe([](int& seconds) {
+            if (const auto* manager = game::frame::GameManager::Existing()) seconds = manager->TotalTime;
         });
-        wiring += hub->AskHeartsLeft.Subscribe([](int& left) {
-            if (const auto* heart = game::ui::UI_Heart::Existing()) left = heart->GetTotalHeart();
+        wiring += clock->AskLead.Subscribe([](std::optional<float>& lead) {
+            const auto* race = game::level::GhostRace::Existing();
+            if (race && race->racing()) lead = race->lead();
         });
-        wiring += hub->DiedWithLivesLeft.Subscribe([] { game::ui::PopupDied::Instance()->Show(); });
-        wiring += hub->DiedOnLastLife.Subscribe([] { game::ui::PopupReborn::Instance()->Show(); });
     }
-    for (auto* player : world.FindObjectsOfType<SteveController>(true))
-        wiring += player->AskCovered.Subscribe([](bool& covered) {
-            if (game::ui::PopupBase::AnyShown()) covered = true;
-        });
 }
-
-// The course's end, death, pause and rating screens reach the player, the ads and the
-// analytics.
-void WireScreens(engine::scene::World& world, Connections& wiring) {
-    for (auto* hud : world.FindObjectsOfType<game::ui::UI_Hud>(true))
-        wiring += hud->PauseClicked.Subscribe([] { game::ui::PopupPause::Instance()->Show(); });
-    for (auto* win : world.FindObjectsOfType<game::ui::PopupWin>(true)) WireAds(win->Ads, wiring);
-    for (auto* died : world.FindObjectsOfType<game::ui::PopupDied>(true)) {
-        wiring += died->Shown.Subscribe(&GameAnalytic::NumberDie);
-        wiring += died->RebornChosen.Subscribe(&Reborn);
-        WireAds(died->Ads, wiring);
-    }
-    for (auto* reborn : world.FindObjectsOfType<game::ui::PopupReborn>(true)) {
-        wiring += reborn->Shown.Subscribe([] {
-            GameAnalytic::PlayLoseLevelFunnel();
-            GameAnalytic::PlayLevelLose();
-        });
-        wiring += reborn->RebornGranted.Subscribe(&Reborn);
-        WireAds(reborn->Ads, wiring);
-    }
-    for (auto* rate : world.FindObjectsOfType<game::ui::PopupRate>(true)) {
-        wiring += rate->FiveStarHeld.Subscribe(
-            [](bool on) { game::ads::AdsInterContent::Instance()->IsRate5Star = on; });
-        wiring += rate->RatedFive.Subscribe(&GameAnalytic::Rate5);
-        wiring += rate->RatedLess.Subscribe(&GameAnalytic::RateSmall);
-    }
-    for (auto* pause : world.FindObjectsOfType<game::ui::PopupPause>(true)) WireAds(pause->Ads, wiring);
-}
-
-}  // namespace
 
 // The race reads the player's body; the player knows nothing of it.
 void WireGhost(engine::scene::World& world, Connections& wiring) {
@@ -196,7 +228,7 @@ void WireGameScene(engine::scene::World& world) {
             game::sound::SoundUtils::GamePlay();
             GameAnalytic::PlayLevelFunnel();
             GameAnalytic::PlayLevel();
-            game::ads::AdsInterContent::Instance()->ResetCapping();
+            if (auto* ads = game::ads::AdsInterContent::Existing()) ads->ResetCapping();
         });
     if (auto* manager = world.FindObjectOfType<game::frame::GameManager>(true))
         WireSkyMode(world, *manager, wiring);
@@ -204,6 +236,7 @@ void WireGameScene(engine::scene::World& world) {
     WireCourseEnd(world, *world.CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>(), wiring);
     WirePlayer(world, wiring);
     WireGhost(world, wiring);
+    WireRunClock(world, wiring);
     WireScreens(world, wiring);
     WireShopCourseEnd(world, wiring);
     WireSettings(world, wiring);

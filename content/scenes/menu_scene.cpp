@@ -249,9 +249,10 @@ void BuildMenuScene(engine::scene::World& world) {
     auto* back = world.CreateObject("UI_BackKey")->AddBehaviour<game::ui::UI_BackKey>();
     back->OverlayUp = AdOverlayUp(world);
     back->WhenNoPopup = [] {
-        game::ui::PopupConfirm::Instance()->Show(
-            game::i18n::Tr("menu.quit"), game::i18n::Tr("menu.quit_question"),
-            [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
+        if (auto* box = game::ui::PopupConfirm::Instance())
+            box->Show(
+                game::i18n::Tr("menu.quit"), game::i18n::Tr("menu.quit_question"),
+                [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
     AddFocusKeys(world, false);
     WireMenuScene(world);

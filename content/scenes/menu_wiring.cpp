@@ -18,12 +18,19 @@ void WireMenuScene(engine::scene::World& world) {
     using game::ads::AdsInterContent;
     if (auto* menu = world.FindObjectOfType<game::frame::MenuManager>(true)) {
         wiring += menu->Opened.Subscribe(&game::sound::SoundUtils::Menu);
-        wiring += menu->Started.Subscribe([] { AdsInterContent::Instance()->Show_OpenAds(); });
-        wiring += menu->SettingsClicked.Subscribe([] { game::ui::PopupSettings::Instance()->Show(); });
+        wiring += menu->Started.Subscribe([] {
+            if (auto* ads = AdsInterContent::Existing()) ads->Show_OpenAds();
+        });
+        wiring += menu->SettingsClicked.Subscribe([] {
+            if (auto* popupSettings = game::ui::PopupSettings::Instance()) popupSettings->Show();
+        });
     }
     for (auto* start : world.FindObjectsOfType<game::ui::UI_ButtonStart>(true))
-        wiring += start->Pressed.Subscribe([] { AdsInterContent::Instance()->Show_ButtonStart(); });
+        wiring += start->Pressed.Subscribe([] {
+            if (auto* ads = AdsInterContent::Existing()) ads->Show_ButtonStart();
+        });
     for (auto* gift : world.FindObjectsOfType<game::ui::PopupRewardStart>(true)) WireAds(gift->Ads, wiring);
+    WireBossMenu(world, wiring);
     WireShopMenu(world, wiring);
     WireSettings(world, wiring);
     // A new language builds the menu again; the settings the choice was made in come back.

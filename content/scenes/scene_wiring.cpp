@@ -6,13 +6,16 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_reward_id.h"
 #include "game/frame/zarn_save.h"
+#include "game/i18n/localization.h"
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
 #include "game/ui/ad_requests.h"
+#include "game/ui/popup_confirm.h"
 #include "game/ui/setting_callback.h"
 #include "game/ui/setting_control.h"
 #include "game/ui/ui_heart.h"
+#include "game/ui/ui_panel_gold.h"
 
 namespace content::scenes {
 
@@ -35,35 +38,14 @@ bool AdsOff() {
 }
 
 void ShowInter(InterPlacement placement) {
-    game::ads::AdsInterContent* ads = game::ads::AdsInterContent::Instance();
+    // The ads live on the object the splash keeps across loads; a scene entered without it
+    // shows none.
+    game::ads::AdsInterContent* ads = game::ads::AdsInterContent::Existing();
+    if (!ads) return;
     // Outside a course there are no hearts, and the death placements hold back.
     const game::ui::UI_Heart* heart = game::ui::UI_Heart::Existing();
-    switch (placement) {
-        case InterPlacement::PopupWin:
-            ads->Show_PopupWin();
-            return;
-        case InterPlacement::PopupWinNext:
-            ads->Show_PopupWinNext();
-            return;
-        case InterPlacement::PopupWinMenu:
-            ads->Show_PopupWinMenu();
-            return;
-        case InterPlacement::PopupDie:
-            ads->Show_PopupDie(heart && heart->IsShowAds());
-            return;
-        case InterPlacement::PopupDieMenu:
-            ads->Show_PopupDieMenu(heart && heart->IsFirstLives());
-            return;
-        case InterPlacement::PopupReborn:
-            ads->Show_PopupReborn();
-            return;
-        case InterPlacement::PopupPause:
-            ads->Show_PopupPause();
-            return;
-        case InterPlacement::PopupStartReward:
-            ads->Show_PopupStartReward();
-            return;
-    }
+    ads->Show(placement, {.heartsShowAds = heart && heart->IsShowAds(),
+                          .heartsFirstLives = heart && heart->IsFirstLives()});
 }
 
 // Hides the D-pad and the joystick, then shows the one the stored control names.
@@ -84,10 +66,20 @@ void ApplyMoveControl() {
 
 }  // namespace
 
+void ShowMoney() {
+    if (auto* panel = game::ui::UI_PanelGold::Existing()) panel->ShowGold();
+}
+
+void ShowMessage(const std::string& text) {
+    if (auto* box = game::ui::PopupConfirm::Existing())
+        box->Show(game::i18n::Tr("common.messages"), text)->HideNo();
+}
+
 void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring) {
     wiring += ads.Inter.Subscribe(&ShowInter);
     wiring += ads.RewardVideo.Subscribe([](int id, std::function<void(int)> granted) {
-        game::ads::AdsManager::Instance()->ShowRewardVideo(id, std::move(granted));
+        if (auto* manager = game::ads::AdsManager::Existing())
+            manager->ShowRewardVideo(id, std::move(granted));
     });
     wiring += ads.AskShowing.Subscribe([](bool& showing) {
         const auto* manager = game::ads::AdsManager::Existing();
@@ -112,8 +104,10 @@ void WireSettings(engine::scene::World& world, engine::core::Connections& wiring
         });
     }
     for (auto* config : world.FindObjectsOfType<game::player::Setting_JoyStickConfig>(true))
-        wiring +=
-            config->DragChanged.Subscribe([] { game::ui::SettingCallback::Instance()->RaiseControl(); });
+        wiring += config->DragChanged.Subscribe([] {
+            if (auto* settingCallback = game::ui::SettingCallback::Instance())
+                settingCallback->RaiseControl();
+        });
     for (auto* hub : world.FindObjectsOfType<game::ui::SettingCallback>(true)) {
         wiring += hub->SensitivityChanged.Subscribe([](float ratio) {
             if (SteveController* p = SteveController::Existing()) p->UpdateSensitivity(ratio);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/signal.h"
 #include "engine/scene/behaviour.h"
 
@@ -11,6 +13,9 @@ class CourseEnd;
 namespace game::modes {
 class ElderDragon;
 }  // namespace game::modes
+namespace game::level {
+class LevelEvents;
+}  // namespace game::level
 namespace game::ui {
 struct AdRequests;
 class PopupSettings;
@@ -32,6 +37,10 @@ engine::core::Connections& AddSceneWiring(engine::scene::World& world);
 // A screen's ad requests answered by the ad manager and the interstitial placements; the
 // death popup's placements read the course's hearts.
 void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring);
+// The menu's money panel shows the stored money again after a purchase or a grant.
+void ShowMoney();
+// The confirmation box tells why something cannot be done yet.
+void ShowMessage(const std::string& text);
 // A settings popup's joystick-drag panel, and the settings hub's reports to the player.
 void WireSettings(engine::scene::World& world, engine::core::Connections& wiring);
 
@@ -46,6 +55,15 @@ void WireCourseEnd(engine::scene::World& world, game::frame::CourseEnd& end,
 // the course when it starts).
 void WireBoss(engine::scene::World& world, engine::core::Connections& wiring);
 void WireDragon(game::modes::ElderDragon& dragon, engine::core::Connections& wiring);
+// What the progression screens of either scene ask: the money panel, the notice box, the
+// session's play time.
+void WireProgressScreens(engine::scene::World& world, engine::core::Connections& wiring);
+// The menu's gate to the boss course.
+void WireBossMenu(engine::scene::World& world, engine::core::Connections& wiring);
+// The run clock reads the run's time and the ghost's lead.
+void WireRunClock(engine::scene::World& world, engine::core::Connections& wiring);
+// The course's items reach the player, the HUD and the run's counters.
+void WireLevel(game::level::LevelEvents& level, engine::core::Connections& wiring);
 
 void WireMenuScene(engine::scene::World& world);
 void WireGameScene(engine::scene::World& world);

@@ -14,11 +14,23 @@ using namespace game::progression;
 
 void WireShopMenu(engine::scene::World& world, engine::core::Connections& wiring) {
     if (auto* menu = world.FindObjectOfType<game::frame::MenuManager>(true)) {
-        wiring += menu->SkinClicked.Subscribe([] { PopupSkin::Instance()->Show(); });
-        wiring += menu->AnimalClicked.Subscribe([] { PopupAnimal::Instance()->Show(); });
+        wiring += menu->SkinClicked.Subscribe([] {
+            if (auto* popupSkin = PopupSkin::Instance()) popupSkin->Show();
+        });
+        wiring += menu->AnimalClicked.Subscribe([] {
+            if (auto* popupAnimal = PopupAnimal::Instance()) popupAnimal->Show();
+        });
     }
     for (auto* skins : world.FindObjectsOfType<PopupSkin>(true)) WireAds(skins->Ads, wiring);
     for (auto* pets : world.FindObjectsOfType<PopupAnimal>(true)) WireAds(pets->Ads, wiring);
+    WireShopMoney(world, wiring);
+}
+
+void WireShopMoney(engine::scene::World& world, engine::core::Connections& wiring) {
+    for (auto* skins : world.FindObjectsOfType<PopupSkin>(true))
+        wiring += skins->MoneyChanged.Subscribe(&ShowMoney);
+    for (auto* pets : world.FindObjectsOfType<PopupAnimal>(true))
+        wiring += pets->MoneyChanged.Subscribe(&ShowMoney);
 }
 
 void WireShopCourseEnd(engine::scene::World& world, engine::core::Connections& wiring) {

@@ -3,6 +3,7 @@
 #include "content/courses/test_course.h"
 #include "content/scenes/player_rig.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/object.h"
@@ -34,10 +35,11 @@ void BuildTestCourseScene(engine::scene::World& world) {
             };
     auto* hub = world.FindObjectOfType<game::player::PlayerCallback>(true);
     if (hub)
-        hub->PlayerDeathCallback.push_back([h = engine::scene::Handle<game::player::SteveController>(
-                                                player->GetBehaviour<game::player::SteveController>())] {
-            if (auto* c = h.Get()) engine::routine::Scheduler::Get().Start(*c, RebornSoon());
-        });
+        AddSceneWiring(world) +=
+            hub->PlayerDeathCallback.Subscribe([h = engine::scene::Handle<game::player::SteveController>(
+                                                    player->GetBehaviour<game::player::SteveController>())] {
+                if (auto* c = h.Get()) engine::routine::Scheduler::Get().Start(*c, RebornSoon());
+            });
 }
 
 }  // namespace content::scenes

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine::routine {
 

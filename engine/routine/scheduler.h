@@ -9,8 +9,12 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/lifecycle_listener.h"
 #include "engine/scene/registry.h"
-#include "engine/scene/world.h"
+
+namespace engine::scene {
+class World;
+}  // namespace engine::scene
 
 namespace engine::routine {
 

@@ -322,6 +322,12 @@ bool World::Counts(const Behaviour& b, bool includeInactive) {
     return !b.destroyed_ && (includeInactive || b.object_->activeInHierarchy_);
 }
 
+Behaviour* World::FindFirstOfType(std::type_index type, bool (*isA)(Behaviour*), bool includeInactive) const {
+    for (Behaviour* b : TypeList(type, isA))
+        if (Counts(*b, includeInactive)) return b;
+    return nullptr;
+}
+
 const std::vector<Behaviour*>& World::TypeList(std::type_index type, Matcher matches) const {
     if (auto it = typeListIndex_.find(type); it != typeListIndex_.end()) return typeLists_[it->second].items;
     TypedList list{matches, {}};

@@ -9,19 +9,11 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/lifecycle_listener.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
 namespace engine::scene {
-
-// Told when objects stop being active or die; the routine scheduler and the tweens listen
-// so that nothing of theirs outlives the object it belongs to.
-class LifecycleListener {
-  public:
-    virtual ~LifecycleListener() = default;
-    virtual void OnObjectDeactivated(Object& object) = 0;
-    virtual void OnObjectDestroyed(Object& object) = 0;
-};
 
 // Builds the contents of a scene when it is loaded by name.
 using SceneBuilder = std::function<void(World&)>;
@@ -76,6 +68,10 @@ class World {
             if (Counts(*b, includeInactive)) out.push_back(static_cast<T*>(b));
         return out;
     }
+    // FindObjectOfType for code that names the type only by its id and a test of it, so that
+    // its header need not see the world's.
+    Behaviour* FindFirstOfType(std::type_index type, bool (*isA)(Behaviour*),
+                               bool includeInactive = false) const;
     // First active object with this name, or whose name and ancestors match a '/' path.
     Object* Find(std::string_view nameOrPath) const;
     // Calls fn on every object of both scenes (active or not) in creation order.

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine::tween {
 

@@ -7,9 +7,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/lifecycle_listener.h"
 #include "engine/scene/registry.h"
-#include "engine/scene/world.h"
 #include "engine/tween/ease.h"
+
+namespace engine::scene {
+class Object;
+class World;
+}  // namespace engine::scene
 
 namespace engine::tween {
 

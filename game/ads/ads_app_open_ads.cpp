@@ -53,7 +53,9 @@ void AdsAppOpenAds::OnEnable() {
     NextSession();
     if (IsOff) return;
     RequestAndShow();
-    mediationShow_ = AdsManager::Instance()->AdsShowCallback.Subscribe([self = Self(this)](bool shown) {
+    AdsManager* manager = AdsManager::Instance();
+    if (!manager) return;
+    mediationShow_ = manager->AdsShowCallback.Subscribe([self = Self(this)](bool shown) {
         AdsAppOpenAds* me = self.Get();
         if (!me) return;
         if (shown) {

@@ -3,68 +3,56 @@
 #include "engine/prefs/store.h"
 #include "game/ads/ads_capping.h"
 #include "game/ads/ads_show.h"
-#include "game/frame/game_models.h"
 
 namespace game::ads {
 
-namespace {
-bool MaxLevelAbove1() {
-    return frame::GameModels::GetData().MaxLevel > 1;
-}
-}  // namespace
-
 void AdsInterContent::Show() {
-    AdsShow::Instance()->ShowInterDirect();
+    if (auto* adsShow = AdsShow::Instance()) adsShow->ShowInterDirect();
+}
+
+void AdsInterContent::Show(ui::InterPlacement placement, const PlacementState& state) {
+    if (PlacementOf(placement).condition(*this, state)) Show();
 }
 
 void AdsInterContent::Show_ButtonStart() {
-    if (MaxLevelAbove1()) Show();
+    Show(ui::InterPlacement::ButtonStart);
 }
-
 void AdsInterContent::Show_PopupMap() {
-    if (MaxLevelAbove1()) Show();
+    Show(ui::InterPlacement::PopupMap);
 }
-
 void AdsInterContent::Show_PopupDie(bool heartsShowAds) {
-    if (heartsShowAds) Show();
+    Show(ui::InterPlacement::PopupDie, {.heartsShowAds = heartsShowAds});
 }
-
 void AdsInterContent::Show_PopupDieMenu(bool heartsFirstLives) {
-    if (heartsFirstLives) Show();
+    Show(ui::InterPlacement::PopupDieMenu, {.heartsFirstLives = heartsFirstLives});
 }
-
 void AdsInterContent::Show_PopupWin() {
-    if (!IsRate5Star) Show();
+    Show(ui::InterPlacement::PopupWin);
 }
-
 void AdsInterContent::Show_PopupWinNext() {
-    IsRate5Star = false;
-    Show();
+    Show(ui::InterPlacement::PopupWinNext);
 }
-
 void AdsInterContent::Show_PopupWinMenu() {
-    IsRate5Star = false;
-    Show();
+    Show(ui::InterPlacement::PopupWinMenu);
 }
-
 void AdsInterContent::Show_PopupElderDragon() {
-    Show();
+    Show(ui::InterPlacement::PopupElderDragon);
 }
 void AdsInterContent::Show_PopupReborn() {
-    Show();
+    Show(ui::InterPlacement::PopupReborn);
 }
 void AdsInterContent::Show_PopupPause() {
-    Show();
+    Show(ui::InterPlacement::PopupPause);
 }
 void AdsInterContent::Show_PopupStartReward() {
-    Show();
+    Show(ui::InterPlacement::PopupStartReward);
 }
 void AdsInterContent::Show_ButtonElderDragon() {
-    Show();
+    Show(ui::InterPlacement::ButtonElderDragon);
 }
 
 void AdsInterContent::ResetCapping() {
-    AdsCapping::Instance()->ResetCapping();
+    if (auto* adsCapping = AdsCapping::Instance()) adsCapping->ResetCapping();
 }
 
 void AdsInterContent::Show_OpenAds() {

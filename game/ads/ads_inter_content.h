@@ -1,11 +1,13 @@
 #pragma once
+#include "game/ads/ads_placements.h"
 #include "game/frame/singleton_game.h"
 
 namespace game::ads {
 
 // The interstitial placements: each moment of the game that may show an interstitial calls
-// its own operation here, which applies that moment's condition and passes the request on to
-// the pacing (AdsShow), which passes it to the ad manager's paced interstitial.
+// its own operation here, which applies that moment's condition (its row of the placement
+// table) and passes the request on to the pacing (AdsShow), which passes it to the ad
+// manager's paced interstitial.
 class AdsInterContent : public frame::SingletonGame<AdsInterContent> {
   public:
     bool IsShowOpenAds = false;  // set by the first Show_OpenAds of this behaviour's life
@@ -25,6 +27,8 @@ class AdsInterContent : public frame::SingletonGame<AdsInterContent> {
     void Show_PopupPause();
     void Show_PopupStartReward();
     void Show_ButtonElderDragon();
+    // The placement's row decides; the named operations above are its rows.
+    void Show(ui::InterPlacement placement, const PlacementState& state = {});
 
     void ResetCapping();
     void Show_OpenAds();

@@ -26,6 +26,8 @@ void AdsInterOpenAds::OnEnable() {
         if (AdsInterOpenAds* me = self.Get()) me->OnFullscreenShow(shown);
     };
     AdsManager* manager = AdsManager::Instance();
+    AdsBackFillAdmob* backfill = AdsBackFillAdmob::Instance();
+    if (!manager || !backfill) return;
     mediationShow_ = manager->AdsShowCallback.Subscribe(onFullscreen);
     interShow_ = manager->AdsInterShowCallback.Subscribe([self = Self(this)](bool shown) {
         AdsInterOpenAds* me = self.Get();
@@ -33,7 +35,7 @@ void AdsInterOpenAds::OnEnable() {
         me->Capping();
         analytics::GameAnalytic::OpenAds();
     });
-    backfillShow_ = AdsBackFillAdmob::Instance()->AdsShowCallback.Subscribe(onFullscreen);
+    backfillShow_ = backfill->AdsShowCallback.Subscribe(onFullscreen);
 }
 
 void AdsInterOpenAds::OnFullscreenShow(bool shown) {

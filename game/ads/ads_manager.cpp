@@ -195,7 +195,7 @@ void AdsManager::ShowInter() {
         return;
     }
     sdk()->ShowInterstitial(AdInterId);
-    AdsCapping::Instance()->Capping();
+    if (auto* adsCapping = AdsCapping::Instance()) adsCapping->Capping();
     AfInterEligible();
 }
 

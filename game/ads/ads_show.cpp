@@ -10,22 +10,25 @@ void AdsShow::Start() {
 }
 
 void AdsShow::ShowInterDirect() {
-    if (Type == AdsShowType::Direct) AdsManager::Instance()->ShowInter();
+    if (Type == AdsShowType::Direct)
+        if (auto* adsManager = AdsManager::Instance()) adsManager->ShowInter();
 }
 
 void AdsShow::ShowInterEvent(bool isWatchAds) {
-    if (!isWatchAds && Type == AdsShowType::Event) AdsManager::Instance()->ShowInter();
+    if (!isWatchAds && Type == AdsShowType::Event)
+        if (auto* adsManager = AdsManager::Instance()) adsManager->ShowInter();
 }
 
 void AdsShow::ShowInterInterspersed(AdsShowType type, bool isWatchAds) {
     if (Type != AdsShowType::Interspersed || _isShowInterspersed || !AdsCapping::IsCanShowInter) return;
     if (type == AdsShowType::Direct && _typeInterspersed == AdsShowType::Direct) {
         _typeInterspersed = AdsShowType::Event;
-        AdsManager::Instance()->ShowInter();
+        if (auto* adsManager = AdsManager::Instance()) adsManager->ShowInter();
         _isShowInterspersed = true;
     } else if (type == AdsShowType::Event && _typeInterspersed == AdsShowType::Event) {
         _typeInterspersed = AdsShowType::Direct;
-        if (!isWatchAds) AdsManager::Instance()->ShowInter();
+        if (!isWatchAds)
+            if (auto* adsManager = AdsManager::Instance()) adsManager->ShowInter();
     }
 }
 

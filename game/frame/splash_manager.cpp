@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/prefs/store.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_models.h"

@@ -2,10 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/frame/pool_utils.h"
 #include "game/frame/tags.h"
+#include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {
@@ -19,7 +19,7 @@ void Item_Skin::Awake() {
 
 void Item_Skin::OnTriggerEnter(engine::scene::Object& other) {
     if (!other.CompareTag(Tags::Player) || !object().activeSelf()) return;
-    frame::GameManager::Instance()->SkinClaimId = SkinId;
+    if (auto* events = LevelEvents::Existing()) events->SkinClaimed.Raise(SkinId);
     const glm::vec3 at = transform().position();
     SetActive(false);
     sound::SoundUtils::Equip();

@@ -10,7 +10,7 @@ using frame::Tags;
 
 void Item_Tnt::OnTriggerEnter(engine::scene::Object& other) {
     if (!other.CompareTag(Tags::Player) || !object().activeSelf()) return;
-    if (ClaimCallback) ClaimCallback();
+    ClaimCallback.Raise();
     frame::PoolUtils::Spawn("vfx_coin", transform().position(), glm::quat(1, 0, 0, 0));
     SetActive(false);
     sound::SoundUtils::CoinCollect();

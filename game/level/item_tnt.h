@@ -1,6 +1,5 @@
 #pragma once
-#include <functional>
-
+#include "engine/core/signal.h"
 #include "game/frame/mono_base.h"
 
 namespace game::level {
@@ -9,7 +8,7 @@ namespace game::level {
 // through `ClaimCallback`.
 class Item_Tnt : public frame::MonoBase {
   public:
-    std::function<void()> ClaimCallback;
+    engine::core::Signal<> ClaimCallback;
 
     void OnTriggerEnter(engine::scene::Object& other) override;
 };

@@ -15,7 +15,7 @@ void Item_Water::OnTriggerEnter(engine::scene::Object& other) {
     const glm::vec3 at = fire ? fire->transform().position() : transform().position();
     if (fire) fire->SetActive(false);
     SpawnTimedEffect(*this, Explosion, at, kExplosionSeconds);
-    if (WaterCallback) WaterCallback();
+    WaterCallback.Raise();
     sound::SoundUtils::Equip();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "game/frame/mono_base.h"
 
@@ -14,7 +14,7 @@ class Item_Water : public frame::MonoBase {
   public:
     engine::scene::ObjectHandle Fire;
     std::string Explosion = "vfx_tnt_explosion";
-    std::function<void()> WaterCallback;
+    engine::core::Signal<> WaterCallback;
 
     static constexpr float kExplosionSeconds = 1.0f;
 

@@ -22,9 +22,11 @@ class LevelEvents : public frame::SingletonGame<LevelEvents> {
     engine::core::Signal<engine::scene::Transform&> CheckPointReached;  // the point to come back to
     engine::core::Signal<engine::scene::Transform&> StartPlaced;        // the course's start
     engine::core::Signal<engine::scene::Transform*&> AskPlayerBody;     // where coins fly, enemies run
+    engine::core::Signal<engine::scene::Transform*&> AskPlayerTarget;   // the point on it a boss aims at
     engine::core::Signal<bool&> AskPlayerDead;                          // enemies let go meanwhile
     engine::core::Signal<int> GoldCollected;                            // the gold of one coin
     engine::core::Signal<> ChestClaimed;                                // a chest's coins were taken
+    engine::core::Signal<int> SkinClaimed;                              // the skin the win will offer
     engine::core::Signal<int> TutorialEntered;                          // the tip's id
     // The course is won: the finish touched, the last fight enemy dead, the boss's egg taken.
     // The win is stored at this moment.

@@ -8,7 +8,6 @@
 #include "game/frame/pool_utils.h"
 #include "game/level/level_events.h"
 #include "game/modes/enemy_bullet_fire_ball.h"
-#include "game/player/steve_controller.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::modes {
@@ -36,10 +35,13 @@ void ElderDragon::Shoot() {
 }
 
 std::optional<glm::vec3> ElderDragon::AimPoint() {
-    if (const auto* steve = player::SteveController::Existing())
-        if (const engine::scene::Object* target = steve->TargetBody()) return target->transform().position();
+    auto* events = level::LevelEvents::Existing();
+    if (!events) return std::nullopt;
+    engine::scene::Transform* target = nullptr;
+    events->AskPlayerTarget.Raise(target);
+    if (target) return target->position();
     engine::scene::Transform* body = nullptr;
-    if (auto* events = level::LevelEvents::Existing()) events->AskPlayerBody.Raise(body);
+    events->AskPlayerBody.Raise(body);
     if (body) return body->position() + kAimHeight;
     return std::nullopt;
 }

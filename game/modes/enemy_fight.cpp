@@ -26,15 +26,11 @@ void EnemyFight::Awake() {
     _post = transform().position();
     if (player::SphereCast* cast = CastAttack.Get()) {
         engine::scene::Handle<EnemyFight> self(this);
-        cast->CastCallback.push_back([self](bool found) {
+        _reach = cast->CastCallback.Subscribe([self](bool found) {
             if (EnemyFight* e = self.Get()) e->OnReach(found);
         });
     }
     StartCoroutine(Targeting(), "Targeting");
-}
-
-void EnemyFight::OnDestroy() {
-    DeathCallback = {};
 }
 
 frame::Routine EnemyFight::Targeting() {
@@ -114,7 +110,7 @@ frame::Routine EnemyFight::Die() {
     // The body lies where it fell; the living walk over it rather than round it, and a
     // crowd blocked by its dead would never reach the player.
     if (engine::nav::NavAgent* a = _agent.Get()) a->SetEnabled(false);
-    if (DeathCallback) DeathCallback();
+    DeathCallback.Raise();
 }
 
 void EnemyFight::SetSpeed(float speed) {

@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "engine/anim/animator.h"
+#include "engine/core/signal.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/handle.h"
 #include "game/frame/mono_base.h"
@@ -22,7 +21,7 @@ class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
     float AttackTime = 1.0f;  // seconds
     float ChaseDelay = 0.0f;  // seconds before its first target, on top of the first retarget
     int CoinReward = 50;
-    std::function<void()> DeathCallback;
+    engine::core::Signal<> DeathCallback;
 
     static constexpr int kDeathCoins = 6;
     static constexpr double kDieDelay = 0.1;
@@ -31,7 +30,6 @@ class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Death() override;
     void SetSpeed(float speed);
@@ -53,6 +51,7 @@ class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
     glm::vec3 _post{0.0f};
     bool _isDeath = false;
     engine::scene::Handle<player::SphereCast> _listening;
+    engine::core::Connection _reach;
 };
 
 }  // namespace game::modes

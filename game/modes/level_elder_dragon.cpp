@@ -18,26 +18,27 @@ void LevelElderDragon::Awake() {
 // it talks to have woken.
 void LevelElderDragon::Start() {
     const int total = static_cast<int>(WaterList.size());
-    UI_Tutorial_ElderDragon* tutorial = UI_Tutorial_ElderDragon::Instance();
-    tutorial->Show(0);
-    tutorial->UpdateMagma(0, total);
+    if (UI_Tutorial_ElderDragon* tutorial = UI_Tutorial_ElderDragon::Existing()) {
+        tutorial->Show(0);
+        tutorial->UpdateMagma(0, total);
+    }
     _totalWater = total;
     const engine::scene::Handle<LevelElderDragon> self(this);
     for (const auto& water : WaterList)
         if (level::Item_Water* w = water.Get())
-            w->WaterCallback = [self] {
+            _counted += w->WaterCallback.Subscribe([self] {
                 if (LevelElderDragon* level = self.Get()) level->OnWater();
-            };
+            });
 }
 
 void LevelElderDragon::OnWater() {
     --_totalWater;
     const int total = static_cast<int>(WaterList.size());
-    UI_Tutorial_ElderDragon* tutorial = UI_Tutorial_ElderDragon::Instance();
-    tutorial->UpdateMagma(total - _totalWater, total);
+    UI_Tutorial_ElderDragon* tutorial = UI_Tutorial_ElderDragon::Existing();
+    if (tutorial) tutorial->UpdateMagma(total - _totalWater, total);
     if (_totalWater > 0) return;
     if (Cage) Cage->SetActive(false);
-    tutorial->Show(1);
+    if (tutorial) tutorial->Show(1);
 }
 
 }  // namespace game::modes

@@ -22,6 +22,7 @@ class LevelElderDragon : public frame::SingletonGame<LevelElderDragon> {
 
   private:
     void OnWater();
+    engine::core::Connections _counted;
     int _totalWater = 0;  // fires still burning
 };
 

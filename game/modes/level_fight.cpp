@@ -13,29 +13,31 @@ void LevelFight::Start() {
     _totalEnemy = static_cast<int>(EnemyList.size());
     if (engine::scene::Object* start = StevePosition.Get())
         if (LevelEvents* events = LevelEvents::Existing()) events->StartPlaced.Raise(start->transform());
-    UI_Tutorial_Fight::Instance()->UpdateTnt(0, static_cast<int>(TntList.size()));
+    if (UI_Tutorial_Fight* tutorial = UI_Tutorial_Fight::Existing())
+        tutorial->UpdateTnt(0, static_cast<int>(TntList.size()));
     engine::scene::Handle<LevelFight> self(this);
     for (const auto& tnt : TntList)
         if (level::Item_Tnt* t = tnt.Get())
-            t->ClaimCallback = [self] {
+            _counted += t->ClaimCallback.Subscribe([self] {
                 if (LevelFight* f = self.Get()) f->OnTnt();
-            };
+            });
     for (const auto& enemy : EnemyList)
         if (EnemyFight* e = enemy.Get())
-            e->DeathCallback = [self] {
+            _counted += e->DeathCallback.Subscribe([self] {
                 if (LevelFight* f = self.Get()) f->OnEnemyDeath();
-            };
-    UI_Tutorial_Fight::Instance()->Show(0);
+            });
+    if (UI_Tutorial_Fight* tutorial = UI_Tutorial_Fight::Existing()) tutorial->Show(0);
 }
 
 void LevelFight::OnTnt() {
     _totalTnt -= 1;
     if (_totalTnt <= 0) {
         if (engine::scene::Object* zone = SafeZone.Get()) zone->SetActive(true);
-        UI_Tutorial_Fight::Instance()->Show(1);
+        if (UI_Tutorial_Fight* tutorial = UI_Tutorial_Fight::Existing()) tutorial->Show(1);
     }
     const int all = static_cast<int>(TntList.size());
-    UI_Tutorial_Fight::Instance()->UpdateTnt(all - _totalTnt, all);
+    if (UI_Tutorial_Fight* tutorial = UI_Tutorial_Fight::Existing())
+        tutorial->UpdateTnt(all - _totalTnt, all);
 }
 
 void LevelFight::OnEnemyDeath() {

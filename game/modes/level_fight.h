@@ -31,6 +31,7 @@ class LevelFight : public frame::SingletonGame<LevelFight>, public level::ILevel
     void OnEnemyDeath();
     frame::Routine Win();
 
+    engine::core::Connections _counted;
     int _totalTnt = 0;
     int _totalEnemy = 0;
 };

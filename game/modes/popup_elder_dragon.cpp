@@ -2,7 +2,6 @@
 
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
-#include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::modes {
@@ -11,7 +10,7 @@ void PopupElderDragon::Show(const frame::WinRun& run) {
     // One victory per course: a second call must not cheer, count an ad or write again.
     if (_isShown) return;
     _isShown = true;
-    if (sound::SoundManager* sounds = sound::SoundManager::Instance()) sounds->StopAllMusic();
+    Opened.Raise();
     sound::SoundUtils::Win();
     sound::SoundUtils::Clap();
     if (ui::PopupBase* popup = PopupBase.Get()) popup->Show();
@@ -20,7 +19,7 @@ void PopupElderDragon::Show(const frame::WinRun& run) {
     // The win popup's celebration: the victory plays its effects the same way.
     for (std::size_t i = 0; i < EffectList.size(); ++i)
         StartCoroutine(StartEffect(EffectList[i], kFirstEffect + static_cast<float>(i) * kEffectStep));
-    Shown.Raise();
+    Ads.Inter.Raise(ui::InterPlacement::PopupElderDragon);
     ui::PlayWinStars(Stars.Get(), run);
 }
 

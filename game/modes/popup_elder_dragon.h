@@ -6,6 +6,7 @@
 #include "engine/scene/handle.h"
 #include "game/frame/course_end.h"
 #include "game/frame/singleton_game.h"
+#include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_win_stars.h"
 
@@ -31,7 +32,8 @@ class PopupElderDragon : public frame::SingletonGame<PopupElderDragon> {
 
     bool isShown() const { return _isShown; }
 
-    engine::core::Signal<> Shown;  // its interstitial placement's moment
+    ui::AdRequests Ads;
+    engine::core::Signal<> Opened;  // first: the run's clock and the music stop
 
   private:
     frame::Routine StartEffect(engine::scene::ObjectHandle effect, float delay);

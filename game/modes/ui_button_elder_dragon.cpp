@@ -1,13 +1,11 @@
 #include "game/modes/ui_button_elder_dragon.h"
 
 #include "engine/scene/world.h"
-#include "game/ads/ads_inter_content.h"
 #include "game/frame/constants.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_models.h"
 #include "game/i18n/localization.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/popup_confirm.h"
 
 namespace game::modes {
 
@@ -32,10 +30,10 @@ std::string UI_ButtonElderDragon::LockedMessage() {
 void UI_ButtonElderDragon::OnPointerDown() {
     sound::SoundUtils::Click();
     if (!GameModels::IsEndLevel()) {
-        ui::PopupConfirm::Instance()->Show(i18n::Tr("common.messages"), LockedMessage())->HideNo();
+        Locked.Raise(LockedMessage());
         return;
     }
-    ads::AdsInterContent::Instance()->Show_ButtonElderDragon();
+    Ads.Inter.Raise(ui::InterPlacement::ButtonElderDragon);
     frame::GameManager::GameType = frame::GameEnum::GameType::ElderDragon;
     engine::scene::World::Get().LoadScene(frame::Constants::LoadingScene);
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/pointer_handler.h"
 #include "game/frame/mono_base.h"
+#include "game/ui/ad_requests.h"
 
 namespace game::modes {
 
@@ -18,6 +20,9 @@ class UI_ButtonElderDragon : public frame::MonoBase, public engine::ui::PointerH
     void OnPointerDown();
 
     static std::string LockedMessage();
+
+    ui::AdRequests Ads;
+    engine::core::Signal<const std::string&> Locked;  // the gate is shut: why
 };
 
 }  // namespace game::modes

@@ -1,7 +1,6 @@
 #include "game/player/player_callback.h"
 
 #include "engine/scene/handle.h"
-#include "game/frame/game_manager.h"
 #include "game/player/ui_button_camera_distance.h"
 
 namespace game::player {
@@ -16,22 +15,22 @@ void PlayerCallback::PlayerDeath() {
     // The controller may raise before this hub woke; the handlers go in exactly once.
     if (deathAdded_) return;
     deathAdded_ = true;
-    PlayerDeathCallback.push_back([self = engine::scene::Handle<PlayerCallback>(this)] {
-        if (PlayerCallback* hub = self.Get()) {
-            hub->HeartLost.Raise(-1);
-            // Nobody counting hearts: lives never run out.
-            int heartsLeft = -1;
-            hub->AskHeartsLeft.Raise(heartsLeft);
-            (heartsLeft != 0 ? hub->DiedWithLivesLeft : hub->DiedOnLastLife).Raise();
-        }
-        if (frame::GameManager* manager = frame::GameManager::Existing()) manager->NumberDie += 1;
+    defaults_ += PlayerDeathCallback.Subscribe([self = engine::scene::Handle<PlayerCallback>(this)] {
+        PlayerCallback* hub = self.Get();
+        if (!hub) return;
+        hub->HeartLost.Raise(-1);
+        // Nobody counting hearts: lives never run out.
+        int heartsLeft = -1;
+        hub->AskHeartsLeft.Raise(heartsLeft);
+        (heartsLeft != 0 ? hub->DiedWithLivesLeft : hub->DiedOnLastLife).Raise();
+        hub->Died.Raise();
     });
 }
 
 void PlayerCallback::PlayerCameraView() {
     if (viewAdded_) return;
     viewAdded_ = true;
-    PlayerCameraViewCallback.push_back([](frame::GameEnum::ViewType type) {
+    defaults_ += PlayerCameraViewCallback.Subscribe([](frame::GameEnum::ViewType type) {
         UI_ButtonCameraDistance* button = UI_ButtonCameraDistance::Existing();
         if (!button) return;
         // Shown in both views: in first person it is the way back to third person.
@@ -43,17 +42,13 @@ void PlayerCallback::PlayerCameraView() {
 void PlayerCallback::RaiseDeath() {
     PlayerDeath();
     PlayerCameraView();
-    const auto handlers = PlayerDeathCallback;
-    for (const auto& h : handlers)
-        if (h) h();
+    PlayerDeathCallback.Raise();
 }
 
 void PlayerCallback::RaiseCameraView(frame::GameEnum::ViewType type) {
     PlayerDeath();
     PlayerCameraView();
-    const auto handlers = PlayerCameraViewCallback;
-    for (const auto& h : handlers)
-        if (h) h(type);
+    PlayerCameraViewCallback.Raise(type);
 }
 
 }  // namespace game::player

@@ -1,7 +1,4 @@
 #pragma once
-#include <functional>
-#include <vector>
-
 #include "engine/core/signal.h"
 #include "game/frame/game_enum.h"
 #include "game/frame/singleton_game.h"
@@ -12,8 +9,8 @@ namespace game::player {
 // reactions to them.
 class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
   public:
-    std::vector<std::function<void()>> PlayerDeathCallback;
-    std::vector<std::function<void(frame::GameEnum::ViewType)>> PlayerCameraViewCallback;
+    engine::core::Signal<> PlayerDeathCallback;
+    engine::core::Signal<frame::GameEnum::ViewType> PlayerCameraViewCallback;
 
     void Awake() override;
     // Add the default death and view handlers (once; creation calls both, in this order).
@@ -25,11 +22,13 @@ class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
     engine::core::Signal<int&> AskHeartsLeft;  // hearts after the loss; unanswered: lives never run out
     engine::core::Signal<> DiedWithLivesLeft;  // the death popup's turn
     engine::core::Signal<> DiedOnLastLife;     // the reborn offer's turn
+    engine::core::Signal<> Died;               // last: the run's death count
 
     void RaiseDeath();
     void RaiseCameraView(frame::GameEnum::ViewType type);
 
   private:
+    engine::core::Connections defaults_;
     bool deathAdded_ = false;
     bool viewAdded_ = false;
 };

@@ -10,9 +10,7 @@ void SphereCast::Update() {
     found_ = engine::physics::PhysicsWorld::Exists() &&
              engine::physics::PhysicsWorld::Get().CheckSphere(transform().position(), Radius, Mask,
                                                               engine::physics::QueryTriggers::Collide);
-    const auto listeners = CastCallback;
-    for (const auto& cb : listeners)
-        if (cb) cb(found_);
+    CastCallback.Raise(found_);
 }
 
 }  // namespace game::player

@@ -1,9 +1,7 @@
 #pragma once
-#include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
 
+#include "engine/core/signal.h"
 #include "engine/physics/layers.h"
 #include "game/frame/mono_base.h"
 
@@ -18,7 +16,7 @@ class SphereCast : public frame::MonoBase {
     engine::physics::LayerMask Mask = engine::physics::kAllLayers;
     bool IsDebug = false;
     glm::vec4 ColorDebug{1.0f, 0.0f, 0.0f, 1.0f};
-    std::vector<std::function<void(bool)>> CastCallback;
+    engine::core::Signal<bool> CastCallback;
 
     void Update() override;
     bool found() const { return found_; }

@@ -30,9 +30,6 @@ void SteveController::Awake() {
     MonoBase::Awake();
     WireCharacter(ThirdPersonBody.Get());
     WireCharacter(FirstPerson.Get());
-    // The hub must be set up before the first view is raised, so the camera-distance button
-    // agrees with the initial view whichever of the two woke first.
-    PlayerCallback::Instance();
     SetViewType(frame::ZarnSave::GetSettingCameraIndex() == 0 ? ViewTypeEnum::ThirdPerson
                                                               : ViewTypeEnum::FirstPerson);
     currentPitch_ = PitchSensitive;
@@ -147,7 +144,7 @@ void SteveController::SetViewType(ViewTypeEnum type) {
         body_ = tpsBody;
         targetBody_ = TargetBodyTps.Get();
     }
-    PlayerCallback::Instance()->RaiseCameraView(type);
+    if (auto* playerCallback = PlayerCallback::Instance()) playerCallback->RaiseCameraView(type);
 }
 
 // The rig changes where the body stands: a change of view is no rebirth.
@@ -197,7 +194,7 @@ void SteveController::Death() {
     _isDeath = true;
     ApplyInputLock();
     if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
-    PlayerCallback::Instance()->RaiseDeath();
+    if (auto* playerCallback = PlayerCallback::Instance()) playerCallback->RaiseDeath();
     sound::SoundUtils::Death();
     sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleDeath);
 }

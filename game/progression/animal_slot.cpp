@@ -11,7 +11,6 @@
 #include "game/progression/ui_animal.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
-#include "game/ui/ui_panel_gold.h"
 
 namespace game::progression {
 
@@ -44,23 +43,28 @@ void AnimalSlot::Show() {
 }
 
 void AnimalSlot::OnClickBuy() {
+    PopupAnimal* popup = PopupAnimal::Instance();
+    if (!popup) return;
     if (!frame::GameModels::IsEnoughMoney(_c.Gold)) {
-        if (ui::PopupBase* base = PopupAnimal::Instance()->PopupBase.Get()) base->Exit();
+        if (ui::PopupBase* base = popup->PopupBase.Get()) base->Exit();
         return;
     }
     {
         // The pet and its price stand or fall together, whatever kills the game between them.
         engine::prefs::Store::Batch purchase(engine::prefs::Store::Get());
         AnimalModels::Buy(_c.Id);
-        ui::UI_PanelGold::Instance()->UpdateGold(-_c.Gold);
+        frame::GameModels::SetMoney(-_c.Gold);
+        popup->MoneyChanged.Raise();
     }
     Config(_c);
     sound::SoundUtils::Buy();
 }
 
 void AnimalSlot::OnClickWatchAds() {
+    PopupAnimal* popup = PopupAnimal::Instance();
+    if (!popup) return;
     const engine::scene::Handle<AnimalSlot> self(this);
-    PopupAnimal::Instance()->RequestReward(ads::AdsRewardID::Animal, [self](int id) {
+    popup->RequestReward(ads::AdsRewardID::Animal, [self](int id) {
         AnimalSlot* slot = self.Get();
         if (!slot || id != ads::AdsRewardID::Animal) return;
         AnimalModels::Buy(slot->_c.Id);

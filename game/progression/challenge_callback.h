@@ -10,6 +10,7 @@ class ChallengeCallback : public frame::SingletonGame<ChallengeCallback> {
   public:
     engine::core::Signal<> PopupWinCallback;
     engine::core::Signal<> ChestClaimCallback;
+    engine::core::Signal<int&> AskPlayTime;  // seconds played this session; unanswered: 0
 };
 
 }  // namespace game::progression

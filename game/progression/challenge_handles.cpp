@@ -2,7 +2,6 @@
 
 #include "engine/scene/world.h"
 #include "game/frame/constants.h"
-#include "game/frame/game_handle.h"
 #include "game/frame/game_models.h"
 #include "game/progression/challenge_callback.h"
 #include "game/progression/challenge_models.h"
@@ -29,16 +28,20 @@ int HeartsLeft() {
 
 void ChallengeOneHandle::Awake() {
     MonoBase::Awake();
-    _win = ChallengeCallback::Instance()->PopupWinCallback.Subscribe([] {
+    ChallengeCallback* callback = ChallengeCallback::Instance();
+    if (!callback) return;
+    _win = callback->PopupWinCallback.Subscribe([hub = engine::scene::Handle<ChallengeCallback>(callback)] {
         if (!IsOpen()) return;
-        ChallengeModels::UpdateChallengeOne(frame::GameHandle::Instance()->TotalTime,
-                                            GameModels::GetCurrentLevel());
+        int played = 0;
+        if (const ChallengeCallback* h = hub.Get()) h->AskPlayTime.Raise(played);
+        ChallengeModels::UpdateChallengeOne(played, GameModels::GetCurrentLevel());
     });
 }
 
 void ChallengeTwoHandle::Awake() {
     MonoBase::Awake();
     ChallengeCallback* callback = ChallengeCallback::Instance();
+    if (!callback) return;
     engine::scene::Handle<ChallengeTwoHandle> self(this);
     _chest = callback->ChestClaimCallback.Subscribe([self] {
         if (ChallengeTwoHandle* h = self.Get()) h->UpdateChest();
@@ -52,7 +55,9 @@ void ChallengeTwoHandle::Awake() {
 
 void ChallengeThreeHandle::Awake() {
     MonoBase::Awake();
-    _win = ChallengeCallback::Instance()->PopupWinCallback.Subscribe([] {
+    ChallengeCallback* callback = ChallengeCallback::Instance();
+    if (!callback) return;
+    _win = callback->PopupWinCallback.Subscribe([] {
         if (!IsOpen() || HeartsLeft() != 10) return;
         ChallengeModels::UpdateChallengeThree(GameModels::GetCurrentLevel());
     });

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/frame/game_handle.h"
 #include "game/frame/string_utils.h"
 #include "game/i18n/localization.h"
 #include "game/progression/challenge_models.h"
+#include "game/progression/popup_challenges.h"
 
 namespace game::progression {
 
@@ -22,7 +22,9 @@ std::string OutOf(int have, int goal) {
 
 void ChallengeOneSlot::ShowProgress() {
     // The stored time follows the session's clock; no course is recorded from here.
-    M::UpdateChallengeOne(frame::GameHandle::Instance()->TotalTime, 0);
+    int played = 0;
+    if (const PopupChallenges* popup = PopupChallenges::Existing()) popup->AskPlayTime.Raise(played);
+    M::UpdateChallengeOne(played, 0);
     const auto& owner = M::GetData().OwnerOne;
     SetText(TxtDescription, i18n::Tr("challenges.description_1"));
     SetProgress(TxtTimer, frame::StringUtils::ConvertSecondTo_M_S(owner.TotalTime),

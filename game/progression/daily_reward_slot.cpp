@@ -4,12 +4,12 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
+#include "game/frame/game_models.h"
 #include "game/frame/string_utils.h"
 #include "game/frame/zarn_save.h"
 #include "game/i18n/localization.h"
 #include "game/progression/daily_reward_models.h"
-#include "game/ui/ui_collect_effect.h"
-#include "game/ui/ui_panel_gold.h"
+#include "game/progression/popup_daily_reward.h"
 
 namespace game::progression {
 
@@ -63,11 +63,11 @@ void DailyRewardSlot::OnPointerDown() {
         // day taken and pay nothing.
         engine::prefs::Store::Batch claim(engine::prefs::Store::Get());
         DailyRewardModels::Claim(_c.Day);
-        ui::UI_PanelGold::Instance()->UpdateGold(_c.Gold);
+        frame::GameModels::SetMoney(_c.Gold);
     }
     Config(_c);
     StopPulse();
-    if (ui::UI_CollectEffect* effect = ui::UI_CollectEffect::Existing()) effect->Show();
+    if (PopupDailyReward* popup = PopupDailyReward::Existing()) popup->RewardClaimed.Raise();
 }
 
 }  // namespace game::progression

@@ -11,7 +11,6 @@
 #include "game/i18n/localization.h"
 #include "game/progression/popup_map.h"
 #include "game/sound/sound_utils.h"
-#include "game/ui/popup_confirm.h"
 
 namespace game::progression {
 
@@ -65,7 +64,7 @@ void LevelSlot::Bubble() {
 void LevelSlot::OnClick() {
     if (!_isPlay) {
         sound::SoundUtils::Click();
-        ui::PopupConfirm::Instance()->Show(i18n::Tr("common.messages"), i18n::Tr(kLockedMessage))->HideNo();
+        if (PopupMap* map = PopupMap::Existing()) map->LockedChosen.Raise(i18n::Tr(kLockedMessage));
         return;
     }
     frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;

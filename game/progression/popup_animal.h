@@ -27,6 +27,7 @@ class PopupAnimal : public frame::SingletonGame<PopupAnimal> {
     void RequestReward(int id, std::function<void(int)> granted);
 
     ui::AdRequests Ads;
+    engine::core::Signal<> MoneyChanged;  // a slot spent the stored money
 
     int index() const { return _index; }
 

@@ -26,6 +26,7 @@ class PopupChallenges : public frame::SingletonGame<PopupChallenges> {
     ui::AdRequests Ads;
     // A reward skin has been put on: the menu's preview dresses in it.
     engine::core::Signal<> RewardEquipped;
+    engine::core::Signal<int&> AskPlayTime;  // seconds played this session; unanswered: 0
 
     void Show();
     void Hide();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "game/frame/singleton_game.h"
 #include "game/ui/popup_base.h"
@@ -19,6 +20,8 @@ class PopupDailyReward : public frame::SingletonGame<PopupDailyReward> {
     void Awake() override;
     void Show();
     void Hide();
+
+    engine::core::Signal<> RewardClaimed;  // a day's gold was added to the stored money
 };
 
 }  // namespace game::progression

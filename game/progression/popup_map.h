@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -24,6 +25,8 @@ class PopupMap : public frame::SingletonGame<PopupMap> {
 
     // An open course was picked and is about to load: the map's interstitial moment.
     engine::core::Signal<> CourseChosen;
+    // A locked course was picked: the message that says why it cannot be played yet.
+    engine::core::Signal<const std::string&> LockedChosen;
 
     void Show();
     void Init();

@@ -24,6 +24,7 @@ class PopupSkin : public frame::SingletonGame<PopupSkin> {
     void RequestReward(int id, std::function<void(int)> granted);
 
     ui::AdRequests Ads;
+    engine::core::Signal<> MoneyChanged;  // a slot spent the stored money
 };
 
 }  // namespace game::progression

@@ -1,7 +1,6 @@
 #include "game/progression/popup_skin_claim.h"
 
 #include "game/ads/ads_reward_id.h"
-#include "game/frame/game_manager.h"
 #include "game/progression/skin_models.h"
 
 namespace game::progression {
@@ -9,10 +8,6 @@ namespace game::progression {
 namespace {
 constexpr const char* kNoThanksRoutine = "ShowNoThanks";
 
-int PendingSkin() {
-    const frame::GameManager* manager = frame::GameManager::Existing();
-    return manager ? manager->SkinClaimId : 0;
-}
 }  // namespace
 
 void PopupSkinClaim::Show() {
@@ -39,7 +34,7 @@ void PopupSkinClaim::OnClickClaim() {
         // more and must not close the popup twice.
         if (!popup || id != ads::AdsRewardID::SkinClaim || popup->_isClaimed) return;
         popup->_isClaimed = true;
-        SkinModels::Buy(PendingSkin());
+        SkinModels::Buy(popup->PendingSkin());
         if (popup->ButtonClaim) popup->ButtonClaim->SetActive(false);
         if (popup->SelectedPanel) popup->SelectedPanel->SetActive(true);
         if (popup->ButtonNoThanks) popup->ButtonNoThanks->SetActive(false);
@@ -58,7 +53,7 @@ void PopupSkinClaim::Hide() {
     ::game::ui::PopupBase* popup = PopupBase.Get();
     // NOTE: a second tap must not move the course's end on twice.
     if (popup && !popup->IsShow()) return;
-    if (frame::GameManager* manager = frame::GameManager::Existing()) manager->SkinClaimId = 0;
+    ClaimCleared.Raise();
     if (popup) popup->Exit();
     Done.Raise(_isClaimed);
 }

@@ -32,6 +32,14 @@ class PopupSkinClaim : public frame::SingletonGame<PopupSkinClaim> {
     void RequestReward(int id, std::function<void(int)> granted);
 
     ui::AdRequests Ads;
+    // The skin picked up in the run (0 for none), and its claim settled: the run holds it.
+    engine::core::Signal<int&> AskPendingSkin;
+    engine::core::Signal<> ClaimCleared;
+    int PendingSkin() const {
+        int id = 0;
+        AskPendingSkin.Raise(id);
+        return id;
+    }
     engine::core::Signal<bool> Done;  // claimed (true) or refused: the course's end goes on
 
   private:

@@ -12,7 +12,6 @@
 #include "game/progression/ui_steve.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
-#include "game/ui/ui_panel_gold.h"
 
 namespace game::progression {
 
@@ -68,6 +67,7 @@ void SkinSlot::Config(const SkinConfig& c) {
 
 void SkinSlot::OnClickBuy() {
     PopupSkin* popup = PopupSkin::Instance();
+    if (!popup) return;
     if (!frame::GameModels::IsEnoughMoney(_c.Gold)) {
         if (ui::PopupBase* base = popup->PopupBase.Get()) base->Exit();
         return;
@@ -76,7 +76,8 @@ void SkinSlot::OnClickBuy() {
         // The skin and its price stand or fall together, whatever kills the game between them.
         engine::prefs::Store::Batch purchase(engine::prefs::Store::Get());
         SkinModels::Buy(_c.Id);
-        ui::UI_PanelGold::Instance()->UpdateGold(-_c.Gold);
+        frame::GameModels::SetMoney(-_c.Gold);
+        popup->MoneyChanged.Raise();
     }
     Config(_c);
     popup->Init();
@@ -84,19 +85,21 @@ void SkinSlot::OnClickBuy() {
 }
 
 void SkinSlot::OnClickWatchAds() {
+    PopupSkin* popup = PopupSkin::Instance();
+    if (!popup) return;
     const engine::scene::Handle<SkinSlot> self(this);
-    PopupSkin::Instance()->RequestReward(ads::AdsRewardID::Skin, [self](int id) {
+    popup->RequestReward(ads::AdsRewardID::Skin, [self](int id) {
         SkinSlot* slot = self.Get();
         if (!slot || id != ads::AdsRewardID::Skin) return;
         SkinModels::WatchAds(slot->_c.Id);
         slot->Config(slot->_c);
-        PopupSkin::Instance()->Init();
+        if (auto* popupSkin = PopupSkin::Instance()) popupSkin->Init();
     });
 }
 
 void SkinSlot::OnClickEquip() {
     SkinModels::Equip(_c.Id);
-    PopupSkin::Instance()->Init();
+    if (auto* popupSkin = PopupSkin::Instance()) popupSkin->Init();
     sound::SoundUtils::Equip();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "game/sound/clip_names.h"
 #include "game/sound/sound_manager.h"
+#include "game/sound/sound_settings.h"
 
 namespace game::sound {
 
@@ -59,6 +60,9 @@ void SoundUtils::FootStep() {
 void SoundUtils::CheckPoint() {
     Effect(ClipNames::kCheckPoint);
 }
+void SoundUtils::StopMusic() {
+    if (SoundManager* m = SoundManager::Instance()) m->StopAllMusic();
+}
 void SoundUtils::Win() {
     Effect(ClipNames::kWin);
 }
@@ -83,6 +87,30 @@ void SoundUtils::Star(int index) {
 
 void SoundUtils::Rumble(int milliseconds) {
     if (SoundManager* m = SoundManager::Instance()) m->PlayVibration(milliseconds);
+}
+
+void SoundUtils::SwitchMusic(bool on) {
+    SoundManager* m = SoundManager::Instance();
+    if (!m)
+        SoundSettings::SetMusic(on);
+    else if (on)
+        m->MusicOn();
+    else
+        m->MusicOff();
+}
+
+void SoundUtils::SwitchVibration(bool on) {
+    if (SoundManager* m = SoundManager::Instance()) on ? m->VibrationOn() : m->VibrationOff();
+}
+
+void SoundUtils::SwitchSound(bool on) {
+    SoundManager* m = SoundManager::Instance();
+    if (!m)
+        SoundSettings::SetSound(on);
+    else if (on)
+        m->SoundOn();
+    else
+        m->SoundOff();
 }
 
 }  // namespace game::sound

@@ -31,6 +31,14 @@ class SoundUtils {
     // How long the game rumbles for what.
     static constexpr int kRumbleDeath = 250, kRumbleLanding = 110, kRumbleFinish = 400;
 
+    // The settings' switches: the scene's manager turns music or effects on or off at once;
+    // without one only the stored switch changes.
+    // Every music track stops (a course's end).
+    static void StopMusic();
+    static void SwitchMusic(bool on);
+    static void SwitchVibration(bool on);
+    static void SwitchSound(bool on);
+
     static constexpr float kFootStepVolume = 0.3f;
 };
 

@@ -5,7 +5,8 @@
 
 namespace game::ui {
 
-// The interstitial moments of the course-end, pause and menu screens.
+// The interstitial moments of the game's screens; each is one row of the ads' placement table
+// (game/ads/ads_placements.cpp). New ones go at the end.
 enum class InterPlacement {
     PopupWin,
     PopupWinNext,
@@ -15,6 +16,10 @@ enum class InterPlacement {
     PopupReborn,
     PopupPause,
     PopupStartReward,
+    PopupElderDragon,
+    ButtonElderDragon,
+    ButtonStart,
+    PopupMap,
 };
 
 // The placement's name, as its enumerator is written.
@@ -36,6 +41,14 @@ constexpr const char* InterPlacementName(InterPlacement placement) {
             return "PopupPause";
         case InterPlacement::PopupStartReward:
             return "PopupStartReward";
+        case InterPlacement::PopupElderDragon:
+            return "PopupElderDragon";
+        case InterPlacement::ButtonElderDragon:
+            return "ButtonElderDragon";
+        case InterPlacement::ButtonStart:
+            return "ButtonStart";
+        case InterPlacement::PopupMap:
+            return "PopupMap";
     }
     return "";
 }

@@ -96,8 +96,7 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
     const Row rows[] = {
         {"OnClickRumble", "keys.rumble", 4, true, [] { return sound::SoundManager::IsVibrationOn(); },
          [](bool on) {
-             if (sound::SoundManager* m = sound::SoundManager::Instance())
-                 on ? m->VibrationOn() : m->VibrationOff();
+             sound::SoundUtils::SwitchVibration(on);
              if (on) sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
          },
          "keys.rumble_on", "keys.rumble_off"},

@@ -40,7 +40,7 @@ void PopupPause::OnDestroy() {
 }
 
 void PopupPause::OnClickSetting() {
-    PopupSettings::Instance()->Show();
+    if (auto* popupSettings = PopupSettings::Instance()) popupSettings->Show();
 }
 
 void PopupPause::OnClickMarketPlace() {

@@ -72,7 +72,7 @@ void PopupReborn::OnClickAddMoreHearts() {
     Ads.RewardVideo.Raise(RewardIds::Reborn, [self](int id) {
         PopupReborn* popup = self.Get();
         if (!popup || id != RewardIds::Reborn || !PopupBase::TakeFlow(popup->PopupBase)) return;
-        UI_Heart::Instance()->RefillHeart();
+        if (auto* hearts = UI_Heart::Instance()) hearts->RefillHeart();
         popup->RebornGranted.Raise();
         if (::game::ui::PopupBase* base = popup->PopupBase.Get()) base->Hide();
         popup->StopCoroutine(kCountdown);

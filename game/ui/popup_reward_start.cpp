@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frame/game_models.h"
 #include "game/frame/string_utils.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/ui_collect_effect.h"
@@ -17,7 +18,9 @@ void PopupRewardStart::Show() {
 void PopupRewardStart::OnClickClaim() {
     Ads.Inter.Raise(InterPlacement::PopupStartReward);
     if (UI_CollectEffect* effect = UI_CollectEffect::Existing()) effect->Show();
-    UI_PanelGold::Instance()->UpdateGold(GoldClaim);
+    // The gift is stored whether or not a panel shows the money.
+    frame::GameModels::SetMoney(GoldClaim);
+    if (UI_PanelGold* panel = UI_PanelGold::Existing()) panel->ShowGold();
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Exit();
 }
 

@@ -25,7 +25,7 @@ void SetText(const engine::scene::Handle<engine::ui::Text>& t, const std::string
 void PopupWin::Show(const frame::WinRun& run) {
     if (_shown) return;
     _shown = true;
-    if (sound::SoundManager* sounds = sound::SoundManager::Instance()) sounds->StopAllMusic();
+    sound::SoundUtils::StopMusic();
     sound::SoundUtils::Win();
     sound::SoundUtils::Clap();
 

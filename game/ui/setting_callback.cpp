@@ -18,7 +18,7 @@ void SettingCallback::Awake() {
 void SettingCallback::Sensitive() {
     if (_sensitive) return;
     _sensitive = true;
-    SettingSensitiveCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
+    _defaults += SettingSensitiveCallback.Subscribe([self = engine::scene::Handle<SettingCallback>(this)] {
         if (SettingCallback* s = self.Get())
             s->SensitivityChanged.Raise(frame::ZarnSave::GetSensitive() - kSensitiveCentre);
     });
@@ -27,7 +27,7 @@ void SettingCallback::Sensitive() {
 void SettingCallback::CameraView() {
     if (_cameraView) return;
     _cameraView = true;
-    SettingCameraViewCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
+    _defaults += SettingCameraViewCallback.Subscribe([self = engine::scene::Handle<SettingCallback>(this)] {
         if (SettingCallback* s = self.Get())
             s->CameraViewChanged.Raise(frame::ZarnSave::GetSettingCameraIndex());
     });
@@ -36,26 +36,19 @@ void SettingCallback::CameraView() {
 void SettingCallback::Control() {
     if (_control) return;
     _control = true;
-    SettingControlCallback.push_back([self = engine::scene::Handle<SettingCallback>(this)] {
+    _defaults += SettingControlCallback.Subscribe([self = engine::scene::Handle<SettingCallback>(this)] {
         if (SettingCallback* s = self.Get()) s->ControlChanged.Raise();
     });
 }
 
-// A listener may add another while the event runs: go over a copy.
-void SettingCallback::Raise(const Event& event) {
-    const Event copy = event;
-    for (const auto& listener : copy)
-        if (listener) listener();
-}
-
 void SettingCallback::RaiseSensitive() {
-    Raise(SettingSensitiveCallback);
+    SettingSensitiveCallback.Raise();
 }
 void SettingCallback::RaiseCameraView() {
-    Raise(SettingCameraViewCallback);
+    SettingCameraViewCallback.Raise();
 }
 void SettingCallback::RaiseControl() {
-    Raise(SettingControlCallback);
+    SettingControlCallback.Raise();
 }
 
 }  // namespace game::ui

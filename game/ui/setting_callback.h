@@ -1,8 +1,5 @@
 #pragma once
-#include <functional>
-#include <vector>
 #include "engine/core/signal.h"
-
 #include "game/frame/singleton_game.h"
 
 namespace game::ui {
@@ -12,7 +9,7 @@ namespace game::ui {
 // course (the player's look sensitivity and camera view, the on-screen controls).
 class SettingCallback : public frame::SingletonGame<SettingCallback> {
   public:
-    using Event = std::vector<std::function<void()>>;
+    using Event = engine::core::Signal<>;
     Event SettingSensitiveCallback;
     Event SettingCameraViewCallback;
     Event SettingControlCallback;
@@ -34,7 +31,7 @@ class SettingCallback : public frame::SingletonGame<SettingCallback> {
     engine::core::Signal<> ControlChanged;           // the stored control scheme
 
   private:
-    static void Raise(const Event& event);
+    engine::core::Connections _defaults;
     bool _sensitive = false;
     bool _cameraView = false;
     bool _control = false;

@@ -27,7 +27,8 @@ void SettingCameraView::OnClickPrev() {
 void SettingCameraView::Apply() {
     frame::ZarnSave::SetCameraView(_index);
     ShowEntry(TxtCamera, CameraList, frame::ZarnSave::GetSettingCameraIndex());
-    if (IsCallback) SettingCallback::Instance()->RaiseCameraView();
+    if (IsCallback)
+        if (auto* settingCallback = SettingCallback::Instance()) settingCallback->RaiseCameraView();
 }
 
 }  // namespace game::ui

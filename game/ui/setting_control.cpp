@@ -30,7 +30,8 @@ void SettingControl::Apply() {
     frame::ZarnSave::SetControl(_index);
     ShowEntry(TxtControl, ControlList, frame::ZarnSave::GetSettingControlIndex());
     ShowJoyStickConfig();
-    if (IsCallback) SettingCallback::Instance()->RaiseControl();
+    if (IsCallback)
+        if (auto* settingCallback = SettingCallback::Instance()) settingCallback->RaiseControl();
 }
 
 void SettingControl::ShowJoyStickConfig() {

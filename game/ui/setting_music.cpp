@@ -1,7 +1,7 @@
 #include "game/ui/setting_music.h"
 
 #include "game/sound/sound_manager.h"
-#include "game/sound/sound_settings.h"
+#include "game/sound/sound_utils.h"
 
 namespace game::ui {
 
@@ -10,17 +10,11 @@ bool SettingMusic::IsOn() const {
 }
 
 void SettingMusic::TurnOn() {
-    if (sound::SoundManager* m = sound::SoundManager::Instance())
-        m->MusicOn();
-    else
-        sound::SoundSettings::SetMusic(true);
+    sound::SoundUtils::SwitchMusic(true);
 }
 
 void SettingMusic::TurnOff() {
-    if (sound::SoundManager* m = sound::SoundManager::Instance())
-        m->MusicOff();
-    else
-        sound::SoundSettings::SetMusic(false);
+    sound::SoundUtils::SwitchMusic(false);
 }
 
 }  // namespace game::ui

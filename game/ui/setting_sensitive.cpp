@@ -28,7 +28,8 @@ void SettingSensitive::Show() {
 void SettingSensitive::OnChange() {
     if (engine::ui::Slider* s = Slider.Get()) frame::ZarnSave::SetSensitive(s->value());
     if (engine::ui::Text* t = TxtSensitive.Get()) t->text = SensitiveText(frame::ZarnSave::GetSensitive());
-    if (IsCallback) SettingCallback::Instance()->RaiseSensitive();
+    if (IsCallback)
+        if (auto* settingCallback = SettingCallback::Instance()) settingCallback->RaiseSensitive();
 }
 
 }  // namespace game::ui

@@ -1,7 +1,7 @@
 #include "game/ui/setting_sound.h"
 
 #include "game/sound/sound_manager.h"
-#include "game/sound/sound_settings.h"
+#include "game/sound/sound_utils.h"
 
 namespace game::ui {
 
@@ -10,17 +10,11 @@ bool SettingSound::IsOn() const {
 }
 
 void SettingSound::TurnOn() {
-    if (sound::SoundManager* m = sound::SoundManager::Instance())
-        m->SoundOn();
-    else
-        sound::SoundSettings::SetSound(true);
+    sound::SoundUtils::SwitchSound(true);
 }
 
 void SettingSound::TurnOff() {
-    if (sound::SoundManager* m = sound::SoundManager::Instance())
-        m->SoundOff();
-    else
-        sound::SoundSettings::SetSound(false);
+    sound::SoundUtils::SwitchSound(false);
 }
 
 }  // namespace game::ui

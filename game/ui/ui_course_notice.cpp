@@ -12,7 +12,8 @@ namespace game::ui {
 void UI_CourseNotice::Start() {
     const std::string notice = std::exchange(frame::GameManager::CourseNotice, std::string());
     if (notice.empty()) return;
-    PopupConfirm::Instance()->Show(i18n::Tr(kTitle), notice)->HideNo()->EditTextYes(i18n::Tr("common.ok"));
+    if (auto* popupConfirm = PopupConfirm::Instance())
+        popupConfirm->Show(i18n::Tr(kTitle), notice)->HideNo()->EditTextYes(i18n::Tr("common.ok"));
 }
 
 }  // namespace game::ui

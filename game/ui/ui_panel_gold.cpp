@@ -15,6 +15,10 @@ void UI_PanelGold::Awake() {
 void UI_PanelGold::UpdateGold(int gold) {
     // A grant is a positive change and a purchase a negative one; showing adds 0.
     frame::GameModels::SetMoney(gold);
+    ShowGold();
+}
+
+void UI_PanelGold::ShowGold() {
     if (engine::ui::Text* t = TxtGold.Get())
         t->text = i18n::Localization::Number(frame::GameModels::GetData().Money);
 }

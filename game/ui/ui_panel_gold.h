@@ -12,6 +12,8 @@ class UI_PanelGold : public frame::SingletonGame<UI_PanelGold> {
 
     void Awake() override;
     void UpdateGold(int gold);
+    // Shows the stored money as it stands.
+    void ShowGold();
 };
 
 }  // namespace game::ui

@@ -6,9 +6,7 @@
 #include "engine/prefs/store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
-#include "game/frame/game_manager.h"
 #include "game/frame/string_utils.h"
-#include "game/level/ghost_race.h"
 #include "game/ui/ui_style.h"
 
 namespace game::ui {
@@ -38,14 +36,14 @@ void UI_RunClock::Stop() {
 
 // Texts change only when what they show does: a new second or a new split.
 void UI_RunClock::Refresh() {
-    const frame::GameManager* manager = frame::GameManager::Existing();
-    const int seconds = manager ? manager->TotalTime : 0;
+    int seconds = 0;
+    AskSeconds.Raise(seconds);
     if (seconds != _seconds) {
         _seconds = seconds;
         if (engine::ui::Text* t = TxtTime.Get()) t->text = frame::StringUtils::ConvertSecondTo_M_S(seconds);
     }
-    const level::GhostRace* race = level::GhostRace::Existing();
-    const auto lead = race && race->racing() ? race->lead() : std::nullopt;
+    std::optional<float> lead;
+    AskLead.Raise(lead);
     if (lead.has_value() == _hasLead && (!lead || *lead == _lead)) return;
     _hasLead = lead.has_value();
     _lead = lead.value_or(0.0f);

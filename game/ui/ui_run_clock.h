@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
 #include "game/frame/mono_base.h"
@@ -27,6 +30,11 @@ class UI_RunClock : public frame::MonoBase {
     void Update() override;
     // The finish: the clock stands at the time reached.
     void Stop();
+
+    // What it shows, asked each frame: the run's seconds, and the lead at the last checkpoint
+    // while a ghost races (unanswered: 0 and none).
+    engine::core::Signal<int&> AskSeconds;
+    engine::core::Signal<std::optional<float>&> AskLead;
 
     bool stopped() const { return _stopped; }
     int shownSeconds() const { return _seconds; }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/ads/mobile_ads_sdk.h"
@@ -107,9 +108,10 @@ class RecordingMobileAds final : public MobileAdsSdk {
 
     // --- the test's side ---
 
-    // Completes the start-up, then runs the main-thread actions it asked for.
+    // Completes the start-up (its callback runs once, as the SDK's does), then runs the
+    // main-thread actions it asked for.
     void CompleteInitialization() {
-        if (initComplete) initComplete(InitializationStatus{});
+        if (auto done = std::exchange(initComplete, {})) done(InitializationStatus{});
         RunMainThreadActions();
     }
     void RunMainThreadActions() {

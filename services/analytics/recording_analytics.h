@@ -8,8 +8,9 @@
 
 namespace services::analytics {
 
-// An analytics SDK for tests: records every event with its parameters, answers the
-// dependency check only when the test says so, and can be told to throw from LogEvent.
+// An analytics SDK for tests: records every event with its parameters (none while collection
+// is switched off), answers the dependency check only when the test says so, and can be told
+// to throw from LogEvent.
 class RecordingAnalytics final : public AnalyticsSdk {
   public:
     struct Event {
@@ -60,6 +61,7 @@ class RecordingAnalytics final : public AnalyticsSdk {
   private:
     void Record(std::string_view name, std::vector<Parameter> parameters) {
         if (throwOnLog) throw std::runtime_error("analytics refused " + std::string(name));
+        if (collectionEnabled == false) return;
         events.push_back(Event{std::string(name), std::move(parameters)});
     }
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <string>
 #include <vector>
 
 #include "services/remote_config/remote_config_sdk.h"
@@ -6,7 +8,8 @@
 namespace services::remote_config {
 
 // Remote configuration for tests: records fetches and activations; the test decides what the
-// last fetch's information says and when the fetch task ends.
+// last fetch's information says, what values it brought (`values`) and when the fetch task
+// ends. Values count once activated, as the service's do.
 class RecordingRemoteConfig final : public RemoteConfigSdk {
   public:
     void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(TaskStatus)> done) override {
@@ -21,13 +24,20 @@ class RecordingRemoteConfig final : public RemoteConfigSdk {
     ConfigInfo Info() const override { return info; }
     void ActivateAsync(std::function<void(bool)> done) override {
         ++activations;
-        if (done) done(true);
+        const bool changed = active != values;
+        active = values;
+        if (done) done(changed);
     }
-    std::optional<std::string> GetValue(const std::string&) const override { return std::nullopt; }
+    std::optional<std::string> GetValue(const std::string& key) const override {
+        auto it = active.find(key);
+        return it == active.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
 
     std::vector<std::chrono::seconds> fetchCacheAges;
     std::function<void(TaskStatus)> pending;
     ConfigInfo info;
+    std::map<std::string, std::string> values;  // what the fetch brought
+    std::map<std::string, std::string> active;
     int activations = 0;
 };
 

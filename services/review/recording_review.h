@@ -8,7 +8,8 @@
 namespace services::review {
 
 // A review service for tests: records every call, and finishes each step only when the test
-// says so (Finish), with the error code the test chose.
+// says so (Finish), with the error code the test chose. Like the store, it refuses to launch
+// a flow without a ticket.
 class RecordingReview : public ReviewSdk {
   public:
     class ManualTask : public ReviewTask {
@@ -19,6 +20,7 @@ class RecordingReview : public ReviewSdk {
 
     int requestError = kNoError;
     int launchError = kNoError;
+    static constexpr int kErrorNoTicket = -1;
     std::vector<std::string> calls;  // "request", "launch <token>"
     std::vector<std::shared_ptr<ManualTask>> pending;
 
@@ -33,7 +35,7 @@ class RecordingReview : public ReviewSdk {
     std::shared_ptr<ReviewTask> LaunchReviewFlow(const ReviewInfo& info) override {
         calls.push_back("launch " + info.token);
         auto task = std::make_shared<ManualTask>();
-        task->error = launchError;
+        task->error = info.token.empty() ? kErrorNoTicket : launchError;
         pending.push_back(task);
         return task;
     }

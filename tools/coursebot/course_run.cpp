@@ -89,6 +89,8 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         result.gold += gold;
     });
     wiring += level.Finished.Subscribe([&] { won = true; });
+    // A skin pickup stands on the route: the run takes it on the way.
+    wiring += level.SkinClaimed.Subscribe([&](int skin) { result.skinTaken = skin; });
     std::set<int> tutorials;
     wiring += level.TutorialEntered.Subscribe([&](int id) { tutorials.insert(id); });
 
@@ -217,8 +219,6 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         time += dt;
     }
     result.seconds = time;
-    // A skin pickup stands on the route: the run takes it on the way.
-    if (const auto* manager = game::frame::GameManager::Existing()) result.skinTaken = manager->SkinClaimId;
     result.skinsInCourse = static_cast<int>(info->def->skins.size());
     result.checkpoints = static_cast<int>(touched.size());
     result.tutorials = static_cast<int>(tutorials.size());

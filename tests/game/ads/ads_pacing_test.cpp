@@ -184,8 +184,7 @@ TEST_F(AdsPacingTest, ShowOpenAdsWritesTheFirstMenuOpeningOnce) {
     world().Destroy(&content->object());
     Frames(1);
     ASSERT_FALSE(first) << "the first life is over";
-    auto* fresh = AdsInterContent::Instance();
-    ASSERT_NE(fresh, nullptr);
+    auto* fresh = world().CreateObject("AdsInterContent")->AddBehaviour<AdsInterContent>();
     fresh->Show_OpenAds();
     EXPECT_EQ(prefs.GetInt("inter_open_ads"), 1);
     EXPECT_EQ(prefs.writeCount(), writes + 1);

@@ -18,19 +18,25 @@ using game::frame::ProbeManager;
 
 class SingletonTest : public testing_support::EngineTest {};
 
-TEST_F(SingletonTest, AbsentSingletonIsCreatedOnceWithItsName) {
-    ProbeManager* first = ProbeManager::Instance();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->object().name(), "(singleton) ProbeManager");
-    EXPECT_EQ(ProbeManager::Instance(), first);
-    EXPECT_EQ(world().FindObjectsOfType<ProbeManager>().size(), 1u);
+// Nothing makes a missing singleton: a development build stops with its name, a release build
+// answers null and makes nothing.
+TEST_F(SingletonTest, AMissingSingletonIsNeverMade) {
+    EXPECT_EQ(ProbeManager::Existing(), nullptr);
+#ifndef NDEBUG
+    EXPECT_DEATH(ProbeManager::Instance(), "no ProbeManager in the loaded scenes");
+#else
+    EXPECT_EQ(ProbeManager::Instance(), nullptr);
+    EXPECT_EQ(ProbeManager::Instance(), nullptr);
+#endif
+    EXPECT_TRUE(world().FindObjectsOfType<ProbeManager>(true).empty());
 }
 
 TEST_F(SingletonTest, FindsTheSceneInstanceAndNeverADestroyedOne) {
     world().RegisterScene("WithProbe", [](engine::scene::World& w) {
         w.CreateObject("Probe")->AddBehaviour<ProbeManager>()->value = 42;
     });
-    ProbeManager::Instance()->value = 1;
+    world().CreateObject("Old")->AddBehaviour<ProbeManager>()->value = 1;
+    ASSERT_EQ(ProbeManager::Instance()->value, 1);
     world().LoadScene("WithProbe");
     Frames(1);
     ProbeManager* found = ProbeManager::Instance();

@@ -150,7 +150,7 @@ TEST_F(ItemsTest, FinishRunsTheWinFlowOnceAndEachWaterCountsOnce) {
     auto* water = world().CreateObject("Water")->AddBehaviour<game::level::Item_Water>();
     water->Fire = fire;
     int counted = 0;
-    water->WaterCallback = [&] { ++counted; };
+    const engine::core::Connection counting = water->WaterCallback.Subscribe([&] { ++counted; });
     water->OnTriggerEnter(*player_);
     water->OnTriggerEnter(*player_);
     EXPECT_EQ(counted, 1);

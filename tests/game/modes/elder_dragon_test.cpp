@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/courses/course_templates.h"
+#include "content/scenes/scene_wiring.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "engine/core/clock.h"
@@ -268,6 +269,7 @@ TEST_F(ElderDragonTest, TheEggStoresTheBossOnceAndRecordsNoTimeGoldOrChallenge) 
         modes::ElderDragonPrefabs::Victory(canvas, {hud});
         game::ui::LoopPrefabs::Died(canvas);
     });
+    content::scenes::WireBoss(world(), wiring);
     GameManager* manager = nullptr;
     // A course to load, or the manager would send the player back to the menu with no clock.
     engine::scene::Templates::Register(GameManager::MapName(),
@@ -348,6 +350,7 @@ TEST_F(ElderDragonTest, TheGateExplainsItselfBelowTheLastCourseOpensAtItAndIsGon
         gate = modes::ElderDragonPrefabs::Gate(canvas);
         game::ui::UiPrefabs::Confirm(canvas);
     });
+    content::scenes::WireBossMenu(world(), wiring);
     gate->OnPointerDown();
     Frames(1);
     auto* notice = game::ui::PopupConfirm::Instance();

@@ -17,6 +17,7 @@ class GPSManagerTest : public testing_support::EngineTest {
         EngineTest::SetUp();
         services::game_services::PollEachFrame(engine());
         services::game_services::GameServices::SetCurrent(&fake_);
+        world().CreateObject("GPSManager")->AddBehaviour<GPSManager>();
     }
     FakeGameServices fake_;
 };

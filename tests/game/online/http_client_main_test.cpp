@@ -35,7 +35,13 @@ TEST(HTTPData, GenerateURLEncodesKeysAndValues) {
               "?a%26b=x%3Dy&s%20p=%C3%A9%2B~");
 }
 
-class HTTPClientMainTest : public testing_support::OnlineTest {};
+class HTTPClientMainTest : public testing_support::OnlineTest {
+  protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        world().CreateObject("HTTPClientMain")->AddBehaviour<HTTPClientMain>();
+    }
+};
 
 TEST_F(HTTPClientMainTest, PostFormFieldsArriveInTheMapsOrder) {
     const HTTPMap data = HTTPData::CreateData({"zeta", "alpha", "mid"}, {"3", "1 & 2", "x=y ✓"});

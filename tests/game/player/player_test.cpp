@@ -97,17 +97,20 @@ TEST_F(PlayerTest, TwoDeathsBeforeRebirthCostOneLifeOpenOnePopupAndCountOnce) {
     // A course to load, or the manager would send the player back to the menu.
     engine::scene::Templates::Register(game::frame::GameManager::MapName(),
                                        [] { return engine::scene::World::Get().CreateObject("Course"); });
-    auto* manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+    world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
     Build();
     int deathEvents = 0;
-    game::player::PlayerCallback::Instance()->PlayerDeathCallback.push_back([&] { ++deathEvents; });
+    auto* hub = game::player::PlayerCallback::Instance();
+    hooks_ += hub->PlayerDeathCallback.Subscribe([&] { ++deathEvents; });
+    int counted = 0;
+    hooks_ += hub->Died.Subscribe([&] { ++counted; });
     player_->Death();
     player_->Death();
     EXPECT_TRUE(player_->IsDeath());
     EXPECT_EQ(heartCalls, std::vector<int>{-1});
     EXPECT_EQ(died, 1);
     EXPECT_EQ(reborn, 0);
-    EXPECT_EQ(manager->NumberDie, 1);
+    EXPECT_EQ(counted, 1);
     EXPECT_EQ(deathEvents, 1);
     // The last life opens the rebirth offer instead.
     player_->Reborn();
@@ -115,7 +118,7 @@ TEST_F(PlayerTest, TwoDeathsBeforeRebirthCostOneLifeOpenOnePopupAndCountOnce) {
     player_->Death();
     EXPECT_EQ(died, 1);
     EXPECT_EQ(reborn, 1);
-    EXPECT_EQ(manager->NumberDie, 2);
+    EXPECT_EQ(counted, 2);
 }
 
 TEST_F(PlayerTest, ViewSwitchFromTheSettingsKeepsTheBodyWhereItStands) {

@@ -33,6 +33,8 @@ class ChallengeCourseTest : public testing_support::ProgressTest {
         GameModels::SetCurrentLevel(level);
         Visit([](Object* c) {
             gui::UiPrefabs::Hud(c);
+            // The hub the game scene places beside its course.
+            c->AddBehaviour<ChallengeCallback>();
             c->AddBehaviour<game::progression::ChallengeOneHandle>();
             c->AddBehaviour<game::progression::ChallengeTwoHandle>();
             c->AddBehaviour<game::progression::ChallengeThreeHandle>();

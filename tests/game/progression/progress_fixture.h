@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "content/scenes/scene_wiring.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -26,9 +28,11 @@ class ProgressTest : public UiGameTest {
         game::progression::ProgressPrefabs::RegisterTemplates();
     }
 
-    // A fresh scene (a new menu visit) holding what `build` places on a popup canvas.
+    // A fresh scene (a new menu visit) holding what `build` places on a popup canvas, wired
+    // as the menu wires its progression screens.
     template <class F>
     void Visit(F build) {
+        wiring.Clear();
         world().LoadSceneNow("Other");
         world().LoadSceneNow("Test");
         engine::scene::World::BuildScope scope(world());
@@ -36,6 +40,7 @@ class ProgressTest : public UiGameTest {
         canvas = game::ui::UiPrefabs::Canvas(world(), "Popups", 10);
         game::ui::UiPrefabs::PanelGold(canvas);
         build(canvas);
+        content::scenes::WireProgressScreens(world(), wiring);
     }
 
     engine::scene::Object& At(const std::string& path) {
@@ -64,6 +69,7 @@ class ProgressTest : public UiGameTest {
     }
 
     engine::scene::Object* canvas = nullptr;
+    engine::core::Connections wiring;
 };
 
 }  // namespace testing_support

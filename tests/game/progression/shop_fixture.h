@@ -46,6 +46,7 @@ class ShopTest : public LoopTest {
         for (auto* p : w.FindObjectsOfType<PopupAnimal>(true)) ads(p->Ads);
         for (auto* p : w.FindObjectsOfType<PopupSkinClaim>(true)) ads(p->Ads);
         for (auto* p : w.FindObjectsOfType<PopupSkinWatchs>(true)) ads(p->Ads);
+        content::scenes::WireShopMoney(world(), hooks);
     }
     // Active in the scene (its own flag and every parent's).
     bool Shown(const std::string& root, const std::string& path) {

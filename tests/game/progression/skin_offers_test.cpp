@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_reward_id.h"
 #include "game/art/model_catalog.h"
 #include "game/frame/game_save.h"
 #include "game/frame/tags.h"
 #include "game/level/item_skin.h"
+#include "game/level/level_events.h"
 #include "game/progression/popup_skin_claim.h"
 #include "game/progression/popup_skin_watchs.h"
 #include "game/progression/skin_models.h"
@@ -37,7 +39,8 @@ class SkinOffersTest : public testing_support::ShopTest {
                 SkinModels::Buy(c.Id);
         SkinModels::Equip(0);
     }
-    // The player runs into a skin lying in the course.
+    // The player runs into a skin lying in the course, which tells the run as the game scene's
+    // wiring does.
     void PickUp(int skinId) {
         Object* player = nullptr;
         game::level::Item_Skin* item = nullptr;
@@ -48,6 +51,9 @@ class SkinOffersTest : public testing_support::ShopTest {
             item = world().CreateObject("Item_Skin")->AddBehaviour<game::level::Item_Skin>();
             item->CurrentLevel = 7;
             item->SkinId = skinId;
+            if (!game::level::LevelEvents::Existing())
+                content::scenes::WireLevel(
+                    *world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(), hooks);
         }
         item->OnTriggerEnter(*player);
     }

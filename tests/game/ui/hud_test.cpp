@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+#include "content/scenes/scene_wiring.h"
 #include "engine/pool/pool.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
@@ -374,6 +375,8 @@ TEST_F(HudTest, TheRunClockIsOffByDefaultAndStopsAtTheFinish) {
         clock = gui::UI_RunClock::Create(&gui::UiPrefabs::Hud(Canvas())->object());
         manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
     }
+    engine::core::Connections wiring;
+    content::scenes::WireRunClock(world(), wiring);
     EXPECT_FALSE(gui::UI_RunClock::IsOn());
     Run(0.1);
     EXPECT_FALSE(clock->Panel->activeSelf());

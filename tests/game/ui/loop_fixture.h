@@ -46,8 +46,11 @@ class LoopTest : public UiGameTest {
         {
             engine::scene::World::BuildScope scope(world());
             build(game::ui::UiPrefabs::Canvas(world(), "Popups", 10));
+            // The items' events reach the run as the game scene wires them.
             if (!game::level::LevelEvents::Existing())
-                world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
+                content::scenes::WireLevel(
+                    *world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>(),
+                    levelWiring);
             if (!game::frame::CourseEnd::Existing())
                 world().CreateObject("CourseEnd")->AddBehaviour<game::frame::CourseEnd>();
             if (!game::progression::ChallengeCallback::Existing())
@@ -162,6 +165,7 @@ class LoopTest : public UiGameTest {
     bool rewardReady = true;  // a rewarded ad is loaded
     engine::core::Connections hooks;
     engine::core::Connections endWiring;
+    engine::core::Connections levelWiring;
 };
 
 }  // namespace testing_support

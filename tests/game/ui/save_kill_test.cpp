@@ -81,6 +81,7 @@ TEST_F(SaveKillTest, AWinIsStoredWholeOrNotAtAll) {
                 auto* manager = world().CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
                 manager->TotalTime = 75;
                 manager->NumberDie = 2;
+                world().CreateObject("UI_Gold")->AddBehaviour<gui::UI_Gold>();
             }
             gui::UI_Gold::Instance()->SetTotalGoldClaim(250);
             Finish();
