@@ -48,7 +48,13 @@ BENCHMARK(BM_BuildCourseScreens)->Unit(benchmark::kMicrosecond);
 // The win screen over the HUD, turned into triangles at 2400x1080.
 void BM_PaintWinScreen(benchmark::State& state) {
     Fixture f;
-    gui::PopupWin::Instance()->Show();
+    game::frame::WinRun run;
+    run.level = 7;
+    run.time = 62;
+    run.gold = 240;
+    run.starsEarned = run.starsAfter = 3;
+    run.par = 75;
+    gui::PopupWin::Instance()->Show(run);
     f.engine.RunFor(1.5);
     for (auto _ : state) {
         engine::ui::PaintCanvases(f.engine.world(), f.renderer, {2400, 1080});
