@@ -12,7 +12,7 @@
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_painter.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_settings.h"
 #include "game/ui/popup_win.h"

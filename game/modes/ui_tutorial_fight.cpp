@@ -1,6 +1,6 @@
 #include "game/modes/ui_tutorial_fight.h"
 
-#include "game/frame/game_models.h"
+#include "game/save/game_models.h"
 
 namespace game::modes {
 

@@ -4,10 +4,10 @@
 
 #include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
-#include "game/frame/game_models.h"
 #include "game/progression/animal_models.h"
 #include "game/progression/popup_animal.h"
 #include "game/progression/ui_animal.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
 

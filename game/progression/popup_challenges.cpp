@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/frame/constants.h"
-#include "game/frame/game_models.h"
+#include "game/base/constants.h"
+#include "game/save/game_models.h"
 
 namespace game::progression {
 

@@ -5,10 +5,10 @@
 #include "engine/core/random.h"
 #include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
-#include "game/frame/game_models.h"
 #include "game/progression/popup_skin.h"
 #include "game/progression/skin_models.h"
 #include "game/progression/ui_steve.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
 

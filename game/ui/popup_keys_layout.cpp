@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/button_binding.h"

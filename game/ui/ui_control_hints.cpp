@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "game/frame/game_enum.h"
-#include "game/frame/launch_options.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/game_enum.h"
+#include "game/base/launch_options.h"
+#include "game/save/zarn_save.h"
 
 namespace game::ui {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
+#include "game/flow/game_manager.h"
+#include "game/save/game_models.h"
 
 namespace game::ui {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frame/game_models.h"
+#include "game/save/game_models.h"
 
 namespace game::ui {
 
