@@ -30,7 +30,9 @@ void AnimalSlot::Config(const AnimalConfig& c) {
             SetShown(ButtonEquip, true);
         }
     } else if (c.Gold <= 0) {
-        SetShown(ButtonClaim, true);
+        // A free pet is one ad away: with the ad networks off it is not offered.
+        const PopupAnimal* popup = PopupAnimal::Existing();
+        SetShown(ButtonClaim, !(popup && popup->Ads.AdsOff()));
     } else {
         SetShown(ButtonBuy, true);
         if (engine::ui::Text* t = TxtCoin.Get()) t->text = std::to_string(c.Gold);

@@ -55,6 +55,9 @@ void SkinSlot::Config(const SkinConfig& c) {
     }
     Show(LockIcon, true);
     if (owner || c.NumberWatchAds > 0) {
+        // An ad skin's price is ads: with the ad networks off it stays locked, offered for nothing.
+        const PopupSkin* popup = PopupSkin::Existing();
+        if (popup && popup->Ads.AdsOff()) return;
         Show(ButtonWatchAds, true);
         SetText(TxtWatchAds,
                 std::to_string(owner ? owner->NumberWatchAds : 0) + "/" + std::to_string(c.NumberWatchAds));
