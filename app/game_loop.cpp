@@ -40,9 +40,9 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/event_system.h"
 #include "game/art/atlas_layout.h"
-#include "game/frame/launch_options.h"
-#include "game/frame/timer_utils.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/launch_options.h"
+#include "game/base/timer_utils.h"
+#include "game/save/zarn_save.h"
 #include "services/game_services/desktop_game_services.h"
 #include "services/web/curl_web_client.h"
 

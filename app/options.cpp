@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/json_input.h"
-#include "game/frame/timer_utils.h"
+#include "game/base/timer_utils.h"
 
 namespace app {
 

@@ -16,8 +16,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/level/level_events.h"
 #include "game/modes/enemy_fight.h"
 

@@ -10,9 +10,9 @@
 
 #include "content/scenes/scene_table.h"
 #include "engine/platform/engine.h"
-#include "game/frame/json_utils.h"
-#include "game/frame/zarn_execute.h"
-#include "game/frame/zarn_save.h"
+#include "game/flow/zarn_execute.h"
+#include "game/save/json_utils.h"
+#include "game/save/zarn_save.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_painter.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/loop_prefabs.h"
 #include "game/ui/popup_settings.h"
 #include "game/ui/popup_win.h"
@@ -48,7 +48,13 @@ BENCHMARK(BM_BuildCourseScreens)->Unit(benchmark::kMicrosecond);
 // The win screen over the HUD, turned into triangles at 2400x1080.
 void BM_PaintWinScreen(benchmark::State& state) {
     Fixture f;
-    gui::PopupWin::Instance()->Show();
+    game::frame::WinRun run;
+    run.level = 7;
+    run.time = 62;
+    run.gold = 240;
+    run.starsEarned = run.starsAfter = 3;
+    run.par = 75;
+    gui::PopupWin::Instance()->Show(run);
     f.engine.RunFor(1.5);
     for (auto _ : state) {
         engine::ui::PaintCanvases(f.engine.world(), f.renderer, {2400, 1080});

@@ -9,10 +9,10 @@
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_painter.h"
-#include "game/frame/game_models.h"
-#include "game/frame/zarn_save.h"
 #include "game/progression/popup_map.h"
 #include "game/progression/progress_prefabs.h"
+#include "game/save/game_models.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/prefs/store.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/world.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace bench_support {
 

@@ -7,7 +7,7 @@
 #include "engine/platform/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 #include "game/player/steve_controller.h"
 #include "game/ui/popup_died.h"
 

@@ -26,7 +26,7 @@
 #include "engine/scene/world.h"
 #include "game/art/block_catalog.h"
 #include "game/art/model_catalog.h"
-#include "game/frame/game_enum.h"
+#include "game/base/game_enum.h"
 #include "game/i18n/localization.h"
 #include "game/level/item_area_death.h"
 #include "game/level/item_check_point.h"

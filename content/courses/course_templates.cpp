@@ -15,7 +15,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/art/model_catalog.h"
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 #include "game/level/explosion.h"
 #include "game/level/item_coin_claim.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/box_visual.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 
 namespace content::courses {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "game/frame/game_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/modes/elder_dragon_prefabs.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
 #include "game/player/ui_joystick.h"

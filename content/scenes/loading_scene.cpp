@@ -3,7 +3,7 @@
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/title_card.h"
 #include "engine/scene/world.h"
-#include "game/frame/loading_manager.h"
+#include "game/flow/loading_manager.h"
 #include "game/sound/add_sound_manager.h"
 
 namespace content::scenes {

@@ -2,7 +2,7 @@
 #include "content/scenes/shop_wiring.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
-#include "game/frame/menu_manager.h"
+#include "game/flow/menu_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/popup_settings.h"

@@ -4,9 +4,8 @@
 #include "engine/scene/world.h"
 #include "game/ads/ads_inter_content.h"
 #include "game/art/model_catalog.h"
-#include "game/frame/game_handle.h"
-#include "game/frame/menu_manager.h"
-#include "game/frame/zarn_save.h"
+#include "game/flow/game_handle.h"
+#include "game/flow/menu_manager.h"
 #include "game/level/level_events.h"
 #include "game/progression/challenge_callback.h"
 #include "game/progression/popup_challenges.h"
@@ -14,6 +13,7 @@
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
 #include "game/progression/ui_steve.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/ui_collect_effect.h"
 
 namespace content::scenes {

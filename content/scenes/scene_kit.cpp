@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 #include "game/level/sky_box_type.h"
 #include "game/level/ui_button_mode.h"
 #include "game/ui/ui_focus_keys.h"

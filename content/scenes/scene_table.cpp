@@ -11,7 +11,7 @@
 #include "content/scenes/test_course_scene.h"
 #include "content/scenes/ui_demo_scene.h"
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
+#include "game/base/constants.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace content::scenes {

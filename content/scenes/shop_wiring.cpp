@@ -2,7 +2,7 @@
 
 #include "content/scenes/scene_wiring.h"
 #include "engine/scene/world.h"
-#include "game/frame/menu_manager.h"
+#include "game/flow/menu_manager.h"
 #include "game/progression/popup_animal.h"
 #include "game/progression/popup_skin.h"
 #include "game/progression/popup_skin_claim.h"

@@ -9,10 +9,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_inter_open_ads.h"
-#include "game/frame/game_handle.h"
-#include "game/frame/launch_options.h"
-#include "game/frame/splash_manager.h"
-#include "game/frame/zarn_execute.h"
+#include "game/base/launch_options.h"
+#include "game/flow/game_handle.h"
+#include "game/flow/splash_manager.h"
+#include "game/flow/zarn_execute.h"
 #include "game/sound/add_sound_manager.h"
 
 namespace content::scenes {

@@ -15,7 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_confirm.h"

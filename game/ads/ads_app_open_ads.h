@@ -8,7 +8,7 @@
 
 #include "engine/core/signal.h"
 #include "game/ads/open_ads_status.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "services/ads/mobile_ads_sdk.h"
 
 namespace game::ads {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "services/ads/mobile_ads_sdk.h"
 
 namespace game::ads {

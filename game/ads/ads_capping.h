@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/signal.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::ads {
 

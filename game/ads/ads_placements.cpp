@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "game/ads/ads_inter_content.h"
-#include "game/frame/game_models.h"
+#include "game/save/game_models.h"
 
 namespace game::ads {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "services/attribution/attribution_sdk.h"
 
 namespace game::analytics {

@@ -5,7 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "game/analytics/remote_data.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "services/analytics/analytics_sdk.h"
 #include "services/messaging/messaging_sdk.h"
 #include "services/remote_config/remote_config_sdk.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "game/analytics/firebase_execute.h"
-#include "game/frame/game_models.h"
+#include "game/save/game_models.h"
 #include "services/dispatch/provider.h"
 
 namespace game::analytics {

@@ -1,6 +1,6 @@
 #include "game/level/explosion.h"
 
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 
 namespace game::level {
 

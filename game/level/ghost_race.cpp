@@ -10,11 +10,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
+#include "game/base/constants.h"
+#include "game/flow/game_manager.h"
 #include "game/level/item_finish.h"
 #include "game/level/start_point.h"
+#include "game/save/game_models.h"
 
 namespace game::level {
 

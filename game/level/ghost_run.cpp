@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/kit/movement_envelope.h"
 #include "engine/prefs/store.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::level {
 

@@ -1,6 +1,6 @@
 #include "game/level/item_area_death.h"
 
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 #include "game/level/level_events.h"
 
 namespace game::level {

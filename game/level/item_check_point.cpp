@@ -1,8 +1,8 @@
 #include "game/level/item_check_point.h"
 
 #include "engine/tween/tweener.h"
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/i18n/localization.h"
 #include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"

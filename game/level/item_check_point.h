@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::level {
 

@@ -1,7 +1,7 @@
 #include "game/level/item_coin.h"
 
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/level/item_coin_claim.h"
 #include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/frame/game_enum.h"
-#include "game/frame/mono_base.h"
+#include "game/base/game_enum.h"
+#include "game/base/mono_base.h"
 
 namespace game::level {
 

@@ -1,12 +1,12 @@
 #include "game/level/item_coin_claim.h"
 
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::level {
 

@@ -1,6 +1,6 @@
 #include "game/level/item_egg.h"
 
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 #include "game/level/fight_targets.h"
 #include "game/level/level_effects.h"
 #include "game/level/level_events.h"

@@ -1,8 +1,8 @@
 #include "game/level/item_safe_zone.h"
 
 #include "engine/scene/world.h"
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/level/fight_targets.h"
 #include "game/sound/sound_utils.h"
 

@@ -2,10 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/frame/game_models.h"
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/level/level_events.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {

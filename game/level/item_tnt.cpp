@@ -1,7 +1,7 @@
 #include "game/level/item_tnt.h"
 
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/signal.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::level {
 

@@ -1,6 +1,6 @@
 #include "game/level/item_tutorial_trigger.h"
 
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 #include "game/level/level_events.h"
 
 namespace game::level {

@@ -1,6 +1,6 @@
 #include "game/level/item_water.h"
 
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 #include "game/level/level_effects.h"
 #include "game/sound/sound_utils.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::level {
 

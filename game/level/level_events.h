@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/signal.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace engine::scene {
 class Object;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::level {

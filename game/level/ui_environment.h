@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/sky.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::level {
 

@@ -5,7 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 #include "game/level/level_events.h"
 #include "game/modes/enemy_bullet_fire_ball.h"
 #include "game/sound/sound_utils.h"

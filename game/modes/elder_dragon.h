@@ -8,7 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/signal.h"
 #include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/level/fight_targets.h"
 
 namespace game::modes {

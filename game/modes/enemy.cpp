@@ -1,6 +1,6 @@
 #include "game/modes/enemy.h"
 
-#include "game/frame/tags.h"
+#include "game/base/tags.h"
 #include "game/level/level_events.h"
 
 namespace game::modes {

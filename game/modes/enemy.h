@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/scene/handle.h"
-#include "game/frame/game_enum.h"
-#include "game/frame/mono_base.h"
+#include "game/base/game_enum.h"
+#include "game/base/mono_base.h"
 
 namespace game::modes {
 

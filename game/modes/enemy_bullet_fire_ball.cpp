@@ -1,8 +1,8 @@
 #include "game/modes/enemy_bullet_fire_ball.h"
 
 #include "engine/core/clock.h"
-#include "game/frame/pool_utils.h"
-#include "game/frame/tags.h"
+#include "game/base/pool_utils.h"
+#include "game/base/tags.h"
 #include "game/level/level_events.h"
 
 namespace game::modes {

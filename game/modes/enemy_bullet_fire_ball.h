@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::modes {
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/clock.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 #include "game/level/item_coin_claim.h"
 #include "game/level/level_events.h"
 

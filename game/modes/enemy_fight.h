@@ -3,7 +3,7 @@
 #include "engine/core/signal.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/level/fight_targets.h"
 #include "game/player/sphere_cast.h"
 

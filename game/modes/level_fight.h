@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/level/fight_targets.h"
 #include "game/level/item_tnt.h"
 #include "game/modes/enemy_fight.h"

@@ -1,7 +1,7 @@
 #include "game/modes/popup_elder_dragon.h"
 
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
+#include "game/base/constants.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::modes {

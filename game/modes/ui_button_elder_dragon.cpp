@@ -1,10 +1,10 @@
 #include "game/modes/ui_button_elder_dragon.h"
 
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
+#include "game/base/constants.h"
+#include "game/flow/game_manager.h"
 #include "game/i18n/localization.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::modes {

@@ -4,7 +4,7 @@
 #include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/pointer_handler.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/ui/ad_requests.h"
 
 namespace game::modes {

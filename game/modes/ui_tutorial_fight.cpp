@@ -1,7 +1,7 @@
 #include "game/modes/ui_tutorial_fight.h"
 
-#include "game/frame/game_models.h"
 #include "game/i18n/localization.h"
+#include "game/save/game_models.h"
 
 namespace game::modes {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::online {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/online/http_data.h"
 #include "game/online/http_response_callback.h"
 

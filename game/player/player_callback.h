@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/signal.h"
-#include "game/frame/game_enum.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/game_enum.h"
+#include "game/base/singleton_game.h"
 
 namespace game::player {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/player/sphere_cast.h"
 
 namespace game::player {

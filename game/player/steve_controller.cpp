@@ -5,10 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "game/frame/key_bindings.h"
-#include "game/frame/zarn_save.h"
 #include "game/player/player_callback.h"
 #include "game/player/steve_tps.h"
+#include "game/save/key_bindings.h"
+#include "game/save/zarn_save.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {

@@ -7,8 +7,8 @@
 #include "engine/render/material.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/handle.h"
-#include "game/frame/game_enum.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/game_enum.h"
+#include "game/base/singleton_game.h"
 
 namespace game::player {
 

@@ -1,7 +1,7 @@
 #include "game/player/steve_fps.h"
 
 #include "engine/routine/routine.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::player {

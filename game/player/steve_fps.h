@@ -7,7 +7,7 @@
 #include "engine/kit/character.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tweener.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::player {
 

@@ -1,6 +1,6 @@
 #include "game/player/steve_skin.h"
 
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::player {
 

@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::player {
 

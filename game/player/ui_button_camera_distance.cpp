@@ -1,7 +1,7 @@
 #include "game/player/ui_button_camera_distance.h"
 
-#include "game/frame/zarn_save.h"
 #include "game/player/steve_controller.h"
+#include "game/save/zarn_save.h"
 
 namespace game::player {
 

@@ -3,7 +3,7 @@
 
 #include "engine/kit/orbit_camera.h"
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::player {
 

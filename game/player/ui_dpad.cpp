@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::player {
 

@@ -3,7 +3,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::player {
 

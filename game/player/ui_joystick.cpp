@@ -1,7 +1,7 @@
 #include "game/player/ui_joystick.h"
 
 #include "engine/scene/object.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::player {
 

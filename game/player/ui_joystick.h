@@ -2,7 +2,7 @@
 #include "engine/core/signal.h"
 #include "engine/input/touch_controls.h"
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::player {
 

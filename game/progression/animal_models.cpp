@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::progression {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/frame/animal_data.h"
 #include "game/progression/animal_config.h"
+#include "game/save/animal_data.h"
 
 namespace game::progression {
 

@@ -4,11 +4,11 @@
 
 #include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
-#include "game/frame/game_models.h"
 #include "game/i18n/localization.h"
 #include "game/progression/animal_models.h"
 #include "game/progression/popup_animal.h"
 #include "game/progression/ui_animal.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
 
@@ -31,7 +31,9 @@ void AnimalSlot::Config(const AnimalConfig& c) {
             SetShown(ButtonEquip, true);
         }
     } else if (c.Gold <= 0) {
-        SetShown(ButtonClaim, true);
+        // A free pet is one ad away: with the ad networks off it is not offered.
+        const PopupAnimal* popup = PopupAnimal::Existing();
+        SetShown(ButtonClaim, !(popup && popup->Ads.AdsOff()));
     } else {
         SetShown(ButtonBuy, true);
         if (engine::ui::Text* t = TxtCoin.Get()) t->text = i18n::Localization::Number(c.Gold);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/progression/animal_config.h"
 
 namespace game::progression {

@@ -1,10 +1,10 @@
 #include "game/progression/challenge_handles.h"
 
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_models.h"
+#include "game/base/constants.h"
 #include "game/progression/challenge_callback.h"
 #include "game/progression/challenge_models.h"
+#include "game/save/game_models.h"
 #include "game/ui/ui_heart.h"
 
 namespace game::progression {

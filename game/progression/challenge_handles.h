@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/signal.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::progression {
 

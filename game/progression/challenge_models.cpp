@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/frame/zarn_save.h"
 #include "game/progression/skin_models.h"
+#include "game/save/zarn_save.h"
 
 namespace game::progression {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/frame/challenge_data.h"
 #include "game/progression/challenge_configs.h"
+#include "game/save/challenge_data.h"
 
 namespace game::progression {
 

@@ -34,7 +34,9 @@ void ChallengeSlot::Config() {
     if (IsClaim()) {
         Show(ClaimPanel, true);
     } else if (IsCanClaim()) {
-        Show(ButtonClaim, true);
+        // The reward is claimed for an ad: with the ad networks off the button is not offered.
+        const PopupChallenges* popup = PopupChallenges::Existing();
+        Show(ButtonClaim, !(popup && popup->Ads.AdsOff()));
     } else {
         Show(Description, true);
     }

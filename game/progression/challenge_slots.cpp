@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frame/string_utils.h"
+#include "game/base/string_utils.h"
 #include "game/i18n/localization.h"
 #include "game/progression/challenge_models.h"
 #include "game/progression/popup_challenges.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::progression {
 

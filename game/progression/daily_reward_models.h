@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/frame/daily_reward_data.h"
 #include "game/progression/daily_reward_config.h"
+#include "game/save/daily_reward_data.h"
 
 namespace game::progression {
 

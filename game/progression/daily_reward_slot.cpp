@@ -4,12 +4,12 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
-#include "game/frame/game_models.h"
-#include "game/frame/string_utils.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/string_utils.h"
 #include "game/i18n/localization.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/progression/popup_daily_reward.h"
+#include "game/save/game_models.h"
+#include "game/save/zarn_save.h"
 
 namespace game::progression {
 

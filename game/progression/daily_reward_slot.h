@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/text.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/progression/daily_reward_config.h"
 
 namespace game::progression {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/frame/string_utils.h"
+#include "game/base/string_utils.h"
 
 namespace game::progression {
 

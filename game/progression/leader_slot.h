@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/leaderboard.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/progression/star_models.h"
+#include "game/save/leaderboard.h"
 #include "game/ui/ui_stars.h"
 
 namespace game::progression {

@@ -4,12 +4,12 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/constants.h"
+#include "game/flow/game_manager.h"
 #include "game/i18n/localization.h"
 #include "game/progression/popup_map.h"
+#include "game/save/game_models.h"
+#include "game/save/zarn_save.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::progression {

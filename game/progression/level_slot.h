@@ -4,7 +4,7 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/ui/ui_stars.h"
 
 namespace game::progression {

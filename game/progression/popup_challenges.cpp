@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/frame/constants.h"
-#include "game/frame/game_models.h"
+#include "game/base/constants.h"
 #include "game/i18n/localization.h"
+#include "game/save/game_models.h"
 
 namespace game::progression {
 

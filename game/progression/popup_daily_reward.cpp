@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/frame/constants.h"
-#include "game/frame/timer_utils.h"
+#include "game/base/constants.h"
+#include "game/base/timer_utils.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/progression/daily_reward_slot.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
-#include "game/frame/game_models.h"
 #include "game/progression/leader_slot.h"
 #include "game/progression/star_models.h"
+#include "game/save/game_models.h"
 
 namespace game::progression {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/ui/popup_base.h"
 
 namespace game::progression {

@@ -1,9 +1,9 @@
 #include "game/progression/popup_map.h"
 
 #include "engine/ui/rect_transform.h"
-#include "game/frame/game_models.h"
 #include "game/progression/level_slot.h"
 #include "game/progression/star_models.h"
+#include "game/save/game_models.h"
 #include "game/ui/ui_extensions.h"
 
 namespace game::progression {

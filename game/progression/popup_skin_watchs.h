@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/progression/skin_watch_ads_slot.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"

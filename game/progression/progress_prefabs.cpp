@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout.h"
-#include "game/frame/constants.h"
+#include "game/base/constants.h"
 #include "game/i18n/localization.h"
 #include "game/progression/challenge_slots.h"
 #include "game/progression/daily_reward_models.h"

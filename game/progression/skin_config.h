@@ -1,5 +1,5 @@
 #pragma once
-#include "game/frame/game_enum.h"
+#include "game/base/game_enum.h"
 
 namespace game::progression {
 

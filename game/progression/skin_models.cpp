@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::progression {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/frame/skin_data.h"
 #include "game/progression/skin_config.h"
+#include "game/save/skin_data.h"
 
 namespace game::progression {
 

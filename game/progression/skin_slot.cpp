@@ -5,11 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
-#include "game/frame/game_models.h"
 #include "game/i18n/localization.h"
 #include "game/progression/popup_skin.h"
 #include "game/progression/skin_models.h"
 #include "game/progression/ui_steve.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
 
@@ -56,6 +56,9 @@ void SkinSlot::Config(const SkinConfig& c) {
     }
     Show(LockIcon, true);
     if (owner || c.NumberWatchAds > 0) {
+        // An ad skin's price is ads: with the ad networks off it stays locked, offered for nothing.
+        const PopupSkin* popup = PopupSkin::Existing();
+        if (popup && popup->Ads.AdsOff()) return;
         Show(ButtonWatchAds, true);
         SetText(TxtWatchAds,
                 std::to_string(owner ? owner->NumberWatchAds : 0) + "/" + std::to_string(c.NumberWatchAds));

@@ -2,7 +2,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/progression/skin_config.h"
 
 namespace game::progression {

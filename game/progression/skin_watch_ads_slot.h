@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/model_view.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/progression/skin_config.h"
 
 namespace game::progression {

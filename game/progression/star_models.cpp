@@ -7,7 +7,7 @@
 #include "engine/core/json_input.h"
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
-#include "game/frame/constants.h"
+#include "game/base/constants.h"
 
 namespace game::progression {
 

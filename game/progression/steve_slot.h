@@ -1,5 +1,5 @@
 #pragma once
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::progression {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::progression {
 

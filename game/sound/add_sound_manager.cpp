@@ -7,7 +7,7 @@
 #include "engine/pool/pool.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 #include "game/sound/clip_names.h"
 #include "game/sound/sound_manager.h"
 

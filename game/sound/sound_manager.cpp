@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/vibration.h"
 #include "engine/scene/world.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 #include "game/sound/sound_settings.h"
 
 namespace game::sound {

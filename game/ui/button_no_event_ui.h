@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/pointer_handler.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::ui {
 

@@ -8,7 +8,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/sound/sound_utils.h"
 
 namespace game::ui {

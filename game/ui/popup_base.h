@@ -6,7 +6,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/tween/ease.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "game/ui/popup_tween_type.h"
 #include "game/ui/tween_stats.h"
 

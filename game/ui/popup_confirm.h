@@ -4,7 +4,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/ui/popup_base.h"
 
 namespace game::ui {

@@ -1,9 +1,9 @@
 #include "game/ui/popup_died.h"
 
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
+#include "game/base/constants.h"
+#include "game/flow/game_manager.h"
+#include "game/save/game_models.h"
 #include "game/ui/ad_requests.h"
 
 namespace game::ui {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
-#include "game/frame/key_bindings.h"
-#include "game/frame/mono_base.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/mono_base.h"
+#include "game/base/singleton_game.h"
+#include "game/save/key_bindings.h"
 
 namespace engine::ui {
 class Text;

@@ -2,8 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_context.h"
+#include "game/base/constants.h"
+#include "game/base/game_context.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/popup_settings.h"
 

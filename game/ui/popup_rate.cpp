@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/frame/game_save.h"
+#include "game/save/game_save.h"
 
 namespace game::ui {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
+#include "game/base/constants.h"
 #include "game/i18n/localization.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/ui_heart.h"

@@ -2,7 +2,7 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/frame/game_models.h"
-#include "game/frame/string_utils.h"
+#include "game/base/string_utils.h"
+#include "game/save/game_models.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/ui_collect_effect.h"
 #include "game/ui/ui_panel_gold.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/setting_base.h"
 

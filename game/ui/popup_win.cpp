@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_models.h"
-#include "game/frame/string_utils.h"
+#include "game/base/constants.h"
+#include "game/base/string_utils.h"
 #include "game/i18n/localization.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/ad_requests.h"

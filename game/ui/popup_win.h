@@ -5,8 +5,8 @@
 
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/course_end.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
+#include "game/flow/course_end.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/ui_win_stars.h"
 

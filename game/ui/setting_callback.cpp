@@ -1,7 +1,7 @@
 #include "game/ui/setting_callback.h"
 
 #include "engine/scene/handle.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 
 namespace game::ui {
 

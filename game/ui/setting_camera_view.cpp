@@ -1,6 +1,6 @@
 #include "game/ui/setting_camera_view.h"
 
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/setting_callback.h"
 
 namespace game::ui {

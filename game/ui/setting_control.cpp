@@ -1,6 +1,6 @@
 #include "game/ui/setting_control.h"
 
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/setting_callback.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/constants.h"
 #include "game/i18n/localization.h"
+#include "game/save/zarn_save.h"
 
 namespace game::ui {
 

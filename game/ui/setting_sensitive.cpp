@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/setting_callback.h"
 
 namespace game::ui {

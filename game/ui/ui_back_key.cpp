@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "game/frame/key_bindings.h"
+#include "game/save/key_bindings.h"
 #include "game/ui/popup_base.h"
 
 namespace game::ui {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace engine::input {
 class Input;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "game/frame/constants.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
+#include "game/base/constants.h"
+#include "game/flow/game_manager.h"
 #include "game/i18n/localization.h"
+#include "game/save/game_models.h"
 
 namespace game::ui {
 

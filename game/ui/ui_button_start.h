@@ -3,7 +3,7 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/text.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::ui {
 

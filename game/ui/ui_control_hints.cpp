@@ -2,10 +2,10 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "game/frame/game_enum.h"
-#include "game/frame/launch_options.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/game_enum.h"
+#include "game/base/launch_options.h"
 #include "game/i18n/localization.h"
+#include "game/save/zarn_save.h"
 
 namespace game::ui {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::ui {
 

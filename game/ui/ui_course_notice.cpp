@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/frame/game_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/i18n/localization.h"
 #include "game/ui/popup_confirm.h"
 

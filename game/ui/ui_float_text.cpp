@@ -8,7 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/rect_transform.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 
 namespace game::ui {
 

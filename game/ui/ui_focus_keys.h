@@ -3,7 +3,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/ui/focus_navigator.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace engine::input {
 class Input;

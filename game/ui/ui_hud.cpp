@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
+#include "game/flow/game_manager.h"
 #include "game/i18n/localization.h"
+#include "game/save/game_models.h"
 
 namespace game::ui {
 

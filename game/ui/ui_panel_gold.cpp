@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/frame/game_models.h"
 #include "game/i18n/localization.h"
+#include "game/save/game_models.h"
 
 namespace game::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/singleton_game.h"
 
 namespace game::ui {
 

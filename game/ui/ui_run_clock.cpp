@@ -6,7 +6,7 @@
 #include "engine/prefs/store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
-#include "game/frame/string_utils.h"
+#include "game/base/string_utils.h"
 #include "game/ui/ui_style.h"
 
 namespace game::ui {

@@ -4,7 +4,7 @@
 #include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace engine::scene {
 class Object;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/scene/handle.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::ui {
 

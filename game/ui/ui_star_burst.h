@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 
 namespace game::ui {
 

@@ -1,7 +1,7 @@
 #include "game/ui/ui_tutorial.h"
 
 #include "engine/platform/engine.h"
-#include "game/frame/game_models.h"
+#include "game/save/game_models.h"
 #include "game/ui/ui_fade_tutorial_begin.h"
 
 namespace game::ui {

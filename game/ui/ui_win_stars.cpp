@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/rect_transform.h"
-#include "game/frame/string_utils.h"
+#include "game/base/string_utils.h"
 #include "game/i18n/localization.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/ui_style.h"

@@ -5,8 +5,8 @@
 #include "engine/core/signal.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/frame/course_end.h"
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
+#include "game/flow/course_end.h"
 #include "game/progression/star_models.h"
 #include "game/ui/ui_stars.h"
 

@@ -24,7 +24,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/art/model_catalog.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 
 namespace {
 

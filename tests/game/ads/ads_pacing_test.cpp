@@ -4,7 +4,7 @@
 
 #include "engine/prefs/store.h"
 #include "engine/scene/handle.h"
-#include "game/frame/game_models.h"
+#include "game/save/game_models.h"
 #include "tests/game/ads/ads_fixture.h"
 
 namespace {

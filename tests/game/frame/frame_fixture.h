@@ -4,14 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
-#include "game/frame/game_context.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/key_bindings.h"
-#include "game/frame/launch_options.h"
-#include "game/frame/timer_utils.h"
-#include "game/frame/zarn_execute.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/game_context.h"
+#include "game/base/launch_options.h"
+#include "game/base/timer_utils.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/zarn_execute.h"
 #include "game/progression/popup_skin_watchs.h"
+#include "game/save/key_bindings.h"
+#include "game/save/zarn_save.h"
 #include "tests/support/engine_fixture.h"
 
 namespace testing_support {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame/game_models.h"
-#include "game/frame/game_save.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/game_models.h"
+#include "game/save/game_save.h"
+#include "game/save/zarn_save.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/key_bindings.h"
+#include "game/save/key_bindings.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/pool/pool.h"
 #include "engine/scene/templates.h"
-#include "game/frame/pool_utils.h"
+#include "game/base/pool_utils.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/templates.h"
-#include "game/frame/prefap_utils.h"
-#include "game/frame/singleton_game.h"
+#include "game/base/prefap_utils.h"
+#include "game/base/singleton_game.h"
 #include "tests/support/engine_fixture.h"
 
 namespace game::frame {

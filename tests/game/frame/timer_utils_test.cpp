@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame/constants.h"
-#include "game/frame/string_utils.h"
-#include "game/frame/timer_utils.h"
+#include "game/base/constants.h"
+#include "game/base/string_utils.h"
+#include "game/base/timer_utils.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace {

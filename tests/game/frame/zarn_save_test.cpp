@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame/game_models.h"
-#include "game/frame/json_utils.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/game_models.h"
+#include "game/save/json_utils.h"
+#include "game/save/zarn_save.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace {

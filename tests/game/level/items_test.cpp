@@ -5,7 +5,6 @@
 #include "content/courses/course_templates.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/templates.h"
-#include "game/frame/game_models.h"
 #include "game/level/fight_targets.h"
 #include "game/level/item_check_point.h"
 #include "game/level/item_coin.h"
@@ -15,6 +14,7 @@
 #include "game/level/item_skin.h"
 #include "game/level/item_water.h"
 #include "game/level/level_events.h"
+#include "game/save/game_models.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

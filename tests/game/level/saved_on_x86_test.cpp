@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame/game_models.h"
-#include "game/frame/zarn_save.h"
 #include "game/level/ghost_run.h"
+#include "game/save/game_models.h"
+#include "game/save/zarn_save.h"
 #include "tests/game/frame/frame_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stb_image_write.h>
 
-#include "game/frame/mono_base.h"
+#include "game/base/mono_base.h"
 #include "tests/game/online/online_fixture.h"
 
 namespace {

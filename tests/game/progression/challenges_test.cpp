@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
-#include "game/frame/game_handle.h"
+#include "game/flow/game_handle.h"
 #include "game/progression/challenge_callback.h"
 #include "game/progression/challenge_handles.h"
 #include "game/progression/challenge_models.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/tweener.h"
-#include "game/frame/constants.h"
+#include "game/base/constants.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/progression/popup_daily_reward.h"
 #include "tests/game/progression/progress_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/frame/game_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/i18n/localization.h"
 #include "game/progression/level_slot.h"
 #include "game/progression/popup_leaderboard.h"

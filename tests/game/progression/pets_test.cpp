@@ -67,6 +67,16 @@ TEST_F(PetsTest, FirstStartShowsPetZeroAndTheCarouselWrapsBothWays) {
     EXPECT_TRUE(SlotShows(2, "OnClickWatchAds"));
 }
 
+TEST_F(PetsTest, WithTheAdNetworksOffAnAdPetIsNotOffered) {
+    MakePets();
+    hooks += popup->Ads.AskOff.Subscribe([](bool& off) { off = true; });
+    popup->Show();
+    popup->ShowById(2);
+    EXPECT_FALSE(SlotShows(2, "OnClickWatchAds"));
+    popup->ShowById(1);
+    EXPECT_TRUE(SlotShows(1, "OnClickBuy"));
+}
+
 TEST_F(PetsTest, AnAdPetIsWornAtOnceAndOnlyItsOwnRewardCounts) {
     MakePets();
     popup->Show();

@@ -8,10 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_models.h"
-#include "game/frame/timer_utils.h"
-#include "game/frame/zarn_save.h"
+#include "game/base/timer_utils.h"
 #include "game/progression/progress_prefabs.h"
+#include "game/save/game_models.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/ui_prefabs.h"
 #include "tests/game/ui/ui_fixture.h"
 

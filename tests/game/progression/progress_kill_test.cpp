@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/prefs/fault_vfs.h"
-#include "game/frame/constants.h"
-#include "game/frame/timer_utils.h"
+#include "game/base/constants.h"
+#include "game/base/timer_utils.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/progression/popup_daily_reward.h"
 #include "game/progression/popup_skin.h"

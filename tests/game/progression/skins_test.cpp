@@ -87,6 +87,16 @@ TEST_F(SkinsTest, FirstStartWearsSkinZeroAndShowsEachSkinsWayForward) {
     EXPECT_EQ(MenuSkin(), 0);
 }
 
+TEST_F(SkinsTest, WithTheAdNetworksOffAnAdSkinStaysLockedAndIsOfferedForNothing) {
+    MakeShop();
+    hooks += PopupSkin::Instance()->Ads.AskOff.Subscribe([](bool& off) { off = true; });
+    PopupSkin::Instance()->Show();
+    Frames(1);
+    EXPECT_TRUE(SlotShows(1, "LockIcon"));
+    EXPECT_FALSE(SlotShows(1, "OnClickWatchAds"));
+    EXPECT_TRUE(SlotShows(2, "OnClickBuy"));  // gold is still a price
+}
+
 TEST_F(SkinsTest, BuyingWithExactlyThePriceWearsTheSkinAndTooLittleClosesTheShop) {
     SetMoney(5000);
     MakeShop();

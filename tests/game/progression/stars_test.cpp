@@ -5,11 +5,11 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
-#include "game/frame/zarn_save.h"
 #include "game/progression/level_slot.h"
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
 #include "game/progression/star_models.h"
+#include "game/save/zarn_save.h"
 #include "game/ui/ui_stars.h"
 #include "tests/game/progression/progress_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
-#include "game/frame/game_models.h"
+#include "game/save/game_models.h"
 #include "game/ui/popup_confirm.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"

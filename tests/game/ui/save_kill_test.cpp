@@ -10,11 +10,11 @@
 
 #include "engine/prefs/fault_vfs.h"
 #include "engine/scene/templates.h"
-#include "game/frame/game_manager.h"
-#include "game/frame/game_models.h"
+#include "game/flow/game_manager.h"
 #include "game/progression/popup_skin_watchs.h"
 #include "game/progression/shop_prefabs.h"
 #include "game/progression/star_models.h"
+#include "game/save/game_models.h"
 #include "game/sound/sound_settings.h"
 #include "game/ui/popup_win.h"
 #include "game/ui/ui_gold.h"

@@ -8,7 +8,7 @@
 #include "engine/audio/recording_backend.h"
 #include "engine/platform/engine.h"
 #include "engine/ui/slider.h"
-#include "game/frame/zarn_save.h"
+#include "game/save/zarn_save.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup_settings.h"
 #include "game/ui/setting_callback.h"
