@@ -100,7 +100,7 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1010.0f}, i18n::Tr("settings.title"));
+    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1030.0f}, i18n::Tr("settings.title"));
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -138,7 +138,7 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     config->SetActive(false);
     control->JoyStickConfig = config;
 
-    Object* sensRow = SettingRow(list, "SettingSensitive", i18n::Tr("settings.sensitivity"), -250.0f);
+    Object* sensRow = SettingRow(list, "SettingSensitive", i18n::Tr("settings.sensitivity"), -265.0f);
     auto* sensitive = sensRow->AddBehaviour<SettingSensitive>();
     Object* track = S::Node(sensRow, "Slider");
     S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 40.0f}).At({-110.0f, 0.0f});
@@ -167,16 +167,16 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
         S::AddText(sensText, "5", S::kHeading, glm::vec4(0.10f, 0.36f, 0.75f, 1.0f), false);
 
     // The rows close together, so that the run clock's and the language's fit too.
-    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", i18n::Tr("settings.music"), -340.0f));
-    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", i18n::Tr("settings.sound"), -432.0f));
-    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", i18n::Tr("settings.ghost"), -524.0f));
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", i18n::Tr("settings.music"), -360.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", i18n::Tr("settings.sound"), -452.0f));
+    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", i18n::Tr("settings.ghost"), -544.0f));
     auto* clock =
-        Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", i18n::Tr("settings.run_clock"), -616.0f));
+        Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", i18n::Tr("settings.run_clock"), -636.0f));
     std::vector<SettingBase*> widgets{view, control, sensitive, music, sound, ghost, clock};
     // The language builds the menu again when it changes, so only the menu's settings offer it:
     // in a course that would end the run.
     if (!isCallback) {
-        Object* languageRow = SettingRow(list, "SettingLanguage", i18n::Tr("settings.language"), -711.0f);
+        Object* languageRow = SettingRow(list, "SettingLanguage", i18n::Tr("settings.language"), -731.0f);
         auto* language = languageRow->AddBehaviour<SettingLanguage>();
         language->TxtLanguage = Selector(languageRow, prev, next);
         Bind(prev, language, &SettingLanguage::OnClickPrev);
@@ -194,8 +194,8 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     // The player's own keys and pad buttons, on a screen of their own over the settings.
     const engine::scene::Handle<PopupKeys> keys(Keys(canvas));
     // Under CONTROLS, left of where the joystick's option shows.
-    Object* keysButton = S::Button(list, "OnClickKeys", "KEYS", S::kBlue, {260.0f, 84.0f});
-    S::Rect(keysButton).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({0.0f, -203.0f});
+    Object* keysButton = S::Button(list, "OnClickKeys", i18n::Tr("keys.open"), S::kBlue, {260.0f, 84.0f});
+    S::Rect(keysButton).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({0.0f, -178.0f});
     Bind(keysButton, [keys] {
         if (PopupKeys* k = keys.Get()) k->Show();
     });
