@@ -2,6 +2,8 @@
 
 #include "app/options.h"
 #include "engine/platform/engine.h"
+#include "game/i18n/localization.h"
+#include "services/ads/ad_texts.h"
 #include "services/ads/desktop_ad_network.h"
 #include "services/ads/desktop_mobile_ads.h"
 #include "services/analytics/desktop_analytics.h"
@@ -65,6 +67,10 @@ DesktopServices::DesktopServices(const Options& options, const std::filesystem::
 DesktopServices::~DesktopServices() = default;
 
 void DesktopServices::Start(engine::platform::Engine& engine) {
+    // The ad stand-ins speak the player's language through the game's string table.
+    services::ads::SetAdTextLookup([](std::string_view key, const services::ads::AdTextArgs& args) {
+        return game::i18n::TrFormat(key, args);
+    });
     sdks_ = std::make_unique<Sdks>(*this, queue_, dataDir_, seed_);
     engine.AddPreUpdateHook([this, &engine] { queue_.Drain(engine.clock().UnscaledNow()); });
     // The second network hears of the app's trips to the background as a phone's SDK does.

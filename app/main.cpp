@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "engine/core/assets.h"
 #include "engine/core/heap_policy.h"
+#include "engine/platform/locales.h"
+#include "game/i18n/localization.h"
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
@@ -22,5 +24,8 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText(), stdout);
         return 0;
     }
+    // The first start follows the system's languages (LANGUAGE, LC_ALL, LANG on the desktop)
+    // until the player picks one in the settings.
+    game::i18n::Localization::SetSystemLocales(engine::platform::PreferredLocales());
     return app::RunGame(options, started);
 }

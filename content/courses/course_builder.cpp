@@ -1,5 +1,8 @@
+#include <cctype>
+
 #include "content/courses/course_builder.h"
 
+#include <cctype>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -24,6 +27,7 @@
 #include "game/art/block_catalog.h"
 #include "game/art/model_catalog.h"
 #include "game/base/game_enum.h"
+#include "game/i18n/localization.h"
 #include "game/level/item_area_death.h"
 #include "game/level/item_check_point.h"
 #include "game/level/item_coin.h"
@@ -39,6 +43,19 @@
 namespace content::courses {
 
 namespace {
+
+// A course sign such as "Green Hills 1" shows its theme in the player's language, under the
+// key "course.theme.green_hills"; a sign the table does not know (a course made elsewhere)
+// reads as it was written.
+std::string SignText(const std::string& authored) {
+    const auto cut = authored.find_last_not_of("0123456789");
+    if (cut == std::string::npos || cut + 1 == authored.size() || authored[cut] != ' ') return authored;
+    std::string key = "course.theme.";
+    for (char c : authored.substr(0, cut))
+        key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string* theme = game::i18n::Localization::Find(key);
+    return theme ? *theme + authored.substr(cut) : authored;
+}
 
 using engine::physics::BoxCollider;
 using engine::physics::Rigidbody;
@@ -255,7 +272,7 @@ Object* BuildCourse(std::shared_ptr<const CourseDef> def) {
         const Message& m = def->messages[i];
         Object* o = Child(root, "Message_" + std::to_string(i), m.at);
         auto* text = o->AddBehaviour<engine::render::WorldText>();
-        text->text = m.text;
+        text->text = SignText(m.text);
         text->height = m.size;
         o->AddBehaviour<game::ui::UI_MessageText>();
     }

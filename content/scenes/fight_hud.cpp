@@ -1,8 +1,11 @@
+#include <string>
+
 #include "content/scenes/fight_hud.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/modes/ui_tutorial_fight.h"
 #include "game/ui/ui_style.h"
 
@@ -24,8 +27,8 @@ game::modes::UI_Tutorial_Fight* BuildFightHud(Object* canvas) {
     fight->TxtNumberTnt = S::AddText(text, "", S::kHud, S::kInk, false);
     counter->SetActive(false);
 
-    const char* objectives[] = {"Find every <color=#FF5A3C>TNT</color> block before they catch you",
-                                "Lead the enemies into the <color=#7CE35A>safe zone</color>"};
+    const std::string objectives[] = {game::i18n::Tr("fight.objective_tnt"),
+                                      game::i18n::Tr("fight.objective_safe")};
     for (int i = 0; i < 2; ++i) {
         Object* panel = S::Pill(root, "Tutorial_" + std::to_string(i), {1240.0f, 100.0f});
         S::Rect(panel).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -262.0f});

@@ -22,6 +22,7 @@
 #include "game/art/block_catalog.h"
 #include "game/art/model_catalog.h"
 #include "game/flow/menu_manager.h"
+#include "game/i18n/localization.h"
 #include "game/modes/elder_dragon_prefabs.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/online/ui_marketing.h"
@@ -95,10 +96,15 @@ void PlaceCharacter(engine::scene::World& world) {
 using game::ui::Bind;
 
 // A caption under an icon button, so every button of the menu reads at once.
+// The smallest an icon's caption shrinks to for a long word, still read at arm's length.
+constexpr float kCaptionMinSize = 22.0f;
+
 void Label(Object* button, const std::string& caption) {
     Object* text = UiStyle::Node(button, "Label");
     UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({220.0f, 44.0f}).At({0.0f, -4.0f});
     UiStyle::AddText(text, caption, UiStyle::kSmall)->wrap = false;
+    // A caption under an icon has no room to wrap: a long word in some languages shrinks.
+    text->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
 }
 
 }  // namespace
@@ -143,7 +149,7 @@ void BuildMenuScene(engine::scene::World& world) {
     Object* settings = S::IconButton(canvas, "OnClickSetting", "icon_settings", S::kBlue);
     S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -28.0f});
     Bind(settings, operation(&game::frame::MenuManager::OnClickSetting));
-    Label(settings, "SETTINGS");
+    Label(settings, game::i18n::Tr("settings.title"));
 
     // The sky's mode beside the settings: the stored "env_mode" shows in every scene.
     Object* mode = S::Node(canvas, "UI_ButtonMode");
@@ -153,7 +159,7 @@ void BuildMenuScene(engine::scene::World& world) {
         .Size({S::kIconButton, S::kIconButton})
         .At({S::kMargin + 200.0f, -28.0f});
     AddSkyModeButton(mode);
-    Label(mode, "SKY");
+    Label(mode, game::i18n::Tr("menu.sky"));
 
     // One round button per menu screen, captioned beneath: the map and the shops down the
     // left under the settings with the goals and the times, the daily gift on the right under
@@ -161,20 +167,23 @@ void BuildMenuScene(engine::scene::World& world) {
     struct MenuButton {
         const char* name;
         const char* icon;
-        const char* caption;
+        std::string caption;
         glm::vec4 color;
         Operation op;
         bool right;
     };
     const MenuButton buttons[] = {
-        {"OnClickMap", "icon_map", "MAP", S::kGreen, &game::frame::MenuManager::OnClickMap, false},
-        {"OnClickSkin", "icon_skin", "SKINS", S::kOrange, &game::frame::MenuManager::OnClickSkin, false},
-        {"OnClickAnimal", "icon_pet", "PETS", S::kOrange, &game::frame::MenuManager::OnClickAnimal, false},
-        {"OnClickDailyReward", "icon_calendar", "DAILY", S::kOrange,
+        {"OnClickMap", "icon_map", game::i18n::Tr("map.title"), S::kGreen,
+         &game::frame::MenuManager::OnClickMap, false},
+        {"OnClickSkin", "icon_skin", game::i18n::Tr("shop.skins"), S::kOrange,
+         &game::frame::MenuManager::OnClickSkin, false},
+        {"OnClickAnimal", "icon_pet", game::i18n::Tr("shop.pets"), S::kOrange,
+         &game::frame::MenuManager::OnClickAnimal, false},
+        {"OnClickDailyReward", "icon_calendar", game::i18n::Tr("menu.daily"), S::kOrange,
          &game::frame::MenuManager::OnClickDailyReward, true},
-        {"OnClickLeaderboard", "icon_leaderboard", "TIMES", S::kBlue,
+        {"OnClickLeaderboard", "icon_leaderboard", game::i18n::Tr("menu.times"), S::kBlue,
          &game::frame::MenuManager::OnClickLeaderboard, false},
-        {"OnClickChallenges", "icon_trophy", "GOALS", S::kOrange,
+        {"OnClickChallenges", "icon_trophy", game::i18n::Tr("menu.goals"), S::kOrange,
          &game::frame::MenuManager::OnClickChallenges, false},
     };
     // The left column starts under the settings' caption, the right one under the gift's, and
@@ -189,6 +198,7 @@ void BuildMenuScene(engine::scene::World& world) {
         Object* caption = S::Node(b, "Caption");
         S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
         S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
+        caption->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
         Bind(b, operation(entry.op));
         y -= kStep;
     }
@@ -215,7 +225,7 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
     Object* giftButton = S::IconButton(canvas, "OnClickGift", "icon_gift", S::kGreen);
-    Label(giftButton, "GIFT");
+    Label(giftButton, game::i18n::Tr("menu.gift"));
     S::Rect(giftButton).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner - 112.0f});
     const engine::scene::Handle<game::ui::PopupRewardStart> giftPopup(gift);
     Bind(giftButton, [giftPopup] {
@@ -241,7 +251,8 @@ void BuildMenuScene(engine::scene::World& world) {
     back->WhenNoPopup = [] {
         if (auto* box = game::ui::PopupConfirm::Instance())
             box->Show(
-                "QUIT", "Leave Zarn Parkour?", [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
+                game::i18n::Tr("menu.quit"), game::i18n::Tr("menu.quit_question"),
+                [] { engine::platform::Engine::Get().RequestQuit(); }, [] {});
     };
     AddFocusKeys(world, false);
     WireMenuScene(world);

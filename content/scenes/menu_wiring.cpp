@@ -6,6 +6,7 @@
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_reward_start.h"
 #include "game/ui/popup_settings.h"
+#include "game/ui/setting_language.h"
 #include "game/ui/ui_button_start.h"
 
 namespace content::scenes {
@@ -32,6 +33,11 @@ void WireMenuScene(engine::scene::World& world) {
     WireBossMenu(world, wiring);
     WireShopMenu(world, wiring);
     WireSettings(world, wiring);
+    // A new language builds the menu again; the settings the choice was made in come back.
+    if (game::ui::SettingLanguage::ReopenSettings) {
+        game::ui::SettingLanguage::ReopenSettings = false;
+        if (auto* settings = world.FindObjectOfType<game::ui::PopupSettings>(true)) settings->Show();
+    }
     WireProgressMenu(world, wiring);
 }
 

@@ -5,6 +5,7 @@
 #include "game/ads/ads_inter_content.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_reward_id.h"
+#include "game/i18n/localization.h"
 #include "game/player/steve_controller.h"
 #include "game/player/ui_dpad.h"
 #include "game/player/ui_joystick.h"
@@ -70,7 +71,8 @@ void ShowMoney() {
 }
 
 void ShowMessage(const std::string& text) {
-    if (auto* box = game::ui::PopupConfirm::Existing()) box->Show("MESSAGES", text)->HideNo();
+    if (auto* box = game::ui::PopupConfirm::Existing())
+        box->Show(game::i18n::Tr("common.messages"), text)->HideNo();
 }
 
 void WireAds(game::ui::AdRequests& ads, engine::core::Connections& wiring) {

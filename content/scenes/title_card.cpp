@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/block_catalog.h"
+#include "game/i18n/localization.h"
 #include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
 
@@ -84,14 +85,10 @@ TitleCard BuildTitleCard(engine::scene::World& world, const std::string& line) {
 
 const std::string& LoadingTip() {
     static const std::vector<std::string> tips = {
-        "Tip: touch every <color=#7CE35A>flag</color>: a fall brings you back to the last one",
-        "Tip: run before a long gap and jump at its very edge",
-        "Tip: a <color=#FFD23F>chest</color> holds far more gold than a coin",
-        "Tip: gold is kept only when the course is won",
-        "Tip: the camera button sets how far behind the view follows",
-        "Tip: stuck on a course? Watch an ad to skip it from the death screen",
+        "loading.tip_1", "loading.tip_2", "loading.tip_3", "loading.tip_4", "loading.tip_5", "loading.tip_6",
     };
-    return tips[static_cast<std::size_t>(engine::core::Random::Range(0, static_cast<int>(tips.size())))];
+    return game::i18n::Tr(
+        tips[static_cast<std::size_t>(engine::core::Random::Range(0, static_cast<int>(tips.size())))]);
 }
 
 }  // namespace content::scenes

@@ -44,6 +44,9 @@ std::vector<std::uint32_t> Font::Charset() {
     std::vector<std::uint32_t> cps;
     for (std::uint32_t c = 32; c < 127; ++c) cps.push_back(c);
     for (std::uint32_t c = 0xA0; c <= 0xFF; ++c) cps.push_back(c);
+    // Latin Extended-A (Polish, Turkish, Czech...) and basic Cyrillic, for the translations.
+    for (std::uint32_t c = 0x100; c <= 0x17F; ++c) cps.push_back(c);
+    for (std::uint32_t c = 0x400; c <= 0x45F; ++c) cps.push_back(c);
     for (std::uint32_t c :
          {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu, 0xFFFDu})
         cps.push_back(c);

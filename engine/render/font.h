@@ -28,10 +28,10 @@ struct DistanceEncoding {
     float perPixel = 0.0f;
 };
 
-// The game's one font: a signed-distance atlas of Latin-1 and the few symbols interface texts
-// use, so that one bake serves every size, in the interface and in the world, and an outline
-// costs nothing but a shader line. The build bakes it (tools/fontbake) and the game loads the
-// result; baking at run time stays as the fallback.
+// The game's one font: a signed-distance atlas of Latin-1, Latin Extended-A, basic Cyrillic
+// and the few symbols interface texts use, so that one bake serves every size, in the interface and in the
+// world, and an outline costs nothing but a shader line. The build bakes it (tools/fontbake) and the game
+// loads the result; baking at run time stays as the fallback.
 class Font {
   public:
     // What a bake writes: the base size in pixels and the distance encoding.
@@ -66,6 +66,8 @@ class Font {
     bool loaded() const { return texture_ != nullptr; }
     // The glyph of a code point; U+FFFD's (or none) for one the font lacks.
     const Glyph* Find(std::uint32_t codepoint) const;
+    // Whether the atlas holds the code point's own glyph (not the stand-in).
+    bool Has(std::uint32_t codepoint) const { return glyphs_.count(codepoint) != 0; }
     float Kern(std::uint32_t a, std::uint32_t b) const;
     float baseSize() const { return baseSize_; }
     float ascent() const { return ascent_; }    // base pixels above the baseline

@@ -1,4 +1,5 @@
 #include "game/base/string_utils.h"
+#include "game/i18n/localization.h"
 
 #include <cstdio>
 
@@ -14,18 +15,7 @@ std::string StringUtils::ConvertSecondTo_M_S(int second) {
 }
 
 std::string StringUtils::FormatCurrency(long long amount) {
-    // Built from the magnitude as unsigned, so the most negative value needs no special case.
-    unsigned long long magnitude =
-        amount < 0 ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3 + 1);
-    if (amount < 0) out.push_back('-');
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
+    return i18n::Localization::Number(amount);
 }
 
 }  // namespace game::frame

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/base/constants.h"
 #include "game/base/prefap_utils.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 #include "game/save/zarn_save.h"
 
@@ -44,7 +45,7 @@ bool GameManager::LoadMap() {
         name.empty() ? "no course for this game type" : engine::scene::Templates::Problem(name);
     engine::core::Log("[GameManager] - course " + name + " cannot be loaded: " + reason +
                       "; back to the menu");
-    CourseNotice = "THIS COURSE COULD NOT BE LOADED. PLEASE TRY ANOTHER ONE.";
+    CourseNotice = i18n::Tr("notice.course_failed");
     engine::scene::World::Get().LoadScene(Constants::MenuScene);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "engine/tween/tweener.h"
 #include "game/base/pool_utils.h"
 #include "game/base/tags.h"
+#include "game/i18n/localization.h"
 #include "game/level/level_events.h"
 #include "game/sound/sound_utils.h"
 
@@ -33,7 +34,7 @@ void Item_CheckPoint::FirstTouch() {
     if (engine::scene::Object* text =
             frame::PoolUtils::Spawn("FloatText", transform().position(), glm::quat(1, 0, 0, 0)))
         if (auto* events = LevelEvents::Existing())
-            events->FloatTextSpawned.Raise(*text, at, std::string(kMessage), kTextScale);
+            events->FloatTextSpawned.Raise(*text, at, i18n::Tr(kMessage), kTextScale);
     sound::SoundUtils::CheckPoint();
 }
 

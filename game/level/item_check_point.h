@@ -11,7 +11,7 @@ class Item_CheckPoint : public frame::MonoBase {
     engine::scene::ObjectHandle Point;
     engine::scene::ObjectHandle Effect;
 
-    static constexpr const char* kMessage = "CHECKPOINT";
+    static constexpr const char* kMessage = "course.checkpoint";
     static constexpr float kTextScale = 0.03f;
     static constexpr float kEffectHeight = 5.0f;
     static constexpr float kEffectSeconds = 2.0f;

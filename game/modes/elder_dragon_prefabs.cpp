@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/modes/popup_elder_dragon.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
@@ -51,8 +52,7 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
     S::Rect(root).Stretch();
     auto* tutorial = root->AddBehaviour<UI_Tutorial_ElderDragon>();
     // Under the course number, top-centre: the objective, then the count of fires put out.
-    const char* objectives[] = {"PUT OUT EVERY <color=#FF7A1A>MAGMA FIRE</color> WITH ITS WATER",
-                                "THE CAGE IS OPEN: TOUCH THE <color=#FFD23F>EGG</color>!"};
+    const std::string objectives[] = {i18n::Tr("elder.objective_fires"), i18n::Tr("elder.objective_egg")};
     for (int i = 0; i < 2; ++i) {
         Object* panel = S::Pill(root, "Tutorial_" + std::to_string(i), {1160.0f, 100.0f});
         S::Rect(panel).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -132.0f});
@@ -78,7 +78,7 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
 
 PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine::scene::ObjectHandle> hide) {
     const ui::popup_layout::Frame f =
-        ui::popup_layout::MakeFrame(canvas, "PopupElderDragon", {1180.0f, 820.0f}, "VICTORY!");
+        ui::popup_layout::MakeFrame(canvas, "PopupElderDragon", {1180.0f, 820.0f}, i18n::Tr("elder.victory"));
     auto* victory = f.root->AddBehaviour<PopupElderDragon>();
     victory->PopupBase = f.popup;
     victory->HideList = std::move(hide);
@@ -91,16 +91,16 @@ PopupElderDragon* ElderDragonPrefabs::Victory(Object* canvas, std::vector<engine
     S::AddImage(icon, "icon_trophy", S::kGold)->raycastTarget = false;
     Object* line = S::Node(window, "TxtMessage");
     S::Rect(line).Size({1040.0f, 90.0f}).At({0.0f, -105.0f});
-    S::AddText(line, "THE <color=#E8494A>ELDER DRAGON</color> IS BEATEN!", S::kHeading, S::kInk, false)
-        ->wrap = false;
+    S::AddText(line, i18n::Tr("elder.beaten"), S::kHeading, S::kInk, false)->wrap = false;
     Object* sub = S::Node(window, "TxtEgg");
     S::Rect(sub).Size({1040.0f, 70.0f}).At({0.0f, -172.0f});
-    S::AddText(sub, "The Elder Gate rests, its egg is safe.", S::kBody, S::kInk, false)->wrap = false;
+    S::AddText(sub, i18n::Tr("elder.rests"), S::kBody, S::kInk, false)->wrap = false;
 
     victory->Stars = ui::UI_WinStars::Create(window, 15.0f);
     Object* row = ui::popup_layout::ButtonRow(window);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* next = S::Button(row, "OnClickNext", "CONTINUE", S::kGreen, {420.0f, S::kButtonSize.y});
+    Object* next =
+        S::Button(row, "OnClickNext", i18n::Tr("elder.continue"), S::kGreen, {420.0f, S::kButtonSize.y});
     ui::Bind(menu, victory, &PopupElderDragon::OnClickMenu);
     ui::Bind(next, victory, &PopupElderDragon::OnClickNext);
     ui::MainButton(next);
@@ -131,7 +131,8 @@ UI_ButtonElderDragon* ElderDragonPrefabs::Gate(Object* parent) {
     Block(gate, "Keystone", {64.0f, 64.0f}, {0.0f, 128.0f}, glm::vec4(0.89f, 0.29f, 0.29f, 1.0f));
     Object* caption = S::Pill(gate, "Caption", {250.0f, 64.0f});
     S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, -20.0f});
-    Label(caption, "Text", "ELDER GATE", S::kSmall + 4.0f);
+    // The gate's name has the gate's width only: a long name in some languages shrinks.
+    Label(caption, "Text", i18n::Tr("elder.gate"), S::kSmall + 4.0f)->minFontSize = 22.0f;
     button->Gate = gate;
     return button;
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/base/constants.h"
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 #include "game/sound/sound_utils.h"
 
@@ -23,7 +24,7 @@ void UI_ButtonElderDragon::HandlePointerDown(const engine::ui::PointerEvent&) {
 }
 
 std::string UI_ButtonElderDragon::LockedMessage() {
-    return "PASS " + std::to_string(frame::Constants::MaxLevel) + " LEVEL TO ENTER ELDER GATE";
+    return i18n::TrFormat("elder.locked", {{"level", std::to_string(frame::Constants::MaxLevel)}});
 }
 
 void UI_ButtonElderDragon::OnPointerDown() {

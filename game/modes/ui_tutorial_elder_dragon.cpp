@@ -1,4 +1,5 @@
 #include "game/modes/ui_tutorial_elder_dragon.h"
+#include "game/i18n/localization.h"
 
 namespace game::modes {
 
@@ -19,7 +20,7 @@ frame::Routine UI_Tutorial_ElderDragon::HideHand() {
 }
 
 std::string UI_Tutorial_ElderDragon::MagmaText(int done, int max) {
-    return "DESTROY <color=green>" + std::to_string(done) + "/" + std::to_string(max) + "</color>";
+    return i18n::TrFormat("elder.destroy", {{"done", std::to_string(done)}, {"max", std::to_string(max)}});
 }
 
 void UI_Tutorial_ElderDragon::UpdateMagma(int done, int max) {

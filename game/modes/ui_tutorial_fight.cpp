@@ -1,5 +1,6 @@
 #include "game/modes/ui_tutorial_fight.h"
 
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 
 namespace game::modes {
@@ -22,7 +23,7 @@ frame::Routine UI_Tutorial_Fight::HideHand() {
 }
 
 std::string UI_Tutorial_Fight::CounterText(int found, int max) {
-    return "FIND <color=green>" + std::to_string(found) + "/" + std::to_string(max) + "</color> TNT";
+    return i18n::TrFormat("fight.find_tnt", {{"found", std::to_string(found)}, {"max", std::to_string(max)}});
 }
 
 void UI_Tutorial_Fight::UpdateTnt(int found, int max) {

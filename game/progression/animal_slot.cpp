@@ -4,6 +4,7 @@
 
 #include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
+#include "game/i18n/localization.h"
 #include "game/progression/animal_models.h"
 #include "game/progression/popup_animal.h"
 #include "game/progression/ui_animal.h"
@@ -35,7 +36,7 @@ void AnimalSlot::Config(const AnimalConfig& c) {
         SetShown(ButtonClaim, !(popup && popup->Ads.AdsOff()));
     } else {
         SetShown(ButtonBuy, true);
-        if (engine::ui::Text* t = TxtCoin.Get()) t->text = std::to_string(c.Gold);
+        if (engine::ui::Text* t = TxtCoin.Get()) t->text = i18n::Localization::Number(c.Gold);
     }
 }
 

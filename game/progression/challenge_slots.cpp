@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/base/string_utils.h"
+#include "game/i18n/localization.h"
 #include "game/progression/challenge_models.h"
 #include "game/progression/popup_challenges.h"
 
@@ -25,7 +26,7 @@ void ChallengeOneSlot::ShowProgress() {
     if (const PopupChallenges* popup = PopupChallenges::Existing()) popup->AskPlayTime.Raise(played);
     M::UpdateChallengeOne(played, 0);
     const auto& owner = M::GetData().OwnerOne;
-    SetText(TxtDescription, M::COne.Description);
+    SetText(TxtDescription, i18n::Tr("challenges.description_1"));
     SetProgress(TxtTimer, frame::StringUtils::ConvertSecondTo_M_S(owner.TotalTime),
                 owner.TotalTime >= M::COne.TotalTime);
     const int levels = static_cast<int>(owner.LevelPassList.size());
@@ -43,7 +44,7 @@ void ChallengeOneSlot::Claim() {
 
 void ChallengeTwoSlot::ShowProgress() {
     const auto& owner = M::GetData().OwnerTwo;
-    SetText(TxtDescription, M::CTwo.Description);
+    SetText(TxtDescription, i18n::Tr("challenges.description_2"));
     SetProgress(TxtChest, OutOf(owner.TotalChest, M::CTwo.TotalChest),
                 owner.TotalChest >= M::CTwo.TotalChest);
 }
@@ -59,7 +60,7 @@ void ChallengeTwoSlot::Claim() {
 
 void ChallengeThreeSlot::ShowProgress() {
     const auto& owner = M::GetData().OwnerThree;
-    SetText(TxtDescription, M::CThree.Description);
+    SetText(TxtDescription, i18n::Tr("challenges.description_3"));
     SetProgress(TxtLevel, OutOf(owner.TotalLevel, M::CThree.TotalLevel),
                 owner.TotalLevel >= M::CThree.TotalLevel);
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
 #include "game/base/string_utils.h"
+#include "game/i18n/localization.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/progression/popup_daily_reward.h"
 #include "game/save/game_models.h"
@@ -29,7 +30,8 @@ void DailyRewardSlot::Config(const DailyRewardConfig& c) {
     _c = c;
     Show(GoldPanel, true);
     Show(ClaimPanel, false);
-    if (engine::ui::Text* t = TxtDay.Get()) t->text = "D" + std::to_string(c.Day);
+    if (engine::ui::Text* t = TxtDay.Get())
+        t->text = i18n::TrFormat("daily.day_n", {{"day", std::to_string(c.Day)}});
     if (engine::ui::Text* t = TxtGold.Get()) t->text = frame::StringUtils::FormatCurrency(c.Gold);
     engine::ui::Image* image = MainImage.Get();
     // NOTE: the popup configures its slots on every opening; a pulse left from the last one

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/base/constants.h"
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/progression/popup_map.h"
 #include "game/save/game_models.h"
 #include "game/save/zarn_save.h"
@@ -63,7 +64,7 @@ void LevelSlot::Bubble() {
 void LevelSlot::OnClick() {
     if (!_isPlay) {
         sound::SoundUtils::Click();
-        if (PopupMap* map = PopupMap::Existing()) map->LockedChosen.Raise(kLockedMessage);
+        if (PopupMap* map = PopupMap::Existing()) map->LockedChosen.Raise(i18n::Tr(kLockedMessage));
         return;
     }
     frame::GameManager::GameType = frame::GameEnum::GameType::Parkour;

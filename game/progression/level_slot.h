@@ -22,7 +22,7 @@ class LevelSlot : public frame::MonoBase {
 
     static constexpr float kBubbleScale = 1.05f;
     static constexpr float kBubbleTime = 0.5f;
-    static constexpr const char* kLockedMessage = "KEEP PLAYING TO UNLOCK!";
+    static constexpr const char* kLockedMessage = "map.locked";
 
     // `stars` are the course's StarRules bits.
     void Config(int level, int stars = 0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/base/constants.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 
 namespace game::progression {
@@ -13,7 +14,7 @@ void PopupChallenges::Show() {
     if (engine::scene::Object* require = PanelRequire.Get()) require->SetActive(!open);
     if (engine::scene::Object* content = PanelContent.Get()) content->SetActive(open);
     if (engine::ui::Text* t = TxtRequire.Get(); t && !open)
-        t->text = "PASS LEVEL " + std::to_string(kRequiredLevel) + " TO UNLOCK CHALLENGES";
+        t->text = i18n::TrFormat("challenges.locked", {{"level", std::to_string(kRequiredLevel)}});
 }
 
 void PopupChallenges::Hide() {

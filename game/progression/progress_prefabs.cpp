@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout.h"
 #include "game/base/constants.h"
+#include "game/i18n/localization.h"
 #include "game/progression/challenge_slots.h"
 #include "game/progression/daily_reward_models.h"
 #include "game/progression/daily_reward_slot.h"
@@ -84,11 +85,10 @@ Object* ScrollView(Object* window, const std::string& name, glm::vec2 inset, flo
 }  // namespace
 
 PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
-    L::Frame f = L::MakeFrame(canvas, "PopupDailyReward", {1500.0f, 930.0f}, "DAILY REWARD");
+    L::Frame f = L::MakeFrame(canvas, "PopupDailyReward", {1500.0f, 930.0f}, i18n::Tr("daily.title"));
     auto* popup = f.root->AddBehaviour<PopupDailyReward>();
     popup->PopupBase = f.popup;
-    L::Line(f.window, "TxtMessage", "Come back every day for a bigger gift!", S::kBody, S::kInk, 300.0f,
-            1200.0f);
+    L::Line(f.window, "TxtMessage", i18n::Tr("daily.message"), S::kBody, S::kInk, 300.0f, 1200.0f);
     // Two rows of four days.
     constexpr glm::vec2 kSlot{290.0f, 300.0f};
     constexpr float kGap = 40.0f;
@@ -110,7 +110,8 @@ PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
         slot->TxtGold = Label(gold, "TxtGold", "0", S::kBody, S::kGold, {170.0f, 60.0f}, {26.0f, 0.0f}, true);
         Object* claimed = S::Node(o, "ClaimPanel");
         S::Rect(claimed).Size({250.0f, 70.0f}).At({0.0f, -100.0f});
-        Label(claimed, "TxtClaimed", "TAKEN", S::kBody, S::kGreen, {250.0f, 60.0f}, {0.0f, 0.0f});
+        Label(claimed, "TxtClaimed", i18n::Tr("daily.taken"), S::kBody, S::kGreen, {250.0f, 60.0f},
+              {0.0f, 0.0f});
         claimed->SetActive(false);
         slot->GoldPanel = gold;
         slot->ClaimPanel = claimed;
@@ -126,7 +127,7 @@ PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
 }
 
 PopupMap* ProgressPrefabs::Map(Object* canvas) {
-    L::Frame f = L::MakeFrame(canvas, "PopupMap", {1760.0f, 820.0f}, "MAP");
+    L::Frame f = L::MakeFrame(canvas, "PopupMap", {1760.0f, 820.0f}, i18n::Tr("map.title"));
     auto* popup = f.root->AddBehaviour<PopupMap>();
     popup->PopupBase = f.popup;
     engine::ui::ScrollRect* scroll = nullptr;
@@ -167,7 +168,7 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
         ui::Bind(o, slot, &LevelSlot::OnClick);
         popup->Slots.emplace_back(slot);
     }
-    L::Line(f.window, "TxtHint", "Tap an open course to play it", S::kBody, kMuted, -362.0f, 1200.0f);
+    L::Line(f.window, "TxtHint", i18n::Tr("map.hint"), S::kBody, kMuted, -362.0f, 1200.0f);
     Object* close = L::CloseButton(f.window);
     ui::Bind(close, popup, &PopupMap::Hide);
     ui::BindBackTo(f.popup, close);
@@ -175,15 +176,16 @@ PopupMap* ProgressPrefabs::Map(Object* canvas) {
 }
 
 PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
-    L::Frame f = L::MakeFrame(canvas, "PopupLeaderboard", {1300.0f, 940.0f}, "LEADERBOARD");
+    L::Frame f = L::MakeFrame(canvas, "PopupLeaderboard", {1300.0f, 940.0f}, i18n::Tr("times.title"));
     auto* popup = f.root->AddBehaviour<PopupLeaderboard>();
     popup->PopupBase = f.popup;
     popup->LeaderPref = kLeaderRow;
     // Column heads over the list.
     const char* heads[] = {"LEVEL", "TIME", "DEATHS", "STARS"};
+    const char* headKeys[] = {"common.level", "times.time", "times.deaths", "times.stars"};
     for (int i = 0; i < 4; ++i)
-        Label(f.window, std::string("Head_") + heads[i], heads[i], S::kSmall + 4.0f, kMuted, {260.0f, 50.0f},
-              {LeaderColumn(i), 222.0f});
+        Label(f.window, std::string("Head_") + heads[i], i18n::Tr(headKeys[i]), S::kSmall + 4.0f, kMuted,
+              {260.0f, 50.0f}, {LeaderColumn(i), 222.0f});
     engine::ui::ScrollRect* scroll = nullptr;
     Object* content = ScrollView(f.window, "Scroll", {120.0f, 320.0f}, 120.0f, false, &scroll);
     S::Rect(content).Anchor({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 0.0f});
@@ -194,7 +196,7 @@ PopupLeaderboard* ProgressPrefabs::Leaderboard(Object* canvas) {
     popup->Content = content;
     Object* empty = S::Node(f.window, "TxtEmpty");
     S::Rect(empty).Size({1000.0f, 80.0f}).At({0.0f, -20.0f});
-    S::AddText(empty, "Win a course to see its time here", S::kBody, kMuted, false)->wrap = false;
+    S::AddText(empty, i18n::Tr("times.empty"), S::kBody, kMuted, false)->wrap = false;
     popup->EmptyNotice = empty;
     Object* close = L::CloseButton(f.window);
     ui::Bind(close, popup, &PopupLeaderboard::Hide);
@@ -213,8 +215,8 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
     S::Rect(card).Size({500.0f, 620.0f}).At({x, 0.0f});
     S::AddImage(card, "slot", S::kWhite, engine::ui::Image::Type::Sliced)->raycastTarget = false;
     auto* slot = card->AddBehaviour<Slot>();
-    Label(card, "TxtTitle", "CHALLENGE " + std::to_string(number), S::kHeading, S::kHeader, {460.0f, 70.0f},
-          {0.0f, 255.0f});
+    Label(card, "TxtTitle", i18n::TrFormat("challenges.card_n", {{"number", std::to_string(number)}}),
+          S::kHeading, S::kHeader, {460.0f, 70.0f}, {0.0f, 255.0f});
     Object* description = S::Node(card, "TxtDescription");
     S::Rect(description).Size({440.0f, 150.0f}).At({0.0f, 140.0f});
     slot->TxtDescription = S::AddText(description, "", S::kSmall + 4.0f, S::kInk, false);
@@ -223,8 +225,8 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
     for (const char* row : rows) {
         Object* line = S::Pill(card, std::string("Row_") + row, {420.0f, 72.0f});
         S::Rect(line).At({0.0f, y});
-        auto* label =
-            Label(line, "Label", row, S::kSmall + 2.0f, S::kWhite, {200.0f, 60.0f}, {-100.0f, 0.0f});
+        auto* label = Label(line, "Label", i18n::Tr(std::string("challenges.row_") + row), S::kSmall + 2.0f,
+                            S::kWhite, {200.0f, 60.0f}, {-100.0f, 0.0f});
         label->alignment = engine::ui::TextAnchor::MiddleLeft;
         auto* value = Label(line, "Value", "0", S::kBody, S::kGold, {190.0f, 60.0f}, {100.0f, 0.0f}, true);
         value->alignment = engine::ui::TextAnchor::MiddleRight;
@@ -236,20 +238,23 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
     Icon(reward, "Icon", "icon_trophy", {50.0f, 50.0f}, {-150.0f, 0.0f})
         ->GetBehaviour<engine::ui::Image>()
         ->color = S::kOrange;
-    Label(reward, "Text", "REWARD: A SKIN", S::kSmall + 2.0f, S::kOrange, {330.0f, 56.0f}, {30.0f, 0.0f});
+    Label(reward, "Text", i18n::Tr("challenges.reward_skin"), S::kSmall + 2.0f, S::kOrange, {330.0f, 56.0f},
+          {30.0f, 0.0f});
     constexpr glm::vec2 kBottom{0.0f, -245.0f};
     Object* progress = S::Node(card, "Description");
     S::Rect(progress).Size({420.0f, 100.0f}).At(kBottom);
-    Label(progress, "Text", "IN PROGRESS", S::kBody, kMuted, {420.0f, 80.0f}, {0.0f, 0.0f});
-    Object* claim =
-        L::IconCaptionButton(card, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {380.0f, S::kButtonSize.y});
+    Label(progress, "Text", i18n::Tr("challenges.in_progress"), S::kBody, kMuted, {420.0f, 80.0f},
+          {0.0f, 0.0f});
+    Object* claim = L::IconCaptionButton(card, "OnClickClaim", i18n::Tr("common.claim"), "icon_ad", S::kGreen,
+                                         {380.0f, S::kButtonSize.y});
     S::Rect(claim).At(kBottom);
     ui::Bind(claim, static_cast<ChallengeSlot*>(slot), &ChallengeSlot::OnClickClaim);
     ui::MainButton(claim);
     Object* claimed = S::Node(card, "ClaimPanel");
     S::Rect(claimed).Size({420.0f, 100.0f}).At(kBottom);
     Icon(claimed, "Tick", "tick", {80.0f, 80.0f}, {-120.0f, 0.0f});
-    Label(claimed, "Text", "CLAIMED", S::kBody, S::kGreen, {260.0f, 80.0f}, {50.0f, 0.0f});
+    Label(claimed, "Text", i18n::Tr("challenges.claimed"), S::kBody, S::kGreen, {260.0f, 80.0f},
+          {50.0f, 0.0f});
     slot->Description = progress;
     slot->ButtonClaim = claim;
     slot->ClaimPanel = claimed;
@@ -262,7 +267,7 @@ Slot* ChallengeCard(Object* parent, int number, float x, std::initializer_list<c
 }  // namespace
 
 PopupChallenges* ProgressPrefabs::Challenges(Object* canvas) {
-    L::Frame f = L::MakeFrame(canvas, "PopupChallenges", {1700.0f, 900.0f}, "CHALLENGES");
+    L::Frame f = L::MakeFrame(canvas, "PopupChallenges", {1700.0f, 900.0f}, i18n::Tr("challenges.title"));
     auto* popup = f.root->AddBehaviour<PopupChallenges>();
     popup->PopupBase = f.popup;
     Object* content = S::Node(f.window, "PanelContent");

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/art/model_catalog.h"
+#include "game/i18n/localization.h"
 #include "game/progression/animal_models.h"
 #include "game/progression/popup_animal.h"
 #include "game/progression/popup_skin.h"
@@ -93,7 +94,8 @@ Object* NoThanks(Object* window, float y) {
     o->AddBehaviour<engine::ui::Button>();
     Object* text = S::Node(o, "Text");
     S::Rect(text).Stretch();
-    S::AddText(text, "No, thanks", S::kBody, glm::vec4(0.45f, 0.47f, 0.55f, 1.0f), false)->wrap = false;
+    S::AddText(text, i18n::Tr("shop.no_thanks"), S::kBody, glm::vec4(0.45f, 0.47f, 0.55f, 1.0f), false)
+        ->wrap = false;
     o->SetActive(false);
     return o;
 }
@@ -115,7 +117,7 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     auto* slot = card->AddBehaviour<SkinSlot>();
     Preview(card, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {250.0f, 170.0f},
             {0.0f, -10.0f});
-    Label(card, "TxtName", std::string(art::SkinName(c.Id)), S::kSmall, S::kInk, {280.0f, 36.0f},
+    Label(card, "TxtName", i18n::Tr("skin.name_" + std::to_string(c.Id)), S::kSmall, S::kInk, {280.0f, 36.0f},
           {0.0f, 100.0f});
 
     Object* lock = S::Node(card, "LockIcon");
@@ -123,8 +125,8 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     S::AddImage(lock, "lock", S::kWhite)->raycastTarget = false;
     slot->LockIcon = lock;
 
-    Object* buy =
-        layout::IconCaptionButton(card, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, kCardButton);
+    Object* buy = layout::IconCaptionButton(card, "OnClickBuy", i18n::Localization::Number(c.Gold), "coin",
+                                            S::kGreen, kCardButton);
     AtBottom(buy, 12.0f);
     slot->ButtonBuy = buy;
     slot->TxtGold = layout::Caption(buy);
@@ -135,11 +137,11 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
     slot->ButtonWatchAds = ads;
     slot->TxtWatchAds = layout::Caption(ads);
     Bind(ads, slot, &SkinSlot::OnClickWatchAds);
-    Object* equip = S::Button(card, "OnClickEquip", "EQUIP", S::kBlue, kCardButton);
+    Object* equip = S::Button(card, "OnClickEquip", i18n::Tr("shop.equip"), S::kBlue, kCardButton);
     AtBottom(equip, 12.0f);
     slot->ButtonEquip = equip;
     Bind(equip, slot, &SkinSlot::OnClickEquip);
-    Object* equipped = Mark(card, "EquipIcon", "WORN", kCardButton);
+    Object* equipped = Mark(card, "EquipIcon", i18n::Tr("shop.worn"), kCardButton);
     AtBottom(equipped, 12.0f);
     slot->EquipIcon = equipped;
     // The keys and a pad start on the first card with something to do.
@@ -151,7 +153,7 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
 }  // namespace
 
 PopupSkin* ShopPrefabs::Skins(Object* canvas) {
-    layout::Frame f = layout::MakeFrame(canvas, "PopupSkin", {1760.0f, 900.0f}, "SKINS");
+    layout::Frame f = layout::MakeFrame(canvas, "PopupSkin", {1760.0f, 900.0f}, i18n::Tr("shop.skins"));
     auto* popup = f.root->AddBehaviour<PopupSkin>();
     popup->PopupBase = f.popup;
     Object* close = layout::CloseButton(f.window);
@@ -182,7 +184,7 @@ PopupSkin* ShopPrefabs::Skins(Object* canvas) {
 }
 
 PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
-    layout::Frame f = layout::MakeFrame(canvas, "PopupAnimal", {1100.0f, 860.0f}, "PETS");
+    layout::Frame f = layout::MakeFrame(canvas, "PopupAnimal", {1100.0f, 860.0f}, i18n::Tr("shop.pets"));
     auto* popup = f.root->AddBehaviour<PopupAnimal>();
     popup->PopupBase = f.popup;
     Object* close = layout::CloseButton(f.window);
@@ -197,23 +199,23 @@ PopupAnimal* ShopPrefabs::Animals(Object* canvas) {
         S::Rect(panel).Stretch();
         auto* slot = panel->AddBehaviour<AnimalSlot>();
         Preview(panel, "Preview", art::models::Pet(c.Id), items, {520.0f, 380.0f}, {0.0f, -20.0f});
-        Label(panel, "TxtName", std::string(art::PetName(c.Id)), S::kHeading, S::kInk, {600.0f, 70.0f},
-              {0.0f, 190.0f});
+        Label(panel, "TxtName", i18n::Tr("pet.name_" + std::to_string(c.Id)), S::kHeading, S::kInk,
+              {600.0f, 70.0f}, {0.0f, 190.0f});
         constexpr glm::vec2 button{420.0f, 120.0f};
-        Object* buy =
-            layout::IconCaptionButton(panel, "OnClickBuy", std::to_string(c.Gold), "coin", S::kGreen, button);
+        Object* buy = layout::IconCaptionButton(panel, "OnClickBuy", i18n::Localization::Number(c.Gold),
+                                                "coin", S::kGreen, button);
         slot->ButtonBuy = buy;
         slot->TxtCoin = layout::Caption(buy);
         Bind(buy, slot, &AnimalSlot::OnClickBuy);
-        Object* claim =
-            layout::IconCaptionButton(panel, "OnClickWatchAds", "FREE", "icon_ad", S::kOrange, button);
+        Object* claim = layout::IconCaptionButton(panel, "OnClickWatchAds", i18n::Tr("shop.free"), "icon_ad",
+                                                  S::kOrange, button);
         slot->ButtonClaim = claim;
         Bind(claim, slot, &AnimalSlot::OnClickWatchAds);
-        Object* equip = S::Button(panel, "OnClickEquip", "EQUIP", S::kBlue, button);
+        Object* equip = S::Button(panel, "OnClickEquip", i18n::Tr("shop.equip"), S::kBlue, button);
         slot->ButtonEquip = equip;
         Bind(equip, slot, &AnimalSlot::OnClickEquip);
         for (Object* o : {buy, claim, equip}) ui::MainButton(o);
-        Object* equipped = Mark(panel, "PanelEquip", "WITH YOU", button);
+        Object* equipped = Mark(panel, "PanelEquip", i18n::Tr("shop.with_you"), button);
         slot->PanelEquip = equipped;
         for (Object* o : {buy, claim, equip, equipped}) {
             AtBottom(o, 40.0f);
@@ -276,7 +278,8 @@ UI_Animal* ShopPrefabs::Animal(engine::scene::World& world, glm::vec3 position, 
 }
 
 PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
-    layout::Frame f = layout::MakeFrame(canvas, "PopupSkinClaim", {1000.0f, 860.0f}, "NEW SKIN!");
+    layout::Frame f =
+        layout::MakeFrame(canvas, "PopupSkinClaim", {1000.0f, 860.0f}, i18n::Tr("shop.new_skin"));
     auto* popup = f.root->AddBehaviour<PopupSkinClaim>();
     popup->PopupBase = f.popup;
     Object* stage = S::Node(f.window, "Stage");
@@ -288,19 +291,19 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
         o->AddBehaviour<SkinClaimSlot>()->Id = c.Id;
         Preview(o, "Preview", art::models::Character(), art::SkinMaterial(c.Id), {420.0f, 330.0f},
                 {0.0f, -10.0f});
-        Label(o, "TxtName", std::string(art::SkinName(c.Id)), S::kHeading, S::kInk, {700.0f, 70.0f},
-              {0.0f, 290.0f});
+        Label(o, "TxtName", i18n::Tr("skin.name_" + std::to_string(c.Id)), S::kHeading, S::kInk,
+              {700.0f, 70.0f}, {0.0f, 290.0f});
         popup->Slots.emplace_back(o->GetBehaviour<SkinClaimSlot>());
         o->SetActive(false);
     }
     Label(f.window, "TxtMessage", "You found it! Watch one ad to keep it.", S::kBody, S::kInk,
           {900.0f, 60.0f}, {0.0f, 230.0f});
-    Object* claim =
-        layout::IconCaptionButton(f.window, "OnClickClaim", "CLAIM", "icon_ad", S::kGreen, {480.0f, 128.0f});
+    Object* claim = layout::IconCaptionButton(f.window, "OnClickClaim", i18n::Tr("common.claim"), "icon_ad",
+                                              S::kGreen, {480.0f, 128.0f});
     AtBottom(claim, 96.0f);
     popup->ButtonClaim = claim;
     Bind(claim, popup, &PopupSkinClaim::OnClickClaim);
-    Object* selected = Mark(f.window, "SelectedPanel", "YOURS!", {480.0f, 128.0f});
+    Object* selected = Mark(f.window, "SelectedPanel", i18n::Tr("shop.yours"), {480.0f, 128.0f});
     AtBottom(selected, 96.0f);
     selected->SetActive(false);
     popup->SelectedPanel = selected;
@@ -312,7 +315,8 @@ PopupSkinClaim* ShopPrefabs::SkinClaim(Object* canvas) {
 }
 
 PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
-    layout::Frame f = layout::MakeFrame(canvas, "PopupSkinWatchs", {1500.0f, 860.0f}, "FREE SKINS");
+    layout::Frame f =
+        layout::MakeFrame(canvas, "PopupSkinWatchs", {1500.0f, 860.0f}, i18n::Tr("shop.free_skins"));
     auto* popup = f.root->AddBehaviour<PopupSkinWatchs>();
     popup->PopupBase = f.popup;
     Label(f.window, "TxtMessage", "One ad each, yours to keep", S::kBody, S::kInk, {1200.0f, 60.0f},
@@ -329,12 +333,12 @@ PopupSkinWatchs* ShopPrefabs::SkinWatchs(Object* canvas) {
         slot->Renderer = Preview(card, "Preview", art::models::Character(), materials.front(),
                                  {360.0f, 320.0f}, {0.0f, -16.0f});
         slot->SkinMatList = materials;
-        Object* ads =
-            layout::IconCaptionButton(card, "OnClick", "GET", "icon_ad", S::kOrange, {360.0f, 120.0f});
+        Object* ads = layout::IconCaptionButton(card, "OnClick", i18n::Tr("shop.get"), "icon_ad", S::kOrange,
+                                                {360.0f, 120.0f});
         AtBottom(ads, 24.0f);
         slot->ButtonWatchAds = ads;
         Bind(ads, slot, &SkinWatchAdsSlot::OnClick);
-        Object* owned = Mark(card, "PanelChoose", "YOURS!", {360.0f, 120.0f});
+        Object* owned = Mark(card, "PanelChoose", i18n::Tr("shop.yours"), {360.0f, 120.0f});
         AtBottom(owned, 24.0f);
         owned->SetActive(false);
         slot->PanelChoose = owned;

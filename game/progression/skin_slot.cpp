@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/prefs/store.h"
 #include "game/ads/ads_reward_id.h"
+#include "game/i18n/localization.h"
 #include "game/progression/popup_skin.h"
 #include "game/progression/skin_models.h"
 #include "game/progression/ui_steve.h"
@@ -63,7 +64,7 @@ void SkinSlot::Config(const SkinConfig& c) {
                 std::to_string(owner ? owner->NumberWatchAds : 0) + "/" + std::to_string(c.NumberWatchAds));
     } else {
         Show(ButtonBuy, true);
-        SetText(TxtGold, std::to_string(c.Gold));
+        SetText(TxtGold, i18n::Localization::Number(c.Gold));
     }
 }
 

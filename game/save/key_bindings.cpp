@@ -7,6 +7,7 @@
 
 #include "engine/core/json_input.h"
 #include "engine/core/log.h"
+#include "game/i18n/localization.h"
 #include "game/save/zarn_save.h"
 
 namespace game::frame {
@@ -130,7 +131,8 @@ bool KeyBindings::PadBindable(BindAction action) {
 }
 
 std::string_view KeyBindings::Title(BindAction action) {
-    return kRows[static_cast<std::size_t>(action)].title;
+    // The caption in the player's language, under "keys.action.<stored name>".
+    return i18n::Tr(std::string("keys.action.") + std::string(kRows[static_cast<std::size_t>(action)].name));
 }
 
 std::string_view KeyBindings::Name(BindAction action) {
@@ -150,11 +152,12 @@ std::string KeyBindings::PadCaption(BindAction action) {
 std::string KeyBindings::SetKey(BindAction action, Key key) {
     State& s = Loaded();
     const std::string name = Upper(Input::KeyName(key));
-    if (key == 0 || name.empty()) return "That key cannot be bound";
-    if (Reserved(key)) return name + " works the menus and cannot be bound";
+    if (key == 0 || name.empty()) return i18n::Tr("keys.cannot_bind");
+    if (Reserved(key)) return i18n::TrFormat("keys.reserved", {{"key", name}});
     for (int i = 0; i < kCount; ++i)
         if (i != static_cast<int>(action) && s.bindings[static_cast<std::size_t>(i)].key == key)
-            return name + " is already " + std::string(Title(static_cast<BindAction>(i)));
+            return i18n::TrFormat(
+                "keys.taken", {{"key", name}, {"action", std::string(Title(static_cast<BindAction>(i)))}});
     s.bindings[static_cast<std::size_t>(action)].key = key;
     Save();
     return {};
@@ -163,11 +166,13 @@ std::string KeyBindings::SetKey(BindAction action, Key key) {
 std::string KeyBindings::SetPad(BindAction action, PadButton button) {
     State& s = Loaded();
     const std::string name = Upper(Input::PadButtonName(button));
-    if (!PadBindable(action)) return std::string(Title(action)) + " is the left stick's";
-    if (Reserved(button)) return name + " works the menus and cannot be bound";
+    if (!PadBindable(action))
+        return i18n::TrFormat("keys.left_stick", {{"action", std::string(Title(action))}});
+    if (Reserved(button)) return i18n::TrFormat("keys.reserved", {{"key", name}});
     for (int i = 0; i < kCount; ++i)
         if (i != static_cast<int>(action) && s.bindings[static_cast<std::size_t>(i)].pad == button)
-            return name + " is already " + std::string(Title(static_cast<BindAction>(i)));
+            return i18n::TrFormat(
+                "keys.taken", {{"key", name}, {"action", std::string(Title(static_cast<BindAction>(i)))}});
     s.bindings[static_cast<std::size_t>(action)].pad = button;
     Save();
     return {};

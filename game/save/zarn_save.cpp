@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
 #include "game/base/constants.h"
+#include "game/i18n/localization.h"
 #include "game/progression/animal_models.h"
 #include "game/progression/skin_models.h"
 #include "game/save/game_models.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kJoyStickDrag = "setting_control_joystick_drag";
 constexpr std::string_view kCamera = "setting_camera";
 constexpr std::string_view kCameraDistance = "setting_camera_distance";
 constexpr std::string_view kMode = "env_mode";
+constexpr std::string_view kLanguage = "setting_language";
 // The sound switches belong to the sound manager; the first run only turns them on.
 constexpr std::string_view kMusic = "music";
 constexpr std::string_view kSound = "sound";
@@ -143,6 +145,7 @@ void ZarnSave::SaveZarnConfig() {
 }
 
 void ZarnSave::Init() {
+    ApplyLanguage();
     // The first run's values stand or fall together: a kill half-way would otherwise run the
     // first run again over what it had stored, and unlock course 2 with nothing won.
     engine::prefs::Store::Batch firstRun(Prefs());
@@ -210,6 +213,21 @@ void ZarnSave::SetFirst() {
 void ZarnSave::SetSecond() {
     ZarnConfig.IsSecond = true;
     SaveZarnConfig();
+}
+
+void ZarnSave::SetLanguage(const std::string& code) {
+    if (!i18n::Localization::Use(code)) return;
+    Prefs().SetString(kLanguage, code);
+}
+
+std::string ZarnSave::GetLanguage() {
+    return Prefs().GetString(kLanguage);
+}
+
+void ZarnSave::ApplyLanguage() {
+    // A stored code no longer shipped (or damaged) falls back to the system's choice.
+    if (!i18n::Localization::Use(GetLanguage()))
+        i18n::Localization::Use(i18n::Localization::Pick(i18n::Localization::SystemLocales()));
 }
 
 std::string ZarnSave::GetKeyBindings() {

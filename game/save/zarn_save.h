@@ -64,6 +64,12 @@ class ZarnSave {
     static bool IsAssist(Assist assist);
     static void SetAssist(Assist assist, bool on);
     static void SetSensitive(float val);
+    // The player's language under its own key: empty until the player picks one, and the
+    // system's preferred language is used meanwhile. Setting it switches the texts at once.
+    static void SetLanguage(const std::string& code);
+    static std::string GetLanguage();
+    // Switches the texts to the stored language, else to the system's best match.
+    static void ApplyLanguage();
     // Whether a sensitivity was ever stored (a fresh store has none).
     static bool HasSensitive();
     static float GetSensitive();

@@ -1,4 +1,5 @@
 #include "game/ui/popup_confirm.h"
+#include "game/i18n/localization.h"
 
 namespace game::ui {
 
@@ -18,8 +19,8 @@ PopupConfirm* PopupConfirm::Show(const std::string& title, const std::string& te
     SetText(TxtTitle, title);
     SetObjectActive(ButtonYes, true);
     SetObjectActive(ButtonNo, true);
-    SetText(TxtNo, "No");
-    SetText(TxtYes, "Yes");
+    SetText(TxtNo, i18n::Tr("common.no"));
+    SetText(TxtYes, i18n::Tr("common.yes"));
     if (yes) YesCallback = std::move(yes);
     if (no) NoCallback = std::move(no);
     return this;

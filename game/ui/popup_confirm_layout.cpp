@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_layout.h"
@@ -38,7 +39,7 @@ PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
         S::Node(window->transform().Find("Header") ? &window->transform().Find("Header")->object() : window,
                 "TxtTitle");
     S::Rect(title).Stretch(12.0f);
-    confirm->TxtTitle = S::AddText(title, "MESSAGES", S::kTitle);
+    confirm->TxtTitle = S::AddText(title, i18n::Tr("common.messages"), S::kTitle);
 
     Object* message = S::Node(window, "TxtMessage");
     S::Rect(message).Stretch().Size({-120.0f, -330.0f}).At({0.0f, 10.0f});
@@ -49,8 +50,8 @@ PopupConfirm* UiPrefabs::Confirm(Object* canvas) {
     Object* row = S::Node(window, "Buttons");
     S::Rect(row).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({900.0f, S::kButtonSize.y}).At({0.0f, 56.0f});
     row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 60.0f;
-    Object* no = S::Button(row, "OnClickNo", "No", S::kRed);
-    Object* yes = MainButton(S::Button(row, "OnClickYes", "Yes", S::kGreen));
+    Object* no = S::Button(row, "OnClickNo", i18n::Tr("common.no"), S::kRed);
+    Object* yes = MainButton(S::Button(row, "OnClickYes", i18n::Tr("common.yes"), S::kGreen));
     confirm->ButtonNo = no;
     confirm->ButtonYes = yes;
     confirm->TxtNo = Caption(no);

@@ -4,6 +4,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
@@ -16,15 +17,16 @@ using namespace popup_layout;
 using S = UiStyle;
 
 PopupDied* LoopPrefabs::Died(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 580.0f}, "OOPS!");
+    Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 580.0f}, i18n::Tr("died.title"));
     auto* died = f.root->AddBehaviour<PopupDied>();
     died->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "You fell! Try again from the last flag.", S::kBody, S::kInk, 50.0f, 960.0f);
+    Line(f.window, "TxtMessage", i18n::Tr("died.message"), S::kBody, S::kInk, 50.0f, 960.0f);
     Object* row = ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", "SKIP", "icon_ad", S::kOrange,
-                                     {330.0f, S::kButtonSize.y});
-    Object* respawn = S::Button(row, "OnClickReSpawn", "RESPAWN", S::kGreen, {400.0f, S::kButtonSize.y});
+    Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", i18n::Tr("died.skip"), "icon_ad",
+                                     S::kOrange, {330.0f, S::kButtonSize.y});
+    Object* respawn =
+        S::Button(row, "OnClickReSpawn", i18n::Tr("died.respawn"), S::kGreen, {400.0f, S::kButtonSize.y});
     died->ButtonPassLevel = skip;
     Bind(menu, died, &PopupDied::OnClickMenu);
     Bind(skip, died, &PopupDied::OnClickPassThisLevel);

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/i18n/localization.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/popup_base.h"
 
@@ -13,13 +14,13 @@ using frame::BindAction;
 using frame::KeyBindings;
 
 namespace {
-constexpr const char* kHint = "Press a button to change it";
+constexpr const char* kHint = "keys.hint";
 }
 
 void PopupKeys::Show() {
     _waiting.reset();
     Refresh();
-    Say(kHint);
+    Say(i18n::Tr(kHint));
     if (::game::ui::PopupBase* p = PopupBase.Get()) p->Show();
 }
 
@@ -36,7 +37,7 @@ namespace {
 // A switch as a button: green ON, grey OFF, so its state reads by word and colour.
 void ShowSwitch(const engine::scene::ObjectHandle& button,
                 const engine::scene::Handle<engine::ui::Text>& caption, bool on) {
-    if (engine::ui::Text* t = caption.Get()) t->text = on ? "ON" : "OFF";
+    if (engine::ui::Text* t = caption.Get()) t->text = i18n::Tr(on ? "settings.on" : "settings.off");
     if (engine::scene::Object* b = button.Get())
         if (auto* image = b->GetBehaviour<engine::ui::Image>())
             image->color = on ? glm::vec4(0.30f, 0.70f, 0.25f, 1.0f) : glm::vec4(0.55f, 0.53f, 0.50f, 1.0f);
@@ -65,14 +66,14 @@ void PopupKeys::Begin(int action, bool pad) {
     if (_waiting && _waiting->action == a && _waiting->pad == pad) {
         _waiting.reset();
         Refresh();
-        Say(kHint);
+        Say(i18n::Tr(kHint));
         return;
     }
     _waiting = Wait{a, pad};
     _waited = 0.0f;
     Refresh();
-    Say(std::string(pad ? "Press a pad button for " : "Press a key for ") +
-        std::string(KeyBindings::Title(a)));
+    Say(i18n::TrFormat(pad ? "keys.press_pad" : "keys.press_key",
+                       {{"action", std::string(KeyBindings::Title(a))}}));
 }
 
 void PopupKeys::OnClickKey(int action) {
@@ -99,7 +100,7 @@ void PopupKeys::OnClickReset() {
     _waiting.reset();
     KeyBindings::ResetToDefaults();
     Refresh();
-    Say("Every key and button is back to its default");
+    Say(i18n::Tr("keys.reset_done"));
 }
 
 void PopupKeys::Update() {
@@ -123,14 +124,15 @@ void PopupKeys::Update() {
     if (!answered) {
         _waited += engine::core::Clock::Get().UnscaledDeltaTime();
         if (_waited < WaitSeconds) return;
-        outcome = "Nothing pressed, nothing changed";
+        outcome = i18n::Tr("keys.nothing_pressed");
     }
     _waiting.reset();
     Refresh();
     if (outcome.empty()) {
         sound::SoundUtils::Equip();
-        Say(std::string(KeyBindings::Title(w.action)) + " is now " +
-            (w.pad ? KeyBindings::PadCaption(w.action) : KeyBindings::KeyCaption(w.action)));
+        Say(i18n::TrFormat("keys.now", {{"action", std::string(KeyBindings::Title(w.action))},
+                                        {"key", w.pad ? KeyBindings::PadCaption(w.action)
+                                                      : KeyBindings::KeyCaption(w.action)}}));
     } else {
         if (::game::ui::PopupBase* p = PopupBase.Get(); p && answered) p->Refuse();
         Say(outcome);

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/i18n/localization.h"
 #include "game/save/zarn_save.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
@@ -39,15 +40,15 @@ engine::ui::Text* Label(Object* parent, const std::string& name, const std::stri
 }  // namespace
 
 PopupKeys* LoopPrefabs::Keys(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupKeys", {1600.0f, 1020.0f}, "KEYS & ASSISTS");
+    Frame f = MakeFrame(canvas, "PopupKeys", {1600.0f, 1020.0f}, i18n::Tr("keys.title"));
     auto* keys = f.root->AddBehaviour<PopupKeys>();
     keys->PopupBase = f.popup;
     for (int column = 0; column < 2; ++column) {
         const float c = column == 0 ? -390.0f : 390.0f;
-        Label(f.window, "TxtKeyboard", "KEYBOARD", S::kSmall + 2.0f, {c + 10.0f, kTopRow + 66.0f}, 220.0f,
-              engine::ui::TextAnchor::MiddleCenter);
-        Label(f.window, "TxtPad", "PAD", S::kSmall + 2.0f, {c + 240.0f, kTopRow + 66.0f}, 220.0f,
-              engine::ui::TextAnchor::MiddleCenter);
+        Label(f.window, "TxtKeyboard", i18n::Tr("keys.keyboard"), S::kSmall + 2.0f,
+              {c + 10.0f, kTopRow + 66.0f}, 220.0f, engine::ui::TextAnchor::MiddleCenter);
+        Label(f.window, "TxtPad", i18n::Tr("keys.pad"), S::kSmall + 2.0f, {c + 240.0f, kTopRow + 66.0f},
+              220.0f, engine::ui::TextAnchor::MiddleCenter);
     }
     for (int i = 0; i < frame::KeyBindings::kCount; ++i) {
         const auto action = static_cast<frame::BindAction>(i);
@@ -67,7 +68,7 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
         // A pad moves with its left stick; there is no button to bind.
         if (!frame::KeyBindings::PadBindable(action)) {
             keys->TxtPads.emplace_back();
-            Label(f.window, "Pad_" + name, "STICK", S::kSmall + 2.0f, {c + 240.0f, y}, 220.0f,
+            Label(f.window, "Pad_" + name, i18n::Tr("keys.stick"), S::kSmall + 2.0f, {c + 240.0f, y}, 220.0f,
                   engine::ui::TextAnchor::MiddleCenter);
             continue;
         }
@@ -93,37 +94,35 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
         const char* saidOff;
     };
     const Row rows[] = {
-        {"OnClickRumble", "RUMBLE", 4, true, [] { return sound::SoundManager::IsVibrationOn(); },
+        {"OnClickRumble", "keys.rumble", 4, true, [] { return sound::SoundManager::IsVibrationOn(); },
          [](bool on) {
              sound::SoundUtils::SwitchVibration(on);
              if (on) sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleLanding);
          },
-         "The pad rumbles on a death, a high landing and the finish", "The pad no longer rumbles"},
-        {"OnClickMotion", "REDUCED MOTION", 5, false, [] { return frame::ZarnSave::IsReducedMotion(); },
-         [](bool on) { frame::ZarnSave::SetReducedMotion(on); },
-         "No camera bob, shakes, bounces or spinning coins", "Motion is back"},
-        {"OnClickSprintToggle", "SPRINT TOGGLE", 5, true, assist(Assist::SprintToggle),
-         setAssist(Assist::SprintToggle), "A press sprints until you stop", "Sprint while the key is held"},
-        {"OnClickLongCoyote", "LATE EDGE JUMP", 6, false, assist(Assist::LongCoyote),
-         setAssist(Assist::LongCoyote), "A jump still works a moment after leaving an edge",
-         "The usual moment to jump off an edge"},
+         "keys.rumble_on", "keys.rumble_off"},
+        {"OnClickMotion", "keys.motion", 5, false, [] { return frame::ZarnSave::IsReducedMotion(); },
+         [](bool on) { frame::ZarnSave::SetReducedMotion(on); }, "keys.motion_on", "keys.motion_off"},
+        {"OnClickSprintToggle", "keys.sprinttoggle", 5, true, assist(Assist::SprintToggle),
+         setAssist(Assist::SprintToggle), "keys.sprinttoggle_on", "keys.sprinttoggle_off"},
+        {"OnClickLongCoyote", "keys.longcoyote", 6, false, assist(Assist::LongCoyote),
+         setAssist(Assist::LongCoyote), "keys.longcoyote_on", "keys.longcoyote_off"},
     };
     for (const Row& r : rows) {
         const float y = kTopRow - kRowStep * static_cast<float>(r.row);
         const float labelX = r.right ? 290.0f : -500.0f;
-        Label(f.window, std::string("Label_") + r.name, r.label, S::kBody, {labelX, y}, 520.0f,
+        Label(f.window, std::string("Label_") + r.name, i18n::Tr(r.label), S::kBody, {labelX, y}, 520.0f,
               engine::ui::TextAnchor::MiddleLeft);
-        Object* b = S::Button(f.window, r.name, "OFF", S::kGreen, kBindButton);
+        Object* b = S::Button(f.window, r.name, i18n::Tr("settings.off"), S::kGreen, kBindButton);
         S::Rect(b).At({r.right ? 630.0f : -150.0f, y});
         const int index = static_cast<int>(keys->Switches.size());
-        keys->Switches.push_back({b, Caption(b), r.isOn, r.set, r.saidOn, r.saidOff});
+        keys->Switches.push_back({b, Caption(b), r.isOn, r.set, i18n::Tr(r.saidOn), i18n::Tr(r.saidOff)});
         const engine::scene::Handle<PopupKeys> h(keys);
         Bind(b, [h, index] {
             if (PopupKeys* k = h.Get()) k->OnClickSwitch(index);
         });
     }
     keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -350.0f, 1400.0f);
-    Object* reset = S::Button(f.window, "OnClickReset", "RESET TO DEFAULTS", S::kRed, {560.0f, 104.0f});
+    Object* reset = S::Button(f.window, "OnClickReset", i18n::Tr("keys.reset"), S::kRed, {560.0f, 104.0f});
     S::Rect(reset).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 32.0f});
     Bind(reset, keys, &PopupKeys::OnClickReset);
     Object* close = CloseButton(f.window);

@@ -4,6 +4,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
@@ -16,21 +17,23 @@ using namespace popup_layout;
 using S = UiStyle;
 
 PopupPause* LoopPrefabs::Pause(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 820.0f}, "PAUSED");
+    Frame f = MakeFrame(canvas, "PopupPause", {820.0f, 820.0f}, i18n::Tr("pause.title"));
     auto* pause = f.root->AddBehaviour<PopupPause>();
     pause->PopupBase = f.popup;
     struct Entry {
         const char* name;
-        const char* caption;
+        std::string caption;
         const char* icon;
         glm::vec4 color;
         void (PopupPause::*op)();
     };
     const Entry entries[] = {
-        {"OnClickResume", "RESUME", "icon_play", S::kGreen, &PopupPause::OnClickResume},
-        {"OnClickSetting", "SETTINGS", "icon_settings", S::kBlue, &PopupPause::OnClickSetting},
-        {"OnClickMarketPlace", "SKINS", "icon_skin", S::kOrange, &PopupPause::OnClickMarketPlace},
-        {"OnClickMenu", "MENU", "icon_home", S::kRed, &PopupPause::OnClickMenu},
+        {"OnClickResume", i18n::Tr("pause.resume"), "icon_play", S::kGreen, &PopupPause::OnClickResume},
+        {"OnClickSetting", i18n::Tr("settings.title"), "icon_settings", S::kBlue,
+         &PopupPause::OnClickSetting},
+        {"OnClickMarketPlace", i18n::Tr("shop.skins"), "icon_skin", S::kOrange,
+         &PopupPause::OnClickMarketPlace},
+        {"OnClickMenu", i18n::Tr("pause.menu"), "icon_home", S::kRed, &PopupPause::OnClickMenu},
     };
     float y = 170.0f;
     for (const Entry& e : entries) {

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
@@ -19,10 +20,10 @@ using namespace popup_layout;
 using S = UiStyle;
 
 PopupRate* LoopPrefabs::Rate(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupRate", {1100.0f, 600.0f}, "ENJOYING THE GAME?");
+    Frame f = MakeFrame(canvas, "PopupRate", {1100.0f, 600.0f}, i18n::Tr("rate.title"));
     auto* rate = f.root->AddBehaviour<PopupRate>();
     rate->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", "Tap a star to rate us!", S::kBody, S::kInk, 110.0f, 900.0f);
+    Line(f.window, "TxtMessage", i18n::Tr("rate.message"), S::kBody, S::kInk, 110.0f, 900.0f);
     Object* row = S::Node(f.window, "Stars");
     S::Rect(row).Size({900.0f, 170.0f}).At({0.0f, -70.0f});
     row->AddBehaviour<engine::ui::HorizontalLayout>()->spacing = 20.0f;

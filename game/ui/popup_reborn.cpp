@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/base/constants.h"
+#include "game/i18n/localization.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/ui_heart.h"
 
@@ -26,7 +27,7 @@ void PopupReborn::Init() {
     // The refill is a rewarded ad's price: with the ads off it is not offered.
     const bool adsOff = Ads.AdsOff();
     if (ButtonAddMoreHearts) ButtonAddMoreHearts->SetActive(!adsOff);
-    if (engine::ui::Text* t = TxtMessage.Get()) t->text = adsOff ? kRestartText : kOfferText;
+    if (engine::ui::Text* t = TxtMessage.Get()) t->text = i18n::Tr(adsOff ? kRestartText : kOfferText);
     _isRun = true;
     _adSeen = false;
     StopCoroutine(kCountdown);

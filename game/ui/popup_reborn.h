@@ -18,8 +18,8 @@ class PopupReborn : public frame::SingletonGame<PopupReborn> {
     engine::scene::ObjectHandle ButtonAddMoreHearts;     // the refill for an ad, hidden with ads off
     engine::scene::Handle<engine::ui::Text> TxtMessage;  // the offer, or the restart with ads off
 
-    static constexpr const char* kOfferText = "Watch a video to refill your hearts";
-    static constexpr const char* kRestartText = "The course starts again from the beginning";
+    static constexpr const char* kOfferText = "reborn.message";
+    static constexpr const char* kRestartText = "reborn.restart";
     engine::scene::Handle<engine::ui::Image> Circle;
 
     static constexpr int MAX_TIME = 6;

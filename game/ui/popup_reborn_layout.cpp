@@ -4,6 +4,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
@@ -16,11 +17,11 @@ using namespace popup_layout;
 using S = UiStyle;
 
 PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupReborn", {1100.0f, 860.0f}, "OUT OF LIVES");
+    Frame f = MakeFrame(canvas, "PopupReborn", {1100.0f, 860.0f}, i18n::Tr("reborn.title"));
     auto* reborn = f.root->AddBehaviour<PopupReborn>();
     reborn->PopupBase = f.popup;
     reborn->TxtMessage =
-        Line(f.window, "TxtMessage", PopupReborn::kOfferText, S::kBody, S::kInk, 225.0f, 960.0f);
+        Line(f.window, "TxtMessage", i18n::Tr(PopupReborn::kOfferText), S::kBody, S::kInk, 225.0f, 960.0f);
     // The circle drains as the seconds run out.
     Object* dial = S::Node(f.window, "Dial");
     S::Rect(dial).Size({250.0f, 250.0f}).At({0.0f, 40.0f});
@@ -42,10 +43,10 @@ PopupReborn* LoopPrefabs::Reborn(Object* canvas) {
     reborn->Circle = fill;
 
     Object* row = ButtonRow(f.window, 40.0f);
-    Object* no = S::Button(row, "OnClickNoThank", "NO, THANKS", glm::vec4(0.62f, 0.60f, 0.58f, 1.0f),
-                           {380.0f, S::kButtonSize.y});
-    Object* refill = IconCaptionButton(row, "OnClickAddMoreHearts", "REFILL", "icon_ad", S::kGreen,
-                                       {420.0f, S::kButtonSize.y});
+    Object* no = S::Button(row, "OnClickNoThank", i18n::Tr("reborn.no_thanks"),
+                           glm::vec4(0.62f, 0.60f, 0.58f, 1.0f), {380.0f, S::kButtonSize.y});
+    Object* refill = IconCaptionButton(row, "OnClickAddMoreHearts", i18n::Tr("reborn.refill"), "icon_ad",
+                                       S::kGreen, {420.0f, S::kButtonSize.y});
     reborn->ButtonNoThanks = no;
     reborn->ButtonAddMoreHearts = refill;
     Bind(no, reborn, &PopupReborn::OnClickNoThank);

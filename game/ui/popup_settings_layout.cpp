@@ -2,18 +2,21 @@
 #include "game/ui/popup_settings.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_keys.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/setting_camera_view.h"
 #include "game/ui/setting_control.h"
 #include "game/ui/setting_ghost.h"
+#include "game/ui/setting_language.h"
 #include "game/ui/setting_music.h"
 #include "game/ui/setting_run_clock.h"
 #include "game/ui/setting_sensitive.h"
@@ -78,10 +81,10 @@ T* Switch(Object* row) {
     widget->ColorOff = kSwitchOff;
     Object* on = S::Node(track, "TxtOn");
     S::Rect(on).Size({120.0f, 80.0f}).At({-46.0f, 0.0f});
-    S::AddText(on, "ON", S::kBody, S::kWhite, false);
+    S::AddText(on, i18n::Tr("settings.on"), S::kBody, S::kWhite, false);
     Object* off = S::Node(track, "TxtOff");
     S::Rect(off).Size({120.0f, 80.0f}).At({46.0f, 0.0f});
-    S::AddText(off, "OFF", S::kBody, S::kInk, false);
+    S::AddText(off, i18n::Tr("settings.off"), S::kBody, S::kInk, false);
     Object* knob = S::Node(track, "SwitchIcon");
     S::Rect(knob).Size({80.0f, 80.0f});
     S::AddImage(knob, "circle", S::kWhite)->raycastTarget = false;
@@ -97,7 +100,7 @@ T* Switch(Object* row) {
 }  // namespace
 
 PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
-    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 960.0f}, "SETTINGS");
+    Frame f = MakeFrame(canvas, "PopupSettings", {1240.0f, 1030.0f}, i18n::Tr("settings.title"));
     auto* settings = f.root->AddBehaviour<PopupSettings>();
     settings->PopupBase = f.popup;
     Object* list = S::Node(f.window, "List");
@@ -105,20 +108,20 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
 
     Object* prev = nullptr;
     Object* next = nullptr;
-    Object* viewRow = SettingRow(list, "SettingCameraView", "VIEW", 0.0f);
+    Object* viewRow = SettingRow(list, "SettingCameraView", i18n::Tr("settings.view"), 0.0f);
     auto* view = viewRow->AddBehaviour<SettingCameraView>();
     view->TxtCamera = Selector(viewRow, prev, next);
     Bind(prev, view, &SettingCameraView::OnClickPrev);
     Bind(next, view, &SettingCameraView::OnClickNext);
 
-    Object* controlRow = SettingRow(list, "SettingControl", "CONTROLS", -115.0f);
+    Object* controlRow = SettingRow(list, "SettingControl", i18n::Tr("settings.controls"), -95.0f);
     auto* control = controlRow->AddBehaviour<SettingControl>();
     control->TxtControl = Selector(controlRow, prev, next);
     Bind(prev, control, &SettingControl::OnClickPrev);
     Bind(next, control, &SettingControl::OnClickNext);
     // The joystick's drag option, under the selector; shown for the joystick only.
     Object* config = S::Node(list, kJoyStickConfig);
-    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -205.0f});
+    S::Rect(config).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({1060.0f, 80.0f}).At({0.0f, -175.0f});
     Object* box = S::Node(config, kJoyStickCheckBox);
     S::Rect(box).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({72.0f, 72.0f}).At({-110.0f, 0.0f});
     // The empty box in the switches' off grey: white would melt into the paper.
@@ -130,12 +133,12 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     tick->SetActive(false);
     Object* boxLabel = S::Node(config, "Label");
     S::Rect(boxLabel).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({760.0f, 70.0f}).At({-200.0f, 0.0f});
-    auto* boxText = S::AddText(boxLabel, "JOYSTICK FOLLOWS THUMB", S::kBody, S::kInk, false);
+    auto* boxText = S::AddText(boxLabel, i18n::Tr("settings.joystick_follows"), S::kBody, S::kInk, false);
     boxText->alignment = engine::ui::TextAnchor::MiddleRight;
     config->SetActive(false);
     control->JoyStickConfig = config;
 
-    Object* sensRow = SettingRow(list, "SettingSensitive", "SENSITIVITY", -290.0f);
+    Object* sensRow = SettingRow(list, "SettingSensitive", i18n::Tr("settings.sensitivity"), -265.0f);
     auto* sensitive = sensRow->AddBehaviour<SettingSensitive>();
     Object* track = S::Node(sensRow, "Slider");
     S::Rect(track).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).Size({520.0f, 40.0f}).At({-110.0f, 0.0f});
@@ -163,14 +166,25 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     sensitive->TxtSensitive =
         S::AddText(sensText, "5", S::kHeading, glm::vec4(0.10f, 0.36f, 0.75f, 1.0f), false);
 
-    // The switches a little closer together than the rows above, so the run clock's fits too.
-    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", "MUSIC", -385.0f));
-    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", "SOUND", -480.0f));
-    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", "RACE YOUR BEST", -575.0f));
-    auto* clock = Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", "RUN CLOCK", -670.0f));
+    // The rows close together, so that the run clock's and the language's fit too.
+    auto* music = Switch<SettingMusic>(SettingRow(list, "SettingMusic", i18n::Tr("settings.music"), -360.0f));
+    auto* sound = Switch<SettingSound>(SettingRow(list, "SettingSound", i18n::Tr("settings.sound"), -452.0f));
+    auto* ghost = Switch<SettingGhost>(SettingRow(list, "SettingGhost", i18n::Tr("settings.ghost"), -544.0f));
+    auto* clock =
+        Switch<SettingRunClock>(SettingRow(list, "SettingRunClock", i18n::Tr("settings.run_clock"), -636.0f));
+    std::vector<SettingBase*> widgets{view, control, sensitive, music, sound, ghost, clock};
+    // The language builds the menu again when it changes, so only the menu's settings offer it:
+    // in a course that would end the run.
+    if (!isCallback) {
+        Object* languageRow = SettingRow(list, "SettingLanguage", i18n::Tr("settings.language"), -731.0f);
+        auto* language = languageRow->AddBehaviour<SettingLanguage>();
+        language->TxtLanguage = Selector(languageRow, prev, next);
+        Bind(prev, language, &SettingLanguage::OnClickPrev);
+        Bind(next, language, &SettingLanguage::OnClickNext);
+        widgets.push_back(language);
+    }
 
-    for (SettingBase* w :
-         std::initializer_list<SettingBase*>{view, control, sensitive, music, sound, ghost, clock}) {
+    for (SettingBase* w : widgets) {
         w->IsCallback = isCallback;
         settings->SettingList.emplace_back(w);
     }
@@ -180,8 +194,8 @@ PopupSettings* LoopPrefabs::Settings(Object* canvas, bool isCallback) {
     // The player's own keys and pad buttons, on a screen of their own over the settings.
     const engine::scene::Handle<PopupKeys> keys(Keys(canvas));
     // Under CONTROLS, left of where the joystick's option shows.
-    Object* keysButton = S::Button(list, "OnClickKeys", "KEYS", S::kBlue, {260.0f, 84.0f});
-    S::Rect(keysButton).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({0.0f, -203.0f});
+    Object* keysButton = S::Button(list, "OnClickKeys", i18n::Tr("keys.open"), S::kBlue, {260.0f, 84.0f});
+    S::Rect(keysButton).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({0.0f, -178.0f});
     Bind(keysButton, [keys] {
         if (PopupKeys* k = keys.Get()) k->Show();
     });

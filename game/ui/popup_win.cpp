@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/base/constants.h"
 #include "game/base/string_utils.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 #include "game/sound/sound_manager.h"
 #include "game/sound/sound_utils.h"
@@ -34,9 +35,9 @@ void PopupWin::Show(const frame::WinRun& run) {
     // Triple gold is a rewarded ad's price: with the ads off it is not offered.
     if (ButtonX3 && Ads.AdsOff()) ButtonX3->SetActive(false);
 
-    SetText(TxtLevel, "LEVEL " + std::to_string(run.level));
+    SetText(TxtLevel, i18n::TrFormat("common.level_n", {{"level", std::to_string(run.level)}}));
     _totalGold = run.gold;
-    SetText(TxtGoldClaim, std::to_string(_totalGold));
+    SetText(TxtGoldClaim, i18n::Localization::Number(_totalGold));
     // The stored best time from before this run; a first win shows this run's time in both.
     SetText(TxtBestTime, frame::StringUtils::ConvertSecondTo_M_S(run.bestTimeBefore.value_or(run.time)));
     SetText(TxtTime, frame::StringUtils::ConvertSecondTo_M_S(run.time));
@@ -63,7 +64,7 @@ void PopupWin::OnClickX3Gold() {
         PopupWin* win = self.Get();
         if (!win || id != RewardIds::X3Gold || win->_x3Granted) return;
         win->_x3Granted = true;
-        SetText(win->TxtGoldClaim, std::to_string(win->_totalGold * 3));
+        SetText(win->TxtGoldClaim, i18n::Localization::Number(win->_totalGold * 3));
         // The first third was stored at the finish; the rest is stored now.
         GameModels::SetMoney(win->_totalGold * 2);
         if (UI_CollectEffect* effect = UI_CollectEffect::Existing()) effect->Show();

@@ -6,6 +6,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
@@ -18,23 +19,25 @@ using namespace popup_layout;
 using S = UiStyle;
 
 PopupWin* LoopPrefabs::Win(Object* canvas) {
-    Frame f = MakeFrame(canvas, "PopupWin", {1180.0f, 860.0f}, "LEVEL");
+    Frame f = MakeFrame(canvas, "PopupWin", {1180.0f, 860.0f}, i18n::Tr("common.level"));
     auto* win = f.root->AddBehaviour<PopupWin>();
     win->PopupBase = f.popup;
     win->TxtLevel = f.title;
 
     win->Stars = UI_WinStars::Create(f.window, 205.0f);
-    Line(f.window, "Complete", "COMPLETE!", S::kTitle, S::kGreen, 90.0f, 900.0f, true);
+    Line(f.window, "Complete", i18n::Tr("win.complete"), S::kTitle, S::kGreen, 90.0f, 900.0f, true);
     // Time and best time side by side.
     Object* times = S::Node(f.window, "Times");
     S::Rect(times).Size({900.0f, 150.0f}).At({0.0f, -35.0f});
     const char* labels[] = {"TIME", "BEST"};
+    const char* labelKeys[] = {"win.time", "win.best"};
     for (int i = 0; i < 2; ++i) {
         Object* cell = S::Node(times, labels[i]);
         S::Rect(cell).Size({400.0f, 150.0f}).At({i == 0 ? -220.0f : 220.0f, 0.0f});
         S::AddImage(cell, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)
             ->raycastTarget = false;
-        Line(cell, "Label", labels[i], S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f), 36.0f, 380.0f);
+        Line(cell, "Label", i18n::Tr(labelKeys[i]), S::kSmall + 4.0f, glm::vec4(0.42f, 0.40f, 0.38f, 1.0f),
+             36.0f, 380.0f);
         auto* value =
             Line(cell, i == 0 ? "TxtTime" : "TxtBestTime", "00:00", S::kHeading, S::kInk, -22.0f, 380.0f);
         (i == 0 ? win->TxtTime : win->TxtBestTime) = value;
@@ -52,9 +55,9 @@ PopupWin* LoopPrefabs::Win(Object* canvas) {
 
     Object* row = ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
-    Object* x3 =
-        IconCaptionButton(row, "OnClickX3Gold", "GOLD x3", "icon_ad", S::kOrange, {400.0f, S::kButtonSize.y});
-    Object* next = S::Button(row, "OnClickNext", "NEXT", S::kGreen, {360.0f, S::kButtonSize.y});
+    Object* x3 = IconCaptionButton(row, "OnClickX3Gold", i18n::Tr("win.gold_x3"), "icon_ad", S::kOrange,
+                                   {400.0f, S::kButtonSize.y});
+    Object* next = S::Button(row, "OnClickNext", i18n::Tr("win.next"), S::kGreen, {360.0f, S::kButtonSize.y});
     win->ButtonX3 = x3;
     Bind(menu, win, &PopupWin::OnClickMenu);
     Bind(x3, win, &PopupWin::OnClickX3Gold);

@@ -12,7 +12,7 @@ namespace game::ui {
 class SettingCameraView : public SettingBase {
   public:
     engine::scene::Handle<engine::ui::Text> TxtCamera;
-    std::vector<std::string> CameraList{"THIRD PERSON", "FIRST PERSON"};
+    std::vector<std::string> CameraList{"settings.view_third", "settings.view_first"};
 
     void Show() override;
     void OnClickNext();

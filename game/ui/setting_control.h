@@ -15,7 +15,7 @@ class SettingControl : public SettingBase {
   public:
     engine::scene::Handle<engine::ui::Text> TxtControl;
     engine::scene::ObjectHandle JoyStickConfig;
-    std::vector<std::string> ControlList{"BUTTON", "JOYSTICK"};
+    std::vector<std::string> ControlList{"settings.control_button", "settings.control_joystick"};
 
     void Show() override;
     void OnClickNext();

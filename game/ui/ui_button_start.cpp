@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/base/constants.h"
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 
 namespace game::ui {
@@ -14,7 +15,8 @@ using frame::GameModels;
 void UI_ButtonStart::Awake() {
     MonoBase::Awake();
     if (engine::ui::Text* t = TxtLevel.Get())
-        t->text = "LEVEL " + std::to_string(GameModels::GetData().MaxLevel);
+        t->text =
+            i18n::TrFormat("common.level_n", {{"level", std::to_string(GameModels::GetData().MaxLevel)}});
 }
 
 void UI_ButtonStart::HandlePointerDown(const engine::ui::PointerEvent&) {

@@ -5,6 +5,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/popup_layout.h"
 #include "game/ui/ui_style.h"
 
@@ -16,8 +17,8 @@ using namespace popup_layout;
 using S = UiStyle;
 
 UI_ButtonStart* LoopPrefabs::ButtonStart(Object* parent) {
-    Object* b =
-        IconCaptionButton(parent, "UI_ButtonStart", "LEVEL", "icon_play", S::kGreen, {560.0f, 170.0f});
+    Object* b = IconCaptionButton(parent, "UI_ButtonStart", i18n::Tr("common.level"), "icon_play", S::kGreen,
+                                  {560.0f, 170.0f});
     MainButton(b);
     auto* start = b->AddBehaviour<UI_ButtonStart>();
     engine::ui::Text* caption = Caption(b);

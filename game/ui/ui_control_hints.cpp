@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "game/base/game_enum.h"
 #include "game/base/launch_options.h"
+#include "game/i18n/localization.h"
 #include "game/save/zarn_save.h"
 
 namespace game::ui {
@@ -21,41 +22,23 @@ UI_ControlHints::Scheme UI_ControlHints::Current() {
 }
 
 const UI_ControlHints::Teaching& UI_ControlHints::For(Scheme scheme) {
+    // Keys of the string table; Apply shows them in the player's language.
     static const Teaching keyboard{
-        "Run with <color=#3D8EF3>W A S D</color> or the <color=#3D8EF3>arrow keys</color>, hold "
-        "<color=#3D8EF3>SHIFT</color> to sprint.\nPress <color=#5BC73B>SPACE</color> to jump. Click into the "
-        "game to look around with the mouse; <color=#3D8EF3>ESC</color> frees it and pauses.",
-        {"Press <color=#FFD23F>W A S D</color> or arrows to run",
-         "Click, then use the <color=#FFD23F>mouse</color> to look",
-         "Press <color=#7CE35A>SPACE</color> to leap across the gap"},
-        "W A S D TO MOVE",
+        "hints.keyboard.rules",
+        {"hints.keyboard.tip_run", "hints.keyboard.tip_look", "hints.keyboard.tip_jump"},
+        "hints.keyboard.begin",
         false};
     static const Teaching gamepad{
-        "Run with the <color=#3D8EF3>left stick</color>, look around with the <color=#3D8EF3>right "
-        "stick</color>.\nPress <color=#5BC73B>A</color> to jump, <color=#3D8EF3>START</color> to pause and "
-        "<color=#3D8EF3>B</color> to go back.",
-        {"Push the <color=#FFD23F>left stick</color> to run",
-         "Push the <color=#FFD23F>right stick</color> to look around",
-         "Press <color=#7CE35A>A</color> to leap across the gap"},
-        "LEFT STICK TO MOVE",
+        "hints.gamepad.rules",
+        {"hints.gamepad.tip_run", "hints.gamepad.tip_look", "hints.gamepad.tip_jump"},
+        "hints.gamepad.begin",
         false};
-    static const Teaching dpad{
-        "Press the <color=#3D8EF3>arrows</color> on the left to run, drag on the "
-        "<color=#3D8EF3>right</color> to look around.\nTap <color=#5BC73B>JUMP</color> to leap from block to "
-        "block.",
-        {"Press the <color=#FFD23F>arrows</color> to run",
-         "Drag the <color=#FFD23F>right</color> side to look around",
-         "Tap <color=#7CE35A>JUMP</color> to leap across the gap"},
-        "ARROWS TO MOVE",
-        true};
+    static const Teaching dpad{"hints.dpad.rules",
+                               {"hints.dpad.tip_run", "tutorial.tip_2", "tutorial.tip_3"},
+                               "hints.dpad.begin",
+                               true};
     static const Teaching joystick{
-        "Drag on the <color=#3D8EF3>left</color> to run, on the <color=#3D8EF3>right</color> to look "
-        "around.\nTap <color=#5BC73B>JUMP</color> to leap from block to block.",
-        {"Drag the <color=#FFD23F>left</color> side to run",
-         "Drag the <color=#FFD23F>right</color> side to look around",
-         "Tap <color=#7CE35A>JUMP</color> to leap across the gap"},
-        "DRAG HERE TO MOVE",
-        true};
+        "tutorial.body", {"tutorial.tip_1", "tutorial.tip_2", "tutorial.tip_3"}, "tutorial.drag_here", true};
     switch (scheme) {
         case Scheme::Keyboard:
             return keyboard;
@@ -86,10 +69,10 @@ void UI_ControlHints::Apply(Scheme scheme) {
     _shown = scheme;
     _applied = true;
     const Teaching& t = For(scheme);
-    if (engine::ui::Text* rules = RulesText.Get()) rules->text = t.rules;
+    if (engine::ui::Text* rules = RulesText.Get()) rules->text = i18n::Tr(t.rules);
     for (std::size_t i = 0; i < TipTexts.size() && i < t.tips.size(); ++i)
-        if (engine::ui::Text* tip = TipTexts[i].Get()) tip->text = t.tips[i];
-    if (engine::ui::Text* begin = BeginText.Get()) begin->text = t.begin;
+        if (engine::ui::Text* tip = TipTexts[i].Get()) tip->text = i18n::Tr(t.tips[i]);
+    if (engine::ui::Text* begin = BeginText.Get()) begin->text = i18n::Tr(t.begin);
 }
 
 }  // namespace game::ui

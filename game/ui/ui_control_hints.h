@@ -16,6 +16,7 @@ class UI_ControlHints : public frame::MonoBase {
   public:
     enum class Scheme { Keyboard, Gamepad, DPad, Joystick };
     struct Teaching {
+        // Keys of the string table.
         std::string rules;                // the body of "HOW TO PLAY"
         std::array<std::string, 3> tips;  // the first course's banners on running, looking, jumping
         std::string begin;                // the first run's hint

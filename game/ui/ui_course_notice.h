@@ -7,7 +7,7 @@ namespace game::ui {
 // for could not be loaded (GameManager.CourseNotice), once.
 class UI_CourseNotice : public frame::MonoBase {
   public:
-    static constexpr const char* kTitle = "NOTICE";
+    static constexpr const char* kTitle = "common.notice";
     void Start() override;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 
 namespace game::ui {
@@ -14,7 +15,8 @@ void UI_Hud::Awake() {
     _level = frame::GameModels::GetCurrentLevel();
     const bool boss = frame::GameManager::GameType == frame::GameEnum::GameType::ElderDragon;
     if (engine::ui::Text* t = TxtLevel.Get())
-        t->text = boss ? kBossHeading : "LEVEL " + std::to_string(_level);
+        t->text = boss ? i18n::Tr(kBossHeading)
+                       : i18n::TrFormat("common.level_n", {{"level", std::to_string(_level)}});
 }
 
 void UI_Hud::OnClickPause() {

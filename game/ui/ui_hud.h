@@ -10,7 +10,7 @@ namespace game::ui {
 class UI_Hud : public frame::SingletonGame<UI_Hud> {
   public:
     // The heading of the boss course, which has no number of its own.
-    static constexpr const char* kBossHeading = "ELDER GATE";
+    static constexpr const char* kBossHeading = "elder.gate";
     engine::scene::Handle<engine::ui::Text> TxtLevel;
 
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 
 namespace game::ui {
@@ -18,7 +19,8 @@ void UI_PanelGold::UpdateGold(int gold) {
 }
 
 void UI_PanelGold::ShowGold() {
-    if (engine::ui::Text* t = TxtGold.Get()) t->text = std::to_string(frame::GameModels::GetData().Money);
+    if (engine::ui::Text* t = TxtGold.Get())
+        t->text = i18n::Localization::Number(frame::GameModels::GetData().Money);
 }
 
 }  // namespace game::ui

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "game/i18n/localization.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_layout.h"
@@ -74,7 +75,7 @@ UI_Hud* UiPrefabs::Hud(Object* canvas) {
     S::Rect(levelPill).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -28.0f});
     Object* levelText = S::Node(levelPill, "TxtLevel");
     S::Rect(levelText).Stretch(8.0f);
-    hud->TxtLevel = S::AddText(levelText, "LEVEL", S::kHeading);
+    hud->TxtLevel = S::AddText(levelText, i18n::Tr("common.level"), S::kHeading);
 
     // Pause, top-right.
     Object* pause = S::IconButton(root, "OnClickPause", "icon_pause", S::kBlue);
@@ -142,7 +143,7 @@ UI_SaveWarning* UiPrefabs::SaveWarning(engine::scene::World& world, bool stayWhi
     S::Rect(pill).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 10.0f});
     Object* text = S::Node(pill, "Text");
     S::Rect(text).Stretch(6.0f);
-    S::AddText(text, UI_SaveWarning::kText, S::kSmall, S::kGold);
+    S::AddText(text, i18n::Tr(UI_SaveWarning::kText), S::kSmall, S::kGold);
     warning->Panel = pill;
     return warning;
 }
@@ -154,28 +155,21 @@ UI_Tutorial* UiPrefabs::Tutorial(Object* canvas) {
     panel->SetActive(false);
     Object* title = S::Node(&panel->transform().Find("Header")->object(), "Title");
     S::Rect(title).Stretch(12.0f);
-    S::AddText(title, "HOW TO PLAY", S::kTitle);
+    S::AddText(title, i18n::Tr("tutorial.title"), S::kTitle);
     Object* body = S::Node(panel, "Text");
     S::Rect(body).Stretch().Size({-100.0f, -290.0f}).At({0.0f, 15.0f});
-    S::AddText(body,
-               "Drag on the <color=#3D8EF3>left</color> to run, on the <color=#3D8EF3>right</color> to look "
-               "around.\nTap <color=#5BC73B>JUMP</color> to leap from block to block.",
-               S::kBody, S::kInk, false);
-    Object* ok = S::Button(panel, "OnClickHide", "GOT IT!", S::kGreen);
+    S::AddText(body, i18n::Tr("tutorial.body"), S::kBody, S::kInk, false);
+    Object* ok = S::Button(panel, "OnClickHide", i18n::Tr("tutorial.ok"), S::kGreen);
     S::Rect(ok).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 44.0f});
     Bind(ok, tutorial, &UI_Tutorial::OnClickHide);
     tutorial->Panel = panel;
     return tutorial;
 }
 
-const std::vector<std::string>& UiPrefabs::FirstCourseTips() {
-    static const std::vector<std::string> tips = {
-        "Drag the <color=#FFD23F>left</color> side to run",
-        "Drag the <color=#FFD23F>right</color> side to look around",
-        "Tap <color=#7CE35A>JUMP</color> to leap across the gap",
-        "Touch the <color=#7CE35A>flag</color>: you come back here if you fall",
-        "Grab the <color=#FFD23F>coins</color>! Chests hold even more",
-        "Reach the <color=#FFD23F>finish</color> to win the course",
+std::vector<std::string> UiPrefabs::FirstCourseTips() {
+    const std::vector<std::string> tips = {
+        i18n::Tr("tutorial.tip_1"), i18n::Tr("tutorial.tip_2"), i18n::Tr("tutorial.tip_3"),
+        i18n::Tr("tutorial.tip_4"), i18n::Tr("tutorial.tip_5"), i18n::Tr("tutorial.tip_6"),
     };
     return tips;
 }
@@ -203,7 +197,7 @@ UI_FadeTutorialBegin* UiPrefabs::FadeTutorialBegin(Object* canvas) {
     S::Rect(panel).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At({500.0f, 60.0f});
     Object* text = S::Node(panel, "Text");
     S::Rect(text).Stretch(12.0f);
-    S::AddText(text, "DRAG HERE TO MOVE", S::kHud)->wrap = false;
+    S::AddText(text, i18n::Tr("tutorial.drag_here"), S::kHud)->wrap = false;
     Object* hand = S::Node(root, "Hand");
     S::Rect(hand).Anchor({0.0f, 0.0f}).Size({170.0f, 170.0f}).At({S::kMargin + 250.0f, 260.0f});
     S::AddImage(hand, "hand", S::kWhite)->raycastTarget = false;

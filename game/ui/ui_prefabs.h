@@ -45,7 +45,7 @@ class UiPrefabs {
                                                const std::vector<std::string>& texts);
     static UI_FadeTutorialBegin* FadeTutorialBegin(engine::scene::Object* canvas);
     // The texts the first course's tutorial triggers show, by trigger id.
-    static const std::vector<std::string>& FirstCourseTips();
+    static std::vector<std::string> FirstCourseTips();
 
     // Registers the pooled templates of the interface ("FloatText").
     static void RegisterTemplates();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
+#include "game/i18n/localization.h"
 #include "game/ui/popup_confirm.h"
 
 namespace game::ui {
@@ -13,9 +14,9 @@ void UI_SaveNotice::Start() {
     Told = true;
     engine::core::Log("[UI_SaveNotice] - progress cannot be saved: " + problem);
     if (PopupConfirm* box = PopupConfirm::Instance())
-        box->Show("NOTICE", "YOUR PROGRESS CANNOT BE SAVED RIGHT NOW. FREE SOME SPACE AND RESTART THE GAME.")
+        box->Show(i18n::Tr("common.notice"), i18n::Tr("notice.save_failed"))
             ->HideNo()
-            ->EditTextYes("OK");
+            ->EditTextYes(i18n::Tr("common.ok"));
 }
 
 }  // namespace game::ui

@@ -14,7 +14,7 @@ namespace game::ui {
 // holds its few seconds back.
 class UI_SaveWarning : public frame::MonoBase {
   public:
-    static constexpr const char* kText = "PROGRESS CANNOT BE SAVED RIGHT NOW… IT IS KEPT AND SAVED LATER.";
+    static constexpr const char* kText = "notice.save_later";
     static constexpr float kShowSeconds = 4.0f;
 
     engine::scene::ObjectHandle Panel;

@@ -4,6 +4,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base/string_utils.h"
+#include "game/i18n/localization.h"
 #include "game/sound/sound_utils.h"
 #include "game/ui/ui_style.h"
 
@@ -19,13 +20,16 @@ constexpr glm::vec4 kCaptionOff{0.55f, 0.52f, 0.50f, 1.0f};
 void UI_WinStars::Play(const progression::StarModels::Result& result, int par) {
     _earned = result.earned;
     _lit = 0;
-    const char* captions[] = {"WIN", "NO HEART LOST", nullptr};
+    const char* captions[] = {"stars.win", "stars.no_heart_lost", nullptr};
     for (int k = 0; k < 3; ++k) {
         engine::ui::Text* caption = Captions[static_cast<std::size_t>(k)].Get();
         if (!caption) continue;
-        caption->text = captions[k]
-                            ? captions[k]
-                            : (par > 0 ? "PAR " + frame::StringUtils::ConvertSecondTo_M_S(par) : "NO PAR");
+        caption->text =
+            captions[k]
+                ? i18n::Tr(captions[k])
+                : (par > 0
+                       ? i18n::TrFormat("stars.par", {{"time", frame::StringUtils::ConvertSecondTo_M_S(par)}})
+                       : i18n::Tr("stars.no_par"));
         caption->color = (result.earned >> k) & 1 ? UiStyle::kInk : kCaptionOff;
     }
     if (UI_Stars* row = Row.Get()) row->Set(0);

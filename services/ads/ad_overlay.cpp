@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/ads/ad_texts.h"
 
 namespace services::ads {
 
@@ -155,19 +156,20 @@ void AdOverlay::Refresh() {
     const bool appOpen = showing_.kind == Kind::AppOpen;
     const int left = static_cast<int>(std::ceil(SecondsLeft()));
     if (auto* t = label_.Get())
-        t->text = rewarded  ? "AD - rewarded video - Zarn house ad"
-                  : appOpen ? "AD - app-open ad - Zarn house ad"
-                            : "AD - Zarn house ad";
-    if (auto* t = headline_.Get()) t->text = showing_.headline;
+        t->text = AdText(rewarded ? "ads.label_rewarded" : appOpen ? "ads.label_app_open" : "ads.label");
+    if (auto* t = headline_.Get())
+        t->text = showing_.headline.starts_with("ads.") ? AdText(showing_.headline) : showing_.headline;
     if (auto* t = countdown_.Get()) {
         if (rewarded)
-            t->text =
-                watched_ ? "<color=green>Reward earned</color>" : "Reward in " + std::to_string(left) + " s";
+            t->text = watched_ ? AdText("ads.reward_earned")
+                               : AdText("ads.reward_in", {{"seconds", std::to_string(left)}});
         else
-            t->text = left > 0 ? "You can close this ad in " + std::to_string(left) + " s" : "";
+            t->text = left > 0 ? AdText("ads.close_in", {{"seconds", std::to_string(left)}}) : "";
     }
     if (auto* t = closeText_.Get())
-        t->text = rewarded && !watched_ ? "Close (no reward)" : appOpen ? "Continue to app" : "Close";
+        t->text = AdText(rewarded && !watched_ ? "ads.close_no_reward"
+                         : appOpen             ? "ads.continue"
+                                               : "ads.close");
     if (auto* b = close_.Get()) {
         b->interactable = CanClose();
         if (auto* image = b->object().GetBehaviour<engine::ui::Image>())

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/ads/ad_texts.h"
 
 namespace services::ads {
 
@@ -20,12 +21,8 @@ constexpr double kInterstitialRevenue[2] = {0.004, 0.012};
 constexpr double kRewardedRevenue[2] = {0.008, 0.025};
 constexpr double kBannerRevenue[2] = {0.0002, 0.0008};
 
-const char* const kHeadlines[] = {
-    "Zarn Parkour: the Elder Gate awaits",
-    "New skins in the shop - jump in style",
-    "Beat all 55 courses without losing a heart",
-    "Daily gold: come back tomorrow for more",
-};
+// Keys of the string table: the overlay shows each in the player's language.
+const char* const kHeadlines[] = {"ads.headline_1", "ads.headline_2", "ads.headline_3", "ads.headline_4"};
 
 }  // namespace
 
@@ -264,7 +261,7 @@ void DesktopAdNetwork::BuildBannerView() {
     auto* text = label->AddBehaviour<engine::ui::Text>();
     text->fontSize = 26.0f;
     text->color = {0.12f, 0.14f, 0.2f, 1.0f};
-    text->text = "AD  Zarn Parkour - try the Elder Gate";
+    text->text = AdText("ads.banner");
     root->SetActive(false);
     banner_.view = root;
 }

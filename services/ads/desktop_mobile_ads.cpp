@@ -223,7 +223,7 @@ void DesktopMobileAds::ShowAppOpen(const std::shared_ptr<AppOpen>& ad) {
     AdOverlay::Showing showing;
     showing.kind = AdOverlay::Kind::AppOpen;
     showing.adUnit = ad->adUnit();
-    showing.headline = testAds_ ? "Test Ad - welcome back to Zarn Parkour" : "Welcome back to Zarn Parkour";
+    showing.headline = testAds_ ? "ads.welcome_back_test" : "ads.welcome_back";
     overlay->Show(showing);
     Log("showing an app-open ad full screen (unit " + ad->adUnit() + ")");
 

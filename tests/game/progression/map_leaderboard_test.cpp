@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/progression/level_slot.h"
 #include "game/progression/popup_leaderboard.h"
 #include "game/progression/popup_map.h"
@@ -108,7 +109,7 @@ TEST_F(MapTest, ALockedCourseAnswersWithANoticeAndAnOpenOneStarts) {
     TapAt(Slot(11));
     EXPECT_EQ(Sounds("sfx_click"), 1);
     EXPECT_TRUE(ShownAt("PopupConfirm/PanelMain"));
-    EXPECT_EQ(TextAt("PopupConfirm/PanelMain/TxtMessage"), LevelSlot::kLockedMessage);
+    EXPECT_EQ(TextAt("PopupConfirm/PanelMain/TxtMessage"), game::i18n::Tr(LevelSlot::kLockedMessage));
     EXPECT_FALSE(ShownAt("PopupConfirm/PanelMain/Buttons/OnClickNo"));
     EXPECT_TRUE(ShownAt("PopupConfirm/PanelMain/Buttons/OnClickYes"));
     EXPECT_EQ(chosen, 0);

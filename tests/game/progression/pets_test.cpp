@@ -55,7 +55,7 @@ TEST_F(PetsTest, FirstStartShowsPetZeroAndTheCarouselWrapsBothWays) {
     EXPECT_EQ(popup->index(), 1);
     EXPECT_FALSE(Shown("PopupAnimal", Slot(0)));
     EXPECT_TRUE(SlotShows(1, "OnClickBuy"));
-    EXPECT_EQ(TextAt("PopupAnimal", Slot(1) + "/OnClickBuy/Text"), "5000");
+    EXPECT_EQ(TextAt("PopupAnimal", Slot(1) + "/OnClickBuy/Text"), "5,000");
     TapAt("PopupAnimal", "PanelMain/OnClickPrev");
     TapAt("PopupAnimal", "PanelMain/OnClickPrev");
     EXPECT_EQ(popup->index(), 9);

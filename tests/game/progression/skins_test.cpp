@@ -83,7 +83,7 @@ TEST_F(SkinsTest, FirstStartWearsSkinZeroAndShowsEachSkinsWayForward) {
     EXPECT_TRUE(SlotShows(2, "LockIcon"));
     EXPECT_TRUE(SlotShows(2, "OnClickBuy"));
     EXPECT_FALSE(SlotShows(2, "OnClickWatchAds"));
-    EXPECT_EQ(TextAt("PopupSkin", Slot(2) + "OnClickBuy/Text"), "5000");
+    EXPECT_EQ(TextAt("PopupSkin", Slot(2) + "OnClickBuy/Text"), "5,000");
     EXPECT_EQ(MenuSkin(), 0);
 }
 

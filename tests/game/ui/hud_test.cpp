@@ -13,6 +13,7 @@
 #include "game/base/launch_options.h"
 #include "game/base/pool_utils.h"
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 #include "game/save/zarn_save.h"
 #include "game/ui/ui_collect_effect.h"
@@ -87,7 +88,7 @@ TEST_F(HudTest, TeachingSpeaksOfTheControlsInUseAndFollowsAChange) {
         EXPECT_EQ(hints->shown(), c.scheme);
         EXPECT_NE(rules->text.find(c.rulesSay), std::string::npos) << rules->text;
         EXPECT_EQ(begin->text, c.beginSays);
-        EXPECT_EQ(run->text, gui::UI_ControlHints::For(c.scheme).tips[0]);
+        EXPECT_EQ(run->text, game::i18n::Tr(gui::UI_ControlHints::For(c.scheme).tips[0]));
         EXPECT_EQ(hand->activeSelf(), c.hand);
         // Only the touch schemes speak of dragging and tapping.
         const bool touch = c.scheme == Scheme::DPad || c.scheme == Scheme::Joystick;

@@ -166,8 +166,8 @@ TEST_P(LayoutTest, EveryTextFitsAtAReadableSize) {
     // The longest message box the game shows, and the largest numbers the counters hold.
     confirm->Show("OUT OF HEARTS",
                   "Every heart is gone. Watch a short video to refill them all and keep going?");
-    world().Find("UI_Gold/TxtGold")->GetBehaviour<ui::Text>()->text = "99999";
-    world().Find("UI_PanelGold/TxtGold")->GetBehaviour<ui::Text>()->text = "9999999";
+    world().Find("UI_Gold/TxtGold")->GetBehaviour<ui::Text>()->text = "99,999";
+    world().Find("UI_PanelGold/TxtGold")->GetBehaviour<ui::Text>()->text = "9,999,999";
     world().Find("UI_Hud/Level/TxtLevel")->GetBehaviour<ui::Text>()->text = "LEVEL 55";
     int checked = 0;
     for (const ui::Text* text : world().FindObjectsOfType<ui::Text>(true)) {
