@@ -56,6 +56,8 @@ close-ad
 wait 2.5
 autoplay on
 wait 10
+# The player stops mid-course, so a fast build cannot reach the finish before the kill lands.
+autoplay off
 dump $work/before.json
 wait 1000
 SCRIPT
