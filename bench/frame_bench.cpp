@@ -11,6 +11,7 @@
 #include "content/scenes/scene_table.h"
 #include "engine/platform/engine.h"
 #include "game/flow/zarn_execute.h"
+#include "game/progression/first_run.h"
 #include "game/save/json_utils.h"
 #include "game/save/zarn_save.h"
 
@@ -95,7 +96,7 @@ void BM_LoadWholeDocument(benchmark::State& state) {
         engine.prefs().Open(dir / "prefs.db");
         ZarnSave::ZarnConfig = FullDocument();
         ZarnSave::SaveZarnConfig();
-        for (auto _ : state) ZarnSave::LoadZarnConfig();
+        for (auto _ : state) game::progression::FirstRun::Load();
     }
     std::filesystem::remove_all(dir);
 }

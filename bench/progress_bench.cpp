@@ -9,6 +9,7 @@
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_painter.h"
+#include "game/progression/first_run.h"
 #include "game/progression/popup_map.h"
 #include "game/progression/progress_prefabs.h"
 #include "game/save/game_models.h"
@@ -25,7 +26,7 @@ struct Fixture {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine.prefs().Open(dir / "prefs.db");
-        game::frame::ZarnSave::Init();
+        game::progression::FirstRun::Init();
         game::frame::GameModels::GetData().MaxLevel = 30;
         game::frame::GameModels::SetCurrentLevel(30);
         std::string error;

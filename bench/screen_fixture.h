@@ -6,6 +6,7 @@
 #include "engine/prefs/store.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/world.h"
+#include "game/progression/first_run.h"
 #include "game/save/zarn_save.h"
 
 namespace bench_support {
@@ -22,7 +23,7 @@ struct ScreenFixture {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine.prefs().Open(dir / "prefs.db");
-        game::frame::ZarnSave::Init();
+        game::progression::FirstRun::Init();
         std::string error;
         renderer.LoadAssets(&error);
         engine.world().RegisterScene(name, std::move(build));

@@ -13,6 +13,7 @@
 #include "game/flow/game_handle.h"
 #include "game/flow/splash_manager.h"
 #include "game/flow/zarn_execute.h"
+#include "game/progression/first_run.h"
 #include "game/sound/add_sound_manager.h"
 
 namespace content::scenes {
@@ -33,6 +34,9 @@ void BuildSplashScene(engine::scene::World& world) {
     splash->IsTest = launch.devReset;
     splash->IsTestFull = launch.devFull;
     splash->Level = launch.devLevel;
+    // The save knows no catalogue: the first start's grants of the starter skin and pet, and
+    // the check of the equipped ids, come from the progression's.
+    splash->Catalogues = game::progression::FirstRun::Catalogues();
     splash->ProgressBar = card.bar;
     // NOTE: the start of a game is this hand-over, so the very first start of the app shows
     // nothing here (the app-open logic waits for the second start).

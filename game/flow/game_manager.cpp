@@ -17,7 +17,7 @@ void GameManager::Awake() {
     MonoBase::Awake();
     if (IsTest) {
         engine::prefs::Store::Get().DeleteAll();
-        ZarnSave::Init();
+        ZarnSave::Init(Catalogues);
     } else if (!LoadMap()) {
         return;  // on the way back to the menu: no run starts
     }

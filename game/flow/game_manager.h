@@ -5,6 +5,7 @@
 #include "engine/scene/handle.h"
 #include "game/base/game_enum.h"
 #include "game/base/singleton_game.h"
+#include "game/save/save_catalogues.h"
 
 namespace game::frame {
 
@@ -14,6 +15,8 @@ class GameManager : public SingletonGame<GameManager> {
   public:
     // Development switch: wipe the store and run the first start instead of loading a course.
     bool IsTest = false;
+    // With IsTest: the catalogues the first start grants from, handed in by whoever builds it.
+    SaveCatalogues Catalogues;
     int TotalTime = 0;    // whole seconds of this run
     int NumberDie = 0;    // deaths in this run
     int SkinClaimId = 0;  // skin picked up in this run; 0 = none

@@ -17,9 +17,9 @@ void SplashManager::Awake() {
     MonoBase::Awake();
     if (IsTest) engine::prefs::Store::Get().DeleteAll();
     if (IsTestFull) {
-        ZarnSave::InitTest();
+        ZarnSave::InitTest(Catalogues);
     } else {
-        ZarnSave::Init();
+        ZarnSave::Init(Catalogues);
     }
     // Kept in memory only; the next save of the document stores it.
     if (IsTest && Level > 0) GameModels::GetData().MaxLevel = std::min(Level, Constants::MaxLevel);

@@ -3,6 +3,7 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/image.h"
 #include "game/base/mono_base.h"
+#include "game/save/save_catalogues.h"
 
 namespace game::frame {
 
@@ -14,6 +15,8 @@ class SplashManager : public MonoBase {
     bool IsTest = false;      // start from an empty preferences store
     bool IsTestFull = false;  // the development first run: every skin, every course
     int Level = 0;            // with IsTest: the highest unlocked course to start with, when > 0
+    // The catalogues the save's first start grants from; the splash's wiring hands them in.
+    SaveCatalogues Catalogues;
     engine::scene::Handle<engine::ui::Image> ProgressBar;
     // Raised once, just before the menu loads: the start of a game (an app-open ad's turn).
     engine::core::Signal<> HandedOver;

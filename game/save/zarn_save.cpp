@@ -9,10 +9,9 @@
 #include "engine/prefs/store.h"
 #include "game/base/constants.h"
 #include "game/i18n/localization.h"
-#include "game/progression/animal_models.h"
-#include "game/progression/skin_models.h"
 #include "game/save/game_models.h"
 #include "game/save/json_utils.h"
+#include "game/save/save_catalogues.h"
 
 namespace game::frame {
 
@@ -59,7 +58,7 @@ int InRangeOrZero(int value, std::size_t count) {
 }
 
 // Keeps the invariants the writers keep, whatever was stored.
-void EnforceInvariants(ZarnConfig& config) {
+void EnforceInvariants(ZarnConfig& config, const SaveCatalogues& catalogues) {
     if (config.GameData) {
         config.GameData->Money = std::max(config.GameData->Money, 0);
         // Course 1 is always open once a document exists; 0 would send the start button to a
@@ -67,13 +66,12 @@ void EnforceInvariants(ZarnConfig& config) {
         config.GameData->MaxLevel =
             std::clamp(config.GameData->MaxLevel, config.IsFirst ? 1 : 0, Constants::MaxLevel);
     }
-    // Equipped identifiers outside the catalogues would index past their per-id lists.
-    if (config.SkinData)
-        config.SkinData->EquipId =
-            InRangeOrZero(config.SkinData->EquipId, progression::SkinModels::DataList().size());
-    if (config.AnimalData)
-        config.AnimalData->EquipId =
-            InRangeOrZero(config.AnimalData->EquipId, progression::AnimalModels::DataList().size());
+    // Equipped identifiers outside the catalogues would index past their per-id lists. Without
+    // the catalogues' sizes nothing is known to be outside: the ids are kept as they are.
+    if (config.SkinData && catalogues.skins > 0)
+        config.SkinData->EquipId = InRangeOrZero(config.SkinData->EquipId, catalogues.skins);
+    if (config.AnimalData && catalogues.pets > 0)
+        config.AnimalData->EquipId = InRangeOrZero(config.AnimalData->EquipId, catalogues.pets);
     if (config.DailyRewardData)
         config.DailyRewardData->DayIndex = std::clamp(config.DailyRewardData->DayIndex, 0, kCalendarDays);
 }
@@ -86,13 +84,15 @@ std::size_t ZarnSave::ValueCap(std::string_view key) {
     return kSettingCap;
 }
 
-void ZarnSave::LoadZarnConfig() {
+void ZarnSave::LoadZarnConfig(const SaveCatalogues& catalogues) {
+    if (catalogues.skins == 0 || catalogues.pets == 0)
+        engine::core::Log("[ZarnSave] - loaded without the catalogues' sizes; equipped ids are not checked");
     ZarnConfig = {};
     const std::string text = StoredText();
     bool keptAside = false;
     if (!text.empty()) {
         if (auto parsed = JsonUtils::ParserDataFromJsonString<::game::frame::ZarnConfig>(text)) {
-            EnforceInvariants(*parsed);
+            EnforceInvariants(*parsed, catalogues);
             // Anything that does not write back as it was read had to be repaired: keep the
             // original so that nothing the player had is lost for good.
             if (JsonUtils::ExportDataString(*parsed) != text) {
@@ -144,18 +144,29 @@ void ZarnSave::SaveZarnConfig() {
     Prefs().SetString(kConfigKey, JsonUtils::ExportDataString(ZarnConfig));
 }
 
-void ZarnSave::Init() {
+namespace {
+// A grant the caller did not hand in is logged and skipped: the rest of the first run stands.
+void Grant(void (*grant)(), const char* what) {
+    if (grant) {
+        grant();
+    } else {
+        engine::core::Log(std::string("[ZarnSave] - the first run has no grant of ") + what);
+    }
+}
+}  // namespace
+
+void ZarnSave::Init(const SaveCatalogues& catalogues) {
     ApplyLanguage();
     // The first run's values stand or fall together: a kill half-way would otherwise run the
     // first run again over what it had stored, and unlock course 2 with nothing won.
     engine::prefs::Store::Batch firstRun(Prefs());
-    LoadZarnConfig();
+    LoadZarnConfig(catalogues);
     if (!ZarnConfig.IsFirst) {
         Prefs().SetInt(kMusic, 1);
         Prefs().SetInt(kSound, 1);
         SetSensitive(kDefaultSensitive);
         SetControl(0);
-        progression::SkinModels::Buy(0);
+        Grant(catalogues.grantStarterSkin, "the starter skin");
         GameModels::SetMaxLevel();
         // SetMaxLevel unlocks course 1 only when "current_level" reads 0 too. A document lost
         // or damaged while "current_level" survived would otherwise start with no course open.
@@ -167,7 +178,7 @@ void ZarnSave::Init() {
         SetFirst();
     }
     if (!ZarnConfig.IsSecond) {
-        progression::AnimalModels::Buy(0);
+        Grant(catalogues.grantStarterPet, "the starter pet");
         SetSecond();
     }
     KeepCurrentLevelPlayable();
@@ -186,9 +197,9 @@ void ZarnSave::KeepCurrentLevelPlayable() {
         GameModels::SetCurrentLevel(std::clamp(current, 1, data.MaxLevel));
 }
 
-void ZarnSave::InitTest() {
+void ZarnSave::InitTest(const SaveCatalogues& catalogues) {
     engine::prefs::Store::Batch firstRun(Prefs());
-    LoadZarnConfig();
+    LoadZarnConfig(catalogues);
     if (ZarnConfig.IsFirst) {
         KeepCurrentLevelPlayable();
         return;
@@ -197,7 +208,7 @@ void ZarnSave::InitTest() {
     Prefs().SetInt(kSound, 1);
     SetSensitive(kDefaultSensitive);
     SetControl(0);
-    for (const auto& skin : progression::SkinModels::DataList()) progression::SkinModels::Buy(skin.Id);
+    Grant(catalogues.grantEverySkin, "every skin");
     ZarnConfig.GameData->MaxLevel = Constants::MaxLevel;
     SaveZarnConfig();
     GameModels::SetCurrentLevel(1);

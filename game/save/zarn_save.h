@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/save/save_catalogues.h"
 #include "game/save/zarn_config.h"
 
 namespace game::frame {
@@ -33,16 +34,18 @@ class ZarnSave {
     static inline ::game::frame::ZarnConfig ZarnConfig{};
 
     // Reads the document from "zarnConfig" (a fresh one when there is none), repairs it.
-    // Saves only when the stored text had to be repaired (after keeping it aside).
-    static void LoadZarnConfig();
+    // Saves only when the stored text had to be repaired (after keeping it aside). An equipped
+    // skin or pet outside the catalogues is put back to 0.
+    static void LoadZarnConfig(const SaveCatalogues& catalogues);
     // Creates each missing top-level record.
     static void InitData();
     static void SaveZarnConfig();
 
-    // Load, then the first-run and starter-pet stages, each once per install.
-    static void Init();
+    // Load, then the first-run and starter-pet stages, each once per install, with the
+    // catalogues' grants (progression::FirstRun) made inside the same transaction.
+    static void Init(const SaveCatalogues& catalogues);
     // Load, then the development first run: every skin owned, every course unlocked.
-    static void InitTest();
+    static void InitTest(const SaveCatalogues& catalogues);
 
     static void SetFirst();
     static void SetSecond();

@@ -28,6 +28,7 @@
 #include "game/level/level_events.h"
 #include "game/modes/elder_dragon.h"
 #include "game/modes/enemy_fight.h"
+#include "game/progression/first_run.h"
 #include "game/ui/ui_prefabs.h"
 
 namespace tools::coursebot {
@@ -57,7 +58,9 @@ RunResult PlayCourse(const std::string& name, double timeLimitSeconds, unsigned 
         for (std::string_view pool : {game::frame::PoolUtils::kPools, game::frame::PoolUtils::kSoundPool})
             world.CreateObject(std::string(pool))->AddBehaviour<engine::pool::Pool>(std::string(pool));
         world.CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
-        world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>()->IsTest = true;
+        auto* manager = world.CreateObject("GameManager")->AddBehaviour<game::frame::GameManager>();
+        manager->IsTest = true;
+        manager->Catalogues = game::progression::FirstRun::Catalogues();
     });
     engine.world().LoadSceneNow("CourseBot");
 

@@ -17,6 +17,7 @@
 #include "game/flow/game_manager.h"
 #include "game/level/item_finish.h"
 #include "game/player/steve_controller.h"
+#include "game/progression/first_run.h"
 #include "game/progression/popup_skin_watchs.h"
 #include "game/save/game_models.h"
 #include "game/save/game_save.h"
@@ -58,7 +59,7 @@ class CourseEndSceneTest : public testing_support::FrameTest {
         content::scenes::AddServiceComponents(world(), *holder);
         Run(3.5);  // started, loaded
         analytics.AnswerDependencies(services::analytics::DependencyStatus::Available);
-        game::frame::ZarnSave::Init();
+        game::progression::FirstRun::Init();
     }
     void TearDown() override {
         FrameTest::TearDown();
@@ -215,7 +216,7 @@ TEST_F(CourseEndSceneTest, AKillAtEachMomentAfterTheFinishKeepsExactlyOneWin) {
     const auto reopen = [&] {
         ASSERT_TRUE(prefs().Open(dir_.path() / "prefs.db", options));
         game::frame::ZarnSave::ZarnConfig = {};
-        game::frame::ZarnSave::LoadZarnConfig();
+        game::progression::FirstRun::Load();
     };
     reopen();
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/progression/first_run.h"
 #include "game/save/game_models.h"
 #include "game/save/game_save.h"
 #include "game/save/zarn_save.h"
@@ -16,7 +17,7 @@ class GameModelsTest : public testing_support::FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ZarnSave::LoadZarnConfig();
+        game::progression::FirstRun::Load();
     }
     std::string Stored() { return prefs().GetString(ZarnSave::kConfigKey); }
 };
@@ -96,7 +97,7 @@ TEST_F(GameModelsTest, ElderDragonAndRatingFlagsStick) {
     EXPECT_TRUE(game::frame::GameSave::IsRate());
     GameModels::PassElderDragon();
     ZarnSave::ZarnConfig = {};
-    ZarnSave::LoadZarnConfig();
+    game::progression::FirstRun::Load();
     EXPECT_TRUE(GameModels::GetData().IsPassElderDragon);
 }
 

@@ -13,6 +13,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/menu_manager.h"
 #include "game/flow/zarn_execute.h"
+#include "game/progression/first_run.h"
 #include "game/save/game_models.h"
 #include "game/ui/popup_confirm.h"
 #include "game/ui/ui_button_start.h"
@@ -91,6 +92,9 @@ TEST_F(SceneFlowTest, SplashPreparesTheSaveFillsTheBarThenOpensTheMenu) {
     world().LoadSceneNow(content::scenes::kFirstScene);
     EXPECT_TRUE(ZarnSave::ZarnConfig.IsFirst && ZarnSave::ZarnConfig.IsSecond);
     EXPECT_EQ(GameModels::GetData().MaxLevel, 1);
+    // The splash's wiring hands in the catalogues: the starter skin and pet are owned.
+    EXPECT_EQ(ZarnSave::ZarnConfig.SkinData->Owners.size(), 1u);
+    EXPECT_EQ(ZarnSave::ZarnConfig.AnimalData->Owners, std::vector<int>{0});
     auto* bar = world().Find("ProgressBar")->GetBehaviour<engine::ui::Image>();
     ASSERT_NE(bar, nullptr);
     Run(0.1);
@@ -161,7 +165,7 @@ TEST_F(SceneFlowTest, AnInitialisedSdkOnlyHearsTheActivation) {
 
 TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
     RecordHooks();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     world().LoadSceneNow("MenuScene");
     EXPECT_EQ(calls, std::vector<std::string>{"soundMenu"});
     Frames(1);
@@ -186,7 +190,7 @@ TEST_F(SceneFlowTest, MenuPlaysItsMusicAndEachButtonOpensItsPopup) {
 
 TEST_F(SceneFlowTest, MenuOpensTheSkinsWhenThePauseShopAskedForThem) {
     RecordHooks();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     game::frame::GameContext::IsOpenSkin = true;
     world().LoadSceneNow("MenuScene");
     // Once the scene's popups are awake.
@@ -197,7 +201,7 @@ TEST_F(SceneFlowTest, MenuOpensTheSkinsWhenThePauseShopAskedForThem) {
 
 TEST_F(SceneFlowTest, StartButtonGoesThroughLoadingIntoTheHighestCourse) {
     RecordHooks();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     GameModels::GetData().MaxLevel = 4;
     GameManager::GameType = GameEnum::GameType::ElderDragon;
     RegisterCourse("Level_4");
@@ -222,7 +226,7 @@ TEST_F(SceneFlowTest, StartButtonGoesThroughLoadingIntoTheHighestCourse) {
 
 TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
     RecordHooks();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     RegisterCourse("Level_1");
     RegisterCourse("Level_ElderDragon");
     world().LoadSceneNow("GameScene");
@@ -248,7 +252,7 @@ TEST_F(SceneFlowTest, GameSceneRaisesItsEventsInOrderAndCountsTheRun) {
 }
 
 TEST_F(SceneFlowTest, AMissingOrUnreadableCourseSendsThePlayerBackToTheMenuWithAOneButtonNotice) {
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     struct Case {
         int level;
         std::string reason;
@@ -286,7 +290,9 @@ TEST_F(SceneFlowTest, GameManagerTestSwitchRunsTheFirstStartInsteadOfACourse) {
     prefs().SetInt("rating", 1);
     RegisterCourse("Level_1");
     world().RegisterScene("DevGame", [](engine::scene::World& w) {
-        w.CreateObject("GameManager")->AddBehaviour<GameManager>()->IsTest = true;
+        auto* manager = w.CreateObject("GameManager")->AddBehaviour<GameManager>();
+        manager->IsTest = true;
+        manager->Catalogues = game::progression::FirstRun::Catalogues();
     });
     world().LoadSceneNow("DevGame");
     EXPECT_FALSE(prefs().HasKey("rating"));

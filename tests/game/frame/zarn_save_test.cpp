@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/progression/first_run.h"
 #include "game/save/game_models.h"
 #include "game/save/json_utils.h"
 #include "game/save/zarn_save.h"
@@ -33,7 +34,7 @@ class ZarnSaveTest : public testing_support::FrameTest {
 };
 
 TEST_F(ZarnSaveTest, FirstStartWritesTheFirstRunDocumentAndSettings) {
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_EQ(Stored(), kFirstRunDocument);
     EXPECT_EQ(prefs().GetInt("current_level"), 1);
     EXPECT_FLOAT_EQ(prefs().GetFloat("setting_sensitive"), 0.5f);
@@ -48,18 +49,18 @@ TEST_F(ZarnSaveTest, FirstStartWritesTheFirstRunDocumentAndSettings) {
 TEST_F(ZarnSaveTest, FirstRunOpensCourseOneEvenWhenAStaleCurrentCourseSurvived) {
     prefs().SetInt("current_level", 6);
     prefs().SetString(ZarnSave::kConfigKey, "{\"GameData\":");  // damaged: a fresh document starts
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_EQ(GameModels::GetData().MaxLevel, 1);
     EXPECT_EQ(prefs().GetInt("current_level"), 1);
     EXPECT_EQ(Stored(), kFirstRunDocument);
 }
 
 TEST_F(ZarnSaveTest, SecondStartChangesNothing) {
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     prefs().SetFloat("setting_sensitive", 0.8f);  // the player's own choice must survive
     const auto writes = prefs().writeCount();
     Restart();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_EQ(prefs().writeCount(), writes);
     EXPECT_EQ(Stored(), kFirstRunDocument);
     EXPECT_FLOAT_EQ(prefs().GetFloat("setting_sensitive"), 0.8f);
@@ -70,19 +71,19 @@ TEST_F(ZarnSaveTest, StarterPetIsGrantedAtTheNextStart) {
     prefs().SetString(ZarnSave::kConfigKey,
                       R"({"GameData":{"MaxLevel":9,"Money":70,"IsPassElderDragon":false,"Leaderboards":[]},)"
                       R"("AnimalData":{"EquipId":4,"Owners":[4]},"IsFirst":true,"IsSecond":false})");
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     const auto& pets = *ZarnSave::ZarnConfig.AnimalData;
     EXPECT_EQ(pets.Owners, (std::vector<int>{4, 0}));
     EXPECT_EQ(pets.EquipId, 0);
     EXPECT_TRUE(ZarnSave::ZarnConfig.IsSecond);
     EXPECT_EQ(GameModels::GetData().MaxLevel, 9);  // the first-run stage did not run again
     Restart();
-    ZarnSave::LoadZarnConfig();
+    game::progression::FirstRun::Load();
     EXPECT_EQ(ZarnSave::ZarnConfig.AnimalData->Owners, (std::vector<int>{4, 0}));
 }
 
 TEST_F(ZarnSaveTest, DevelopmentFirstRunOwnsEverySkinAndCourseButNoPet) {
-    ZarnSave::InitTest();
+    game::progression::FirstRun::InitTest();
     const auto& skins = *ZarnSave::ZarnConfig.SkinData;
     ASSERT_EQ(skins.Owners.size(), 20u);
     for (std::size_t i = 0; i < skins.Owners.size(); ++i) {
@@ -94,7 +95,7 @@ TEST_F(ZarnSaveTest, DevelopmentFirstRunOwnsEverySkinAndCourseButNoPet) {
     EXPECT_EQ(prefs().GetInt("current_level"), 1);
     EXPECT_TRUE(ZarnSave::ZarnConfig.AnimalData->Owners.empty());
     Restart();
-    ZarnSave::Init();  // the next normal start grants the pet and keeps the rest
+    game::progression::FirstRun::Init();  // the next normal start grants the pet and keeps the rest
     EXPECT_EQ(ZarnSave::ZarnConfig.AnimalData->Owners, std::vector<int>{0});
     EXPECT_EQ(GameModels::GetData().MaxLevel, 55);
 }
@@ -104,7 +105,7 @@ TEST_F(ZarnSaveTest, MissingRecordsAndListsReadAsFreshAndOthersKeepTheirContent)
         ZarnSave::kConfigKey,
         R"({"GameData":{"MaxLevel":3,"Money":250},"SkinData":{"EquipId":2,"Owners":[{"Id":2,"IsClaim":true}]},)"
         R"("ChallengeData":{"OwnerTwo":{"TotalChest":4}},"IsFirst":true,"IsSecond":true})");
-    ZarnSave::LoadZarnConfig();
+    game::progression::FirstRun::Load();
     const ZarnConfig& c = ZarnSave::ZarnConfig;
     ASSERT_TRUE(c.GameData && c.SkinData && c.DailyRewardData && c.AnimalData && c.ChallengeData);
     EXPECT_EQ(c.GameData->MaxLevel, 3);
@@ -193,7 +194,7 @@ class BadInputTest : public ZarnSaveTest, public testing::WithParamInterface<Bad
 TEST_P(BadInputTest, StartsWithARepairedDocumentAndKeepsTheText) {
     const BadInput& row = GetParam();
     prefs().SetString(ZarnSave::kConfigKey, row.text);
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
 
     const ZarnConfig& c = ZarnSave::ZarnConfig;
     ASSERT_TRUE(c.GameData && c.SkinData && c.DailyRewardData && c.AnimalData && c.ChallengeData);
@@ -212,7 +213,7 @@ TEST_P(BadInputTest, StartsWithARepairedDocumentAndKeepsTheText) {
     const std::string repaired = JsonUtils::ExportDataString(c);
     EXPECT_EQ(Stored(), repaired);
     Restart();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_EQ(Stored(), repaired);
     EXPECT_FALSE(prefs().HasKey(std::string(ZarnSave::kBackupKey) + "_2"));
     EXPECT_EQ(logs.size(), 1u);
@@ -302,23 +303,23 @@ TEST_F(ZarnSaveTest, TheCurrentCourseIsAlwaysAnUnlockedOne) {
         prefs().SetString(ZarnSave::kConfigKey, played);
         prefs().SetInt("current_level", stored);
         Restart();
-        ZarnSave::Init();
+        game::progression::FirstRun::Init();
         EXPECT_EQ(GameModels::GetCurrentLevel(), expected) << stored;
     }
 }
 
 TEST_F(ZarnSaveTest, FullBackupSlotsAreSaidNotSilentlyOverwritten) {
     for (int slot = 1; slot <= 20; ++slot) {
-        ZarnSave::Init();
+        game::progression::FirstRun::Init();
         prefs().SetString(ZarnSave::kConfigKey, "broken " + std::to_string(slot));
         Restart();
         logs.clear();
-        ZarnSave::Init();
+        game::progression::FirstRun::Init();
     }
     prefs().SetString(ZarnSave::kConfigKey, "broken 21");
     Restart();
     logs.clear();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     bool said = false;
     for (const auto& l : logs) said |= l.find("backup slots are full") != std::string::npos;
     EXPECT_TRUE(said);
@@ -328,17 +329,17 @@ TEST_F(ZarnSaveTest, FullBackupSlotsAreSaidNotSilentlyOverwritten) {
 
 TEST_F(ZarnSaveTest, AStoreEntryOfAnotherKindIsKeptAsText) {
     prefs().SetInt(ZarnSave::kConfigKey, 5);
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_EQ(prefs().GetString(ZarnSave::kBackupKey), "5");
     EXPECT_EQ(Stored(), kFirstRunDocument);
 }
 
 TEST_F(ZarnSaveTest, ADifferentBadTextIsKeptBesideAnEarlierOne) {
     prefs().SetString(ZarnSave::kConfigKey, "first broken");
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     prefs().SetString(ZarnSave::kConfigKey, "second broken");
     Restart();
-    ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_EQ(prefs().GetString(ZarnSave::kBackupKey), "first broken");
     EXPECT_EQ(prefs().GetString(std::string(ZarnSave::kBackupKey) + "_2"), "second broken");
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/ghost_run.h"
+#include "game/progression/first_run.h"
 #include "game/save/game_models.h"
 #include "game/save/zarn_save.h"
 #include "tests/game/frame/frame_fixture.h"
@@ -33,7 +34,7 @@ class SavedOnX86Test : public testing_support::FrameTest {
 };
 
 TEST_F(SavedOnX86Test, TheSaveAndSettingsReadAsWritten) {
-    game::frame::ZarnSave::LoadZarnConfig();
+    game::progression::FirstRun::Load();
     const auto& data = game::frame::GameModels::GetData();
     EXPECT_EQ(data.MaxLevel, 2);
     EXPECT_EQ(data.Money, 145);

@@ -24,6 +24,7 @@
 #include "game/modes/popup_elder_dragon.h"
 #include "game/modes/ui_button_elder_dragon.h"
 #include "game/modes/ui_tutorial_elder_dragon.h"
+#include "game/progression/first_run.h"
 #include "game/progression/star_models.h"
 #include "game/save/game_models.h"
 #include "game/sound/sound_settings.h"
@@ -314,7 +315,7 @@ TEST_F(ElderDragonTest, TheEggStoresTheBossOnceAndRecordsNoTimeGoldOrChallenge) 
     EXPECT_EQ(Sounds("sfx_clap"), 1);
     // A fresh load of the save still has it.
     game::frame::ZarnSave::ZarnConfig = {};
-    game::frame::ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_TRUE(GameModels::GetData().IsPassElderDragon);
 
     TapAt("PopupElderDragon", "PanelMain/Buttons/OnClickNext");

@@ -17,6 +17,7 @@
 #include "game/modes/level_fight.h"
 #include "game/modes/ui_tutorial_fight.h"
 #include "game/player/steve_controller.h"
+#include "game/progression/first_run.h"
 #include "game/save/game_models.h"
 #include "game/save/zarn_save.h"
 #include "game/ui/popup_base.h"
@@ -39,7 +40,7 @@ class FightTest : public testing_support::FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        game::frame::ZarnSave::Init();
+        game::progression::FirstRun::Init();
         game::frame::GameModels::SetCurrentLevel(5);
         world().RegisterScene("GameScene",
                               [](engine::scene::World& w) { content::scenes::BuildGameScene(w); });

@@ -9,6 +9,7 @@
 #include "game/progression/challenge_handles.h"
 #include "game/progression/challenge_models.h"
 #include "game/progression/challenge_slot.h"
+#include "game/progression/first_run.h"
 #include "game/progression/popup_challenges.h"
 #include "game/sound/sound_settings.h"
 #include "game/ui/ui_heart.h"
@@ -127,7 +128,7 @@ TEST_F(ChallengeCourseTest, GoalsAndTheFrozenTime) {
     ChallengeModels::ClaimChallengeTwo();
     ChallengeModels::UpdateChallengeTwo(5, 3);
     game::frame::ZarnSave::ZarnConfig = {};
-    game::frame::ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_TRUE(ChallengeModels::GetData().OwnerTwo.IsClaim);
     EXPECT_EQ(ChallengeModels::GetData().OwnerTwo.TotalChest, 20);
     EXPECT_EQ(ChallengeModels::GetData().OwnerOne.LevelPassList.size(), 5u);

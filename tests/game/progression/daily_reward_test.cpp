@@ -3,6 +3,7 @@
 #include "engine/tween/tweener.h"
 #include "game/base/constants.h"
 #include "game/progression/daily_reward_models.h"
+#include "game/progression/first_run.h"
 #include "game/progression/popup_daily_reward.h"
 #include "tests/game/progression/progress_fixture.h"
 
@@ -126,7 +127,7 @@ TEST_F(DailyRewardTest, TheCalendarEndsOnDayEightAndThenGivesNothing) {
               (std::vector<std::string>{"lock", "lock", "lock", "lock", "lock", "lock", "lock", "tick"}));
     // The calendar survives a restart of the app.
     game::frame::ZarnSave::ZarnConfig = {};
-    game::frame::ZarnSave::Init();
+    game::progression::FirstRun::Init();
     EXPECT_EQ(DayIndex(), 8);
     EXPECT_TRUE(DailyRewardModels::IsClaimed(8));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/base/timer_utils.h"
+#include "game/progression/first_run.h"
 #include "game/progression/progress_prefabs.h"
 #include "game/save/game_models.h"
 #include "game/save/zarn_save.h"
@@ -24,7 +25,7 @@ class ProgressTest : public UiGameTest {
     void SetUp() override {
         UiGameTest::SetUp();
         world().RegisterScene("LoadingScene", [](engine::scene::World&) {});
-        game::frame::ZarnSave::Init();
+        game::progression::FirstRun::Init();
         game::progression::ProgressPrefabs::RegisterTemplates();
     }
 

@@ -7,6 +7,7 @@
 #include "game/base/constants.h"
 #include "game/base/timer_utils.h"
 #include "game/progression/daily_reward_models.h"
+#include "game/progression/first_run.h"
 #include "game/progression/popup_daily_reward.h"
 #include "game/progression/popup_skin.h"
 #include "game/progression/progress_prefabs.h"
@@ -50,7 +51,7 @@ class ProgressKillTest : public testing_support::ShopTest {
     void Reopen() {
         ASSERT_TRUE(prefs().Open(dir_.path() / "prefs.db", options_));
         ZarnSave::ZarnConfig = {};
-        ZarnSave::LoadZarnConfig();
+        game::progression::FirstRun::Load();
     }
     // Runs `flow` in a child ended at its n-th write, then opens the store again; true when
     // the flow ran to its end first.

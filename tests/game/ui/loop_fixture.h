@@ -11,6 +11,7 @@
 #include "game/flow/course_end.h"
 #include "game/level/level_events.h"
 #include "game/progression/challenge_callback.h"
+#include "game/progression/first_run.h"
 #include "game/save/game_models.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/loop_prefabs.h"
@@ -35,7 +36,7 @@ class LoopTest : public UiGameTest {
         UiGameTest::SetUp();
         world().RegisterScene("LoadingScene", [](engine::scene::World&) {});
         world().RegisterScene("MenuScene", [](engine::scene::World&) {});
-        game::frame::ZarnSave::Init();
+        game::progression::FirstRun::Init();
     }
 
     // Builds the pieces `build` asks for on a fresh popup canvas, records their events, and

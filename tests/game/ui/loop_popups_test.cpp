@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/base/game_context.h"
 #include "game/flow/game_manager.h"
+#include "game/progression/first_run.h"
 #include "game/save/game_models.h"
 #include "game/save/game_save.h"
 #include "game/sound/sound_settings.h"
@@ -246,7 +247,7 @@ TEST_F(WinTest, TwoQuickAnswersOrTwoQuickWaysOutRunTheirFlowOnce) {
         world().LoadSceneNow("Test");
         engine().prefs().DeleteAll();
         game::frame::ZarnSave::ZarnConfig = {};
-        game::frame::ZarnSave::Init();
+        game::progression::FirstRun::Init();
         calls.clear();
         Progress(4, 4);
         MakeCourse(20, 0, 30);

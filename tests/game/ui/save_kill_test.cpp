@@ -11,6 +11,7 @@
 #include "engine/prefs/fault_vfs.h"
 #include "engine/scene/templates.h"
 #include "game/flow/game_manager.h"
+#include "game/progression/first_run.h"
 #include "game/progression/popup_skin_watchs.h"
 #include "game/progression/shop_prefabs.h"
 #include "game/progression/star_models.h"
@@ -51,7 +52,7 @@ class SaveKillTest : public testing_support::LoopTest {
     void Reopen() {
         ASSERT_TRUE(prefs().Open(dir_.path() / "prefs.db", options_));
         ZarnSave::ZarnConfig = {};
-        ZarnSave::LoadZarnConfig();
+        game::progression::FirstRun::Load();
     }
     // Runs `flow` in a child ended at its n-th write, then opens the store again; true when
     // the flow ran to its end first.
@@ -187,13 +188,18 @@ TEST_F(SaveKillTest, AKillAtEachMomentOfTheCourseEndKeepsExactlyOneWin) {
 }
 
 TEST_F(SaveKillTest, AKilledFirstStartStartsOverCleanly) {
+    // The document a whole first start stores, the starter skin and pet in it.
+    game::progression::FirstRun::Init();
+    const std::string whole = prefs().GetString(ZarnSave::kConfigKey);
     int killedPoints = 0;
     for (int n = 1; n < 200; ++n) {
         prefs().DeleteAll();
         Reopen();
-        const bool finished = RunKilledAt(n, [] { ZarnSave::Init(); });
+        const bool finished = RunKilledAt(n, [] { game::progression::FirstRun::Init(); });
+        const std::string stored = prefs().GetString(ZarnSave::kConfigKey);
+        EXPECT_TRUE(stored.empty() || stored == whole) << "killed at write " << n << ": " << stored;
         ZarnSave::ZarnConfig = {};
-        ZarnSave::Init();
+        game::progression::FirstRun::Init();
         EXPECT_EQ(GameModels::GetData().MaxLevel, 1) << "killed at write " << n;
         EXPECT_EQ(GameModels::GetCurrentLevel(), 1) << "killed at write " << n;
         if (finished) break;
