@@ -12,8 +12,8 @@
 #include "game/progression/popup_skin.h"
 #include "game/progression/progress_prefabs.h"
 #include "game/progression/skin_models.h"
+#include "tests/game/killed_store_fixture.h"
 #include "tests/game/progression/shop_fixture.h"
-#include "tests/support/kill_at_write.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using game::progression::SkinModels;
 
 // Each flow of the menu that changes several stored values, ended at each write to the
 // store's files in turn: a fresh start must then find all of the flow or none of it.
-class ProgressKillTest : public testing_support::ShopTest {
+class ProgressKillTest : public testing_support::KilledStoreTest<testing_support::ShopTest> {
   protected:
     enum class Found { None, All, Part };
     struct Flow {
@@ -35,31 +35,6 @@ class ProgressKillTest : public testing_support::ShopTest {
         std::function<Found()> found;   // what a fresh start finds after it
     };
 
-    void SetUp() override {
-        ShopTest::SetUp();
-        ASSERT_TRUE(FaultVfs::Install());
-        FaultVfs::Reset();
-        options_.vfs = std::string(FaultVfs::kName);
-        // No checkpoint thread: a forked child has none, and it must not wait for one.
-        options_.backgroundCheckpoints = false;
-        Reopen();
-    }
-    void TearDown() override {
-        FaultVfs::Reset();
-        ShopTest::TearDown();
-    }
-    void Reopen() {
-        ASSERT_TRUE(prefs().Open(dir_.path() / "prefs.db", options_));
-        ZarnSave::ZarnConfig = {};
-        game::progression::FirstRun::Load();
-    }
-    // Runs `flow` in a child ended at its n-th write, then opens the store again; true when
-    // the flow ran to its end first.
-    bool RunKilledAt(int n, const std::function<void()>& flow) {
-        const bool finished = testing_support::RunKilledAtWrite(n, flow);
-        Reopen();
-        return finished;
-    }
     // The number of writes the flow could be cut at; every cut must leave all or none.
     int KillPoints(const Flow& flow) {
         SCOPED_TRACE(flow.name);
@@ -96,8 +71,6 @@ class ProgressKillTest : public testing_support::ShopTest {
         });
         game::progression::PopupDailyReward::Instance()->Show();
     }
-
-    engine::prefs::Store::Options options_;
 };
 
 TEST_F(ProgressKillTest, EveryFlowIsStoredWholeOrNotAtAll) {

@@ -20,8 +20,8 @@
 #include "game/ui/popup_win.h"
 #include "game/ui/ui_gold.h"
 #include "game/ui/ui_heart.h"
+#include "tests/game/killed_store_fixture.h"
 #include "tests/game/ui/loop_fixture.h"
-#include "tests/support/kill_at_write.h"
 
 namespace {
 
@@ -34,36 +34,7 @@ namespace gui = game::ui;
 
 // The process is ended at each write to the store's files in turn, in the middle of a flow
 // that changes several stored values; a fresh start must then find all of the flow or none.
-class SaveKillTest : public testing_support::LoopTest {
-  protected:
-    void SetUp() override {
-        LoopTest::SetUp();
-        ASSERT_TRUE(FaultVfs::Install());
-        FaultVfs::Reset();
-        options_.vfs = std::string(FaultVfs::kName);
-        // No checkpoint thread: a forked child has none, and it must not wait for one.
-        options_.backgroundCheckpoints = false;
-        Reopen();
-    }
-    void TearDown() override {
-        FaultVfs::Reset();
-        LoopTest::TearDown();
-    }
-    void Reopen() {
-        ASSERT_TRUE(prefs().Open(dir_.path() / "prefs.db", options_));
-        ZarnSave::ZarnConfig = {};
-        game::progression::FirstRun::Load();
-    }
-    // Runs `flow` in a child ended at its n-th write, then opens the store again; true when
-    // the flow ran to its end first.
-    bool RunKilledAt(int n, const std::function<void()>& flow) {
-        const bool finished = testing_support::RunKilledAtWrite(n, flow);
-        Reopen();
-        return finished;
-    }
-
-    engine::prefs::Store::Options options_;
-};
+class SaveKillTest : public testing_support::KilledStoreTest<testing_support::LoopTest> {};
 
 TEST_F(SaveKillTest, AWinIsStoredWholeOrNotAtAll) {
     Progress(10, 10);
