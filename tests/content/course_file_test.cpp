@@ -139,6 +139,29 @@ TEST(CourseFileTest, EveryShippedCourseWritesBackUnchanged) {
     EXPECT_GT(sameBytes, 0);
 }
 
+// The fields no writer-laid shipped file holds yet (a wait on the route, creatures, a boss)
+// write back byte for byte too.
+TEST(CourseFileTest, FieldsNoShippedFileHoldsWriteBackUnchanged) {
+    const std::string text = R"({
+  "name": "Level_9",
+  "sky": "Night",
+  "start": [0.5,0.0,0.5],
+  "startYaw": 90.0,
+  "finish": {"at":[0.0,0.0,8.0],"yaw":0.0},
+  "route": [
+    {"to":[0.5,0.0,4.0],"wait":1.5}
+  ],
+  "creatures": [
+    {"at":[3.0,0.0,3.0],"kind":1,"animation":"Run","yaw":45.0}
+  ],
+  "boss": {"fires":[{"at":[1.0,0.0,1.0]}],"waters":[{"at":[2.0,0.0,1.0]}],"egg":[0.0,1.0,9.0],"cage":[0.0,1.5,9.0],"dragon":[0.0,4.0,12.0]}
+}
+)";
+    auto r = ParseCourse(text, "Level_9.json", "Level_9");
+    ASSERT_TRUE(std::holds_alternative<CourseDef>(r)) << std::get<CourseErrors>(r).messages.front();
+    EXPECT_EQ(content::courses::WriteCourse(std::get<CourseDef>(r)), text);
+}
+
 // A course's material is drawn with the atlas block of the same index and name.
 TEST(CourseFileTest, MaterialsNameTheBlockAtlasInItsOrder) {
     const auto& blocks = game::art::Blocks();
