@@ -4,6 +4,9 @@
 #include "game/art/block_catalog.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "content/courses/course_file.h"
@@ -28,6 +31,9 @@ std::string Repeat(const std::string& item, int n) {
     for (int i = 0; i < n; ++i) out += (i ? "," : "") + item;
     return out;
 }
+
+// Course files laid out by hand rather than by the writer.
+const std::set<std::string> kHandLaid = {"Level_ElderDragon"};
 
 const char* kMinimal = R"({"name":"Level_9","start":[0.5,0,0.5],"finish":{"at":[0,0,8]},
   "blocks":[{"at":[-2,-1,-2],"size":[5,1,12],"material":"grass"}]})";
@@ -106,6 +112,54 @@ TEST(CourseFileTest, EveryShippedCourseLoads) {
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+// Every shipped course file reads and writes back byte for byte, so a field the reader knows
+// but the writer drops (or writes differently) shows here. Files laid out by hand keep their
+// own layout: for those the written text must read back to the same course, written the same.
+TEST(CourseFileTest, EveryShippedCourseWritesBackUnchanged) {
+    int sameBytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZARN_COURSE_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        auto r = content::courses::LoadCourseFile(entry.path());
+        ASSERT_TRUE(std::holds_alternative<CourseDef>(r)) << std::get<CourseErrors>(r).messages.front();
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string written = content::courses::WriteCourse(std::get<CourseDef>(r));
+        const std::string name = entry.path().stem().string();
+        if (kHandLaid.count(name)) {
+            auto again = ParseCourse(written, name, name);
+            ASSERT_TRUE(std::holds_alternative<CourseDef>(again)) << name;
+            EXPECT_EQ(content::courses::WriteCourse(std::get<CourseDef>(again)), written) << name;
+            continue;
+        }
+        EXPECT_EQ(written, text) << name;
+        ++sameBytes;
+    }
+    EXPECT_GT(sameBytes, 0);
+}
+
+// The fields no writer-laid shipped file holds yet (a wait on the route, creatures, a boss)
+// write back byte for byte too.
+TEST(CourseFileTest, FieldsNoShippedFileHoldsWriteBackUnchanged) {
+    const std::string text = R"({
+  "name": "Level_9",
+  "sky": "Night",
+  "start": [0.5,0.0,0.5],
+  "startYaw": 90.0,
+  "finish": {"at":[0.0,0.0,8.0],"yaw":0.0},
+  "route": [
+    {"to":[0.5,0.0,4.0],"wait":1.5}
+  ],
+  "creatures": [
+    {"at":[3.0,0.0,3.0],"kind":1,"animation":"Run","yaw":45.0}
+  ],
+  "boss": {"fires":[{"at":[1.0,0.0,1.0]}],"waters":[{"at":[2.0,0.0,1.0]}],"egg":[0.0,1.0,9.0],"cage":[0.0,1.5,9.0],"dragon":[0.0,4.0,12.0]}
+}
+)";
+    auto r = ParseCourse(text, "Level_9.json", "Level_9");
+    ASSERT_TRUE(std::holds_alternative<CourseDef>(r)) << std::get<CourseErrors>(r).messages.front();
+    EXPECT_EQ(content::courses::WriteCourse(std::get<CourseDef>(r)), text);
 }
 
 // A course's material is drawn with the atlas block of the same index and name.
