@@ -45,7 +45,7 @@ wait $seconds
 quit
 SCRIPT
 window=(xvfb-run -a -s "-screen 0 1280x720x24")
-game=(--window 1280x720 --dev-reset --dev-level "$course" --drive "$work/play.txt")
+game=(--window 1280x720 --dev-reset --dev-level "$course" --ads-off --drive "$work/play.txt")
 
 peaks=()
 for i in $(seq 1 "$runs"); do
