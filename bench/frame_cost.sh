@@ -2,7 +2,7 @@
 # Instructions per headless frame in a course, counted by callgrind: a count of executed
 # instructions does not move with the machine's load the way a time does.
 #   bash bench/frame_cost.sh [--build DIR] [--blocks N]... [COURSE...]
-# COURSE is a course number (default: every course). --blocks N also measures course 4 with
+# COURSE is a course number or `boss` (default: every course and the boss). --blocks N also measures course 4 with
 # N extra static blocks laid out beside the route (a generated large course). Each figure is
 # the cost of 120 frames of play (a run of 5 s less a run of 3 s in the course, so loading
 # and the menu cancel out) divided by 120, counted in the frame step only.
@@ -25,6 +25,7 @@ command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2
 if [ ${#courses[@]} -eq 0 ] && [ ${#blocks[@]} -eq 0 ]; then
     for f in "$build"/assets/courses/Level_*.json; do n=${f##*Level_}; courses+=("${n%.json}"); done
     IFS=$'\n' courses=($(sort -n <<<"${courses[*]}")); unset IFS
+    courses+=(boss)
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,8 +33,10 @@ trap 'rm -rf "$work"' EXIT
 # Instructions counted inside the frame step of one headless run that plays course $1 for
 # $2 seconds; $3 is the asset folder.
 count() {
-    local level=$1 seconds=$2 assets=$3 tag="$work/$1-$2-$RANDOM"
-    printf 'wait 4\ntap UI_ButtonStart\nwait 3\nautoplay on\nwait %s\nquit\n' "$seconds" >"$tag.txt"
+    local level=$1 seconds=$2 assets=$3 tag="$work/$1-$2-$RANDOM" button=UI_ButtonStart
+    # The boss course opens from the menu's Elder Gate once the last course is open.
+    if [ "$level" = boss ]; then level=55 button=UI_ButtonElderDragon; fi
+    printf 'wait 4\ntap %s\nwait 3\nautoplay on\nwait %s\nquit\n' "$button" "$seconds" >"$tag.txt"
     ZARN_ASSETS="$assets" valgrind --tool=callgrind --callgrind-out-file="$tag.out" --collect-atstart=no \
         --toggle-collect='engine::platform::Engine::Step(*)' \
         "$zarn" --headless --dev-reset --dev-level "$level" --ads-off --data-dir "$tag.data" --drive "$tag.txt" \
