@@ -73,12 +73,14 @@ Course Build(engine::scene::World& world, int blocks, int triggers, int coins, b
 
 // The player walks in a circle and jumps now and then; coins are kicked back into motion
 // every second so they never all sleep.
-void RunSteps(benchmark::State& state, int blocks, bool characterOnly, bool fixedBoxes = true) {
+void RunSteps(benchmark::State& state, int blocks, bool characterOnly, bool fixedBoxes = true,
+              bool autoJump = false) {
     engine::platform::Engine engine;
     Course course;
     engine.world().RegisterScene(
         "B", [&](engine::scene::World& w) { course = Build(w, blocks, 60, 30, fixedBoxes); });
     engine.world().LoadSceneNow("B");
+    course.player->autoJump = autoJump;
     int step = 0;
     course.player->moveInputStep = [&step](engine::kit::Character&) {
         const float a = static_cast<float>(step) * 0.02f;
@@ -91,6 +93,9 @@ void RunSteps(benchmark::State& state, int blocks, bool characterOnly, bool fixe
         if (step % 50 == 0) {
             for (auto* coin : course.coins) coin->AddImpulse({0.0f, 0.6f, 0.1f});
             course.player->RequestJump();
+            // A walker that jumped off the course (the circle drifts with the assist's
+            // jumps) starts again on it: falling through the void costs nothing to measure.
+            if (course.player->simulatedPosition().y < -5.0f) course.player->Teleport({10.0f, 0.0f, 10.0f});
         }
         if (characterOnly) {
             course.player->FixedUpdate();
@@ -120,6 +125,12 @@ void BM_CharacterStep(benchmark::State& state) {
     RunSteps(state, static_cast<int>(state.range(0)), true);
 }
 BENCHMARK(BM_CharacterStep)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same with the auto-jump assist on: its probes run on every step on the ground.
+void BM_CharacterStepAutoJump(benchmark::State& state) {
+    RunSteps(state, static_cast<int>(state.range(0)), true, true, true);
+}
+BENCHMARK(BM_CharacterStepAutoJump)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

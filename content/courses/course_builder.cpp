@@ -137,6 +137,21 @@ Object* AddModel(Object* parent, const std::string& name, engine::render::ModelP
     return o;
 }
 
+// A death area lying on a lava block's top (it covers the lava's surface) burns; any other
+// is the void a fall ends in.
+game::frame::DeathCause CauseOf(const CourseDef& def, const DeathArea& d) {
+    constexpr float kTouch = 0.05f;
+    for (const Block& b : def.blocks) {
+        if (b.material != "lava") continue;
+        const float top = b.at.y + b.size.y;
+        const bool level = top >= d.at.y - kTouch && top <= d.at.y + d.size.y + kTouch;
+        const bool over = b.at.x < d.at.x + d.size.x && d.at.x < b.at.x + b.size.x &&
+                          b.at.z < d.at.z + d.size.z && d.at.z < b.at.z + b.size.z;
+        if (level && over) return game::frame::DeathCause::Lava;
+    }
+    return game::frame::DeathCause::Fell;
+}
+
 void BuildScenery(Object* root, const CourseDef& def, CourseInfo& info, const Looks& looks) {
     // Static blocks: one merged mesh per material bucket, hidden faces left out, and one
     // fixed body per block, all held by the one object (a course may have thousands).
@@ -181,7 +196,9 @@ void BuildScenery(Object* root, const CourseDef& def, CourseInfo& info, const Lo
         Object* o = Child(root, "AreaDeath_" + std::to_string(i), d.at + d.size * 0.5f);
         auto* mesh = AddVisual(o, d.size, {0.98f, 0.42f, 0.08f, 1.0f});
         AddBox(o, d.size, false);
-        o->AddBehaviour<game::level::Item_AreaDeath>()->Mesh = mesh;
+        auto* area = o->AddBehaviour<game::level::Item_AreaDeath>();
+        area->Mesh = mesh;
+        area->Cause = CauseOf(def, d);
     }
 }
 

@@ -66,8 +66,8 @@ void WirePlayer(engine::scene::World& world, Connections& wiring) {
         wiring += hub->AskHeartsLeft.Subscribe([](int& left) {
             if (const auto* heart = game::ui::UI_Heart::Existing()) left = heart->GetTotalHeart();
         });
-        wiring += hub->DiedWithLivesLeft.Subscribe([] {
-            if (auto* popupDied = game::ui::PopupDied::Instance()) popupDied->Show();
+        wiring += hub->DiedWithLivesLeft.Subscribe([](game::frame::DeathCause cause) {
+            if (auto* popupDied = game::ui::PopupDied::Instance()) popupDied->Show(cause);
         });
         wiring += hub->DiedOnLastLife.Subscribe([] {
             if (auto* popupReborn = game::ui::PopupReborn::Instance()) popupReborn->Show();
@@ -116,8 +116,8 @@ void WireScreens(engine::scene::World& world, Connections& wiring) {
 }  // namespace
 
 void WireLevel(game::level::LevelEvents& level, Connections& wiring) {
-    wiring += level.PlayerKilled.Subscribe([] {
-        if (auto* p = SteveController::Existing()) p->Death();
+    wiring += level.PlayerKilled.Subscribe([](game::frame::DeathCause cause) {
+        if (auto* p = SteveController::Existing()) p->Death(cause);
     });
     wiring += level.CheckPointReached.Subscribe([](engine::scene::Transform& t) {
         if (auto* race = game::level::GhostRace::Existing()) race->OnCheckPoint(t);

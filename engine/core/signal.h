@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,10 @@ class Connections {
     std::vector<Connection> list_;
 };
 
+// A listener taking nothing, for an event that carries something.
+template <class F, class... Args>
+concept IgnoresDetails = sizeof...(Args) > 0 && !std::is_invocable_v<F&, Args...> && std::is_invocable_v<F&>;
+
 // A notification with any number of listeners, raised on the main thread, called in the order
 // they subscribed. Listeners may subscribe or disconnect while it is being raised: a listener
 // added during Raise is first called by the next Raise, one removed is not called again.
@@ -89,6 +94,11 @@ class Signal {
         return Connection([weak, id] {
             if (auto s = weak.lock()) s->Remove(id);
         });
+    }
+    // A listener that only needs to know it happened, not the details the event carries.
+    template <class F>
+    [[nodiscard]] Connection Subscribe(F listener) requires IgnoresDetails<F, Args...> {
+        return Subscribe(Listener([f = std::move(listener)](Args...) mutable { f(); }));
     }
 
     // Walks the list in place (raised every frame by some, it must not allocate); a removal

@@ -311,6 +311,10 @@ void Character::FixedUpdate() {
     const glm::vec3 start = position_;
 
     Accelerate(input, dt);
+    if (autoJump && grounded_ && !crouching_ && !input.crouch) {
+        const glm::vec3 dir = MoveDirection(input.move.value);
+        if (glm::length(dir) > 0.1f && StepToJumpOnto(glm::normalize(dir))) RequestJump();
+    }
     const bool jumped = TryJump(dt);
     const bool wasGrounded = grounded_;
 
@@ -401,6 +405,31 @@ bool Character::TryJump(float dt) {
     jumpBuffer_ = std::max(0.0f, jumpBuffer_ - dt);
     coyote_ = std::max(0.0f, coyote_ - dt);
     return jumped;
+}
+
+bool Character::StepToJumpOnto(const glm::vec3& direction) const {
+    // How near the step's face must be, and how high the feet test the space over it: a
+    // jump's top clears the step with room to spare.
+    constexpr float kReach = 0.2f;
+    constexpr float kRise = envelope::kJumpUpBlocks + 0.1f;
+    // The face ahead, above what walking climbs anyway, taken head on rather than brushed.
+    const glm::vec3 low = position_ + glm::vec3(0, stepOffset, 0);
+    const Hit face = Sweep(low, low + direction * kReach);
+    if (!face.hit || std::abs(face.normal.y) > 0.3f) return false;
+    const glm::vec3 flat = glm::normalize(glm::vec3(face.normal.x, 0.0f, face.normal.z));
+    if (glm::dot(flat, direction) > -0.5f) return false;
+    // Room to rise: no ceiling over the head.
+    const glm::vec3 up(0, kRise, 0);
+    if (Sweep(position_, position_ + up).hit) return false;
+    // Room on top: the whole body fits over the step, so a wall two blocks high (or a low
+    // roof over the step) is no step.
+    const float over = face.fraction * kReach + 2.0f * radius;
+    const glm::vec3 above = position_ + up + direction * over;
+    if (Sweep(position_ + up, above).hit) return false;
+    // Something to stand on there, higher than a walk climbs and no higher than a jump reaches.
+    const float drop = kRise - stepOffset;
+    const Hit top = Sweep(above, above - glm::vec3(0, drop, 0));
+    return top.hit && IsGroundNormal(top.normal) && top.fraction * drop < drop - kSkin;
 }
 
 float Character::LiftForStep(float lift) {

@@ -38,10 +38,12 @@ class Character : public scene::Behaviour {
     float sprintSpeed = envelope::kSprintSpeed;
     float crouchSpeed = envelope::kCrouchSpeed;
     float minPitch = -80.0f, maxPitch = 80.0f;  // degrees
-    // Assists, both off by default: sprint as a press that holds until the player stops, not a
-    // held key; a longer grace to jump after leaving an edge.
+    // Assists, all off by default: sprint as a press that holds until the player stops, not a
+    // held key; a longer grace to jump after leaving an edge; a jump of its own onto a step up
+    // to a block high that the character walks into and fits on.
     bool sprintToggle = false;
     float coyoteTime = envelope::kCoyoteTime;
+    bool autoJump = false;
     physics::LayerMask collisionMask = physics::kAllLayers;
     // Movement is relative to this camera's heading, flattened; without one, world axes.
     scene::Handle<scene::Object> camera;
@@ -113,6 +115,8 @@ class Character : public scene::Behaviour {
     void ApplyCrouch(bool crouch);
     void Accelerate(const StepInput& input, float dt);
     bool TryJump(float dt);
+    // On the ground and walking in `direction` (unit, flat) into a step it can jump onto.
+    bool StepToJumpOnto(const glm::vec3& direction) const;
     float LiftForStep(float lift);  // returns the height lifted
     // Falls, rises or snaps down; returns the ground found under the feet, if any.
     scene::Object* MoveVertically(bool wasGrounded, float lift, float lifted, std::vector<Hit>* hits,

@@ -14,7 +14,7 @@ void Item_AreaDeath::Awake() {
 
 void Item_AreaDeath::OnCollisionEnter(const engine::scene::Collision& collision) {
     if (!collision.other || !collision.other->CompareTag(Tags::Player)) return;
-    if (auto* events = LevelEvents::Existing()) events->PlayerKilled.Raise();
+    if (auto* events = LevelEvents::Existing()) events->PlayerKilled.Raise(Cause);
 }
 
 }  // namespace game::level

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/signal.h"
+#include "game/base/death_cause.h"
 #include "game/base/singleton_game.h"
 
 namespace engine::scene {
@@ -18,7 +19,7 @@ namespace game::level {
 // Existing(): without one (a bare test scene) they report to nobody.
 class LevelEvents : public frame::SingletonGame<LevelEvents> {
   public:
-    engine::core::Signal<> PlayerKilled;                                // a death area was touched
+    engine::core::Signal<frame::DeathCause> PlayerKilled;               // the player was killed, and by what
     engine::core::Signal<engine::scene::Transform&> CheckPointReached;  // the point to come back to
     engine::core::Signal<engine::scene::Transform&> StartPlaced;        // the course's start
     engine::core::Signal<engine::scene::Transform*&> AskPlayerBody;     // where coins fly, enemies run

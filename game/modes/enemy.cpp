@@ -32,7 +32,7 @@ void Enemy::Start() {
 
 void Enemy::OnCollisionEnter(const engine::scene::Collision& collision) {
     if (!collision.other || !collision.other->CompareTag(frame::Tags::Player)) return;
-    if (auto* events = level::LevelEvents::Existing()) events->PlayerKilled.Raise();
+    if (auto* events = level::LevelEvents::Existing()) events->PlayerKilled.Raise(frame::DeathCause::Caught);
 }
 
 }  // namespace game::modes

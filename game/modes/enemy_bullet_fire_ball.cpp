@@ -20,7 +20,8 @@ void EnemyBullet_FireBall::Update() {
 
 void EnemyBullet_FireBall::OnTriggerEnter(engine::scene::Object& other) {
     if (!other.CompareTag(frame::Tags::Player)) return;
-    if (auto* events = level::LevelEvents::Existing()) events->PlayerKilled.Raise();
+    if (auto* events = level::LevelEvents::Existing())
+        events->PlayerKilled.Raise(frame::DeathCause::Fireball);
     frame::PoolUtils::Despawn(object());
 }
 

@@ -84,7 +84,7 @@ void EnemyFight::OnReach(bool found) {
     if (now < _nextAttack) return;
     _nextAttack = now + AttackTime;
     if (engine::anim::Animator* anim = _anim.Get()) anim->Play("Attack", 0.05f);
-    if (LevelEvents* events = LevelEvents::Existing()) events->PlayerKilled.Raise();
+    if (LevelEvents* events = LevelEvents::Existing()) events->PlayerKilled.Raise(frame::DeathCause::Caught);
 }
 
 void EnemyFight::Death() {

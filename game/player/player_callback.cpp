@@ -15,16 +15,20 @@ void PlayerCallback::PlayerDeath() {
     // The controller may raise before this hub woke; the handlers go in exactly once.
     if (deathAdded_) return;
     deathAdded_ = true;
-    defaults_ += PlayerDeathCallback.Subscribe([self = engine::scene::Handle<PlayerCallback>(this)] {
-        PlayerCallback* hub = self.Get();
-        if (!hub) return;
-        hub->HeartLost.Raise(-1);
-        // Nobody counting hearts: lives never run out.
-        int heartsLeft = -1;
-        hub->AskHeartsLeft.Raise(heartsLeft);
-        (heartsLeft != 0 ? hub->DiedWithLivesLeft : hub->DiedOnLastLife).Raise();
-        hub->Died.Raise();
-    });
+    defaults_ += PlayerDeathCallback.Subscribe(
+        [self = engine::scene::Handle<PlayerCallback>(this)](frame::DeathCause cause) {
+            PlayerCallback* hub = self.Get();
+            if (!hub) return;
+            hub->HeartLost.Raise(-1);
+            // Nobody counting hearts: lives never run out.
+            int heartsLeft = -1;
+            hub->AskHeartsLeft.Raise(heartsLeft);
+            if (heartsLeft != 0)
+                hub->DiedWithLivesLeft.Raise(cause);
+            else
+                hub->DiedOnLastLife.Raise();
+            hub->Died.Raise();
+        });
 }
 
 void PlayerCallback::PlayerCameraView() {
@@ -39,10 +43,10 @@ void PlayerCallback::PlayerCameraView() {
     });
 }
 
-void PlayerCallback::RaiseDeath() {
+void PlayerCallback::RaiseDeath(frame::DeathCause cause) {
     PlayerDeath();
     PlayerCameraView();
-    PlayerDeathCallback.Raise();
+    PlayerDeathCallback.Raise(cause);
 }
 
 void PlayerCallback::RaiseCameraView(frame::GameEnum::ViewType type) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/signal.h"
+#include "game/base/death_cause.h"
 #include "game/base/game_enum.h"
 #include "game/base/singleton_game.h"
 
@@ -9,7 +10,7 @@ namespace game::player {
 // reactions to them.
 class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
   public:
-    engine::core::Signal<> PlayerDeathCallback;
+    engine::core::Signal<frame::DeathCause> PlayerDeathCallback;
     engine::core::Signal<frame::GameEnum::ViewType> PlayerCameraViewCallback;
 
     void Awake() override;
@@ -20,11 +21,11 @@ class PlayerCallback : public frame::SingletonGame<PlayerCallback> {
     // The default death handler's reports, for the screens over the course.
     engine::core::Signal<int> HeartLost;       // the damage, -1
     engine::core::Signal<int&> AskHeartsLeft;  // hearts after the loss; unanswered: lives never run out
-    engine::core::Signal<> DiedWithLivesLeft;  // the death popup's turn
-    engine::core::Signal<> DiedOnLastLife;     // the reborn offer's turn
-    engine::core::Signal<> Died;               // last: the run's death count
+    engine::core::Signal<frame::DeathCause> DiedWithLivesLeft;  // the death popup's turn, and what it says
+    engine::core::Signal<> DiedOnLastLife;                      // the reborn offer's turn
+    engine::core::Signal<> Died;                                // last: the run's death count
 
-    void RaiseDeath();
+    void RaiseDeath(frame::DeathCause cause);
     void RaiseCameraView(frame::GameEnum::ViewType type);
 
   private:

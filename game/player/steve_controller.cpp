@@ -52,6 +52,7 @@ void SteveController::WireCharacter(engine::scene::Object* rig) {
     c->sprintToggle = frame::ZarnSave::IsAssist(Assist::SprintToggle);
     c->coyoteTime =
         frame::ZarnSave::IsAssist(Assist::LongCoyote) ? kLongCoyoteTime : engine::kit::envelope::kCoyoteTime;
+    c->autoJump = frame::ZarnSave::IsAssist(Assist::AutoJump);
     _bindingsVersion = frame::KeyBindings::Version();
 }
 
@@ -188,13 +189,13 @@ void SteveController::SetCheckPoint(engine::scene::Object& p) {
     _currentCheckPoint = &p;
 }
 
-void SteveController::Death() {
+void SteveController::Death(frame::DeathCause cause) {
     // A won course is over: nothing costs a heart or opens a death screen after the win.
     if (_isDeath || _isFinished) return;
     _isDeath = true;
     ApplyInputLock();
     if (engine::anim::Animator* anim = Anim.Get()) anim->SetTrigger("Die");
-    if (auto* playerCallback = PlayerCallback::Instance()) playerCallback->RaiseDeath();
+    if (auto* playerCallback = PlayerCallback::Instance()) playerCallback->RaiseDeath(cause);
     sound::SoundUtils::Death();
     sound::SoundUtils::Rumble(sound::SoundUtils::kRumbleDeath);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/handle.h"
+#include "game/base/death_cause.h"
 #include "game/base/game_enum.h"
 #include "game/base/singleton_game.h"
 
@@ -66,7 +67,8 @@ class SteveController : public frame::SingletonGame<SteveController> {
     void SetSkin();
     void SetBeginPosition(engine::scene::Object& t);
     void SetCheckPoint(engine::scene::Object& p);
-    void Death();
+    // Kills the body once; the cause is what the death popup says (a fall when nobody says).
+    void Death(frame::DeathCause cause = frame::DeathCause::Fell);
     void Reborn();
     void Finish();
 

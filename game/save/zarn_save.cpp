@@ -262,6 +262,8 @@ std::string_view AssistKey(ZarnSave::Assist assist) {
     switch (assist) {
         case ZarnSave::Assist::SprintToggle:
             return ZarnSave::kSprintToggleKey;
+        case ZarnSave::Assist::AutoJump:
+            return ZarnSave::kAutoJumpKey;
         case ZarnSave::Assist::LongCoyote:
             break;
     }

@@ -61,9 +61,10 @@ class ZarnSave {
     static bool IsReducedMotion();
     static void SetReducedMotion(bool on);
     // The assists, each off until the player turns it on.
-    enum class Assist { SprintToggle, LongCoyote };
+    enum class Assist { SprintToggle, LongCoyote, AutoJump };
     static constexpr std::string_view kSprintToggleKey = "assist_sprint_toggle";
     static constexpr std::string_view kLongCoyoteKey = "assist_long_coyote";
+    static constexpr std::string_view kAutoJumpKey = "assist_auto_jump";
     static bool IsAssist(Assist assist);
     static void SetAssist(Assist assist, bool on);
     static void SetSensitive(float val);

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/base/constants.h"
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/save/game_models.h"
 #include "game/ui/ad_requests.h"
 
@@ -10,7 +11,22 @@ namespace game::ui {
 
 using frame::GameModels;
 
-void PopupDied::Show() {
+std::string_view PopupDied::MessageKey(frame::DeathCause cause) {
+    switch (cause) {
+        case frame::DeathCause::Caught:
+            return "died.message_caught";
+        case frame::DeathCause::Lava:
+            return "died.message_lava";
+        case frame::DeathCause::Fireball:
+            return "died.message_fireball";
+        case frame::DeathCause::Fell:
+            break;
+    }
+    return "died.message";
+}
+
+void PopupDied::Show(frame::DeathCause cause) {
+    if (engine::ui::Text* message = TxtMessage.Get()) message->text = i18n::Tr(MessageKey(cause));
     if (::game::ui::PopupBase* popup = PopupBase.Get()) popup->Show();
     Ads.Inter.Raise(InterPlacement::PopupDie);
     Shown.Raise();

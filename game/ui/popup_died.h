@@ -1,5 +1,9 @@
 #pragma once
+#include <string_view>
+
 #include "engine/scene/handle.h"
+#include "engine/ui/text.h"
+#include "game/base/death_cause.h"
 #include "game/base/singleton_game.h"
 #include "game/ui/ad_requests.h"
 #include "game/ui/popup_base.h"
@@ -12,8 +16,12 @@ class PopupDied : public frame::SingletonGame<PopupDied> {
   public:
     engine::scene::Handle<::game::ui::PopupBase> PopupBase;
     engine::scene::ObjectHandle ButtonPassLevel;
+    engine::scene::Handle<engine::ui::Text> TxtMessage;  // says what killed the player
 
-    void Show();
+    // Opens over the course, saying what killed the player.
+    void Show(frame::DeathCause cause = frame::DeathCause::Fell);
+    // The text's key for each cause.
+    static std::string_view MessageKey(frame::DeathCause cause);
     void OnClickReSpawn();
     void OnClickMenu();
     void OnClickPassThisLevel();

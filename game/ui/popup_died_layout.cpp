@@ -20,7 +20,8 @@ PopupDied* LoopPrefabs::Died(Object* canvas) {
     Frame f = MakeFrame(canvas, "PopupDied", {1100.0f, 580.0f}, i18n::Tr("died.title"));
     auto* died = f.root->AddBehaviour<PopupDied>();
     died->PopupBase = f.popup;
-    Line(f.window, "TxtMessage", i18n::Tr("died.message"), S::kBody, S::kInk, 50.0f, 960.0f);
+    died->TxtMessage =
+        Line(f.window, "TxtMessage", i18n::Tr("died.message"), S::kBody, S::kInk, 50.0f, 960.0f);
     Object* row = ButtonRow(f.window, 30.0f);
     Object* menu = S::IconButton(row, "OnClickMenu", "icon_home", S::kBlue, S::kButtonSize.y);
     Object* skip = IconCaptionButton(row, "OnClickPassThisLevel", i18n::Tr("died.skip"), "icon_ad",

@@ -106,6 +106,8 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
          setAssist(Assist::SprintToggle), "keys.sprinttoggle_on", "keys.sprinttoggle_off"},
         {"OnClickLongCoyote", "keys.longcoyote", 6, false, assist(Assist::LongCoyote),
          setAssist(Assist::LongCoyote), "keys.longcoyote_on", "keys.longcoyote_off"},
+        {"OnClickAutoJump", "keys.autojump", 6, true, assist(Assist::AutoJump), setAssist(Assist::AutoJump),
+         "keys.autojump_on", "keys.autojump_off"},
     };
     for (const Row& r : rows) {
         const float y = kTopRow - kRowStep * static_cast<float>(r.row);

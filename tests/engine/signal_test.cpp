@@ -31,6 +31,18 @@ TEST(SignalTest, ListenersMayLeaveOrJoinWhileRaised) {
     late.Disconnect();  // outliving its signal is safe
 }
 
+// A listener that only wants to know it happened leaves out what the event carries.
+TEST(SignalTest, AListenerMayIgnoreWhatTheEventCarries) {
+    engine::core::Signal<int, const std::string&> signal;
+    int bare = 0;
+    std::string full;
+    auto a = signal.Subscribe([&] { ++bare; });
+    auto b = signal.Subscribe([&](int v, const std::string& s) { full = s + std::to_string(v); });
+    signal.Raise(7, "seven ");
+    EXPECT_EQ(bare, 1);
+    EXPECT_EQ(full, "seven 7");
+}
+
 // A listener may end its own subscription, raise the signal again, or destroy the object that
 // owns the signal; the walk finishes safely and the list is tidy afterwards.
 TEST(SignalTest, ARaiseSurvivesItsListenersUndoingIt) {

@@ -55,7 +55,10 @@ class ElderDragonTest : public testing_support::LoopTest {
         auto* level = world().CreateObject("LevelEvents")->AddBehaviour<game::level::LevelEvents>();
         wiring += level->AskPlayerBody.Subscribe(
             [this](engine::scene::Transform*& body) { body = &player_->transform(); });
-        wiring += level->PlayerKilled.Subscribe([this] { ++deaths; });
+        wiring += level->PlayerKilled.Subscribe([this](game::frame::DeathCause c) {
+            ++deaths;
+            cause = c;
+        });
         wiring += level->StartPlaced.Subscribe([this](engine::scene::Transform& t) { begin = &t.object(); });
     }
     void TearDown() override {
@@ -92,6 +95,7 @@ class ElderDragonTest : public testing_support::LoopTest {
     Object* player_ = nullptr;
     Object* begin = nullptr;
     int deaths = 0;
+    game::frame::DeathCause cause = game::frame::DeathCause::Fell;
 };
 
 TEST_F(ElderDragonTest, FireballsComeWholeSecondsApartAtTheAimPointAndOneThatMissesReturnsTenSecondsLater) {
@@ -151,6 +155,7 @@ TEST_F(ElderDragonTest, AFireballThatTouchesThePlayerKillsItAndGoesBackAtOnce) {
     EXPECT_NEAR(o->transform().position().y, 5.0f - 0.5f * ball->Speed, 0.2f);
     ball->OnTriggerEnter(*player_);
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(cause, game::frame::DeathCause::Fireball);  // the death popup names it
     EXPECT_FALSE(o->activeSelf());
 }
 

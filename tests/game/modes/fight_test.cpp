@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/kit/character.h"
 #include "engine/scene/templates.h"
+#include "game/i18n/localization.h"
 #include "game/level/item_safe_zone.h"
 #include "game/level/item_tnt.h"
 #include "game/level/level_events.h"
@@ -271,6 +272,51 @@ TEST_F(FightTest, AStandingCreaturePlaysItsAnimationAndKillsOnContact) {
     EXPECT_TRUE(player_->IsDeath());
     EXPECT_EQ(Hearts(), 9);
     EXPECT_LT(Feet().simulatedPosition().z, 5.0f);
+}
+
+// The death popup names what killed the player: an enemy's swing, a fall into the void under
+// the course, a death area lying on lava.
+TEST_F(FightTest, TheDeathPopupSaysWhetherAnEnemyCaughtThePlayerOrItFell) {
+    auto def = std::make_shared<CourseDef>();
+    def->name = "Level_5";
+    def->start = {2, 1, 2};
+    def->blocks.push_back({{0, 0, 0}, {20, 1, 20}, "grass"});
+    def->blocks.push_back({{30, -5, 0}, {6, 1, 6}, "lava"});
+    def->deathAreas.push_back({{30, -4, 0}, {6, 0.5f, 6}});       // on the lava
+    def->deathAreas.push_back({{-60, -30, -60}, {160, 1, 160}});  // the void far below
+    content::courses::Fight f;
+    f.tnt.push_back({3, 1, 15});
+    f.safeZoneAt = {14, 1, 2};
+    f.enemies.push_back({{2, 1, 1.4f}, 0, 50, 3.0f});  // right behind the player's back
+    def->fight = f;
+    Build(0, {}, def);
+    Enemies()[0]->AttackTime = 3.0f;
+    auto* died = game::ui::PopupDied::Existing();
+    ASSERT_NE(died, nullptr);
+    const std::string& message = died->TxtMessage->text;
+    struct Case {
+        const char* what;
+        glm::vec3 place;  // where the reborn player is put; the enemy catches it at the start
+        const char* key;
+    };
+    const Case cases[] = {
+        {"caught", {2, 1, 2}, "died.message_caught"},
+        {"lava", {33, 1, 3}, "died.message_lava"},
+        {"fell", {-20, 1, -20}, "died.message"},
+        {"caught again", {2, 1, 2}, "died.message_caught"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place(c.place);
+        for (int i = 0; i < 60 * 6 && !player_->IsDeath(); ++i) Frames(1);
+        ASSERT_TRUE(player_->IsDeath());
+        Run(0.5);
+        EXPECT_TRUE(DeathShown());
+        EXPECT_EQ(message, game::i18n::Tr(c.key));
+        died->OnClickReSpawn();  // back at the start, the way a player takes it
+        ASSERT_FALSE(player_->IsDeath());
+    }
+    EXPECT_NE(game::i18n::Tr("died.message_caught"), game::i18n::Tr("died.message"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/kit/character.h"
 #include "engine/kit/orbit_camera.h"
+#include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
 #include "game/base/launch_options.h"
 #include "game/flow/game_manager.h"
@@ -183,6 +184,78 @@ TEST_F(PlayerTest, NeitherAFallenBodyNorAWinnerMovesOrJumpsOnInput) {
             engine().input().SetLeftStick({0, 0});
             EXPECT_EQ(glm::distance(feet(), at) > 0.5f, !won);
         }
+}
+
+// The auto-jump assist, on the real rig walking at blocks laid out on their own ground: a
+// step up to a block high that the body fits on is jumped onto; nothing else is, however long
+// the player presses against it.
+TEST_F(PlayerTest, AutoJumpTakesOnlyAStepTheBodyFitsOnAndOnlyWhileThePlayerMayAct) {
+    enum class Taken { No, Won, Fallen };
+    struct StepCase {
+        const char* what;
+        float step;        // height of the blocks ahead; 0: the ground ends there, an edge
+        float roofOverMe;  // underside of a roof over the approach; 0: open sky
+        float roofOnStep;  // underside of a roof over the step's top; 0: open sky
+        bool assist, crouch;
+        Taken taken;
+        bool jumps;
+    };
+    const StepCase cases[] = {
+        {"one block", 1.0f, 0, 0, true, false, Taken::No, true},
+        {"assist off", 1.0f, 0, 0, false, false, Taken::No, false},
+        {"wall two blocks high", 2.0f, 0, 0, true, false, Taken::No, false},
+        {"an edge", 0.0f, 0, 0, true, false, Taken::No, false},
+        {"ceiling over the head", 1.0f, 2.3f, 0, true, false, Taken::No, false},
+        {"no room on the step", 1.0f, 0, 2.5f, true, false, Taken::No, false},
+        {"crouched", 1.0f, 0, 0, true, true, Taken::No, false},
+        {"course won", 1.0f, 0, 0, true, false, Taken::Won, false},
+        {"fallen", 1.0f, 0, 0, true, false, Taken::Fallen, false},
+    };
+    const auto ctrl = engine::input::Input::KeyFromName("Left Ctrl");
+    ASSERT_TRUE(ctrl);
+    auto box = [this](const char* name, glm::vec3 at, glm::vec3 size) {
+        Object* o = world().CreateObject(name);
+        o->transform().SetPosition(at + size * 0.5f);
+        o->AddBehaviour<engine::physics::BoxCollider>()->size = size;
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        world().LoadSceneNow("Test");
+        ZarnSave::SetAssist(ZarnSave::Assist::AutoJump, c.assist);
+        Build("mobile");
+        // Ground to z = 2 (top at 0), then the step; the player 2 blocks before it.
+        const float x = 300.0f;
+        {
+            engine::scene::World::BuildScope scope(world());
+            box("Ground", {x - 3, -1, -4}, {6, 1, c.step > 0.0f ? 20.0f : 6.0f});
+            if (c.step > 0.0f) box("Step", {x - 3, 0, 2}, {6, c.step, 14});
+            if (c.roofOverMe > 0.0f) box("RoofOverMe", {x - 3, c.roofOverMe, -4}, {6, 1, 6});
+            if (c.roofOnStep > 0.0f) box("RoofOnStep", {x - 3, c.roofOnStep, 2}, {6, 1, 14});
+        }
+        engine::kit::Character& body = *player_->ActiveCharacter();
+        body.Teleport({x, 0, 0});
+        body.SetYaw(0.0f);
+        Run(0.5);
+        ASSERT_TRUE(body.isGrounded());
+        int jumps = 0;
+        engine::core::Connection counted = body.Jumped.Subscribe([&] { ++jumps; });
+        if (c.taken == Taken::Won) player_->Finish();
+        if (c.taken == Taken::Fallen) player_->Death();
+        engine().input().SetKey(*ctrl, c.crouch);
+        engine().input().SetLeftStick({0, 1});
+        Run(2.0);  // well past the step's face: pressed against it for over a second
+        engine().input().SetLeftStick({0, 0});
+        engine().input().SetKey(*ctrl, false);
+        EXPECT_EQ(jumps, c.jumps ? 1 : 0);
+        if (c.jumps) {
+            EXPECT_NEAR(feet().y, c.step, 0.05f);
+            EXPECT_GT(feet().z, 2.4f);
+        } else if (c.step > 0.0f) {
+            EXPECT_LT(feet().z, 2.0f);
+        }
+        counted.Disconnect();
+    }
+    ZarnSave::SetAssist(ZarnSave::Assist::AutoJump, false);
 }
 
 TEST_F(PlayerTest, PauseHoldsTheBodyMidJumpAndTheRunClockWhileItsPanelStillOpens) {

@@ -18,6 +18,7 @@
 #include "game/save/zarn_save.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_confirm.h"
+#include "game/ui/popup_died.h"
 #include "game/ui/popup_keys.h"
 #include "game/ui/ui_control_hints.h"
 #include "game/ui/ui_prefabs.h"
@@ -126,6 +127,16 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsPlace) {
                 if (!key.starts_with("keys.") || !said) continue;
                 line->text = game::i18n::TrFormat(
                     key, {{"key", "Right Shift"}, {"action", game::i18n::Tr("keys.action.backward")}});
+                checked += ExpectTextsFit(line->object(), fonts.font());
+            }
+        }
+        // The death popup's message, with each cause it names.
+        if (auto* died = root->object().GetBehaviour<game::ui::PopupDied>()) {
+            ui::Text* line = died->TxtMessage.Get();
+            ASSERT_NE(line, nullptr);
+            using Cause = game::frame::DeathCause;
+            for (const Cause cause : {Cause::Fell, Cause::Caught, Cause::Lava, Cause::Fireball}) {
+                line->text = game::i18n::Tr(game::ui::PopupDied::MessageKey(cause));
                 checked += ExpectTextsFit(line->object(), fonts.font());
             }
         }
