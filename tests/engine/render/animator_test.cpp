@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "tests/support/engine_fixture.h"
@@ -98,6 +102,35 @@ TEST_F(AnimatorTest, CrossFadeBlendsFromThePreviousPose) {
     EXPECT_FALSE(a->inTransition());
     const auto* root = a->pose().Find("Root");
     EXPECT_TRUE(root == nullptr || std::abs(root->euler.x) < 1e-3f);
+}
+
+// The pose is worked out when read: a model drawn every frame and one looked at once must show
+// the same pose, through swings that end into the state they interrupted, cross-fades begun
+// from a pose not yet read, and a speed that changes after the step.
+TEST_F(AnimatorTest, ThePoseIsTheSameHoweverSeldomItIsRead) {
+    Animator* watched = Make();
+    Animator* unseen = Make();
+    auto joints = [](const Animator* a) {
+        std::vector<std::pair<std::string, glm::vec3>> out;
+        for (const auto& [name, joint] : a->pose().joints())
+            out.emplace_back(name, joint.euler + joint.offset);
+        return out;
+    };
+    std::vector<std::pair<std::string, glm::vec3>> last;
+    for (int frame = 0; frame < 240; ++frame) {
+        for (Animator* a : {watched, unseen}) {
+            if (frame == 10) a->Play("Run", 0.2f);
+            if (frame % 37 == 5) a->SetTrigger("Attack");  // ends into Run or Grounded again
+            if (frame == 120) a->Play("Grounded", 0.3f);
+            if (frame >= 120) a->SetFloat("Speed", (frame / 7) % 2 ? 0.9f : 0.1f);
+            if (frame == 200) a->SetTrigger("Die");
+            a->Advance(1.0f / 60.0f);
+            if (frame % 3 == 0) a->SetFloat("Speed", 0.5f);  // after the step, before a draw
+        }
+        last = joints(watched);
+    }
+    EXPECT_FALSE(last.empty());
+    EXPECT_EQ(joints(unseen), last);
 }
 
 TEST_F(AnimatorTest, AdvancesOnScaledGameTime) {
