@@ -104,9 +104,9 @@ TEST_F(AnimatorTest, CrossFadeBlendsFromThePreviousPose) {
     EXPECT_TRUE(root == nullptr || std::abs(root->euler.x) < 1e-3f);
 }
 
-// The pose is worked out when read: a model drawn every frame and one looked at once must show
-// the same pose, through swings that end into the state they interrupted, cross-fades begun
-// from a pose not yet read, and a speed that changes after the step.
+// The pose is worked out when read: a model drawn every frame and one looked at seldom show the
+// same pose, in cross-fades begun from a pose the seldom-read one had not worked out: a swing
+// that ends into the run it interrupted, and a speed set after the step before a new state.
 TEST_F(AnimatorTest, ThePoseIsTheSameHoweverSeldomItIsRead) {
     Animator* watched = Make();
     Animator* unseen = Make();
@@ -116,21 +116,24 @@ TEST_F(AnimatorTest, ThePoseIsTheSameHoweverSeldomItIsRead) {
             out.emplace_back(name, joint.euler + joint.offset);
         return out;
     };
-    std::vector<std::pair<std::string, glm::vec3>> last;
-    for (int frame = 0; frame < 240; ++frame) {
+    for (int frame = 0; frame < 170; ++frame) {
         for (Animator* a : {watched, unseen}) {
-            if (frame == 10) a->Play("Run", 0.2f);
-            if (frame % 37 == 5) a->SetTrigger("Attack");  // ends into Run or Grounded again
-            if (frame == 120) a->Play("Grounded", 0.3f);
-            if (frame >= 120) a->SetFloat("Speed", (frame / 7) % 2 ? 0.9f : 0.1f);
-            if (frame == 200) a->SetTrigger("Die");
+            if (frame == 1) a->Play("Run", 0.1f);
+            if (frame == 5) a->SetTrigger("Attack");  // ends at frame 31, fading back into Run
+            if (frame == 100) a->Play("Grounded", 0.1f);
+            a->SetFloat("Speed", 0.3f);
             a->Advance(1.0f / 60.0f);
-            if (frame % 3 == 0) a->SetFloat("Speed", 0.5f);  // after the step, before a draw
+            if (a == watched) joints(a);  // drawn
+            if (frame == 150) {
+                a->SetFloat("Speed", 1.0f);
+                a->Play("Idle", 0.5f);
+            }
         }
-        last = joints(watched);
+        if (frame == 36 || frame == 160) {
+            EXPECT_TRUE(watched->inTransition()) << frame;
+            EXPECT_EQ(joints(unseen), joints(watched)) << frame;
+        }
     }
-    EXPECT_FALSE(last.empty());
-    EXPECT_EQ(joints(unseen), last);
 }
 
 TEST_F(AnimatorTest, AdvancesOnScaledGameTime) {
