@@ -24,6 +24,8 @@ void EnemyFight::Awake() {
     _agent = object().GetBehaviour<engine::nav::NavAgent>();
     _anim = object().GetBehaviourInChildren<engine::anim::Animator>(true);
     _post = transform().position();
+    // It stands at its post until it first has somewhere to go: the crowd spends nothing on it.
+    if (engine::nav::NavAgent* a = _agent.Get()) a->SetAsleep(true);
     if (player::SphereCast* cast = CastAttack.Get()) {
         engine::scene::Handle<EnemyFight> self(this);
         _reach = cast->CastCallback.Subscribe([self](bool found) {
@@ -41,6 +43,7 @@ frame::Routine EnemyFight::Targeting() {
         engine::scene::Transform* body = nullptr;
         if (LevelEvents* events = LevelEvents::Existing()) events->AskPlayerBody.Raise(body);
         _targetPlayer = body ? &body->object() : nullptr;
+        if (engine::nav::NavAgent* a = _agent.Get(); a && body) a->SetAsleep(false);
     }
 }
 
@@ -49,6 +52,7 @@ void EnemyFight::Update() {
     engine::nav::NavAgent* a = _agent.Get();
     if (!a) return;
     if (PlayerDead()) {
+        a->SetAsleep(false);
         // Back to its post while the player is away; the next target turns it round.
         a->SetStopped(false);
         a->SetDestination(_post);
