@@ -23,9 +23,8 @@ constexpr float kGuarded = 5.0f;       // a TNT block with an enemy this close i
 constexpr float kZoneMiddle = 0.8f;    // standing this close to the zone's middle is in it
 constexpr float kTeleport = 2.5f;
 constexpr float kGuardCost = 40.0f;  // the walk a guarded TNT block counts as longer
-// How far (flat) the two ends of a walk may move onto the mesh: each end is the nearest mesh
-// point within a box 0.5 x 1 x 0.5 about it, at most 1.22 away, with room for rounding.
-constexpr float kSnapSlack = 3.0f;
+constexpr float kRounding = 0.01f;   // blocks: a walk's length, summed leg by leg, may fall short by
+constexpr float kNoWalk = 1000.0f;   // what a block without a walk counts as, beyond its distance
 
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -60,6 +59,7 @@ bool FightPilot::Refresh() {
     for (const auto& e : pieces_.enemies) stale = stale || !e;
     if (!stale) return true;
     pieces_ = Pieces{};
+    ends_.clear();
     std::vector<game::level::Item_Tnt*> tnt;
     root->GetBehavioursInChildren(tnt, true);
     pieces_.tnt.assign(tnt.begin(), tnt.end());
@@ -85,9 +85,11 @@ bool FightPilot::Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone) {
     alive_ = alive;
 
     // The nearest block by the walk, not as the crow flies: cover and gaps lie between. A
-    // walk is never shorter than the flat distance less what its two ends may move onto the
-    // mesh, so blocks are weighed nearest first by that bound and a block whose bound is
-    // already beaten is never walked: the choice is the one walking to every block would make.
+    // walk is never shorter than the straight line between its ends, so blocks are weighed
+    // nearest first by that bound and a block whose bound is already beaten is never walked:
+    // the choice is the one walking to every block would make.
+    const std::optional<glm::vec3> start = mesh_ ? mesh_->WalkEnd(feet) : std::nullopt;
+    if (ends_.size() != pieces_.tnt.size()) ends_.assign(pieces_.tnt.size(), End{});
     std::vector<Candidate>& order = candidates_;
     order.clear();
     for (std::size_t i = 0; i < pieces_.tnt.size(); ++i) {
@@ -98,7 +100,12 @@ bool FightPilot::Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone) {
         int guards = 0;
         for (const auto& e : pieces_.enemies)
             if (!e->isDeath() && glm::length(Flat(e->transform().position() - at)) < kGuarded) ++guards;
-        float bound = glm::length(Flat(at - feet)) - kSnapSlack;
+        // A block stays put: where its walks end is looked up again only if it moved.
+        End& end = ends_[i];
+        if (!end.known || end.at != at) end = {at, mesh_ ? mesh_->WalkEnd(at) : std::nullopt, true};
+        // Without both ends there is no walk, and the count is exact.
+        float bound = start && end.walk ? glm::length(*end.walk - *start) - kRounding
+                                        : kNoWalk + glm::length(at - feet);
         for (int g = 0; g < guards; ++g) bound += kGuardCost;
         order.push_back({i, at, guards, bound});
     }
@@ -109,7 +116,7 @@ bool FightPilot::Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone) {
     for (const Candidate& c : order) {
         if (c.bound > best) break;
         auto walk = mesh_ ? mesh_->FindPath(feet, c.at) : std::vector<glm::vec3>{};
-        float length = walk.empty() ? 1000.0f + glm::length(c.at - feet) : PathLength(walk);
+        float length = walk.empty() ? kNoWalk + glm::length(c.at - feet) : PathLength(walk);
         for (int g = 0; g < c.guards; ++g) length += kGuardCost;
         // Ties go to the block found first, as a walk over every block in turn would leave them.
         if (length < best || (length == best && c.index < bestIndex)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "content/courses/pilot.h"
@@ -61,6 +62,13 @@ class FightPilot : public Pilot {
     engine::nav::NavMeshPtr mesh_;
     Pieces pieces_;
     std::vector<Candidate> candidates_;  // kept between frames: no allocation per frame
+    // Where walks to each TNT block end, by its place in pieces_.tnt.
+    struct End {
+        glm::vec3 at{0.0f};
+        std::optional<glm::vec3> walk;
+        bool known = false;
+    };
+    std::vector<End> ends_;
     // The walk Goal found to the goal it chose, which Plan takes instead of asking again.
     std::vector<glm::vec3> goalWalk_;
     glm::vec3 goalWalkFrom_{0.0f}, goalWalkTo_{0.0f};
