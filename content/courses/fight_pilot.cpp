@@ -88,7 +88,6 @@ bool FightPilot::Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone) {
     // walk is never shorter than the straight line between its ends, so blocks are weighed
     // nearest first by that bound and a block whose bound is already beaten is never walked:
     // the choice is the one walking to every block would make.
-    const std::optional<glm::vec3> start = mesh_ ? mesh_->WalkEnd(feet) : std::nullopt;
     if (ends_.size() != pieces_.tnt.size()) ends_.assign(pieces_.tnt.size(), End{});
     std::vector<Candidate>& order = candidates_;
     order.clear();
@@ -100,14 +99,22 @@ bool FightPilot::Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone) {
         int guards = 0;
         for (const auto& e : pieces_.enemies)
             if (!e->isDeath() && glm::length(Flat(e->transform().position() - at)) < kGuarded) ++guards;
+        order.push_back({i, at, guards, 0.0f});
+    }
+    // The last block standing is the goal, however far the walk.
+    if (order.size() == 1) {
+        goal = order.front().at;
+        return true;
+    }
+    const std::optional<glm::vec3> start = mesh_ ? mesh_->WalkEnd(feet) : std::nullopt;
+    for (Candidate& c : order) {
         // A block stays put: where its walks end is looked up again only if it moved.
-        End& end = ends_[i];
-        if (!end.known || end.at != at) end = {at, mesh_ ? mesh_->WalkEnd(at) : std::nullopt, true};
+        End& end = ends_[c.index];
+        if (!end.known || end.at != c.at) end = {c.at, mesh_ ? mesh_->WalkEnd(c.at) : std::nullopt, true};
         // Without both ends there is no walk, and the count is exact.
-        float bound = start && end.walk ? glm::length(*end.walk - *start) - kRounding
-                                        : kNoWalk + glm::length(at - feet);
-        for (int g = 0; g < guards; ++g) bound += kGuardCost;
-        order.push_back({i, at, guards, bound});
+        c.bound = start && end.walk ? glm::length(*end.walk - *start) - kRounding
+                                    : kNoWalk + glm::length(c.at - feet);
+        for (int g = 0; g < c.guards; ++g) c.bound += kGuardCost;
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
