@@ -1,9 +1,18 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "content/courses/pilot.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/handle.h"
+
+namespace game::level {
+class Item_SafeZone;
+class Item_Tnt;
+}  // namespace game::level
+namespace game::modes {
+class EnemyFight;
+}
 
 namespace content::courses {
 
@@ -23,6 +32,26 @@ class FightPilot : public Pilot {
     static constexpr float kGiveUp = 60.0f;  // seconds without a TNT block or an enemy down
 
   private:
+    // The course's TNT, enemies and safe zone in the order a search of its tree finds them,
+    // looked up once rather than every frame. A piece that dies (or a behaviour that comes or
+    // goes anywhere) has them looked up again, so no handle outlives what it names.
+    struct Pieces {
+        std::vector<engine::scene::Handle<game::level::Item_Tnt>> tnt;
+        std::vector<engine::scene::Handle<game::modes::EnemyFight>> enemies;
+        engine::scene::Handle<game::level::Item_SafeZone> zone;
+        std::size_t behaviours = 0;  // the world's count when they were looked up
+        bool found = false;
+    };
+    // False when the course is gone.
+    bool Refresh();
+    // A TNT block still standing, with a bound its walk can only be longer than.
+    struct Candidate {
+        std::size_t index;
+        glm::vec3 at;
+        int guards;
+        float bound;
+    };
+
     bool Goal(const glm::vec3& feet, glm::vec3& goal, bool& inZone);
     void Plan(const glm::vec3& feet, const glm::vec3& goal);
     // The way `dir` bent round the enemies near it; `retreat` is away from the nearest one
@@ -31,6 +60,19 @@ class FightPilot : public Pilot {
 
     engine::scene::ObjectHandle course_;
     engine::nav::NavMeshPtr mesh_;
+    Pieces pieces_;
+    std::vector<Candidate> candidates_;  // kept between frames: no allocation per frame
+    // Where walks to each TNT block end, by its place in pieces_.tnt.
+    struct End {
+        glm::vec3 at{0.0f};
+        std::optional<glm::vec3> walk;
+        bool known = false;
+    };
+    std::vector<End> ends_;
+    // The walk Goal found to the goal it chose, which Plan takes instead of asking again.
+    std::vector<glm::vec3> goalWalk_;
+    glm::vec3 goalWalkFrom_{0.0f}, goalWalkTo_{0.0f};
+    bool hasGoalWalk_ = false;
     std::vector<glm::vec3> path_;
     std::size_t corner_ = 0;
     glm::vec3 planned_{0.0f};

@@ -23,12 +23,12 @@ bool Animator::Play(std::string_view state, float blend) {
 }
 
 void Animator::Enter(const AnimState& state, float blend) {
-    fromPose_ = pose_;
+    fromPose_ = pose();
     if (state.name != current_) previous_ = current_;
     current_ = state.name;
     time_ = 0.0f;
     blendTotal_ = blendLeft_ = std::max(blend, 0.0f);
-    Evaluate();
+    stale_ = true;
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
@@ -38,7 +38,13 @@ void Animator::ResetTrigger(std::string_view trigger) {
     if (auto it = triggers_.find(trigger); it != triggers_.end()) triggers_.erase(it);
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    floats_[std::string(name)] = value;
+    auto it = floats_.find(name);
+    if (it != floats_.end() && it->second == value) return;
+    if (stale_) Evaluate();  // the pose as it stood, before the new value
+    if (it != floats_.end())
+        it->second = value;
+    else
+        floats_.emplace(std::string(name), value);
 }
 float Animator::GetFloat(std::string_view name) const {
     auto it = floats_.find(name);
@@ -79,18 +85,23 @@ void Animator::Advance(float seconds) {
     // A trigger fired this frame wins over the time step, so Die shows at once.
     TryTransitions();
     const float dt = std::max(seconds, 0.0f) * speed;
-    time_ += dt;
+    const AnimState* s = controller->Find(current_);
+    const float time = time_ + dt;
+    const bool ends = s && !s->loop && time >= s->length && !s->next.empty();
+    // The next state cross-fades from the pose as it stood before this step.
+    if (ends && stale_) Evaluate();
+    time_ = time;
     blendLeft_ = std::max(0.0f, blendLeft_ - dt);
-    if (const AnimState* s = controller->Find(current_);
-        s && !s->loop && time_ >= s->length && !s->next.empty()) {
+    if (ends) {
         const std::string target = s->next == kPrevious ? previous_ : s->next;
         const AnimState* next = controller->Find(target.empty() ? controller->defaultState : target);
         if (next) Enter(*next, s->nextBlend);
     }
-    Evaluate();
+    stale_ = true;
 }
 
-void Animator::Evaluate() {
+void Animator::Evaluate() const {
+    stale_ = false;
     const AnimState* s = controller ? controller->Find(current_) : nullptr;
     if (!s) return;
     Pose target;

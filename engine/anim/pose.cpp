@@ -22,12 +22,22 @@ Pose Pose::Blend(const Pose& from, const Pose& to, float t) {
         return JointPose{glm::mix(a.euler, b.euler, t), glm::mix(a.offset, b.offset, t),
                          glm::mix(a.scale, b.scale, t)};
     };
-    for (const auto& [name, a] : from.joints_) {
-        const JointPose* b = to.Find(name);
-        out[name] = mix(a, b ? *b : kRest);
+    // Poses of one animation list their joints in the same order: each side's joint is looked
+    // for at the same place first. A pose holds each joint once, so every joint is new to `out`.
+    auto at = [](const Pose& pose, std::size_t i, const std::string& name) {
+        const auto& joints = pose.joints_;
+        return i < joints.size() && joints[i].first == name ? &joints[i].second : pose.Find(name);
+    };
+    out.joints_.reserve(from.joints_.size() + to.joints_.size());
+    for (std::size_t i = 0; i < from.joints_.size(); ++i) {
+        const auto& [name, a] = from.joints_[i];
+        const JointPose* b = at(to, i, name);
+        out.joints_.emplace_back(name, mix(a, b ? *b : kRest));
     }
-    for (const auto& [name, b] : to.joints_)
-        if (!from.Find(name)) out[name] = mix(kRest, b);
+    for (std::size_t i = 0; i < to.joints_.size(); ++i) {
+        const auto& [name, b] = to.joints_[i];
+        if (!at(from, i, name)) out.joints_.emplace_back(name, mix(kRest, b));
+    }
     return out;
 }
 

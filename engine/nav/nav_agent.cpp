@@ -25,6 +25,7 @@ void NavAgent::Join() {
     if (id_ < 0) return;
     s->Attach(id_, this);
     s->crowd()->SetStopped(id_, stopped_);
+    if (asleep_) s->crowd()->SetIdle(id_, true);
     if (hasDestination_) s->crowd()->SetDestination(id_, destination_);
 }
 
@@ -48,6 +49,11 @@ void NavAgent::OnDisable() {
 }
 void NavAgent::OnDestroy() {
     Leave();
+}
+
+void NavAgent::SetAsleep(bool asleep) {
+    asleep_ = asleep;
+    if (NavCrowd* c = crowd(); c && id_ >= 0) c->SetIdle(id_, asleep);
 }
 
 void NavAgent::SetDestination(const glm::vec3& to) {

@@ -30,6 +30,8 @@ class NavAgent : public scene::Behaviour {
     glm::vec3 velocity() const;
     // On a surface's mesh (false when placed off it or when there is no surface).
     bool onMesh() const;
+    // Until it is first given somewhere to go: idle in the crowd (see NavCrowd::SetIdle).
+    void SetAsleep(bool asleep);
 
     // Called by the surface after it moved the crowd.
     void Follow(const NavCrowd& crowd);
@@ -43,6 +45,7 @@ class NavAgent : public scene::Behaviour {
     scene::Handle<NavSurface> surface_;
     int id_ = -1;
     bool stopped_ = false;
+    bool asleep_ = false;
     bool hasDestination_ = false;
     glm::vec3 destination_{0.0f};
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr float kReach[3] = {2.0f, 4.0f, 2.0f};
 // A destination that moved less than this keeps the current path.
 constexpr float kReplan = 0.25f;
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                    DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 }  // namespace
 
 NavCrowd::NavCrowd(NavMeshPtr mesh) : mesh_(std::move(mesh)), crowd_(dtAllocCrowd()), slots_(kMaxAgents) {
@@ -38,8 +40,7 @@ int NavCrowd::Add(const glm::vec3& at, const AgentSettings& s) {
     p.collisionQueryRange = s.radius * 12.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = s.separation;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.updateFlags = kSteering;
     const int id = crowd_->addAgent(&onMesh->x, &p);
     if (id < 0) return -1;
     slots_[static_cast<std::size_t>(id)] = Slot{.speed = s.speed};
@@ -108,6 +109,13 @@ void NavCrowd::SetStopped(int id, bool stopped) {
     if (slot.stopped == stopped) return;
     slot.stopped = stopped;
     Request(id);
+}
+
+void NavCrowd::SetIdle(int id, bool idle) {
+    if (!active(id)) return;
+    dtCrowdAgentParams p = crowd_->getAgent(id)->params;
+    p.updateFlags = idle ? 0 : kSteering;
+    crowd_->updateAgentParameters(id, &p);
 }
 
 bool NavCrowd::stopped(int id) const {

@@ -39,6 +39,10 @@ class NavCrowd {
     // A stopped agent stands where it is and keeps its destination for when it goes on.
     void SetStopped(int id, bool stopped);
     bool stopped(int id) const;
+    // An agent that has never had a destination wants no speed: its avoidance can only pick
+    // standing still. Idle, the crowd skips working that out; where it and every other agent
+    // walk stays the same to the bit, and others still push it as before.
+    void SetIdle(int id, bool idle);
 
     glm::vec3 position(int id) const;
     glm::vec3 velocity(int id) const;

@@ -33,6 +33,8 @@ struct Work {
 constexpr unsigned short kWalkFlag = 1;
 constexpr int kVertsPerPoly = 6;
 constexpr int kMaxPathPolys = 512;
+// How far about each end a walk looks for the mesh.
+constexpr float kWalkReach[3] = {0.5f, 1.0f, 0.5f};
 
 // The first and one-past-last cell whose centre lies in [lo, hi).
 std::pair<int, int> CellRange(float lo, float hi, float origin, float cell, int cells) {
@@ -201,13 +203,22 @@ std::optional<glm::vec3> NavMesh::Nearest(const glm::vec3& point, float reach, f
     return nearest;
 }
 
+std::optional<glm::vec3> NavMesh::WalkEnd(const glm::vec3& point) const {
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    glm::vec3 at(0.0f);
+    if (dtStatusFailed(query_->findNearestPoly(&point.x, kWalkReach, &filter, &ref, &at.x)) || !ref)
+        return std::nullopt;
+    return at;
+}
+
 std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
-    const float extents[3] = {0.5f, 1.0f, 0.5f};
     dtQueryFilter filter;
     dtPolyRef start = 0, end = 0;
     glm::vec3 a(0.0f), b(0.0f);
-    if (dtStatusFailed(query_->findNearestPoly(&from.x, extents, &filter, &start, &a.x)) || !start) return {};
-    if (dtStatusFailed(query_->findNearestPoly(&to.x, extents, &filter, &end, &b.x)) || !end) return {};
+    if (dtStatusFailed(query_->findNearestPoly(&from.x, kWalkReach, &filter, &start, &a.x)) || !start)
+        return {};
+    if (dtStatusFailed(query_->findNearestPoly(&to.x, kWalkReach, &filter, &end, &b.x)) || !end) return {};
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     const dtStatus status = query_->findPath(start, end, &a.x, &b.x, &filter, polys, &count, kMaxPathPolys);

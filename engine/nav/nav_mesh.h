@@ -60,6 +60,9 @@ class NavMesh {
     // The corners of the shortest walk between two points of the mesh, both ends included;
     // empty when either end is off the mesh or the walk cannot reach `to` exactly.
     std::vector<glm::vec3> FindPath(const glm::vec3& from, const glm::vec3& to) const;
+    // Where a walk FindPath finds from or to `point` starts or ends (its first or last corner,
+    // to within rounding); none when it finds no walk for being off the mesh there.
+    std::optional<glm::vec3> WalkEnd(const glm::vec3& point) const;
 
     int polygonCount() const { return polygons_; }
     const AgentShape& agent() const { return agent_; }

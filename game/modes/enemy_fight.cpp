@@ -24,7 +24,11 @@ void EnemyFight::Awake() {
     _agent = object().GetBehaviour<engine::nav::NavAgent>();
     _anim = object().GetBehaviourInChildren<engine::anim::Animator>(true);
     _post = transform().position();
+    // It stands at its post until it first has somewhere to go: the crowd spends nothing on it,
+    // nor does its reach test, whose finds count only once it has a target.
+    if (engine::nav::NavAgent* a = _agent.Get()) a->SetAsleep(true);
     if (player::SphereCast* cast = CastAttack.Get()) {
+        cast->SetEnabled(false);
         engine::scene::Handle<EnemyFight> self(this);
         _reach = cast->CastCallback.Subscribe([self](bool found) {
             if (EnemyFight* e = self.Get()) e->OnReach(found);
@@ -41,6 +45,7 @@ frame::Routine EnemyFight::Targeting() {
         engine::scene::Transform* body = nullptr;
         if (LevelEvents* events = LevelEvents::Existing()) events->AskPlayerBody.Raise(body);
         _targetPlayer = body ? &body->object() : nullptr;
+        if (body) Wake();
     }
 }
 
@@ -49,6 +54,7 @@ void EnemyFight::Update() {
     engine::nav::NavAgent* a = _agent.Get();
     if (!a) return;
     if (PlayerDead()) {
+        Wake();
         // Back to its post while the player is away; the next target turns it round.
         a->SetStopped(false);
         a->SetDestination(_post);
@@ -59,6 +65,11 @@ void EnemyFight::Update() {
     }
     if (engine::scene::Object* target = _targetPlayer.Get())
         a->SetDestination(target->transform().position());
+}
+
+void EnemyFight::Wake() {
+    if (engine::nav::NavAgent* a = _agent.Get()) a->SetAsleep(false);
+    if (player::SphereCast* cast = CastAttack.Get()) cast->SetEnabled(true);
 }
 
 void EnemyFight::PlayOnce(const char* state) {

@@ -43,6 +43,7 @@ class EnemyFight : public frame::MonoBase, public level::IEnemyFight {
     frame::Routine Targeting();
     frame::Routine Die();
     void PlayOnce(const char* state);
+    void Wake();
 
     engine::scene::Handle<engine::nav::NavAgent> _agent;
     engine::scene::ObjectHandle _targetPlayer;

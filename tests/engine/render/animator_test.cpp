@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/standard_controller.h"
 #include "tests/support/engine_fixture.h"
@@ -98,6 +102,38 @@ TEST_F(AnimatorTest, CrossFadeBlendsFromThePreviousPose) {
     EXPECT_FALSE(a->inTransition());
     const auto* root = a->pose().Find("Root");
     EXPECT_TRUE(root == nullptr || std::abs(root->euler.x) < 1e-3f);
+}
+
+// The pose is worked out when read: a model drawn every frame and one looked at seldom show the
+// same pose, in cross-fades begun from a pose the seldom-read one had not worked out: a swing
+// that ends into the run it interrupted, and a speed set after the step before a new state.
+TEST_F(AnimatorTest, ThePoseIsTheSameHoweverSeldomItIsRead) {
+    Animator* watched = Make();
+    Animator* unseen = Make();
+    auto joints = [](const Animator* a) {
+        std::vector<std::pair<std::string, glm::vec3>> out;
+        for (const auto& [name, joint] : a->pose().joints())
+            out.emplace_back(name, joint.euler + joint.offset);
+        return out;
+    };
+    for (int frame = 0; frame < 170; ++frame) {
+        for (Animator* a : {watched, unseen}) {
+            if (frame == 1) a->Play("Run", 0.1f);
+            if (frame == 5) a->SetTrigger("Attack");  // ends at frame 31, fading back into Run
+            if (frame == 100) a->Play("Grounded", 0.1f);
+            a->SetFloat("Speed", 0.3f);
+            a->Advance(1.0f / 60.0f);
+            if (a == watched) joints(a);  // drawn
+            if (frame == 150) {
+                a->SetFloat("Speed", 1.0f);
+                a->Play("Idle", 0.5f);
+            }
+        }
+        if (frame == 36 || frame == 160) {
+            EXPECT_TRUE(watched->inTransition()) << frame;
+            EXPECT_EQ(joints(unseen), joints(watched)) << frame;
+        }
+    }
 }
 
 TEST_F(AnimatorTest, AdvancesOnScaledGameTime) {
