@@ -224,10 +224,11 @@ void PaintTile(const Tile& t, ItemTile tile) {
             break;
         }
         case ItemTile::TntSide:
-            // Sticks split by dark seams, and a white band edged in black with the bold
-            // letters: the band and the letters read by their light and dark alone.
+            // Deep red sticks split by dark seams, and a white band edged in black with the
+            // bold letters: the band and the letters read by their light and dark alone, and the
+            // block as a whole darker than the ground and walls it stands among.
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, (x % 4 == 3) ? Hex(0x5E0E0A) : Hex(0xE2402F));
+                for (int x = 0; x < 16; ++x) t.P(x, y, (x % 4 == 3) ? Hex(0x3A0806) : Hex(0xB8221A));
             Rect(t, 0, 4, 16, 1, kInk);
             Rect(t, 0, 5, 16, 6, Hex(0xF6F1E6));
             Rect(t, 0, 11, 16, 1, kInk);
@@ -243,7 +244,7 @@ void PaintTile(const Tile& t, ItemTile tile) {
                     t.P(x, y,
                         r < 3.0f   ? Hex(0x2A211A)
                         : r < 5.0f ? Hex(0xF6F1E6)
-                                   : Shade(Hex(0xE2402F), 0.95f + Hash(x, y, seed) * 0.08f));
+                                   : Shade(Hex(0xB8221A), 0.95f + Hash(x, y, seed) * 0.08f));
                 }
             break;
         case ItemTile::GateChecker:
@@ -358,8 +359,8 @@ void PaintTile(const Tile& t, ItemTile tile) {
             break;
         case ItemTile::SafeZone: {
             // Stretched over the whole zone: a dashed rim and a target of rings, white and
-            // deep green on the green, a shape that tells the zone from the ground under it.
-            const Rgba field = Hex(0x3CCB66), deep = Hex(0x0F5A2B);
+            // deep green on a light green, a shape that tells the zone from the ground under it.
+            const Rgba field = Hex(0x86F0A4), deep = Hex(0x0F5A2B);
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
                     const float r = std::hypot(x - 7.5f, y - 7.5f);
