@@ -228,7 +228,7 @@ void PaintTile(const Tile& t, ItemTile tile) {
             // bold letters: the band and the letters read by their light and dark alone, and the
             // block as a whole darker than the ground and walls it stands among.
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, (x % 4 == 3) ? Hex(0x3A0806) : Hex(0xB8221A));
+                for (int x = 0; x < 16; ++x) t.P(x, y, (x % 4 == 3) ? Hex(0x2A0604) : Hex(0xA01C16));
             Rect(t, 0, 4, 16, 1, kInk);
             Rect(t, 0, 5, 16, 6, Hex(0xF6F1E6));
             Rect(t, 0, 11, 16, 1, kInk);
@@ -244,7 +244,7 @@ void PaintTile(const Tile& t, ItemTile tile) {
                     t.P(x, y,
                         r < 3.0f   ? Hex(0x2A211A)
                         : r < 5.0f ? Hex(0xF6F1E6)
-                                   : Shade(Hex(0xB8221A), 0.95f + Hash(x, y, seed) * 0.08f));
+                                   : Shade(Hex(0xA01C16), 0.95f + Hash(x, y, seed) * 0.08f));
                 }
             break;
         case ItemTile::GateChecker:
