@@ -240,11 +240,11 @@ def faces(lo, hi):
     return out
 
 
-def unit_faces(lo, hi, top_only):
-    """Faces cut into block-sized pieces, as the game tiles its textures."""
+def unit_tops(lo, hi):
+    """A box's top cut into block-sized pieces, as the game tiles its textures."""
     out = []
     for centre, n, u, v, hu, hv in faces(lo, hi):
-        if top_only and n[1] != 1:
+        if n[1] != 1:
             continue
         nu, nv = max(1, round(2 * hu)), max(1, round(2 * hv))
         for i in range(nu):
@@ -383,8 +383,9 @@ def regions(course, dump, width, height):
         # but the void has no surface and is left out.
         shows = hazard and any(a[1] - 1.5 <= hi[1] <= b[1] + 0.01 and hi[0] > a[0] and lo[0] < b[0] and
                                hi[2] > a[2] and lo[2] < b[2] for a, b in areas)
-        # Lava and water are seen from above: their sides mostly face one another.
-        for face in unit_faces(lo, hi, top_only=True):
+        # Blocks are judged by their tops: lava's and water's sides mostly face one another,
+        # and the route is what the player stands on.
+        for face in unit_tops(lo, hi):
             pixels, at = sample_face(view, occluders, i, face)
             if pixels:
                 region.add(pixels, at)
@@ -395,7 +396,7 @@ def regions(course, dump, width, height):
             continue
         region = out.setdefault(kind, Region(kind))
         own = len(boxes) + k
-        for face in unit_faces(lo, hi, top_only=True) if kind == "safe zone" else faces(lo, hi):
+        for face in unit_tops(lo, hi) if kind == "safe zone" else faces(lo, hi):
             pixels, at = sample_face(view, occluders, own, face, grid=6)
             if pixels:
                 region.add(pixels, at)
