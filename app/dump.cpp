@@ -8,6 +8,7 @@
 #include "app/ads_dump.h"
 #include "engine/platform/engine.h"
 #include "engine/prefs/store.h"
+#include "engine/render/camera.h"
 #include "engine/ui/focus_navigator.h"
 #include "game/flow/game_manager.h"
 #include "game/level/ghost_race.h"
@@ -82,6 +83,25 @@ const std::pair<std::string_view, Section>* Sections(std::size_t& count) {
                                                                                       : "ThirdPerson"},
                  {"dead", p->IsDeath()},
              };
+         }},
+        {"camera",
+         [](engine::platform::Engine& e, nlohmann::ordered_json& out) {
+             // The view the frame is drawn from, so a check can find in a screenshot where a
+             // point of the course lands: the screenshot's size gives the aspect.
+             const engine::render::Camera* camera = engine::render::Camera::Viewing(e.world());
+             if (!camera) return;
+             const glm::mat4 m = camera->transform().localToWorld();
+             const auto axis = [&](int i) {
+                 const glm::vec3 v = glm::normalize(glm::vec3(m[i]));
+                 return nlohmann::ordered_json{v.x, v.y, v.z};
+             };
+             out["camera"] = {{"position", {m[3].x, m[3].y, m[3].z}},
+                              {"right", axis(0)},
+                              {"up", axis(1)},
+                              {"forward", axis(2)},
+                              {"fieldOfView", camera->fieldOfView},
+                              {"widestAspect", camera->widestAspect},
+                              {"near", camera->nearPlane}};
          }},
         {"save",
          [](engine::platform::Engine&, nlohmann::ordered_json& out) {

@@ -13,7 +13,6 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/box_visual.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/object.h"
@@ -90,10 +89,12 @@ Object* BuildSafeZone(Object* root, const Fight& f) {
     Object* o = Child(root, "SafeZone", base);
     o->SetTag(std::string(Tags::SafeZone));
     AddBox(o, f.safeZoneSize, true, {0, f.safeZoneSize.y * 0.5f, 0});
-    Object* pad = Child(o, "Pad", {0, 0.03f, 0});
-    auto* v = pad->AddBehaviour<engine::render::BoxVisual>();
-    v->size = {f.safeZoneSize.x, 0.06f, f.safeZoneSize.z};
-    v->color = {0.35f, 0.95f, 0.55f, 1.0f};
+    // Its rings and dashed rim tell it from the ground by shape as well as by its green.
+    Object* pad = Child(o, "Pad", glm::vec3(0.0f));
+    pad->transform().SetLocalScale({f.safeZoneSize.x, 0.06f, f.safeZoneSize.z});
+    auto* v = pad->AddBehaviour<engine::render::ModelRenderer>();
+    v->model = game::art::models::SafeZone();
+    v->material = game::art::ItemsMaterial();
     Object* glow = Child(o, "Glow", glm::vec3(0.0f));
     glow->AddBehaviour<engine::render::ParticleEmitter>()->settings =
         engine::render::ParticleSettings::RisingGlow({0.45f, 1.0f, 0.6f, 1.0f});

@@ -45,6 +45,7 @@ enum class ItemTile {
     PetFace8,
     PetFace9,
     Banner,
+    SafeZone,
     Count
 };
 

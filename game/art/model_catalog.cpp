@@ -538,6 +538,15 @@ ModelPtr Tnt() {
     });
 }
 
+ModelPtr SafeZone() {
+    return Once([] {
+        // A unit slab the zone scales to its size; its one tile spans the whole zone.
+        Part pad = Box("Pad", "", {0, 0, 0}, {1, 1, 1}, kWhite, ItemTile::SafeZone, {0, 0.5f, 0});
+        pad.glow = 0.3f;
+        return Build("SafeZone", {pad});
+    });
+}
+
 ModelPtr Checkpoint() {
     return Once([] {
         Part base =
@@ -681,6 +690,7 @@ std::vector<ModelEntry> AllModels() {
     out.push_back({"Coin", models::Coin(), false});
     out.push_back({"Chest", models::Chest(), false});
     out.push_back({"Tnt", models::Tnt(), false});
+    out.push_back({"SafeZone", models::SafeZone(), false});
     out.push_back({"Checkpoint", models::Checkpoint(), false});
     out.push_back({"FinishGate", models::FinishGate(), false});
     out.push_back({"Water", models::Water(), false});

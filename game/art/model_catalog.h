@@ -34,6 +34,7 @@ engine::render::ModelPtr Dragon();     // wings, tail, and a "GunTip" part at it
 engine::render::ModelPtr Coin();
 engine::render::ModelPtr Chest();  // its "Lid" part turns open
 engine::render::ModelPtr Tnt();
+engine::render::ModelPtr SafeZone();    // the fight's safe zone, a unit slab scaled to the zone
 engine::render::ModelPtr Checkpoint();  // its "Crystal" part floats and glows
 engine::render::ModelPtr FinishGate();
 engine::render::ModelPtr Water();  // the basin that puts out a magma fire

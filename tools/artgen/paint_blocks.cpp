@@ -192,11 +192,21 @@ void PaintTile(const Tile& t, BlockTile tile) {
                 }
             break;
         case BlockTile::Lava:
+            // Molten bands between dark crust, on the diagonal like warning hatching: the
+            // bands' light against the crust's dark reads as danger without its colour, and
+            // neither the route's cobbles nor the magma's cells run that way. The bands wobble
+            // with x - y and repeat every 8 texels of x + y, so tiles join without a seam.
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
-                    const float v = 0.5f + 0.5f * std::sin(x * 0.8f + std::sin(y * 0.6f) * 2.0f) *
-                                               std::cos(y * 0.5f + x * 0.2f);
-                    const Rgba c = v > 0.75f ? Hex(0xFFE066) : v > 0.45f ? Hex(0xFF9A1F) : Hex(0xE8480C);
+                    const float wobble = std::sin(static_cast<float>(x - y) * 0.3927f) * 1.2f;
+                    const int band = ((x + y + static_cast<int>(std::lround(wobble))) % 8 + 8) % 8;
+                    // Mostly molten, so far off, where the bands blur, the lava still glows
+                    // brighter than the route over it; the thin crust keeps the stripes bold.
+                    Rgba c = band == 2 || band == 3   ? Hex(0xFFF3A6)
+                             : band == 1 || band == 4 ? Hex(0xFFCF3A)
+                             : band == 0 || band == 5 ? Hex(0xFF8C22)
+                                                      : Hex(0x5A0E04);
+                    if (band > 5 && Hash(x, y, seed) > 0.86f) c = Hex(0x8E240A);
                     t.P(x, y, c);
                 }
             break;
@@ -204,12 +214,15 @@ void PaintTile(const Tile& t, BlockTile tile) {
             Cells(t, Hex(0x4A2018), Hex(0xFF7A1A), seed, 7, 1.15f);
             break;
         case BlockTile::Water:
+            // Two bold waves a tile: a white crest over a dark trough, lighter and darker than
+            // the water itself, so they show whatever the colours look like.
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
-                    const bool wave = (y + static_cast<int>(std::round(std::sin(x * 0.8f) * 1.2f))) % 5 == 0;
+                    const int row = WaveRow(x, y);
                     t.P(x, y,
-                        wave ? Hex(0xA8E2FF, 0.85f)
-                             : Shade(Hex(0x3DA5F4, 0.72f), 0.95f + Hash(x, y, seed) * 0.08f));
+                        row == 0   ? Hex(0xEAF8FF, 0.95f)
+                        : row == 1 ? Hex(0x0E4F8E, 0.88f)
+                                   : Shade(Hex(0x3DA5F4, 0.72f), 0.95f + Hash(x, y, seed) * 0.08f));
                 }
             break;
         case BlockTile::Glass:

@@ -224,20 +224,28 @@ void PaintTile(const Tile& t, ItemTile tile) {
             break;
         }
         case ItemTile::TntSide:
+            // Deep red sticks split by dark seams, and a white band edged in black with the
+            // bold letters: the band and the letters read by their light and dark alone, and the
+            // block as a whole darker than the ground and walls it stands among.
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x) t.P(x, y, (x % 4 == 3) ? Hex(0xA8261E) : Hex(0xE2402F));
+                for (int x = 0; x < 16; ++x) t.P(x, y, (x % 4 == 3) ? Hex(0x2A0604) : Hex(0xA01C16));
+            Rect(t, 0, 4, 16, 1, kInk);
             Rect(t, 0, 5, 16, 6, Hex(0xF6F1E6));
+            Rect(t, 0, 11, 16, 1, kInk);
             Letter(t, 'T', 2, 6, kInk);
             Letter(t, 'N', 6, 6, kInk);
             Letter(t, 'T', 11, 6, kInk);
             break;
         case ItemTile::TntTop:
+            // A white ring around the fuse's dark hole.
             for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x)
-                    t.P(x, y, Shade(Hex(0xE2402F), 0.95f + Hash(x, y, seed) * 0.08f));
-            for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x)
-                    if (std::hypot(x - 7.5f, y - 7.5f) < 3.0f) t.P(x, y, Hex(0x5A4A3A));
+                for (int x = 0; x < 16; ++x) {
+                    const float r = std::hypot(x - 7.5f, y - 7.5f);
+                    t.P(x, y,
+                        r < 3.0f   ? Hex(0x2A211A)
+                        : r < 5.0f ? Hex(0xF6F1E6)
+                                   : Shade(Hex(0xA01C16), 0.95f + Hash(x, y, seed) * 0.08f));
+                }
             break;
         case ItemTile::GateChecker:
             for (int y = 0; y < 16; ++y)
@@ -252,10 +260,11 @@ void PaintTile(const Tile& t, ItemTile tile) {
                 }
             break;
         case ItemTile::Water:
+            // The water block's two waves a tile, white crest over dark trough, for the tint.
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
-                    const bool wave = (y + static_cast<int>(std::round(std::sin(x * 0.8f) * 1.2f))) % 5 == 0;
-                    t.P(x, y, wave ? Hex(0xFFFFFF) : Hex(0xD8EEFF));
+                    const int row = WaveRow(x, y);
+                    t.P(x, y, row == 0 ? Hex(0xFFFFFF) : row == 1 ? Hex(0x6A7E94) : Hex(0xD8EEFF));
                 }
             break;
         case ItemTile::EggSpots:
@@ -348,6 +357,22 @@ void PaintTile(const Tile& t, ItemTile tile) {
                 for (int y = 5; y < 11; ++y)
                     if (std::abs(x - 7.5f) + std::abs(y - 7.5f) < 3.2f) t.P(x, y, Hex(0xFFFFFF));
             break;
+        case ItemTile::SafeZone: {
+            // Stretched over the whole zone: a dashed rim and a target of rings, white and
+            // deep green on a light green, a shape that tells the zone from the ground under it.
+            const Rgba field = Hex(0x86F0A4), deep = Hex(0x0F5A2B);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    const float r = std::hypot(x - 7.5f, y - 7.5f);
+                    Rgba c = Shade(field, 0.96f + Hash(x, y, seed) * 0.06f);
+                    if (r < 1.6f || std::abs(r - 5.2f) < 0.6f) c = kWhiteC;
+                    if (std::abs(r - 3.4f) < 0.6f) c = deep;
+                    if (x == 1 || y == 1 || x == 14 || y == 14) c = deep;
+                    if (x == 0 || y == 0 || x == 15 || y == 15) c = ((x + y) / 2) % 2 ? kWhiteC : deep;
+                    t.P(x, y, c);
+                }
+            break;
+        }
         default:
             if (tile >= ItemTile::PetFace0 && tile <= ItemTile::PetFace9)
                 PetFace(t, static_cast<int>(tile) - static_cast<int>(ItemTile::PetFace0));

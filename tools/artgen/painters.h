@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "tools/artgen/canvas.h"
@@ -29,5 +30,12 @@ struct Tile {
     // Fills with `base`, each texel lightened or darkened by up to `amount` of noise.
     void Noisy(Rgba base, float amount, int seed) const;
 };
+
+// Which of the 8 rows of a wave a texel lies on (0 the crest, 1 just under it): two waves a
+// tile, rising and falling once across it, so tiles join without a seam.
+inline int WaveRow(int x, int y) {
+    const int lift = static_cast<int>(std::lround(std::sin(static_cast<float>(x) * 0.3927f) * 1.5f));
+    return ((y + lift) % 8 + 8) % 8;
+}
 
 }  // namespace tools::artgen
