@@ -18,6 +18,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/column_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/block_catalog.h"
 #include "game/art/model_catalog.h"
@@ -147,7 +148,8 @@ void BuildMenuScene(engine::scene::World& world) {
         };
     };
     Object* settings = S::IconButton(canvas, "OnClickSetting", "icon_settings", S::kBlue);
-    S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -28.0f});
+    // In from the edge by what its caption is wider than the button.
+    S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin + 14.0f, -28.0f});
     Bind(settings, operation(&game::frame::MenuManager::OnClickSetting));
     Label(settings, game::i18n::Tr("settings.title"));
 
@@ -189,18 +191,27 @@ void BuildMenuScene(engine::scene::World& world) {
     // The left column starts under the settings' caption, the right one under the gift's, and
     // stops above the Elder Gate in the bottom-right corner.
     constexpr float kStep = 158.0f;
-    float yLeft = -206.0f, yRight = S::kBelowBanner - 290.0f;
+    float yRight = S::kBelowBanner - 290.0f;
+    // A screen made short by the interface scale takes the left column in two.
+    auto* left = canvas->AddBehaviour<engine::ui::ColumnLayout>();
+    left->origin = {S::kMargin, -206.0f};
+    left->step = kStep;
+    left->columnStep = 200.0f;
+    left->bottom = 16.0f;
+    left->below = 44.0f;
     for (const MenuButton& entry : buttons) {
         Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
-        float& y = entry.right ? yRight : yLeft;
-        const glm::vec2 corner{entry.right ? 1.0f : 0.0f, 1.0f};
-        S::Rect(b).Anchor(corner).Pivot(corner).At({entry.right ? -S::kMargin : S::kMargin, y});
+        if (entry.right) {
+            S::Rect(b).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, yRight});
+            yRight -= kStep;
+        } else {
+            left->items.emplace_back(&S::Rect(b));
+        }
         Object* caption = S::Node(b, "Caption");
         S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
         S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
         caption->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
         Bind(b, operation(entry.op));
-        y -= kStep;
     }
     UiPrefabs::PanelGold(canvas);
     game::ui::UI_PanelStars::Create(canvas);

@@ -25,6 +25,13 @@ class Canvas : public scene::Behaviour {
     // Drawable size in pixels, shared by every screen canvas; set by the shell every frame.
     static void SetScreenSize(glm::vec2 pixels);
     static glm::vec2 ScreenSize();
+    // The player's interface scale, shared by every screen canvas (1 = as designed). A larger
+    // scale gives fewer canvas units across the screen, so anchored layouts re-flow into the
+    // room left rather than grow off it; kept within kMinInterfaceScale..kMaxInterfaceScale.
+    static constexpr float kMinInterfaceScale = 0.5f;
+    static constexpr float kMaxInterfaceScale = 2.0f;
+    static void SetInterfaceScale(float scale);
+    static float InterfaceScale();
 
     // Pixels per canvas unit on the current screen.
     float scaleFactor() const;
