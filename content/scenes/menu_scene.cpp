@@ -130,12 +130,20 @@ void BuildMenuScene(engine::scene::World& world) {
     Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
     // The title on the left, clear of the tree, the character and the buttons.
     Object* title = S::Node(canvas, "Title");
-    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({-230.0f, -30.0f});
-    S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 88.0f)->wrap = false;
+    // Between the sky's button and the counters, smaller on a screen the interface scale narrows.
+    S::Rect(title)
+        .Anchor({0.0f, 1.0f}, {1.0f, 1.0f})
+        .Pivot({0.0f, 1.0f})
+        .Size({-1080.0f, 130.0f})
+        .At({400.0f, -30.0f});
+    auto* titleText = S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 88.0f);
+    titleText->wrap = false;
+    titleText->minFontSize = kCaptionMinSize;
 
     // Play, bottom-right of the character; settings top-left; the stored gold top-right.
     Object* play = S::Node(canvas, "Play");
-    S::Rect(play).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({560.0f, 170.0f}).At({400.0f, 80.0f});
+    // Left of the Elder Gate however narrow the screen.
+    S::Rect(play).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).Size({560.0f, 170.0f}).At({-310.0f, 80.0f});
     game::ui::LoopPrefabs::ButtonStart(play);
     // The Elder Gate, beside the play button.
     auto* gate = game::modes::ElderDragonPrefabs::Gate(canvas);
@@ -191,7 +199,15 @@ void BuildMenuScene(engine::scene::World& world) {
     // The left column starts under the settings' caption, the right one under the gift's, and
     // stops above the Elder Gate in the bottom-right corner.
     constexpr float kStep = 158.0f;
-    float yRight = S::kBelowBanner - 290.0f;
+    // The right column, under the gift while it is offered, moves leftwards in a short screen
+    // rather than down over the Elder Gate.
+    auto* right = canvas->AddBehaviour<engine::ui::ColumnLayout>();
+    right->side = 1.0f;
+    right->origin = {-S::kMargin, S::kBelowBanner - 112.0f};
+    right->step = 178.0f;
+    right->columnStep = -280.0f;
+    right->bottom = 400.0f;
+    right->below = 44.0f;
     // A screen made short by the interface scale takes the left column in two.
     auto* left = canvas->AddBehaviour<engine::ui::ColumnLayout>();
     left->origin = {S::kMargin, -206.0f};
@@ -201,12 +217,7 @@ void BuildMenuScene(engine::scene::World& world) {
     left->below = 44.0f;
     for (const MenuButton& entry : buttons) {
         Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
-        if (entry.right) {
-            S::Rect(b).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, yRight});
-            yRight -= kStep;
-        } else {
-            left->items.emplace_back(&S::Rect(b));
-        }
+        (entry.right ? right : left)->items.emplace_back(&S::Rect(b));
         Object* caption = S::Node(b, "Caption");
         S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
         S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
@@ -237,7 +248,8 @@ void BuildMenuScene(engine::scene::World& world) {
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
     Object* giftButton = S::IconButton(canvas, "OnClickGift", "icon_gift", S::kGreen);
     Label(giftButton, game::i18n::Tr("menu.gift"));
-    S::Rect(giftButton).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner - 112.0f});
+    auto& rightItems = right->items;
+    rightItems.insert(rightItems.begin(), &S::Rect(giftButton));
     const engine::scene::Handle<game::ui::PopupRewardStart> giftPopup(gift);
     Bind(giftButton, [giftPopup] {
         if (game::ui::PopupRewardStart* g = giftPopup.Get()) g->Show();

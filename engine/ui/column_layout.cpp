@@ -7,18 +7,20 @@ namespace engine::ui {
 
 void ColumnLayout::Arrange() {
     glm::vec2 at = origin;
-    bool columnEmpty = true;
+    bool columnEmpty = true, firstColumn = true;
     for (const auto& handle : items) {
         RectTransform* rt = handle.Get();
         if (!rt || !rt->object().activeSelf()) continue;
         const float height = rt->parentRect().size().y;
-        // The first item of a column stays in it, however short the screen.
-        if (!columnEmpty && height + at.y - rt->sizeDelta.y - below < bottom) {
+        // A later column's first item stays in it, however short the screen; the first column
+        // may have no room at all (something sits at its foot), and its first item moves on too.
+        if ((firstColumn || !columnEmpty) && height + at.y - rt->sizeDelta.y - below < bottom) {
             at = {at.x + columnStep, origin.y};
+            firstColumn = false;
         }
         columnEmpty = false;
-        rt->anchorMin = rt->anchorMax = glm::vec2(0.0f, 1.0f);
-        rt->pivot = glm::vec2(0.0f, 1.0f);
+        rt->anchorMin = rt->anchorMax = glm::vec2(side, 1.0f);
+        rt->pivot = glm::vec2(side, 1.0f);
         rt->SetAnchoredPosition(at);
         at.y -= step;
     }
