@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/rect_transform.h"
 #include "game/i18n/localization.h"
 #include "game/modes/popup_elder_dragon.h"
@@ -63,6 +64,12 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
     // Light, so the counter's green figures read (its markup's "green" is a dark one).
     Object* counter = S::LightPill(root, "Magma", {440.0f, 88.0f});
     S::Rect(counter).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -246.0f});
+    // Under the run clock, which moves down with the course number on a narrow screen.
+    if (engine::scene::Transform* clock = canvas->transform().Find("UI_Hud/UI_RunClock")) {
+        auto* clear = counter->AddBehaviour<engine::ui::ClearOf>();
+        clear->other = clock->object().GetBehaviour<engine::ui::RectTransform>();
+        clear->gap = 8.0f;
+    }
     tutorial->TxtNumberMagma =
         Label(counter, "TxtNumberMagma", UI_Tutorial_ElderDragon::MagmaText(0, 0), S::kHud);
     tutorial->TxtNumberMagma->color = S::kInk;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/i18n/localization.h"
@@ -76,6 +77,10 @@ UI_Hud* UiPrefabs::Hud(Object* canvas) {
     Object* levelText = S::Node(levelPill, "TxtLevel");
     S::Rect(levelText).Stretch(8.0f);
     hud->TxtLevel = S::AddText(levelText, i18n::Tr("common.level"), S::kHeading);
+    // Under the hearts when a narrow screen (the interface scale) brings them together.
+    auto* clear = levelPill->AddBehaviour<engine::ui::ClearOf>();
+    clear->other = &S::Rect(hearts);
+    clear->gap = 16.0f;
 
     // Pause, top-right.
     Object* pause = S::IconButton(root, "OnClickPause", "icon_pause", S::kBlue);

@@ -73,6 +73,35 @@ class InterfaceScaleTest : public testing_support::FrameTest,
             Walk(canvas->object(), screen);
         }
     }
+    // The pieces laid out on each screen canvas (its children, and the children of the
+    // full-screen layers on it: the HUD, the menu's) keep clear of one another.
+    void ExpectApart(const std::string& where) {
+        SCOPED_TRACE(where);
+        for (ui::Canvas* canvas : world().FindObjectsOfType<ui::Canvas>()) {
+            if (canvas->mode != ui::Canvas::Mode::Screen || !canvas->enabled()) continue;
+            const glm::vec2 size = canvas->size();
+            std::vector<Object*> pieces;
+            auto covers = [&](const Box& b) { return b.max.x - b.min.x >= size.x - 1.0f; };
+            for (auto* child : canvas->object().transform().children()) {
+                Object& o = child->object();
+                if (!o.activeSelf() || o.GetBehaviour<game::ui::PopupBase>()) continue;
+                if (!covers(BoxOf(o))) {
+                    pieces.push_back(&o);
+                    continue;
+                }
+                for (auto* inner : o.transform().children())
+                    if (inner->object().activeSelf() && !covers(BoxOf(inner->object())))
+                        pieces.push_back(&inner->object());
+            }
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+                for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                    const Box a = BoxOf(*pieces[i]), b = BoxOf(*pieces[j]);
+                    const bool meet = a.min.x < b.max.x - 1.0f && b.min.x < a.max.x - 1.0f &&
+                                      a.min.y < b.max.y - 1.0f && b.min.y < a.max.y - 1.0f;
+                    EXPECT_FALSE(meet) << Path(*pieces[i]) << " and " << Path(*pieces[j]);
+                }
+        }
+    }
     void Walk(Object& o, const Box& screen) {
         if (!o.activeSelf()) return;
         const bool shown = o.GetBehaviour<ui::Button>() || o.GetBehaviour<ui::Mask>() ||
@@ -144,6 +173,7 @@ TEST_P(InterfaceScaleTest, TheMenuAndEveryMenuPopupStayOnScreen) {
     world().LoadSceneNow("MenuScene");
     Run(1.0);
     ExpectOnScreen("menu");
+    ExpectApart("menu");
     ExpectEveryPopupOnScreen();
     EXPECT_GT(checked, 100);
 }
@@ -161,6 +191,7 @@ TEST_P(InterfaceScaleTest, CoursesTheirControlsAndTheirPopupsStayOnScreen) {
         world().LoadSceneNow("GameScene");
         Run(1.0);
         ExpectOnScreen("course");
+        ExpectApart("course");
         ExpectEveryPopupOnScreen();
     }
     EXPECT_GT(checked, 100);
