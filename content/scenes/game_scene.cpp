@@ -14,6 +14,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/model_catalog.h"
@@ -126,6 +127,13 @@ void BuildGameScene(engine::scene::World& world) {
             .Size({game::ui::UiStyle::kIconButton, game::ui::UiStyle::kIconButton})
             .At({-game::ui::UiStyle::kMargin, game::ui::UiStyle::kBelowBanner - 300.0f});
         AddSkyModeButton(mode);
+        // Left of the thumb's jump button when a large interface scale grows them together.
+        if (engine::scene::Object* jump = world.Find("UI_Controls/JumpButton/Icon")) {
+            auto* clear = mode->AddBehaviour<engine::ui::ClearOf>();
+            clear->other = jump->GetBehaviour<engine::ui::RectTransform>();
+            clear->gap = 16.0f;
+            clear->away = engine::ui::ClearOf::Away::Left;
+        }
     }
     // H hides the course's interface for clean captures.
     auto* marketing = world.CreateObject("UI_Marketing")->AddBehaviour<game::online::UI_Marketing>();

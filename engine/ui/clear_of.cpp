@@ -38,7 +38,10 @@ void ClearOf::LateUpdate() {
     const Span a = SpanOf(*self), b = SpanOf(*o);
     const bool meet =
         a.min.x < b.max.x + gap && b.min.x < a.max.x + gap && a.min.y < b.max.y && b.min.y < a.max.y;
-    if (meet) self->SetAnchoredPosition(rest_ - glm::vec2(0.0f, a.max.y - (b.min.y - gap)));
+    if (!meet) return;
+    const glm::vec2 by = away == Away::Down ? glm::vec2(0.0f, a.max.y - (b.min.y - gap))
+                                            : glm::vec2(a.max.x - (b.min.x - gap), 0.0f);
+    self->SetAnchoredPosition(rest_ - by);
 }
 
 }  // namespace engine::ui
