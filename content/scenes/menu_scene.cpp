@@ -100,9 +100,9 @@ using game::ui::Bind;
 // The smallest an icon's caption shrinks to for a long word, still read at arm's length.
 constexpr float kCaptionMinSize = 22.0f;
 
-void Label(Object* button, const std::string& caption) {
+void Label(Object* button, const std::string& caption, float width = 220.0f) {
     Object* text = UiStyle::Node(button, "Label");
-    UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({220.0f, 44.0f}).At({0.0f, -4.0f});
+    UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({width, 44.0f}).At({0.0f, -4.0f});
     UiStyle::AddText(text, caption, UiStyle::kSmall)->wrap = false;
     // A caption under an icon has no room to wrap: a long word in some languages shrinks.
     text->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
@@ -247,7 +247,8 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
     Object* giftButton = S::IconButton(canvas, "OnClickGift", "icon_gift", S::kGreen);
-    Label(giftButton, game::i18n::Tr("menu.gift"));
+    // As wide as the right column's other captions, so that it keeps on screen at the edge.
+    Label(giftButton, game::i18n::Tr("menu.gift"), 180.0f);
     auto& rightItems = right->items;
     rightItems.insert(rightItems.begin(), &S::Rect(giftButton));
     const engine::scene::Handle<game::ui::PopupRewardStart> giftPopup(gift);

@@ -174,6 +174,13 @@ TEST_P(InterfaceScaleTest, TheMenuAndEveryMenuPopupStayOnScreen) {
     Run(1.0);
     ExpectOnScreen("menu");
     ExpectApart("menu");
+    // A new player's menu offers the welcome gift too.
+    engine::scene::Transform* gift = world().Find("Canvas")->transform().Find("OnClickGift");
+    ASSERT_NE(gift, nullptr);
+    gift->object().SetActive(true);
+    Run(0.1);
+    ExpectOnScreen("menu with the gift");
+    ExpectApart("menu with the gift");
     ExpectEveryPopupOnScreen();
     EXPECT_GT(checked, 100);
 }
