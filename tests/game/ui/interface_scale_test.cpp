@@ -193,14 +193,18 @@ TEST_P(InterfaceScaleTest, CoursesTheirControlsAndTheirPopupsStayOnScreen) {
         engine::scene::Templates::Register(course, [name = std::string(course)] {
             return engine::scene::World::Get().CreateObject(name + " template");
         });
-    for (GameEnum::GameType type : {GameEnum::GameType::Parkour, GameEnum::GameType::ElderDragon}) {
-        GameManager::GameType = type;
-        world().LoadSceneNow("GameScene");
-        Run(1.0);
-        ExpectOnScreen("course");
-        ExpectApart("course");
-        ExpectEveryPopupOnScreen();
-    }
+    // The arrows and the joystick, in a parkour course and in the boss's.
+    for (int control : {0, 1})
+        for (GameEnum::GameType type : {GameEnum::GameType::Parkour, GameEnum::GameType::ElderDragon}) {
+            ZarnSave::SetControl(control);
+            GameManager::GameType = type;
+            world().LoadSceneNow("GameScene");
+            Run(1.0);
+            const std::string where = "course, controls " + std::to_string(control);
+            ExpectOnScreen(where);
+            ExpectApart(where);
+            ExpectEveryPopupOnScreen();
+        }
     EXPECT_GT(checked, 100);
 }
 
