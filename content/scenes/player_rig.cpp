@@ -90,7 +90,7 @@ class TouchVisual : public engine::scene::Behaviour {
             return;
         }
         // The thumb controls grow and shrink with the interface scale, kept whole on the screen.
-        const float scale = engine::ui::Canvas::InterfaceScale();
+        const float scale = canvas->interfaceScale();
         if (engine::input::TouchStick* s = stick.Get()) {
             if (designRadius < 0.0f) designRadius = s->radius;
             s->radius = designRadius * scale;
@@ -130,7 +130,7 @@ engine::ui::Image* Picture(Object* parent, const std::string& name, const std::s
 }
 
 void BuildControls(World& world, game::player::SteveController& controller, engine::kit::OrbitCamera* orbit) {
-    Object* overlay = game::ui::UiPrefabs::Canvas(world, "UI_Controls", 1);
+    Object* overlay = game::ui::UiPrefabs::CourseCanvas(world, "UI_Controls", 1);
     // The touch schemes show the controls (hidden while a pad is in use); the keyboard has none.
     const bool touch = !controller.IsKeyboard();
     if (touch)
@@ -204,7 +204,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
     UiStyle::Node(overlay, "LookArea")->AddBehaviour<engine::input::TouchLook>();
 
     // The camera-distance button works with a mouse or a pad too, so it has a canvas of its own.
-    Object* buttons = game::ui::UiPrefabs::Canvas(world, "UI_CameraButtons", 2);
+    Object* buttons = game::ui::UiPrefabs::CourseCanvas(world, "UI_CameraButtons", 2);
     Object* distance = UiStyle::Node(buttons, "UI_ButtonCameraDistance");
     UiStyle::Rect(distance)
         .Anchor({1.0f, 1.0f})

@@ -31,17 +31,20 @@ void ClearOf::Start() {
 
 void ClearOf::LateUpdate() {
     auto* self = object().GetBehaviour<RectTransform>();
-    const RectTransform* o = other.Get();
     if (!self || !rested_) return;
-    self->SetAnchoredPosition(rest_);
-    if (!o || !o->object().activeInHierarchy()) return;
-    const Span a = SpanOf(*self), b = SpanOf(*o);
-    const bool meet =
-        a.min.x < b.max.x + gap && b.min.x < a.max.x + gap && a.min.y < b.max.y && b.min.y < a.max.y;
-    if (!meet) return;
-    const glm::vec2 by = away == Away::Down ? glm::vec2(0.0f, a.max.y - (b.min.y - gap))
-                                            : glm::vec2(a.max.x - (b.min.x - gap), 0.0f);
-    self->SetAnchoredPosition(rest_ - by);
+    glm::vec2 at = rest_;
+    self->SetAnchoredPosition(at);
+    for (const auto& handle : others) {
+        const RectTransform* o = handle.Get();
+        if (!o || !o->object().activeInHierarchy()) continue;
+        const Span a = SpanOf(*self), b = SpanOf(*o);
+        const bool meet = a.min.x < b.max.x + gap && b.min.x < a.max.x + gap && a.min.y < b.max.y + gap &&
+                          b.min.y < a.max.y + gap;
+        if (!meet) continue;
+        at -= away == Away::Down ? glm::vec2(0.0f, a.max.y - (b.min.y - gap))
+                                 : glm::vec2(a.max.x - (b.min.x - gap), 0.0f);
+        self->SetAnchoredPosition(at);
+    }
 }
 
 }  // namespace engine::ui

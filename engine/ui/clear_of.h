@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/behaviour.h"
@@ -8,14 +10,15 @@ namespace engine::ui {
 
 class RectTransform;
 
-// Keeps an element clear of another on the same canvas: where it stands as authored it stays,
-// unless the two would meet (a screen made narrow by the interface scale), and then it moves
-// down to `gap` under the other one, or left to `gap` before it. The other may lie on another
-// screen canvas: both lay out in the same canvas units.
+// Keeps an element clear of others on the screen: where it stands as authored it stays,
+// unless it would meet one of them that is shown (a screen made narrow by the interface
+// scale), and then it moves down to `gap` under that one, or left to `gap` before it; the
+// others are taken in order, each from where the last move left it. They may lie on another
+// screen canvas: screen canvases all lay out in the same canvas units.
 class ClearOf : public scene::Behaviour {
   public:
     enum class Away { Down, Left };
-    scene::Handle<RectTransform> other;
+    std::vector<scene::Handle<RectTransform>> others;
     float gap = 0.0f;
     Away away = Away::Down;
 

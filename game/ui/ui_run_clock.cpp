@@ -66,7 +66,7 @@ UI_RunClock* UI_RunClock::Create(engine::scene::Object* hud) {
     // Under the course number wherever that goes.
     if (engine::scene::Transform* level = hud->transform().Find("Level")) {
         auto* clear = root->AddBehaviour<engine::ui::ClearOf>();
-        clear->other = level->object().GetBehaviour<engine::ui::RectTransform>();
+        clear->others.emplace_back(level->object().GetBehaviour<engine::ui::RectTransform>());
         clear->gap = 8.0f;
     }
     engine::scene::Object* pill = S::Pill(root, "Panel", {360.0f, 72.0f});

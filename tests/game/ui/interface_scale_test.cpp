@@ -22,6 +22,7 @@
 #include "game/save/game_models.h"
 #include "game/save/zarn_save.h"
 #include "game/ui/popup_base.h"
+#include "game/ui/ui_tutorial.h"
 #include "services/social/recording_social_sdk.h"
 #include "tests/game/frame/frame_fixture.h"
 #include "tests/game/ui/layout_probe.h"
@@ -73,34 +74,48 @@ class InterfaceScaleTest : public testing_support::FrameTest,
             Walk(canvas->object(), screen);
         }
     }
-    // The pieces laid out on each screen canvas (its children, and the children of the
-    // full-screen layers on it: the HUD, the menu's) keep clear of one another.
+    // The pieces laid out on the screen canvases (their children, and the children of the
+    // full-screen layers on them: the HUD, the teaching, the thumb controls) keep clear of one
+    // another, across canvases too; the focus frame is meant to lie over what it frames.
     void ExpectApart(const std::string& where) {
         SCOPED_TRACE(where);
+        std::vector<Object*> pieces;
         for (ui::Canvas* canvas : world().FindObjectsOfType<ui::Canvas>()) {
             if (canvas->mode != ui::Canvas::Mode::Screen || !canvas->enabled()) continue;
+            if (canvas->object().name() == "UI_FocusFrame") continue;
             const glm::vec2 size = canvas->size();
-            std::vector<Object*> pieces;
-            auto covers = [&](const Box& b) { return b.max.x - b.min.x >= size.x - 1.0f; };
+            auto covers = [&](Object& o) { return BoxOf(o).max.x - BoxOf(o).min.x >= size.x - 1.0f; };
+            auto take = [&](Object& o) {
+                if (o.activeSelf() && !covers(o) && ShowsSomething(o)) pieces.push_back(&o);
+            };
             for (auto* child : canvas->object().transform().children()) {
                 Object& o = child->object();
-                if (!o.activeSelf() || o.GetBehaviour<game::ui::PopupBase>()) continue;
-                if (!covers(BoxOf(o))) {
-                    pieces.push_back(&o);
+                // Windows over the screen (the popups, the course's first teaching) lie over it all.
+                if (!o.activeSelf() || o.GetBehaviour<game::ui::PopupBase>() ||
+                    o.GetBehaviour<game::ui::UI_Tutorial>())
+                    continue;
+                if (!covers(o)) {
+                    take(o);
                     continue;
                 }
-                for (auto* inner : o.transform().children())
-                    if (inner->object().activeSelf() && !covers(BoxOf(inner->object())))
-                        pieces.push_back(&inner->object());
+                for (auto* inner : o.transform().children()) take(inner->object());
             }
-            for (std::size_t i = 0; i < pieces.size(); ++i)
-                for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-                    const Box a = BoxOf(*pieces[i]), b = BoxOf(*pieces[j]);
-                    const bool meet = a.min.x < b.max.x - 1.0f && b.min.x < a.max.x - 1.0f &&
-                                      a.min.y < b.max.y - 1.0f && b.min.y < a.max.y - 1.0f;
-                    EXPECT_FALSE(meet) << Path(*pieces[i]) << " and " << Path(*pieces[j]);
-                }
         }
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const Box a = BoxOf(*pieces[i]), b = BoxOf(*pieces[j]);
+                const bool meet = a.min.x < b.max.x - 1.0f && b.min.x < a.max.x - 1.0f &&
+                                  a.min.y < b.max.y - 1.0f && b.min.y < a.max.y - 1.0f;
+                EXPECT_FALSE(meet) << Path(*pieces[i]) << " and " << Path(*pieces[j]);
+            }
+    }
+    static bool ShowsSomething(Object& o) {
+        if (!o.activeSelf()) return false;
+        if (o.GetBehaviour<ui::Image>() || o.GetBehaviour<ui::Text>() || o.GetBehaviour<ui::Button>())
+            return true;
+        for (auto* child : o.transform().children())
+            if (ShowsSomething(child->object())) return true;
+        return false;
     }
     void Walk(Object& o, const Box& screen) {
         if (!o.activeSelf()) return;
@@ -203,6 +218,21 @@ TEST_P(InterfaceScaleTest, CoursesTheirControlsAndTheirPopupsStayOnScreen) {
             const std::string where = "course, controls " + std::to_string(control);
             ExpectOnScreen(where);
             ExpectApart(where);
+            // Each teaching banner over the course in turn.
+            {
+                const bool boss = type == GameEnum::GameType::ElderDragon;
+                engine::scene::Object* root =
+                    world().Find(boss ? "Canvas/UI_Tutorial_ElderDragon" : "Teaching/UI_TutorialTrigger");
+                ASSERT_NE(root, nullptr);
+                for (auto* banner : root->transform().children()) {
+                    if (!banner->object().name().starts_with("Tutorial_")) continue;
+                    banner->object().SetActive(true);
+                    Run(0.1);
+                    ExpectOnScreen(where + ", " + banner->object().name());
+                    ExpectApart(where + ", " + banner->object().name());
+                    banner->object().SetActive(false);
+                }
+            }
             ExpectEveryPopupOnScreen();
         }
     EXPECT_GT(checked, 100);
