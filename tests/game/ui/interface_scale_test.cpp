@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/scene_table.h"
+#include "content/scenes/title_card.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text_layout.h"
 #include "game/base/launch_options.h"
 #include "game/flow/game_manager.h"
+#include "game/i18n/localization.h"
 #include "game/progression/first_run.h"
 #include "game/progression/popup_challenges.h"
 #include "game/save/game_models.h"
@@ -198,6 +200,23 @@ TEST_P(InterfaceScaleTest, TheMenuAndEveryMenuPopupStayOnScreen) {
     ExpectApart("menu with the gift");
     ExpectEveryPopupOnScreen();
     EXPECT_GT(checked, 100);
+}
+
+// The splash's and the loading screen's title card, with the longest of the loading tips.
+TEST_P(InterfaceScaleTest, TheTitleCardStaysOnScreen) {
+    std::string longest;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string& tip = game::i18n::Tr("loading.tip_" + std::to_string(i));
+        if (tip.size() > longest.size()) longest = tip;
+    }
+    {
+        engine::scene::World::BuildScope scope(world());
+        content::scenes::BuildTitleCard(world(), longest);
+    }
+    Run(0.1);
+    ExpectOnScreen("title card");
+    ExpectApart("title card");
+    EXPECT_GT(checked, 3);
 }
 
 // A course with the phone controls, and the boss course's own screens.
