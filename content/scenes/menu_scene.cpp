@@ -18,6 +18,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/column_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/block_catalog.h"
@@ -142,12 +143,16 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // Play, bottom-right of the character; settings top-left; the stored gold top-right.
     Object* play = S::Node(canvas, "Play");
-    // Left of the Elder Gate however narrow the screen.
-    S::Rect(play).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).Size({560.0f, 170.0f}).At({-310.0f, 80.0f});
+    S::Rect(play).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({560.0f, 170.0f}).At({400.0f, 80.0f});
     game::ui::LoopPrefabs::ButtonStart(play);
     // The Elder Gate, beside the play button.
     auto* gate = game::modes::ElderDragonPrefabs::Gate(canvas);
     S::Rect(&gate->object()).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).At({-S::kMargin, 80.0f});
+    // Left of the gate on a screen the interface scale narrows.
+    auto* clearOfGate = play->AddBehaviour<engine::ui::ClearOf>();
+    clearOfGate->others.emplace_back(&S::Rect(&gate->object()));
+    clearOfGate->gap = 20.0f;
+    clearOfGate->away = engine::ui::ClearOf::Away::Left;
 
     using Operation = void (game::frame::MenuManager::*)();
     auto operation = [menu](Operation op) {
