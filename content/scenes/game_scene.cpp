@@ -14,6 +14,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/art/model_catalog.h"
@@ -83,11 +84,11 @@ void BuildGameScene(engine::scene::World& world) {
 
     // The course HUD over the view, and the message box above it.
     using game::ui::UiPrefabs;
-    engine::scene::Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
+    engine::scene::Object* canvas = UiPrefabs::CourseCanvas(world, "Canvas", 0);
     // The run clock sits in the HUD, so the screens over the course hide it with the HUD.
     game::ui::UI_RunClock::Create(&UiPrefabs::Hud(canvas)->object());
     // The teaching hints over the HUD, under every popup, and not drawn while one is up.
-    engine::scene::Object* teaching = UiPrefabs::Canvas(world, "Teaching", 5);
+    engine::scene::Object* teaching = UiPrefabs::CourseCanvas(world, "Teaching", 5);
     teaching->AddBehaviour<game::ui::UI_HideUnderPopups>();
     // One layer at a time: the first run's box, then its hand hint, then the course's banners.
     game::ui::UI_Tutorial* box = UiPrefabs::Tutorial(teaching);
@@ -95,6 +96,7 @@ void BuildGameScene(engine::scene::World& world) {
     hint->Box = box->Panel;
     const engine::scene::Handle<game::ui::UI_FadeTutorialBegin> hintHandle(hint);
     game::ui::UI_TutorialTrigger* tips = UiPrefabs::TutorialTrigger(teaching, UiPrefabs::FirstCourseTips());
+    for (const auto& banner : tips->TutorialList) UiPrefabs::KeepUnderHud(canvas, banner.Get());
     tips->Busy = [hintHandle] { return hintHandle && hintHandle->Busy(); };
     // Each control scheme is taught its own controls, and a change of scheme changes the words.
     auto* hints = teaching->AddBehaviour<game::ui::UI_ControlHints>();
@@ -126,6 +128,13 @@ void BuildGameScene(engine::scene::World& world) {
             .Size({game::ui::UiStyle::kIconButton, game::ui::UiStyle::kIconButton})
             .At({-game::ui::UiStyle::kMargin, game::ui::UiStyle::kBelowBanner - 300.0f});
         AddSkyModeButton(mode);
+        // Left of the thumb's jump button when a large interface scale grows them together.
+        if (engine::scene::Object* jump = world.Find("UI_Controls/JumpButton/Icon")) {
+            auto* clear = mode->AddBehaviour<engine::ui::ClearOf>();
+            clear->others.emplace_back(jump->GetBehaviour<engine::ui::RectTransform>());
+            clear->gap = 16.0f;
+            clear->away = engine::ui::ClearOf::Away::Left;
+        }
     }
     // H hides the course's interface for clean captures.
     auto* marketing = world.CreateObject("UI_Marketing")->AddBehaviour<game::online::UI_Marketing>();

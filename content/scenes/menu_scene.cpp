@@ -18,6 +18,8 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/clear_of.h"
+#include "engine/ui/column_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/block_catalog.h"
 #include "game/art/model_catalog.h"
@@ -99,9 +101,9 @@ using game::ui::Bind;
 // The smallest an icon's caption shrinks to for a long word, still read at arm's length.
 constexpr float kCaptionMinSize = 22.0f;
 
-void Label(Object* button, const std::string& caption) {
+void Label(Object* button, const std::string& caption, float width = 220.0f) {
     Object* text = UiStyle::Node(button, "Label");
-    UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({220.0f, 44.0f}).At({0.0f, -4.0f});
+    UiStyle::Rect(text).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({width, 44.0f}).At({0.0f, -4.0f});
     UiStyle::AddText(text, caption, UiStyle::kSmall)->wrap = false;
     // A caption under an icon has no room to wrap: a long word in some languages shrinks.
     text->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
@@ -129,8 +131,15 @@ void BuildMenuScene(engine::scene::World& world) {
     Object* canvas = UiPrefabs::Canvas(world, "Canvas", 0);
     // The title on the left, clear of the tree, the character and the buttons.
     Object* title = S::Node(canvas, "Title");
-    S::Rect(title).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({900.0f, 130.0f}).At({-230.0f, -30.0f});
-    S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 88.0f)->wrap = false;
+    // Between the sky's button and the counters, smaller on a screen the interface scale narrows.
+    S::Rect(title)
+        .Anchor({0.0f, 1.0f}, {1.0f, 1.0f})
+        .Pivot({0.0f, 1.0f})
+        .Size({-1080.0f, 130.0f})
+        .At({400.0f, -30.0f});
+    auto* titleText = S::AddText(title, "ZARN <color=#FFD23F>PARKOUR</color>", 88.0f);
+    titleText->wrap = false;
+    titleText->minFontSize = kCaptionMinSize;
 
     // Play, bottom-right of the character; settings top-left; the stored gold top-right.
     Object* play = S::Node(canvas, "Play");
@@ -139,6 +148,11 @@ void BuildMenuScene(engine::scene::World& world) {
     // The Elder Gate, beside the play button.
     auto* gate = game::modes::ElderDragonPrefabs::Gate(canvas);
     S::Rect(&gate->object()).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).At({-S::kMargin, 80.0f});
+    // Left of the gate on a screen the interface scale narrows.
+    auto* clearOfGate = play->AddBehaviour<engine::ui::ClearOf>();
+    clearOfGate->others.emplace_back(&S::Rect(&gate->object()));
+    clearOfGate->gap = 20.0f;
+    clearOfGate->away = engine::ui::ClearOf::Away::Left;
 
     using Operation = void (game::frame::MenuManager::*)();
     auto operation = [menu](Operation op) {
@@ -147,7 +161,8 @@ void BuildMenuScene(engine::scene::World& world) {
         };
     };
     Object* settings = S::IconButton(canvas, "OnClickSetting", "icon_settings", S::kBlue);
-    S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin, -28.0f});
+    // In from the edge by what its caption is wider than the button.
+    S::Rect(settings).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({S::kMargin + 14.0f, -28.0f});
     Bind(settings, operation(&game::frame::MenuManager::OnClickSetting));
     Label(settings, game::i18n::Tr("settings.title"));
 
@@ -189,18 +204,30 @@ void BuildMenuScene(engine::scene::World& world) {
     // The left column starts under the settings' caption, the right one under the gift's, and
     // stops above the Elder Gate in the bottom-right corner.
     constexpr float kStep = 158.0f;
-    float yLeft = -206.0f, yRight = S::kBelowBanner - 290.0f;
+    // The right column, under the gift while it is offered, moves leftwards in a short screen
+    // rather than down over the Elder Gate.
+    auto* right = canvas->AddBehaviour<engine::ui::ColumnLayout>();
+    right->side = 1.0f;
+    right->origin = {-S::kMargin, S::kBelowBanner - 112.0f};
+    right->step = 178.0f;
+    right->columnStep = -280.0f;
+    right->bottom = 400.0f;
+    right->below = 44.0f;
+    // A screen made short by the interface scale takes the left column in two.
+    auto* left = canvas->AddBehaviour<engine::ui::ColumnLayout>();
+    left->origin = {S::kMargin, -206.0f};
+    left->step = kStep;
+    left->columnStep = 200.0f;
+    left->bottom = 16.0f;
+    left->below = 44.0f;
     for (const MenuButton& entry : buttons) {
         Object* b = S::IconButton(canvas, entry.name, entry.icon, entry.color);
-        float& y = entry.right ? yRight : yLeft;
-        const glm::vec2 corner{entry.right ? 1.0f : 0.0f, 1.0f};
-        S::Rect(b).Anchor(corner).Pivot(corner).At({entry.right ? -S::kMargin : S::kMargin, y});
+        (entry.right ? right : left)->items.emplace_back(&S::Rect(b));
         Object* caption = S::Node(b, "Caption");
         S::Rect(caption).Anchor({0.5f, 0.0f}).Pivot({0.5f, 1.0f}).Size({180.0f, 40.0f}).At({0.0f, 2.0f});
         S::AddText(caption, entry.caption, S::kSmall)->wrap = false;
         caption->GetBehaviour<engine::ui::Text>()->minFontSize = kCaptionMinSize;
         Bind(b, operation(entry.op));
-        y -= kStep;
     }
     UiPrefabs::PanelGold(canvas);
     game::ui::UI_PanelStars::Create(canvas);
@@ -225,8 +252,10 @@ void BuildMenuScene(engine::scene::World& world) {
 
     // The welcome gift: offered until the first gold is owned (a new player's first visits).
     Object* giftButton = S::IconButton(canvas, "OnClickGift", "icon_gift", S::kGreen);
-    Label(giftButton, game::i18n::Tr("menu.gift"));
-    S::Rect(giftButton).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner - 112.0f});
+    // As wide as the right column's other captions, so that it keeps on screen at the edge.
+    Label(giftButton, game::i18n::Tr("menu.gift"), 180.0f);
+    auto& rightItems = right->items;
+    rightItems.insert(rightItems.begin(), &S::Rect(giftButton));
     const engine::scene::Handle<game::ui::PopupRewardStart> giftPopup(gift);
     Bind(giftButton, [giftPopup] {
         if (game::ui::PopupRewardStart* g = giftPopup.Get()) g->Show();

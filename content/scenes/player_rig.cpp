@@ -62,6 +62,9 @@ class TouchVisual : public engine::scene::Behaviour {
     engine::scene::ObjectHandle base, knob;
     engine::scene::ObjectHandle pad;  // a fixed pad picture whose centre is the stick's base
     glm::vec2 rest{0.17f, 0.75f};     // screen fractions of the base at rest
+    // The stick's or button's own size and place at the design scale, taken on the first frame.
+    float designRadius = -1.0f;
+    glm::vec2 designCentre{0.0f};
 
     void LateUpdate() override {
         engine::ui::Canvas* canvas = object().GetBehaviourInParent<engine::ui::Canvas>();
@@ -86,14 +89,25 @@ class TouchVisual : public engine::scene::Behaviour {
             }
             return;
         }
-        if (const engine::input::TouchStick* s = stick.Get()) {
+        // The thumb controls grow and shrink with the interface scale, kept whole on the screen.
+        const float scale = canvas->interfaceScale();
+        if (engine::input::TouchStick* s = stick.Get()) {
+            if (designRadius < 0.0f) designRadius = s->radius;
+            s->radius = designRadius * scale;
             const float radiusPx = s->radius * screen.y;
             const glm::vec2 at = s->held() ? s->base() : rest * screen;
             place(base.Get(), at, radiusPx * 2.6f);
             const glm::vec2 v = s->held() ? s->value() : glm::vec2(0.0f);
             place(knob.Get(), at + glm::vec2(v.x, -v.y) * radiusPx, radiusPx * 1.1f);
         }
-        if (const engine::input::TouchButton* b = button.Get()) {
+        if (engine::input::TouchButton* b = button.Get()) {
+            if (designRadius < 0.0f) {
+                designRadius = b->radius;
+                designCentre = b->centre;
+            }
+            b->radius = designRadius * scale;
+            const glm::vec2 reach{b->radius * screen.y / std::max(screen.x, 1.0f), b->radius};
+            b->centre = glm::clamp(designCentre, reach, glm::vec2(1.0f) - reach);
             place(base.Get(), b->centre * screen, b->radius * screen.y * 2.0f);
             // Pressed: gold and a little smaller, like a key pushed in.
             if (auto* img = base.Get() ? base->GetBehaviour<engine::ui::Image>() : nullptr)
@@ -116,7 +130,7 @@ engine::ui::Image* Picture(Object* parent, const std::string& name, const std::s
 }
 
 void BuildControls(World& world, game::player::SteveController& controller, engine::kit::OrbitCamera* orbit) {
-    Object* overlay = game::ui::UiPrefabs::Canvas(world, "UI_Controls", 1);
+    Object* overlay = game::ui::UiPrefabs::CourseCanvas(world, "UI_Controls", 1);
     // The touch schemes show the controls (hidden while a pad is in use); the keyboard has none.
     const bool touch = !controller.IsKeyboard();
     if (touch)
@@ -190,7 +204,7 @@ void BuildControls(World& world, game::player::SteveController& controller, engi
     UiStyle::Node(overlay, "LookArea")->AddBehaviour<engine::input::TouchLook>();
 
     // The camera-distance button works with a mouse or a pad too, so it has a canvas of its own.
-    Object* buttons = game::ui::UiPrefabs::Canvas(world, "UI_CameraButtons", 2);
+    Object* buttons = game::ui::UiPrefabs::CourseCanvas(world, "UI_CameraButtons", 2);
     Object* distance = UiStyle::Node(buttons, "UI_ButtonCameraDistance");
     UiStyle::Rect(distance)
         .Anchor({1.0f, 1.0f})

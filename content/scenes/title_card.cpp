@@ -10,6 +10,7 @@
 #include "engine/render/static_geometry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -60,6 +61,9 @@ TitleCard BuildTitleCard(engine::scene::World& world, const std::string& line) {
     BuildBackdrop(world);
 
     Object* canvas = game::ui::UiPrefabs::Canvas(world, "Canvas", 0);
+    // The emblem, the name, the bar and the line stand in one column that a large interface
+    // scale would push off a short screen: the card takes the scale only as far as they fit.
+    canvas->GetBehaviour<engine::ui::Canvas>()->minSize = {1680.0f, 900.0f};
     Object* logo = S::Node(canvas, "Logo");
     S::Rect(logo).Anchor({0.5f, 0.5f}).Size({600.0f, 350.0f}).At({0.0f, 250.0f});
     S::AddImage(logo, "logo", S::kWhite)->preserveAspect = true;

@@ -9,7 +9,8 @@ namespace engine::ui {
 
 namespace {
 glm::vec2 gScreen{1920.0f, 1080.0f};
-}
+float gInterfaceScale = 1.0f;
+}  // namespace
 
 void Canvas::SetScreenSize(glm::vec2 pixels) {
     gScreen = glm::max(pixels, glm::vec2(1.0f));
@@ -19,10 +20,35 @@ glm::vec2 Canvas::ScreenSize() {
     return gScreen;
 }
 
+void Canvas::SetInterfaceScale(float scale) {
+    // NaN falls to the design size rather than through every layout.
+    gInterfaceScale = scale == scale ? std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale) : 1.0f;
+}
+
+float Canvas::InterfaceScale() {
+    return gInterfaceScale;
+}
+
+namespace {
+// "Expand": the whole reference rectangle stays on screen whatever the aspect.
+float DesignFactor(glm::vec2 reference) {
+    return std::min(gScreen.x / reference.x, gScreen.y / reference.y);
+}
+}  // namespace
+
 float Canvas::scaleFactor() const {
     if (mode == Mode::World) return 1.0f;
-    // "Expand": the whole reference rectangle stays on screen whatever the aspect.
-    return std::min(gScreen.x / referenceResolution.x, gScreen.y / referenceResolution.y);
+    float k = DesignFactor(referenceResolution) * gInterfaceScale;
+    if (minSize.x > 0.0f) k = std::min(k, gScreen.x / minSize.x);
+    if (minSize.y > 0.0f) k = std::min(k, gScreen.y / minSize.y);
+    // Never below the design size on a screen that is already short of the room.
+    return std::max(
+        k, std::min(DesignFactor(referenceResolution), DesignFactor(referenceResolution) * gInterfaceScale));
+}
+
+float Canvas::interfaceScale() const {
+    if (mode == Mode::World) return 1.0f;
+    return scaleFactor() / DesignFactor(referenceResolution);
 }
 
 glm::vec2 Canvas::size() const {

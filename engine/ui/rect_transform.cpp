@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -57,6 +59,7 @@ Rect RectTransform::RectIn(const Rect* parent) const {
         size = c->size();
     } else if (parent) {
         size += (anchorMax - anchorMin) * parent->size();
+        if (fitParent && narrowToFit) size.x = std::min(size.x, parent->size().x - 2.0f * fitMargin);
     }
     return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
 }
@@ -73,11 +76,18 @@ glm::vec2 RectTransform::anchorReference() const {
     return AnchorReferenceIn(*this, parentRect());
 }
 
+float RectTransform::FitScaleIn(const Rect& parent) const {
+    if (!fitParent) return 1.0f;
+    const glm::vec2 room = glm::max(parent.size() - glm::vec2(2.0f * fitMargin), glm::vec2(1.0f));
+    const glm::vec2 size = glm::max(RectIn(&parent).size(), glm::vec2(1.0f));
+    return std::min({1.0f, room.x / size.x, room.y / size.y});
+}
+
 glm::mat4 RectTransform::LocalMatrixIn(const Rect& parent) const {
     const scene::Transform& t = transform();
     return glm::translate(glm::mat4(1.0f),
                           glm::vec3(AnchorReferenceIn(*this, parent), 0.0f) + t.localPosition()) *
-           glm::toMat4(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
+           glm::toMat4(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale() * FitScaleIn(parent));
 }
 
 glm::mat4 RectTransform::localToCanvas() const {

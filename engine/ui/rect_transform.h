@@ -30,6 +30,13 @@ class RectTransform : public scene::Behaviour {
     glm::vec2 pivot{0.5f};
     // Size beyond the anchor box: the whole size for point anchors.
     glm::vec2 sizeDelta{100.0f};
+    // A window that must stay whole inside its parent (a popup on a screen made small by the
+    // interface scale): with `fitMargin` of room kept on every side, a wider one first narrows
+    // when `narrowToFit` (its contents stretch and scroll), and whatever is still too large is
+    // drawn smaller about its pivot. Both leave the element as authored when it fits.
+    bool fitParent = false;
+    bool narrowToFit = false;
+    float fitMargin = 0.0f;
 
     glm::vec2 anchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 p);
@@ -79,6 +86,8 @@ class RectTransform : public scene::Behaviour {
     // that already know it: the element's rectangle, and its matrix into the parent's space.
     Rect RectIn(const Rect* parent) const;
     glm::mat4 LocalMatrixIn(const Rect& parent) const;
+    // The factor `fitParent` shrinks the element by in a parent of this rectangle (1: none).
+    float FitScaleIn(const Rect& parent) const;
 
   private:
     RectTransform* parentRectTransform() const;

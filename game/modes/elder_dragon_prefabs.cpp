@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/rect_transform.h"
 #include "game/i18n/localization.h"
 #include "game/modes/popup_elder_dragon.h"
@@ -13,6 +14,7 @@
 #include "game/ui/button_no_event_ui.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/popup_layout.h"
+#include "game/ui/ui_prefabs.h"
 #include "game/ui/ui_style.h"
 
 namespace game::modes {
@@ -59,10 +61,19 @@ UI_Tutorial_ElderDragon* ElderDragonPrefabs::Tutorial(Object* canvas) {
         Label(panel, "Text", objectives[i], S::kHud);
         panel->SetActive(false);
         tutorial->TutorialList.emplace_back(panel);
+        ui::UiPrefabs::KeepUnderHud(canvas, panel);
     }
     // Light, so the counter's green figures read (its markup's "green" is a dark one).
     Object* counter = S::LightPill(root, "Magma", {440.0f, 88.0f});
     S::Rect(counter).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).At({0.0f, -246.0f});
+    // Under the run clock and the objective, which move down with the course number on a
+    // narrow screen.
+    auto* clear = counter->AddBehaviour<engine::ui::ClearOf>();
+    clear->gap = 8.0f;
+    if (engine::scene::Transform* clock = canvas->transform().Find("UI_Hud/UI_RunClock/Panel"))
+        clear->others.emplace_back(clock->object().GetBehaviour<engine::ui::RectTransform>());
+    for (const auto& panel : tutorial->TutorialList)
+        clear->others.emplace_back(panel->GetBehaviour<engine::ui::RectTransform>());
     tutorial->TxtNumberMagma =
         Label(counter, "TxtNumberMagma", UI_Tutorial_ElderDragon::MagmaText(0, 0), S::kHud);
     tutorial->TxtNumberMagma->color = S::kInk;

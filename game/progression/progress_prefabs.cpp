@@ -128,6 +128,8 @@ PopupDailyReward* ProgressPrefabs::DailyReward(Object* canvas) {
 
 PopupMap* ProgressPrefabs::Map(Object* canvas) {
     L::Frame f = L::MakeFrame(canvas, "PopupMap", {1760.0f, 820.0f}, i18n::Tr("map.title"));
+    // On a screen made narrow by the interface scale the strip shows fewer courses at a time.
+    S::Rect(f.window).narrowToFit = true;
     auto* popup = f.root->AddBehaviour<PopupMap>();
     popup->PopupBase = f.popup;
     engine::ui::ScrollRect* scroll = nullptr;

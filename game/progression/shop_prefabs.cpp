@@ -154,6 +154,8 @@ SkinSlot* SkinCard(Object* content, const SkinConfig& c) {
 
 PopupSkin* ShopPrefabs::Skins(Object* canvas) {
     layout::Frame f = layout::MakeFrame(canvas, "PopupSkin", {1760.0f, 900.0f}, i18n::Tr("shop.skins"));
+    // On a screen made narrow by the interface scale the cards show fewer columns at a time.
+    S::Rect(f.window).narrowToFit = true;
     auto* popup = f.root->AddBehaviour<PopupSkin>();
     popup->PopupBase = f.popup;
     Object* close = layout::CloseButton(f.window);

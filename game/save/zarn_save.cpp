@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/prefs/store.h"
+#include "engine/ui/canvas.h"
 #include "game/base/constants.h"
 #include "game/i18n/localization.h"
 #include "game/save/game_models.h"
@@ -157,6 +159,7 @@ void Grant(void (*grant)(), const char* what) {
 
 void ZarnSave::Init(const SaveCatalogues& catalogues) {
     ApplyLanguage();
+    ApplyInterfaceScale();
     // The first run's values stand or fall together: a kill half-way would otherwise run the
     // first run again over what it had stored, and unlock course 2 with nothing won.
     engine::prefs::Store::Batch firstRun(Prefs());
@@ -198,6 +201,7 @@ void ZarnSave::KeepCurrentLevelPlayable() {
 }
 
 void ZarnSave::InitTest(const SaveCatalogues& catalogues) {
+    ApplyInterfaceScale();
     engine::prefs::Store::Batch firstRun(Prefs());
     LoadZarnConfig(catalogues);
     if (ZarnConfig.IsFirst) {
@@ -255,6 +259,29 @@ bool ZarnSave::IsReducedMotion() {
 
 void ZarnSave::SetReducedMotion(bool on) {
     Prefs().SetInt(kReducedMotionKey, on ? 1 : 0);
+}
+
+namespace {
+int NearestInterfaceScale(int percent) {
+    int best = 100;
+    for (int step : ZarnSave::kInterfaceScales)
+        if (std::abs(step - percent) < std::abs(best - percent)) best = step;
+    return best;
+}
+}  // namespace
+
+int ZarnSave::GetInterfaceScale() {
+    if (!engine::prefs::Store::Exists()) return 100;
+    return NearestInterfaceScale(Prefs().GetInt(kInterfaceScaleKey, 100));
+}
+
+void ZarnSave::SetInterfaceScale(int percent) {
+    Prefs().SetInt(kInterfaceScaleKey, NearestInterfaceScale(percent));
+    ApplyInterfaceScale();
+}
+
+void ZarnSave::ApplyInterfaceScale() {
+    engine::ui::Canvas::SetInterfaceScale(static_cast<float>(GetInterfaceScale()) / 100.0f);
 }
 
 namespace {

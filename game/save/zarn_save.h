@@ -60,6 +60,14 @@ class ZarnSave {
     static constexpr std::string_view kReducedMotionKey = "reduced_motion";
     static bool IsReducedMotion();
     static void SetReducedMotion(bool on);
+    // The interface scale in percent, one of kInterfaceScales ("setting_ui_scale"); a stored
+    // value off the list is taken as the nearest step. Setting it applies at once.
+    static constexpr std::string_view kInterfaceScaleKey = "setting_ui_scale";
+    static constexpr int kInterfaceScales[] = {80, 90, 100, 115, 130, 150};
+    static int GetInterfaceScale();
+    static void SetInterfaceScale(int percent);
+    // Lays every screen out at the stored scale.
+    static void ApplyInterfaceScale();
     // The assists, each off until the player turns it on.
     enum class Assist { SprintToggle, LongCoyote, AutoJump };
     static constexpr std::string_view kSprintToggleKey = "assist_sprint_toggle";

@@ -13,6 +13,7 @@
 #include "game/sound/sound_utils.h"
 #include "game/ui/button_binding.h"
 #include "game/ui/popup_layout.h"
+#include "game/ui/setting_interface_scale.h"
 #include "game/ui/ui_style.h"
 
 // The layout of PopupKeys, beside the class.
@@ -122,6 +123,29 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
         Bind(b, [h, index] {
             if (PopupKeys* k = h.Get()) k->OnClickSwitch(index);
         });
+    }
+    // The interface scale, last beside the late edge jump: "<" 115 % ">".
+    {
+        const float y = kTopRow - kRowStep * 6.0f;
+        Object* row = S::Node(f.window, "SettingInterfaceScale");
+        S::Rect(row).Size({760.0f, kBindButton.y}).At({390.0f, y});
+        auto* scale = row->AddBehaviour<SettingInterfaceScale>();
+        Label(row, "Label", i18n::Tr("keys.ui_scale"), S::kBody, {-180.0f, 0.0f}, 360.0f,
+              engine::ui::TextAnchor::MiddleLeft);
+        Object* prev = S::IconButton(row, "OnClickPrev", "icon_arrow_left", S::kBlue, kBindButton.y);
+        S::Rect(prev).At({48.0f, 0.0f});
+        Object* value = S::Node(row, "TxtValue");
+        S::Rect(value).Size({170.0f, kBindButton.y}).At({178.0f, 0.0f});
+        S::AddImage(value, "round", glm::vec4(0.90f, 0.86f, 0.78f, 1.0f), engine::ui::Image::Type::Sliced)
+            ->raycastTarget = false;
+        Object* figure = S::Node(value, "Text");
+        S::Rect(figure).Stretch(6.0f);
+        scale->TxtScale = S::AddText(figure, "", S::kBody, S::kInk, false);
+        scale->TxtScale->wrap = false;
+        Object* next = S::IconButton(row, "OnClickNext", "icon_arrow_right", S::kBlue, kBindButton.y);
+        S::Rect(next).At({308.0f, 0.0f});
+        Bind(prev, scale, &SettingInterfaceScale::OnClickPrev);
+        Bind(next, scale, &SettingInterfaceScale::OnClickNext);
     }
     keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -350.0f, 1400.0f);
     Object* reset = S::Button(f.window, "OnClickReset", i18n::Tr("keys.reset"), S::kRed, {560.0f, 104.0f});

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/i18n/localization.h"
@@ -26,6 +27,11 @@
 
 namespace game::ui {
 
+namespace {
+// Canvas units of height the course's overlays need.
+constexpr float kCourseRoom = 900.0f;
+}  // namespace
+
 using engine::scene::Handle;
 using engine::scene::Object;
 using S = UiStyle;
@@ -36,6 +42,12 @@ Object* UiPrefabs::Canvas(engine::scene::World& world, const std::string& name, 
     Object* o = world.CreateObject(name);
     o->AddBehaviour<engine::ui::RectTransform>();
     o->AddBehaviour<engine::ui::Canvas>()->sortOrder = sortOrder;
+    return o;
+}
+
+Object* UiPrefabs::CourseCanvas(engine::scene::World& world, const std::string& name, int sortOrder) {
+    Object* o = Canvas(world, name, sortOrder);
+    o->GetBehaviour<engine::ui::Canvas>()->minSize.y = kCourseRoom;
     return o;
 }
 
@@ -76,12 +88,27 @@ UI_Hud* UiPrefabs::Hud(Object* canvas) {
     Object* levelText = S::Node(levelPill, "TxtLevel");
     S::Rect(levelText).Stretch(8.0f);
     hud->TxtLevel = S::AddText(levelText, i18n::Tr("common.level"), S::kHeading);
+    // Under the hearts when a narrow screen (the interface scale) brings them together.
+    auto* clear = levelPill->AddBehaviour<engine::ui::ClearOf>();
+    clear->others.emplace_back(&S::Rect(hearts));
+    clear->gap = 16.0f;
 
     // Pause, top-right.
     Object* pause = S::IconButton(root, "OnClickPause", "icon_pause", S::kBlue);
     S::Rect(pause).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f}).At({-S::kMargin, S::kBelowBanner});
     Bind(pause, hud, &UI_Hud::OnClickPause);
     return hud;
+}
+
+void UiPrefabs::KeepUnderHud(Object* hudCanvas, Object* banner) {
+    auto& rect = S::Rect(banner);
+    rect.fitParent = true;
+    rect.fitMargin = S::kMargin + S::kIconButton + 16.0f;
+    auto* clear = banner->AddBehaviour<engine::ui::ClearOf>();
+    clear->gap = 16.0f;
+    for (const char* path : {"UI_Hud/UI_Gold", "UI_Hud/Level", "UI_Hud/UI_RunClock/Panel"})
+        if (engine::scene::Transform* t = hudCanvas->transform().Find(path))
+            clear->others.emplace_back(t->object().GetBehaviour<engine::ui::RectTransform>());
 }
 
 UI_CollectEffect* UiPrefabs::CollectEffect(Object* canvas, Object* pointFly) {

@@ -30,6 +30,15 @@ class UiPrefabs {
     static engine::scene::Object* Canvas(engine::scene::World& world, const std::string& name, int sortOrder);
     // Hearts, run gold, course number and pause button.
     static UI_Hud* Hud(engine::scene::Object* canvas);
+    // A canvas over a course (the HUD, the teaching, the thumb controls): they share one room,
+    // the hearts, the course number, a tip and the D-pad one over another, which a large
+    // interface scale on a short screen would not leave, so there it is held back to fit them.
+    static engine::scene::Object* CourseCanvas(engine::scene::World& world, const std::string& name,
+                                               int sortOrder);
+    // A banner over the top of a course, as wide as the screen lets it be beside the HUD's
+    // right-hand buttons, that steps down under the HUD's counters (the gold, the course
+    // number, the run clock of `hudCanvas`) when a narrow screen brings them together.
+    static void KeepUnderHud(engine::scene::Object* hudCanvas, engine::scene::Object* banner);
     static PopupConfirm* Confirm(engine::scene::Object* canvas);
     // The coin burst; the coins fly to `pointFly` (the gold counter's icon) or the top-right corner.
     static UI_CollectEffect* CollectEffect(engine::scene::Object* canvas, engine::scene::Object* pointFly);

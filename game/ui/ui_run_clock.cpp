@@ -5,6 +5,7 @@
 
 #include "engine/prefs/store.h"
 #include "engine/scene/object.h"
+#include "engine/ui/clear_of.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base/string_utils.h"
 #include "game/ui/ui_style.h"
@@ -62,6 +63,12 @@ UI_RunClock* UI_RunClock::Create(engine::scene::Object* hud) {
     engine::scene::Object* root = S::Node(hud, "UI_RunClock");
     S::Rect(root).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size({360.0f, 72.0f}).At({0.0f, -126.0f});
     auto* clock = root->AddBehaviour<UI_RunClock>();
+    // Under the course number wherever that goes.
+    if (engine::scene::Transform* level = hud->transform().Find("Level")) {
+        auto* clear = root->AddBehaviour<engine::ui::ClearOf>();
+        clear->others.emplace_back(level->object().GetBehaviour<engine::ui::RectTransform>());
+        clear->gap = 8.0f;
+    }
     engine::scene::Object* pill = S::Pill(root, "Panel", {360.0f, 72.0f});
     clock->Panel = pill;
     engine::scene::Object* time = S::Node(pill, "TxtTime");

@@ -73,7 +73,11 @@ Object* UiStyle::IconButton(Object* parent, const std::string& name, const std::
 
 Object* UiStyle::Window(Object* parent, const std::string& name, glm::vec2 size) {
     Object* o = Node(parent, name);
-    Rect(o).Size(size);
+    // Whole on any screen at any interface scale; the room kept is what a close button on the
+    // window's corner sticks out by.
+    auto& rect = Rect(o).Size(size);
+    rect.fitParent = true;
+    rect.fitMargin = kWindowMargin;
     AddImage(o, "panel", kPaper, engine::ui::Image::Type::Sliced);
     Object* ribbon = Node(o, "Header");
     Rect(ribbon)

@@ -50,6 +50,8 @@ struct UiStyle {
     static constexpr float kBelowBanner = -118.0f;
     static constexpr glm::vec2 kButtonSize{340.0f, 128.0f};
     static constexpr float kIconButton = 112.0f;
+    // Room a window keeps from the screen's edges when it must shrink to fit.
+    static constexpr float kWindowMargin = 24.0f;
 
     // An interface node under `parent` (anchored at its centre).
     static engine::scene::Object* Node(engine::scene::Object* parent, const std::string& name);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -82,6 +86,60 @@ TEST_F(UiTest, CanvasKeepsTheReferenceAreaOnEveryScreen) {
         EXPECT_NEAR(s.y, c.screen.y, 0.01f);
         world().Destroy(canvas);
     }
+}
+
+// The interface scale gives fewer canvas units across the screen; a canvas that needs more room
+// holds a large scale back, never below the design size; a window too large for its parent
+// narrows (if it may) and then shrinks about its pivot to fit whole, and hits follow it.
+TEST_F(UiTest, TheInterfaceScaleReflowsHoldsBackAndFitsWindows) {
+    ui::Canvas::SetScreenSize({1280, 720});
+    Object* canvas = MakeCanvas();
+    auto* cv = canvas->GetBehaviour<ui::Canvas>();
+    struct Case {
+        float scale;
+        float minHeight;
+        glm::vec2 size;
+    };
+    for (const Case& c : {Case{1.5f, 0.0f, {1280, 720}}, Case{0.8f, 0.0f, {2400, 1350}},
+                          Case{1.5f, 900.0f, {1600, 900}}, Case{1.0f, 1200.0f, {1920, 1080}},
+                          Case{5.0f, 0.0f, {960, 540}}, Case{std::nanf(""), 0.0f, {1920, 1080}}}) {
+        ui::Canvas::SetInterfaceScale(c.scale);
+        cv->minSize.y = c.minHeight;
+        EXPECT_NEAR(cv->size().x, c.size.x, 0.5f) << c.scale << " " << c.minHeight;
+        EXPECT_NEAR(cv->size().y, c.size.y, 0.5f) << c.scale << " " << c.minHeight;
+        EXPECT_NEAR(cv->interfaceScale(), 1920.0f / c.size.x, 0.001f);
+    }
+    cv->minSize = glm::vec2(0.0f);
+    ui::Canvas::SetInterfaceScale(1.5f);  // 1280 x 720 units
+    int clicks = 0;
+    Object* window = MakeButton(canvas, "Window", {0, 0}, {1760, 900}, &clicks);
+    Rt(window).fitParent = true;
+    Rt(window).fitMargin = 24.0f;
+    auto box = [&] {
+        const auto c = Rt(window).GetWorldCorners();
+        return std::pair{glm::vec2(c[0]), glm::vec2(c[2])};
+    };
+    // Shrunk by the width's room, 1232 / 1760, about the centre.
+    auto [lo, hi] = box();
+    EXPECT_NEAR(hi.x - lo.x, 1232.0f, 0.5f);
+    EXPECT_NEAR(hi.y - lo.y, 900.0f * 0.7f, 0.5f);
+    EXPECT_NEAR((lo.x + hi.x) * 0.5f, 640.0f, 0.5f);
+    // Narrowed to the width's room first; the height still shrinks it.
+    Rt(window).narrowToFit = true;
+    std::tie(lo, hi) = box();
+    EXPECT_NEAR(hi.x - lo.x, 1232.0f * 672.0f / 900.0f, 0.5f);
+    EXPECT_NEAR(hi.y - lo.y, 672.0f, 0.5f);
+    // A press lands where the window is drawn, not where it would be unfitted.
+    ui::EventSystem events(world());
+    const glm::vec2 edge = Screen(canvas, {lo.x + 4.0f, 360.0f});
+    events.OnPointer(0, edge, 0);
+    events.OnPointer(0, edge, 2);
+    EXPECT_EQ(clicks, 1);
+    const glm::vec2 outside = Screen(canvas, {lo.x - 60.0f, 360.0f});
+    events.OnPointer(0, outside, 0);
+    events.OnPointer(0, outside, 2);
+    EXPECT_EQ(clicks, 1);
+    ui::Canvas::SetInterfaceScale(1.0f);
 }
 
 TEST_F(UiTest, ScaleAndPositionActAboutThePivot) {

@@ -7,9 +7,11 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/recording_backend.h"
 #include "engine/platform/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "game/save/zarn_save.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popup_keys.h"
 #include "game/ui/popup_settings.h"
 #include "game/ui/setting_callback.h"
 #include "game/ui/setting_control.h"
@@ -157,6 +159,35 @@ TEST_F(SettingsTest, MusicOffStopsItAtOnceAndOnStaysSilentUntilAsked) {
     Tap("SettingSound/OnClick");
     EXPECT_FALSE(game::sound::SoundManager::IsSoundOn());
     EXPECT_TRUE(game::sound::SoundManager::IsMusicOn());
+}
+
+// The interface scale steps through its list and stops at either end, lays the screens out at
+// once, is stored, and a start reads it back (a stored value off the list as the nearest step).
+TEST_F(SettingsTest, TheInterfaceScaleStepsAppliesAtOnceAndComesBackAtTheNextStart) {
+    Build([](Object* canvas) { gui::LoopPrefabs::Keys(canvas); });
+    gui::PopupKeys::Instance()->Show();
+    Run(0.4);
+    const std::string row = "PanelMain/SettingInterfaceScale/";
+    EXPECT_EQ(TextAt("PopupKeys", row + "TxtValue/Text"), "100 %");
+    const glm::vec2 designed = world().Find("PopupKeys")->GetBehaviourInParent<engine::ui::Canvas>()->size();
+    for (const char* shown : {"115 %", "130 %", "150 %", "150 %"}) {
+        TapAt("PopupKeys", row + "OnClickNext");
+        EXPECT_EQ(TextAt("PopupKeys", row + "TxtValue/Text"), shown);
+    }
+    EXPECT_EQ(prefs().GetInt(ZarnSave::kInterfaceScaleKey, 0), 150);
+    EXPECT_FLOAT_EQ(engine::ui::Canvas::InterfaceScale(), 1.5f);
+    EXPECT_EQ(world().Find("PopupKeys")->GetBehaviourInParent<engine::ui::Canvas>()->size(), designed / 1.5f);
+    for (int i = 0; i < 6; ++i) TapAt("PopupKeys", row + "OnClickPrev");
+    EXPECT_EQ(TextAt("PopupKeys", row + "TxtValue/Text"), "80 %");
+    EXPECT_FLOAT_EQ(engine::ui::Canvas::InterfaceScale(), 0.8f);
+
+    // A new start: the canvas at the design size until the store is read.
+    engine::ui::Canvas::SetInterfaceScale(1.0f);
+    prefs().SetInt(ZarnSave::kInterfaceScaleKey, 120);
+    ZarnSave::ApplyInterfaceScale();
+    EXPECT_EQ(ZarnSave::GetInterfaceScale(), 115);
+    EXPECT_FLOAT_EQ(engine::ui::Canvas::InterfaceScale(), 1.15f);
+    engine::ui::Canvas::SetInterfaceScale(1.0f);
 }
 
 }  // namespace
