@@ -24,10 +24,10 @@ using namespace popup_layout;
 using S = UiStyle;
 
 namespace {
-constexpr float kRowStep = 94.0f;
-constexpr float kTopRow = 290.0f;
+constexpr float kRowStep = 86.0f;
+constexpr float kTopRow = 300.0f;
 constexpr int kPerColumn = 5;
-constexpr glm::vec2 kBindButton{220.0f, 84.0f};
+constexpr glm::vec2 kBindButton{220.0f, 78.0f};
 
 engine::ui::Text* Label(Object* parent, const std::string& name, const std::string& text, float size,
                         glm::vec2 at, float width, engine::ui::TextAnchor align) {
@@ -47,8 +47,8 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
     for (int column = 0; column < 2; ++column) {
         const float c = column == 0 ? -390.0f : 390.0f;
         Label(f.window, "TxtKeyboard", i18n::Tr("keys.keyboard"), S::kSmall + 2.0f,
-              {c + 10.0f, kTopRow + 66.0f}, 220.0f, engine::ui::TextAnchor::MiddleCenter);
-        Label(f.window, "TxtPad", i18n::Tr("keys.pad"), S::kSmall + 2.0f, {c + 240.0f, kTopRow + 66.0f},
+              {c + 10.0f, kTopRow + 58.0f}, 220.0f, engine::ui::TextAnchor::MiddleCenter);
+        Label(f.window, "TxtPad", i18n::Tr("keys.pad"), S::kSmall + 2.0f, {c + 240.0f, kTopRow + 58.0f},
               220.0f, engine::ui::TextAnchor::MiddleCenter);
     }
     for (int i = 0; i < frame::KeyBindings::kCount; ++i) {
@@ -124,11 +124,11 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
             if (PopupKeys* k = h.Get()) k->OnClickSwitch(index);
         });
     }
-    // The interface scale, last beside the late edge jump: "<" 115 % ">".
+    // The interface scale, on a row of its own under the switches: "<" 115 % ">".
     {
-        const float y = kTopRow - kRowStep * 6.0f;
+        const float y = kTopRow - kRowStep * 7.0f;
         Object* row = S::Node(f.window, "SettingInterfaceScale");
-        S::Rect(row).Size({760.0f, kBindButton.y}).At({390.0f, y});
+        S::Rect(row).Size({760.0f, kBindButton.y}).At({-400.0f, y});
         auto* scale = row->AddBehaviour<SettingInterfaceScale>();
         Label(row, "Label", i18n::Tr("keys.ui_scale"), S::kBody, {-180.0f, 0.0f}, 360.0f,
               engine::ui::TextAnchor::MiddleLeft);
@@ -147,9 +147,9 @@ PopupKeys* LoopPrefabs::Keys(Object* canvas) {
         Bind(prev, scale, &SettingInterfaceScale::OnClickPrev);
         Bind(next, scale, &SettingInterfaceScale::OnClickNext);
     }
-    keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -350.0f, 1400.0f);
-    Object* reset = S::Button(f.window, "OnClickReset", i18n::Tr("keys.reset"), S::kRed, {560.0f, 104.0f});
-    S::Rect(reset).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 32.0f});
+    keys->TxtMessage = Line(f.window, "TxtMessage", "", S::kBody, S::kInk, -378.0f, 1400.0f);
+    Object* reset = S::Button(f.window, "OnClickReset", i18n::Tr("keys.reset"), S::kRed, {560.0f, 92.0f});
+    S::Rect(reset).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 10.0f});
     Bind(reset, keys, &PopupKeys::OnClickReset);
     Object* close = CloseButton(f.window);
     Bind(close, keys, &PopupKeys::Hide);
