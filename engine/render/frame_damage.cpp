@@ -103,6 +103,30 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
     const ScreenRect whole{0, 0, frame.size.x, frame.size.y};
     if (item.space >= frame.spaces.size()) return whole;
     const glm::mat4& toClip = frame.spaces[item.space];
+    // Two pixels of margin: the rasteriser's rounding, and smooth filtering at an edge.
+    constexpr float kMargin = 2.0f;
+    const glm::vec2 size(frame.size);
+    auto pixels = [&](glm::vec2 lo, glm::vec2 hi) -> ScreenRect {
+        if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
+            return whole;
+        const glm::vec2 from = glm::clamp(glm::floor((glm::max(lo, -2.0f) * 0.5f + 0.5f) * size - kMargin),
+                                          glm::vec2(0.0f), size);
+        const glm::vec2 to =
+            glm::clamp(glm::ceil((glm::min(hi, 2.0f) * 0.5f + 0.5f) * size + kMargin), glm::vec2(0.0f), size);
+        return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+                static_cast<int>(to.y)};
+    };
+    // An affine space (an interface canvas's projection) keeps every point in front of the eye
+    // at w = 1, and takes a box to the box about its centre's image whose half sizes are the
+    // matrix's magnitudes times the box's: two products, not eight corners and their edges.
+    if (toClip[0][3] == 0.0f && toClip[1][3] == 0.0f && toClip[2][3] == 0.0f && toClip[3][3] == 1.0f) {
+        const glm::vec3 centre = (item.min + item.max) * 0.5f, half = (item.max - item.min) * 0.5f;
+        const glm::vec2 at(toClip * glm::vec4(centre, 1.0f));
+        const glm::mat2x3 rows(glm::vec3(toClip[0][0], toClip[1][0], toClip[2][0]),
+                               glm::vec3(toClip[0][1], toClip[1][1], toClip[2][1]));
+        const glm::vec2 reach(glm::dot(glm::abs(rows[0]), half), glm::dot(glm::abs(rows[1]), half));
+        return pixels(at - reach, at + reach);
+    }
     glm::vec4 corners[8];
     for (int c = 0; c < 8; ++c)
         corners[c] = toClip * glm::vec4((c & 1) ? item.max.x : item.min.x, (c & 2) ? item.max.y : item.min.y,
@@ -126,17 +150,7 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
         }
     }
     if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};  // wholly behind the eye: draws nothing
-    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
-        return whole;
-    // Two pixels of margin: the rasteriser's rounding, and smooth filtering at an edge.
-    constexpr float kMargin = 2.0f;
-    const glm::vec2 size(frame.size);
-    const glm::vec2 from =
-        glm::clamp(glm::floor((glm::max(lo, -2.0f) * 0.5f + 0.5f) * size - kMargin), glm::vec2(0.0f), size);
-    const glm::vec2 to =
-        glm::clamp(glm::ceil((glm::min(hi, 2.0f) * 0.5f + 0.5f) * size + kMargin), glm::vec2(0.0f), size);
-    return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
-            static_cast<int>(to.y)};
+    return pixels(lo, hi);
 }
 
 ScreenRect FrameDamage::Finish() {
@@ -157,8 +171,20 @@ ScreenRect FrameDamage::Finish() {
             while (tail < shorter - head &&
                    was[was.size() - 1 - tail].digest == now[now.size() - 1 - tail].digest)
                 ++tail;
-            for (std::size_t i = head; i + tail < was.size(); ++i) damage.Include(Bounds(last_, was[i]));
-            for (std::size_t i = head; i + tail < now.size(); ++i) damage.Include(Bounds(current_, now[i]));
+            if (was.size() == now.size()) {
+                // As many items as before: each meets the one in its place, and only those that
+                // differ can change a pixel. A pixel none of them covers meets, in both frames,
+                // the same items in the same order.
+                for (std::size_t i = head; i + tail < now.size(); ++i) {
+                    if (was[i].digest == now[i].digest) continue;
+                    damage.Include(Bounds(last_, was[i]));
+                    damage.Include(Bounds(current_, now[i]));
+                }
+            } else {
+                for (std::size_t i = head; i + tail < was.size(); ++i) damage.Include(Bounds(last_, was[i]));
+                for (std::size_t i = head; i + tail < now.size(); ++i)
+                    damage.Include(Bounds(current_, now[i]));
+            }
             if (damage == whole) break;
         }
     }
