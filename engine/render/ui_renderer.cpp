@@ -233,6 +233,8 @@ void UiRenderer::End() {
     draws_.clear();
     drawn_.clear();
     auto flat = [](const Command& c) { return !c.model && !c.depth; };
+    // Each flat screen of the frame keeps its own layers, which remember its last order.
+    std::size_t screens = 0;
     for (std::size_t i = 0; i < commands_.size();) {
         const Command& cmd = commands_[i];
         if (!flat(cmd)) {
@@ -248,7 +250,8 @@ void UiRenderer::End() {
         while (end < commands_.size() && flat(commands_[end]) && commands_[end].view == cmd.view) ++end;
         const std::size_t lastItem = end < commands_.size() ? commands_[end].firstItem : items_.size();
         const std::span<const UiItem> screen(items_.data() + cmd.firstItem, lastItem - cmd.firstItem);
-        layers_.Order(screen, order_, runs_);
+        if (layers_.size() <= screens) layers_.resize(screens + 1);
+        layers_[screens++].Order(screen, order_, runs_);
         for (const UiLayers::Run& run : runs_) {
             Command draw = cmd;
             draw.first = drawn_.size();
