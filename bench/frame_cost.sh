@@ -36,7 +36,7 @@ count() {
     printf 'wait 4\ntap UI_ButtonStart\nwait 3\nautoplay on\nwait %s\nquit\n' "$seconds" >"$tag.txt"
     ZARN_ASSETS="$assets" valgrind --tool=callgrind --callgrind-out-file="$tag.out" --collect-atstart=no \
         --toggle-collect='engine::platform::Engine::Step(*)' \
-        "$zarn" --headless --dev-reset --dev-level "$level" --data-dir "$tag.data" --drive "$tag.txt" \
+        "$zarn" --headless --ads-off --dev-reset --dev-level "$level" --data-dir "$tag.data" --drive "$tag.txt" \
         >"$tag.log" 2>&1 || { cat "$tag.log" >&2; echo "run of course $level failed" >&2; exit 1; }
     awk '/^(summary|totals):/ {print $2; exit}' "$tag.out"
 }
