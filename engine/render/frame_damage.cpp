@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/render/mesh.h"
 
@@ -83,12 +84,20 @@ void FrameDamage::Add(std::size_t pass, std::uint64_t digest, std::uint32_t spac
 void FrameDamage::AddTriangles(std::size_t pass, std::uint32_t space, const MeshData& mesh,
                                std::uint64_t look) {
     const std::size_t vertices = mesh.vertices.size();
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const std::vector<std::uint32_t>& indices = mesh.indices;
+    for (std::size_t i = 0; i + 2 < indices.size();) {
+        // The two triangles of a quad (a sprite, a glyph), abc then acd, are one item: one box
+        // bounds both, at half the cost of bounding each; its corners are a, b, c and d.
+        const bool quad =
+            i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2];
+        constexpr std::size_t kTriangle[] = {0, 1, 2}, kQuad[] = {0, 1, 2, 5};
+        const std::span<const std::size_t> corners =
+            quad ? std::span<const std::size_t>(kQuad) : std::span<const std::size_t>(kTriangle);
         Digest digest;
         digest.Add(look);
         glm::vec3 min(INFINITY), max(-INFINITY);
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::uint32_t index = mesh.indices[i + k];
+        for (const std::size_t k : corners) {
+            const std::uint32_t index = indices[i + k];
             if (index >= vertices) continue;  // never drawn from: the upload leaves it out too
             const Vertex& v = mesh.vertices[index];
             digest.Add(v);
@@ -96,6 +105,7 @@ void FrameDamage::AddTriangles(std::size_t pass, std::uint32_t space, const Mesh
             max = glm::max(max, v.position);
         }
         if (min.x <= max.x) Add(pass, digest.value(), space, min, max);
+        i += quad ? 6 : 3;
     }
 }
 
@@ -127,10 +137,14 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
         const glm::vec2 reach(glm::dot(glm::abs(rows[0]), half), glm::dot(glm::abs(rows[1]), half));
         return pixels(at - reach, at + reach);
     }
+    // The corners as one product and the box's edges along each axis, added on.
     glm::vec4 corners[8];
-    for (int c = 0; c < 8; ++c)
-        corners[c] = toClip * glm::vec4((c & 1) ? item.max.x : item.min.x, (c & 2) ? item.max.y : item.min.y,
-                                        (c & 4) ? item.max.z : item.min.z, 1.0f);
+    const glm::vec3 span = item.max - item.min;
+    corners[0] = toClip * glm::vec4(item.min, 1.0f);
+    corners[1] = corners[0] + toClip[0] * span.x;
+    corners[2] = corners[0] + toClip[1] * span.y;
+    corners[3] = corners[1] + toClip[1] * span.y;
+    for (int c = 0; c < 4; ++c) corners[c + 4] = corners[c] + toClip[2] * span.z;
     // Only the part of the box in front of the eye can show; nearer than any near plane is
     // clipped away. Its corners there and where its edges cross into it bound what it covers.
     constexpr float kNear = 1e-4f;
@@ -140,8 +154,11 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
         lo = glm::min(lo, ndc);
         hi = glm::max(hi, ndc);
     };
+    bool allInFront = true;
+    for (const glm::vec4& corner : corners) allInFront = allInFront && corner.w >= kNear;
     for (int c = 0; c < 8; ++c) {
         if (corners[c].w >= kNear) include(corners[c]);
+        if (allInFront) continue;
         for (int axis = 1; axis < 8; axis <<= 1) {
             const int other = c | axis;
             if (other == c) continue;
