@@ -195,6 +195,7 @@ bool Shell::PumpEvents(Engine& engine) {
         }
         if (onPointer) onPointer(id, p, phase);
     };
+    bool resized = false;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -217,6 +218,11 @@ bool Shell::PumpEvents(Engine& engine) {
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                     engine.SetPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    if (partial_.open()) frameSize_ = partial_.WindowSize();
+                    resized = true;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
                     const glm::ivec2 s = drawableSize();
                     onResize(s.x, s.y);
@@ -266,14 +272,20 @@ bool Shell::PumpEvents(Engine& engine) {
                 break;
         }
     }
-    // The frame is drawn at the size the server gives the window, whatever SDL thinks.
-    if (partial_.open()) frameSize_ = partial_.WindowSize();
+    // The frame is drawn at the size the server gives the window, whatever SDL thinks: as it
+    // was at the last present, or as it is now after SDL saw it change. Asking the server is a
+    // round trip, made once a frame, at the present.
+    if (partial_.open() && !resized && (frameSize_.x <= 0 || frameSize_.y <= 0))
+        frameSize_ = partial_.WindowSize();
     return keepRunning;
 }
 
 std::chrono::steady_clock::time_point Shell::Present(std::optional<render::ScreenRect> part) {
     if (window_ && !options_.headless) {
         const glm::ivec2 size = partial_.open() ? partial_.WindowSize() : drawableSize();
+        // The next frame is drawn at this size (a window that changed since this one began is
+        // swapped below, and the next one drawn whole at the new size).
+        if (partial_.open()) frameSize_ = size;
         if (partial_.open() && size == swappedSize_) {
             const render::ScreenRect whole{0, 0, size.x, size.y};
             partial_.Show(showAll_ || !part ? whole : *part, size);

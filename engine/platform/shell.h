@@ -89,7 +89,7 @@ class Shell {
     std::optional<std::chrono::steady_clock::time_point> windowShownAt_;
     PartialPresent partial_;
     bool showAll_ = true;        // the window's pixels are not all the back buffer's
-    glm::ivec2 frameSize_{0};    // the window's size on the X server when this frame began
+    glm::ivec2 frameSize_{0};    // the window's size on the X server, asked at each present
     glm::ivec2 swappedSize_{0};  // the window's size at the last swap, which sizes the back buffer
     bool backBufferLost_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/render/mesh.h"
 
@@ -83,12 +84,20 @@ void FrameDamage::Add(std::size_t pass, std::uint64_t digest, std::uint32_t spac
 void FrameDamage::AddTriangles(std::size_t pass, std::uint32_t space, const MeshData& mesh,
                                std::uint64_t look) {
     const std::size_t vertices = mesh.vertices.size();
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const std::vector<std::uint32_t>& indices = mesh.indices;
+    for (std::size_t i = 0; i + 2 < indices.size();) {
+        // The two triangles of a quad (a sprite, a glyph), abc then acd, are one item: one box
+        // bounds both, at half the cost of bounding each; its corners are a, b, c and d.
+        const bool quad =
+            i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2];
+        constexpr std::size_t kTriangle[] = {0, 1, 2}, kQuad[] = {0, 1, 2, 5};
+        const std::span<const std::size_t> corners =
+            quad ? std::span<const std::size_t>(kQuad) : std::span<const std::size_t>(kTriangle);
         Digest digest;
         digest.Add(look);
         glm::vec3 min(INFINITY), max(-INFINITY);
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::uint32_t index = mesh.indices[i + k];
+        for (const std::size_t k : corners) {
+            const std::uint32_t index = indices[i + k];
             if (index >= vertices) continue;  // never drawn from: the upload leaves it out too
             const Vertex& v = mesh.vertices[index];
             digest.Add(v);
@@ -96,6 +105,7 @@ void FrameDamage::AddTriangles(std::size_t pass, std::uint32_t space, const Mesh
             max = glm::max(max, v.position);
         }
         if (min.x <= max.x) Add(pass, digest.value(), space, min, max);
+        i += quad ? 6 : 3;
     }
 }
 
@@ -103,10 +113,38 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
     const ScreenRect whole{0, 0, frame.size.x, frame.size.y};
     if (item.space >= frame.spaces.size()) return whole;
     const glm::mat4& toClip = frame.spaces[item.space];
+    // Two pixels of margin: the rasteriser's rounding, and smooth filtering at an edge.
+    constexpr float kMargin = 2.0f;
+    const glm::vec2 size(frame.size);
+    auto pixels = [&](glm::vec2 lo, glm::vec2 hi) -> ScreenRect {
+        if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
+            return whole;
+        const glm::vec2 from = glm::clamp(glm::floor((glm::max(lo, -2.0f) * 0.5f + 0.5f) * size - kMargin),
+                                          glm::vec2(0.0f), size);
+        const glm::vec2 to =
+            glm::clamp(glm::ceil((glm::min(hi, 2.0f) * 0.5f + 0.5f) * size + kMargin), glm::vec2(0.0f), size);
+        return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+                static_cast<int>(to.y)};
+    };
+    // An affine space (an interface canvas's projection) keeps every point in front of the eye
+    // at w = 1, and takes a box to the box about its centre's image whose half sizes are the
+    // matrix's magnitudes times the box's: two products, not eight corners and their edges.
+    if (toClip[0][3] == 0.0f && toClip[1][3] == 0.0f && toClip[2][3] == 0.0f && toClip[3][3] == 1.0f) {
+        const glm::vec3 centre = (item.min + item.max) * 0.5f, half = (item.max - item.min) * 0.5f;
+        const glm::vec2 at(toClip * glm::vec4(centre, 1.0f));
+        const glm::mat2x3 rows(glm::vec3(toClip[0][0], toClip[1][0], toClip[2][0]),
+                               glm::vec3(toClip[0][1], toClip[1][1], toClip[2][1]));
+        const glm::vec2 reach(glm::dot(glm::abs(rows[0]), half), glm::dot(glm::abs(rows[1]), half));
+        return pixels(at - reach, at + reach);
+    }
+    // The corners as one product and the box's edges along each axis, added on.
     glm::vec4 corners[8];
-    for (int c = 0; c < 8; ++c)
-        corners[c] = toClip * glm::vec4((c & 1) ? item.max.x : item.min.x, (c & 2) ? item.max.y : item.min.y,
-                                        (c & 4) ? item.max.z : item.min.z, 1.0f);
+    const glm::vec3 span = item.max - item.min;
+    corners[0] = toClip * glm::vec4(item.min, 1.0f);
+    corners[1] = corners[0] + toClip[0] * span.x;
+    corners[2] = corners[0] + toClip[1] * span.y;
+    corners[3] = corners[1] + toClip[1] * span.y;
+    for (int c = 0; c < 4; ++c) corners[c + 4] = corners[c] + toClip[2] * span.z;
     // Only the part of the box in front of the eye can show; nearer than any near plane is
     // clipped away. Its corners there and where its edges cross into it bound what it covers.
     constexpr float kNear = 1e-4f;
@@ -116,8 +154,11 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
         lo = glm::min(lo, ndc);
         hi = glm::max(hi, ndc);
     };
+    bool allInFront = true;
+    for (const glm::vec4& corner : corners) allInFront = allInFront && corner.w >= kNear;
     for (int c = 0; c < 8; ++c) {
         if (corners[c].w >= kNear) include(corners[c]);
+        if (allInFront) continue;
         for (int axis = 1; axis < 8; axis <<= 1) {
             const int other = c | axis;
             if (other == c) continue;
@@ -126,17 +167,7 @@ ScreenRect FrameDamage::Bounds(const Frame& frame, const Item& item) {
         }
     }
     if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};  // wholly behind the eye: draws nothing
-    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
-        return whole;
-    // Two pixels of margin: the rasteriser's rounding, and smooth filtering at an edge.
-    constexpr float kMargin = 2.0f;
-    const glm::vec2 size(frame.size);
-    const glm::vec2 from =
-        glm::clamp(glm::floor((glm::max(lo, -2.0f) * 0.5f + 0.5f) * size - kMargin), glm::vec2(0.0f), size);
-    const glm::vec2 to =
-        glm::clamp(glm::ceil((glm::min(hi, 2.0f) * 0.5f + 0.5f) * size + kMargin), glm::vec2(0.0f), size);
-    return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
-            static_cast<int>(to.y)};
+    return pixels(lo, hi);
 }
 
 ScreenRect FrameDamage::Finish() {
@@ -157,8 +188,20 @@ ScreenRect FrameDamage::Finish() {
             while (tail < shorter - head &&
                    was[was.size() - 1 - tail].digest == now[now.size() - 1 - tail].digest)
                 ++tail;
-            for (std::size_t i = head; i + tail < was.size(); ++i) damage.Include(Bounds(last_, was[i]));
-            for (std::size_t i = head; i + tail < now.size(); ++i) damage.Include(Bounds(current_, now[i]));
+            if (was.size() == now.size()) {
+                // As many items as before: each meets the one in its place, and only those that
+                // differ can change a pixel. A pixel none of them covers meets, in both frames,
+                // the same items in the same order.
+                for (std::size_t i = head; i + tail < now.size(); ++i) {
+                    if (was[i].digest == now[i].digest) continue;
+                    damage.Include(Bounds(last_, was[i]));
+                    damage.Include(Bounds(current_, now[i]));
+                }
+            } else {
+                for (std::size_t i = head; i + tail < was.size(); ++i) damage.Include(Bounds(last_, was[i]));
+                for (std::size_t i = head; i + tail < now.size(); ++i)
+                    damage.Include(Bounds(current_, now[i]));
+            }
             if (damage == whole) break;
         }
     }

@@ -345,8 +345,18 @@ void AddMaterial(Digest& digest, const Material* m) {
 ScreenRect Renderer::WorkOutDamage(const std::vector<StaticGeometry*>& statics, const SkyLook& sky,
                                    const glm::vec3& eye, const glm::mat4& viewProjection, glm::ivec2 size,
                                    bool drawWorld) {
+    // A view that moved redraws every pixel whatever else changed: the frame's items are not
+    // gathered at all, and the frame after it, having none to go by, is drawn whole too. So a
+    // camera in motion (play) costs nothing here, and one that holds still (a pause, a popup
+    // over a still course, the menu) redraws only what changes from its second frame on.
+    const std::uint64_t view = Digest().Add(size).Add(viewProjection).Add(eye).Add(drawWorld).value();
+    if (view != lastView_) {
+        lastView_ = view;
+        damage_.RedrawAll();
+        return {0, 0, size.x, size.y};
+    }
     Digest fixed;
-    fixed.Add(size).Add(viewProjection).Add(eye).Add(drawWorld).Add(models_.tableGeneration());
+    fixed.Add(view).Add(models_.tableGeneration());
     AddSky(fixed, sky);
     for (const StaticGeometry* g : statics) {
         if (!g->isActiveAndEnabled()) continue;

@@ -65,7 +65,8 @@ class Renderer {
     // The next frame is drawn whole: something else drew into the framebuffer (the warm-up).
     void RedrawAll() { damage_.RedrawAll(); }
     // The pixels the last Render drew: all of them without partialRedraw, none when nothing
-    // on screen changed.
+    // on screen changed; all of them too while the view moves, and in the first frame it holds
+    // still.
     const ScreenRect& redrawn() const { return redrawn_; }
 
     // Adds the draws that put every program of this renderer through every state it draws
@@ -124,6 +125,7 @@ class Renderer {
     Mesh warmTriangle_;  // the warm-up's draw: one triangle in a corner of the frame
     FrameStats stats_;
     FrameDamage damage_;
+    std::uint64_t lastView_ = 0;  // a digest of the last frame's size, camera and world shown
     ScreenRect redrawn_;
 };
 

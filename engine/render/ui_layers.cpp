@@ -11,6 +11,37 @@ bool Overlap(const UiItem& a, const UiItem& b) {
 
 void UiLayers::Order(std::span<const UiItem> items, std::vector<std::uint32_t>& order,
                      std::vector<Run>& runs) {
+    if (!known_ || !SameOverlaps(items)) {
+        Sort(items);
+        last_.assign(items.begin(), items.end());
+        known_ = true;
+    }
+    order = order_;
+    runs = runs_;
+}
+
+bool UiLayers::SameOverlaps(std::span<const UiItem> items) {
+    if (items.size() != last_.size()) return false;
+    moved_.clear();
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        const UiItem &now = items[i], &was = last_[i];
+        if (now.text != was.text) return false;
+        if (now.min != was.min || now.max != was.max) moved_.push_back(i);
+    }
+    // Each moved item is checked against every other: past a few, sorting afresh costs less.
+    constexpr std::size_t kMostMoved = 16;
+    if (moved_.size() > kMostMoved) return false;
+    for (std::uint32_t i : moved_)
+        for (std::uint32_t j = 0; j < items.size(); ++j)
+            if (j != i && Overlap(items[i], items[j]) != Overlap(last_[i], last_[j])) return false;
+    // The same overlaps: the order stands, and the moved items are remembered where they are now.
+    for (std::uint32_t i : moved_) last_[i] = items[i];
+    return true;
+}
+
+void UiLayers::Sort(std::span<const UiItem> items) {
+    std::vector<std::uint32_t>& order = order_;
+    std::vector<Run>& runs = runs_;
     order.clear();
     runs.clear();
     for (auto& m : members_) m.clear();

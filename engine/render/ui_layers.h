@@ -29,10 +29,24 @@ class UiLayers {
         std::uint32_t first = 0, count = 0;
         bool text = false;
     };
+    // The order depends on nothing but which items overlap which, and their kinds: it is
+    // worked out again only when that differs from the items of the last call (an element
+    // added, removed, shown, hidden, moved onto or off another), and copied from the last
+    // call otherwise. A screen that holds still, or only moves what overlaps nothing new,
+    // costs a comparison of its items.
     void Order(std::span<const UiItem> items, std::vector<std::uint32_t>& order, std::vector<Run>& runs);
 
   private:
+    // Whether `items` overlap one another exactly as last_ did, kind for kind.
+    bool SameOverlaps(std::span<const UiItem> items);
+    void Sort(std::span<const UiItem> items);
+
     std::vector<std::vector<std::uint32_t>> members_;  // per layer, in the order added
+    std::vector<UiItem> last_;
+    std::vector<std::uint32_t> order_;
+    std::vector<Run> runs_;
+    bool known_ = false;
+    std::vector<std::uint32_t> moved_;
 };
 
 }  // namespace engine::render

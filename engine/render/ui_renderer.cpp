@@ -233,6 +233,8 @@ void UiRenderer::End() {
     draws_.clear();
     drawn_.clear();
     auto flat = [](const Command& c) { return !c.model && !c.depth; };
+    // Each flat screen of the frame keeps its own layers, which remember its last order.
+    std::size_t screens = 0;
     for (std::size_t i = 0; i < commands_.size();) {
         const Command& cmd = commands_[i];
         if (!flat(cmd)) {
@@ -248,7 +250,8 @@ void UiRenderer::End() {
         while (end < commands_.size() && flat(commands_[end]) && commands_[end].view == cmd.view) ++end;
         const std::size_t lastItem = end < commands_.size() ? commands_[end].firstItem : items_.size();
         const std::span<const UiItem> screen(items_.data() + cmd.firstItem, lastItem - cmd.firstItem);
-        layers_.Order(screen, order_, runs_);
+        if (layers_.size() <= screens) layers_.resize(screens + 1);
+        layers_[screens++].Order(screen, order_, runs_);
         for (const UiLayers::Run& run : runs_) {
             Command draw = cmd;
             draw.first = drawn_.size();
@@ -331,11 +334,24 @@ void UiRenderer::AddDamage(FrameDamage& damage, std::size_t pass) {
             if (screen == ~0u) screen = damage.AddSpace(glm::mat4(1.0f));
             damage.Add(pass, look, screen, glm::vec3(-1.0f), glm::vec3(1.0f));
         }
-        for (std::size_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
+        const std::size_t end = cmd.first + cmd.count;
+        for (std::size_t i = cmd.first; i + 2 < end;) {
             const UiVertex* v = &drawn_[i];
             glm::vec3 min = glm::min(glm::min(v[0].position, v[1].position), v[2].position);
             glm::vec3 max = glm::max(glm::max(v[0].position, v[1].position), v[2].position);
-            damage.Add(pass, Digest().Add(look).Bytes(v, 3 * sizeof(UiVertex)).value(), space, min, max);
+            Digest digest;
+            digest.Add(look).Bytes(v, 3 * sizeof(UiVertex));
+            // A quad as AddQuad lays it out (abc, then acd) is one item, bounded once.
+            if (i + 5 < end && std::memcmp(&v[3], &v[0], sizeof(UiVertex)) == 0 &&
+                std::memcmp(&v[4], &v[2], sizeof(UiVertex)) == 0) {
+                digest.Add(v[5]);
+                min = glm::min(min, v[5].position);
+                max = glm::max(max, v[5].position);
+                i += 6;
+            } else {
+                i += 3;
+            }
+            damage.Add(pass, digest.value(), space, min, max);
         }
     }
 }

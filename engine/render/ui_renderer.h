@@ -82,6 +82,8 @@ class UiRenderer {
     const UiStats& stats() const { return stats_; }
     // The draw calls Draw will make for the frame End closed (batching checks, no GL needed).
     std::size_t plannedDraws() const { return draws_.size(); }
+    // The triangles Draw will draw, in the order it draws them (three vertices each).
+    const std::vector<UiVertex>& drawnVertices() const { return drawn_; }
     glm::ivec2 size() const { return size_; }
 
   private:
@@ -121,7 +123,7 @@ class UiRenderer {
     std::vector<UiVertex> uploaded_;
     std::vector<Command> commands_;
     std::vector<UiItem> items_;
-    UiLayers layers_;
+    std::vector<UiLayers> layers_;  // per flat screen of the frame, in drawing order
     std::vector<std::uint32_t> order_;
     std::vector<UiLayers::Run> runs_;
     std::vector<Command> draws_;

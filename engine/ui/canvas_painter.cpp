@@ -245,7 +245,8 @@ class Painter {
         if (!rt) return;
         const bool root = !parentMatrix || canvas;
         const glm::mat4 m = root ? rt->localToCanvas() : *parentMatrix * rt->LocalMatrixIn(*parentRect);
-        const Rect rect = root ? rt->rect() : rt->RectIn(parentRect);
+        // Not a root: no canvas on it (KindOf said so), none to look for.
+        const Rect rect = root ? rt->rect() : rt->RectInParent(*parentRect);
         if (image && image->enabled()) DrawImage(*image, m, rect, clip);
         if (text && text->enabled()) DrawText(*text, m, rect, clip);
         const bool batching = batch && batch->enabled();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,12 @@ bool Focusable(const scene::Object& o) {
     if (const auto* s = o.GetBehaviour<Slider>(); s && s->interactable && s->isActiveAndEnabled())
         return true;
     return false;
+}
+
+// A screen canvas that Candidates walks: enabled, on the screen, under no other canvas.
+bool IsRootScreenCanvas(const Canvas& c) {
+    const scene::Object* p = c.object().parent();
+    return c.enabled() && c.mode == Canvas::Mode::Screen && (!p || !p->GetBehaviourInParent<Canvas>());
 }
 
 void Collect(scene::Object& o, std::vector<scene::Object*>& out) {
@@ -102,13 +109,8 @@ std::vector<scene::Object*> FocusNavigator::Candidates() const {
     if (root) {
         Collect(*root, out);
     } else {
-        std::vector<Canvas*> canvases;
-        for (Canvas* c : object().world().FindObjectsOfType<Canvas>()) {
-            const scene::Object* p = c->object().parent();
-            if (c->enabled() && c->mode == Canvas::Mode::Screen && (!p || !p->GetBehaviourInParent<Canvas>()))
-                canvases.push_back(c);
-        }
-        for (Canvas* c : canvases) Collect(c->object(), out);
+        for (Canvas* c : object().world().FindObjectsOfType<Canvas>())
+            if (IsRootScreenCanvas(*c)) Collect(c->object(), out);
     }
     // Reading order: rows from the top, left to right; a row is centres within a few pixels.
     std::vector<std::pair<glm::vec2, scene::Object*>> placed;
@@ -120,6 +122,22 @@ std::vector<scene::Object*> FocusNavigator::Candidates() const {
     });
     for (std::size_t i = 0; i < placed.size(); ++i) out[i] = placed[i].second;
     return out;
+}
+
+bool FocusNavigator::IsCandidate(scene::Object& element, const scene::Object* root) const {
+    if (!Focusable(element)) return false;
+    // Focusable means active in the hierarchy, and so is every object above it: it is collected
+    // if it lies under the scope's root, or with none under a canvas Candidates walks.
+    for (const scene::Object* o = &element; o; o = o->parent()) {
+        if (root) {
+            if (o == root) return true;
+            continue;
+        }
+        for (const auto& b : o->behaviours())
+            if (const auto* c = dynamic_cast<const Canvas*>(b.get()); c && IsRootScreenCanvas(*c))
+                return true;
+    }
+    return false;
 }
 
 void FocusNavigator::Focus(scene::Object* element) {
@@ -203,14 +221,20 @@ void FocusNavigator::Tick(const FocusInput& input, float dt) {
     if (!scopeKnown_ || root != scopeRoot_.Get() || (root == nullptr) != scopeWasNull_) EnterScope(root);
     sinceScope_ += dt;
 
-    const std::vector<scene::Object*> candidates = Candidates();
+    // The elements are walked only when a frame needs them (the focus went, a step, Tab): a
+    // screen the keys leave alone costs a look up the focused element's parents.
+    std::optional<std::vector<scene::Object*>> found;
+    auto candidates = [&]() -> const std::vector<scene::Object*>& {
+        if (!found) found = Candidates();
+        return *found;
+    };
     scene::Object* now = focused_.Get();
-    if (now && std::find(candidates.begin(), candidates.end(), now) == candidates.end()) now = nullptr;
+    if (now && !IsCandidate(*now, root)) now = nullptr;
     if (!now && focused_.id().valid()) {
         // The focused element went (hidden, disabled): its nearest neighbour takes over.
         scene::Object* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        for (scene::Object* o : candidates) {
+        for (scene::Object* o : candidates()) {
             const float d = glm::length(Center(*o) - lastCenter_);
             if (d < best) {
                 best = d;
@@ -219,7 +243,7 @@ void FocusNavigator::Tick(const FocusInput& input, float dt) {
         }
         Focus(nearest);
     } else if (!now) {
-        Focus(FirstFocus(candidates));
+        Focus(FirstFocus(candidates()));
     }
 
     // A held direction steps once, then repeats after a pause.
@@ -257,14 +281,15 @@ void FocusNavigator::Tick(const FocusInput& input, float dt) {
             glm::ivec2 dir = input.held;
             // Diagonals (a stick pushed aslant) go by their stronger axis; both count as one.
             if (dir.x != 0 && dir.y != 0) dir.x = 0;
-            Move(dir, candidates);
+            Move(dir, candidates());
         }
     }
-    if (input.tab != 0 && !candidates.empty()) {
-        auto it = std::find(candidates.begin(), candidates.end(), focused_.Get());
-        std::ptrdiff_t i = it == candidates.end() ? 0 : it - candidates.begin() + input.tab;
-        const auto n = static_cast<std::ptrdiff_t>(candidates.size());
-        Focus(candidates[static_cast<std::size_t>(((i % n) + n) % n)]);
+    if (input.tab != 0 && !candidates().empty()) {
+        const std::vector<scene::Object*>& all = candidates();
+        auto it = std::find(all.begin(), all.end(), focused_.Get());
+        std::ptrdiff_t i = it == all.end() ? 0 : it - all.begin() + input.tab;
+        const auto n = static_cast<std::ptrdiff_t>(all.size());
+        Focus(all[static_cast<std::size_t>(((i % n) + n) % n)]);
     }
     if (submit)
         if (scene::Object* target = focused_.Get())

@@ -28,10 +28,11 @@ struct FocusInput {
 
 // Moves a focus between the pressable elements of the screen (buttons, and sliders, which
 // left and right then move), presses the focused one, scrolls lists to keep it in view and
-// draws a frame around it while the keys or a pad steer. Elements are found anew every frame,
-// so screens need not register them; a screen only declares its main button (Button::
-// mainButton), where focus lands when the screen comes up. Each screen (scope) remembers its
-// last focus, so closing a popup gives focus back to what opened it.
+// draws a frame around it while the keys or a pad steer. Elements are found anew whenever a
+// frame needs them (a step, Tab, the focus gone), so screens need not register them; a screen
+// only declares its main button (Button::mainButton), where focus lands when the screen comes
+// up. Each screen (scope) remembers its last focus, so closing a popup gives focus back to
+// what opened it.
 class FocusNavigator : public scene::Behaviour {
   public:
     // The object whose elements take the focus now (a popup's root); null: every screen
@@ -62,6 +63,9 @@ class FocusNavigator : public scene::Behaviour {
   private:
     void EnterScope(scene::Object* root);
     scene::Object* FirstFocus(const std::vector<scene::Object*>& candidates) const;
+    // Whether Candidates() would hold `element`, with `root` the scope's root (null: every
+    // screen canvas), without walking every element.
+    bool IsCandidate(scene::Object& element, const scene::Object* root) const;
     void Move(glm::ivec2 direction, const std::vector<scene::Object*>& candidates);
     void Reveal(scene::Object& element);
     void PlaceFrame();

@@ -54,13 +54,17 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::RectIn(const Rect* parent) const {
-    glm::vec2 size = sizeDelta;
     if (const Canvas* c = object().GetBehaviour<Canvas>(); c && c->mode == Canvas::Mode::Screen) {
-        size = c->size();
-    } else if (parent) {
-        size += (anchorMax - anchorMin) * parent->size();
-        if (fitParent && narrowToFit) size.x = std::min(size.x, parent->size().x - 2.0f * fitMargin);
+        const glm::vec2 size = c->size();
+        return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
     }
+    if (parent) return RectInParent(*parent);
+    return {-pivot * sizeDelta, (glm::vec2(1.0f) - pivot) * sizeDelta};
+}
+
+Rect RectTransform::RectInParent(const Rect& parent) const {
+    glm::vec2 size = sizeDelta + (anchorMax - anchorMin) * parent.size();
+    if (fitParent && narrowToFit) size.x = std::min(size.x, parent.size().x - 2.0f * fitMargin);
     return {-pivot * size, (glm::vec2(1.0f) - pivot) * size};
 }
 

@@ -85,6 +85,8 @@ class RectTransform : public scene::Behaviour {
     // The same layout given the parent's rectangle (null at a root), for walks down the tree
     // that already know it: the element's rectangle, and its matrix into the parent's space.
     Rect RectIn(const Rect* parent) const;
+    // RectIn for an element the caller knows holds no canvas, which it need not look for.
+    Rect RectInParent(const Rect& parent) const;
     glm::mat4 LocalMatrixIn(const Rect& parent) const;
     // The factor `fitParent` shrinks the element by in a parent of this rectangle (1: none).
     float FitScaleIn(const Rect& parent) const;

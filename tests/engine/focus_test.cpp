@@ -142,6 +142,13 @@ TEST_F(FocusTest, APopupTakesTheFocusAtItsMainButtonAndGivesItBackWhenItCloses) 
     grid[1][2]->SetActive(false);
     Tick();
     EXPECT_EQ(nav->focused(), grid[1][1]);
+    // So does one that can no longer be pressed, and one moved off every screen canvas.
+    grid[1][1]->GetBehaviour<ui::Button>()->interactable = false;
+    Tick();
+    EXPECT_EQ(nav->focused(), grid[1][0]);
+    grid[1][0]->transform().SetParent(nullptr);
+    Tick();
+    EXPECT_EQ(nav->focused(), grid[0][0]);
     // While inactive (a course in play) nothing is focused and no key reaches the buttons.
     bool active = false;
     nav->active = [&active] { return active; };

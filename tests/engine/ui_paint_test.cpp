@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/ui_renderer.h"
 #include "engine/render/ui_shapes.h"
@@ -200,6 +204,65 @@ TEST_F(UiPaintTest, AModelViewFitsItsRestPoseAndStandsOnTheBottomEdge) {
 
 // The sheet goes on top of our shapes, both cut to the rows their sprites use; every sprite
 // still finds its own pixels at its uvs.
+// Each screen's drawing order is kept from frame to frame and worked out again when the tree
+// changes: after each kind of change the kept renderer draws, triangle for triangle and in the
+// same draws, what a renderer painting the tree for the first time draws.
+TEST_F(UiPaintTest, TheKeptDrawingOrderFollowsEveryChangeOfTheTree) {
+    std::vector<Object*> buttons;
+    std::vector<ui::Text*> labels;
+    for (int i = 0; i < 4; ++i) {
+        ui::Image* button = AddImage(canvas, {200, 80}, {-400.0f + 250.0f * static_cast<float>(i), 0});
+        buttons.push_back(&button->object());
+        Object* label = world().CreateObject("Label", &button->object());
+        label->AddBehaviour<ui::RectTransform>()->Size({180, 60});
+        labels.push_back(label->AddBehaviour<ui::Text>());
+        labels.back()->text = "B" + std::to_string(i);
+    }
+    Object* popup = world().CreateObject("Popup");
+    popup->AddBehaviour<ui::RectTransform>();
+    ui::Canvas* popupCanvas = popup->AddBehaviour<ui::Canvas>();
+    popupCanvas->sortOrder = 5;
+    ui::Image* panel = AddImage(popup, {600, 300}, {0, 150});
+    Object* stray = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first frame", [] {}},
+        {"nothing changed", [] {}},
+        {"an element added over a button",
+         [&] {
+             stray = &AddImage(canvas, {150, 150}, {-400, 0})->object();
+         }},
+        {"an element removed", [&] { world().Destroy(stray); }},
+        {"a label re-parented into the popup",
+         [&] { labels[1]->object().transform().SetParent(&panel->object().transform(), false); }},
+        {"the popup hidden", [&] { popup->SetActive(false); }},
+        {"the popup shown", [&] { popup->SetActive(true); }},
+        {"the popup's sort order below the screen's", [&] { popupCanvas->sortOrder = -1; }},
+        {"a button hidden", [&] { buttons[2]->SetActive(false); }},
+        {"a button moved onto another",
+         [&] {
+             buttons[3]->GetBehaviour<ui::RectTransform>()->At({-300, 20});
+         }},
+        {"a button moved a little, over the same ones",
+         [&] {
+             buttons[3]->GetBehaviour<ui::RectTransform>()->At({-290, 20});
+         }},
+        {"a label's text longer", [&] { labels[0]->text = "A longer label"; }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        ui::PaintCanvases(world(), renderer, {1920, 1080});
+        engine::render::UiRenderer fresh;
+        std::string error;
+        ASSERT_TRUE(fresh.LoadAssets(&error)) << error;
+        ui::PaintCanvases(world(), fresh, {1920, 1080});
+        const auto& kept = renderer.drawnVertices();
+        const auto& afresh = fresh.drawnVertices();
+        EXPECT_EQ(renderer.plannedDraws(), fresh.plannedDraws()) << name;
+        ASSERT_EQ(kept.size(), afresh.size()) << name;
+        EXPECT_EQ(std::memcmp(kept.data(), afresh.data(), kept.size() * sizeof(kept[0])), 0) << name;
+    }
+}
+
 TEST(UiShapesTest, AnAppendedSheetAddsItsSpritesAndKeepsOurs) {
     using engine::render::Image;
     engine::render::UiShapeAtlas atlas = engine::render::BuildUiShapes();

@@ -64,6 +64,11 @@ TEST(FrameDamageTest, RedrawsWhatChangedBetweenTwoFrames) {
         {"two swapped", {a, b, c}, {b, a, c}, {8, 8, 122, 112}},
         {"a change in each pass", {a, b, inPassTwo}, {aMoved, b}, {8, 8, 212, 62}},
         {"a shape past the frame's edge", {a}, {a, Shape{0, 6, 390, 290, 500, 400}}, {388, 288, 400, 300}},
+        // Between two that changed, one that did not is left out, however large.
+        {"the first and the last recoloured",
+         {a, Shape{0, 8, 100, 250, 380, 290}, c},
+         {aMoved, Shape{0, 8, 100, 250, 380, 290}, Shape{0, 7, 300, 200, 310, 220}},
+         {8, 8, 312, 222}},
     };
     for (const Case& test : cases)
         EXPECT_TRUE(About(SecondFrame(test.first, test.second), test.redrawn)) << test.name;

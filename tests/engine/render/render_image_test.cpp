@@ -544,3 +544,99 @@ TEST_F(RenderImageTest, RedrawingWhatChangedMatchesRedrawingEverything) {
             WritePng((dir_.path().parent_path() / "zarn_partial_redraw_actual.png").string(), part, nullptr);
     }
 }
+
+// Frames as the game loop draws them (a step of the engine, then a frame) while the camera
+// moves, a popup opens over the moving scene, the camera stops under it, the popup changes
+// and closes, the camera moves again, and away and back: each frame, redrawn in part, shows
+// exactly what a second renderer drawing everything shows. Frames in motion are drawn whole, so the
+// partial renderer need not keep track of their items; from the second frame the view
+// holds still it redraws only what changes again.
+TEST_F(RenderImageTest, APartialFrameAfterTheViewStopsOrAPopupOpensMatchesAWholeOne) {
+    BuildScene();
+    UiRenderer ui;
+    std::string error;
+    ASSERT_TRUE(ui.Init(shell_.glApi(), &error)) << error;
+    Renderer reference;
+    ASSERT_TRUE(reference.Init(shell_.glApi(), &error)) << error;
+    engine::scene::Object* popup = nullptr;
+    engine::ui::Image* panel = nullptr;
+    {
+        engine::scene::World::BuildScope scope(world());
+        popup = world().CreateObject("Popup");
+        popup->AddBehaviour<engine::ui::RectTransform>();
+        popup->AddBehaviour<engine::ui::Canvas>()->sortOrder = 10;
+        auto* box = world().CreateObject("Panel", popup);
+        box->AddBehaviour<engine::ui::RectTransform>()->Size({700, 400});
+        panel = box->AddBehaviour<engine::ui::Image>();
+        panel->color = {0.2f, 0.2f, 0.5f, 0.7f};
+        auto* title = world().CreateObject("Title", box);
+        title->AddBehaviour<engine::ui::RectTransform>()->Size({500, 100}).At({0, 100});
+        title->AddBehaviour<engine::ui::Text>()->text = "Paused";
+        popup->SetActive(false);
+    }
+    for (Renderer* r : {renderer_.get(), &reference}) {
+        r->interface = &ui;
+        r->paintInterface = [this](UiRenderer& u, int w, int h) {
+            engine::ui::PaintCanvases(world(), u, {w, h});
+        };
+    }
+    renderer_->partialRedraw = true;
+    world().FindObjectOfType<ParticleEmitter>()->Play();
+    engine::scene::Object* cam = &world().FindObjectOfType<Camera>()->object();
+    auto pan = [cam] { cam->transform().SetPosition(cam->transform().position() + glm::vec3(0.05f, 0, 0)); };
+    glm::vec3 leftAt(0.0f);
+    auto away = [&] { leftAt = cam->transform().position(), pan(); };
+    auto back = [&] { cam->transform().SetPosition(leftAt); };
+
+    const long long whole = static_cast<long long>(kWidth) * kHeight;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool drawnWhole;  // else: in part, and not nothing (the figure runs)
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, true},
+        {"camera moving", pan, true},
+        {"camera still moving", pan, true},
+        {"popup opens over the moving scene", [&] { pan(), popup->SetActive(true); }, true},
+        {"camera moving under the popup", pan, true},
+        {"camera stopped under the popup", [] {}, true},
+        {"still under the popup", [] {}, false},
+        {"popup recoloured",
+         [&] {
+             panel->color = {0.5f, 0.2f, 0.2f, 0.7f};
+         },
+         false},
+        {"popup closes", [&] { popup->SetActive(false); }, false},
+        {"camera moving again", pan, true},
+        {"camera stopped", [] {}, true},
+        {"still", [] {}, false},
+        // Back to a view drawn in part before: what changed while away is drawn whole again.
+        {"camera away as the popup opens", [&] { away(), popup->SetActive(true); }, true},
+        {"camera back where it was", back, true},
+        {"popup closes there", [&] { popup->SetActive(false); }, true},
+        {"still there", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Frames(1);
+        renderer_->Render(world(), kWidth, kHeight);
+        const Image part = renderer_->ReadPixels(kWidth, kHeight);
+        const long long redrawn = renderer_->redrawn().area();
+        if (step.drawnWhole) {
+            EXPECT_EQ(redrawn, whole) << step.name;
+        } else {
+            EXPECT_GT(redrawn, 0) << step.name;
+            EXPECT_LT(redrawn, whole) << step.name;
+        }
+        // Drawn whole over the same framebuffer: the partial renderer's next frame finds there
+        // what it drew itself, as long as that was right.
+        reference.Render(world(), kWidth, kHeight);
+        const Image all = reference.ReadPixels(kWidth, kHeight);
+        ASSERT_EQ(part.rgba.size(), all.rgba.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < part.rgba.size(); i += 4)
+            if (std::memcmp(&part.rgba[i], &all.rgba[i], 4) != 0) ++differ;
+        EXPECT_EQ(differ, 0u) << step.name;
+    }
+}
