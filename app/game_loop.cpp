@@ -364,7 +364,12 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         if (options.stats)
             timeline.Presented(engine.world().activeSceneName(), presented,
                                engine::core::FrameTimeline::ThreadCpuTime());
+        // Before the wait for the next frame's deadline: a scene load asked for in this frame
+        // is built in the time that is left of it, so the new scene's first frame comes on time
+        // unless the build itself outlasts the frame.
+        engine.EndFrame();
         if (options.stats && renderer) {
+            // The frame's own cost with what ended it: the frame that changes scenes counts its load.
             stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
                           .count(),
                       renderer->stats());
@@ -376,7 +381,6 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         const auto waitStart = std::chrono::steady_clock::now();
         if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
         if (options.stats) timeline.Waited(std::chrono::steady_clock::now() - waitStart);
-        engine.EndFrame();
         if (!drawer.error().empty()) return -1;
         if (engine.quitRequested()) break;
     }

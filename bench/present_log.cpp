@@ -62,9 +62,9 @@ void Record(const char* kind, int width, int height) {
     char line[128];
     const long long at = Nanoseconds(CLOCK_MONOTONIC);
     const long long cpu = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-    const int length = width < 0 ? std::snprintf(line, sizeof line, "%s %lld %lld\n", kind, at, cpu)
-                                 : std::snprintf(line, sizeof line, "%s %lld %lld %d %d\n", kind, at, cpu,
-                                                 width, height);
+    const int length =
+        width < 0 ? std::snprintf(line, sizeof line, "%s %lld %lld\n", kind, at, cpu)
+                  : std::snprintf(line, sizeof line, "%s %lld %lld %d %d\n", kind, at, cpu, width, height);
     WriteLine(line, length);
 }
 

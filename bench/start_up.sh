@@ -43,7 +43,7 @@ run() {
         --data-dir "$work/data-$name" --drive "$work/start-$name.txt" >"$work/log-$name" 2>&1 ||
         { cat "$work/log-$name" >&2; echo "run $name failed" >&2; exit 1; }
     sed -n -E 's/^zarn start: (.*)$/'"$name"': \1/p' "$work/log-$name"
-    sed -n -E 's/^zarn scene (SplashScene|MenuScene|LoadingScene|GameScene): [0-9]+ frames, .*longest in its first second ([0-9.]+ ms); processor: .*in its first second ([0-9.]+ ms)$/    \1 first second: longest \2 (processor \3)/p' "$work/log-$name"
+    sed -n -E 's/^zarn scene (SplashScene|MenuScene|LoadingScene|GameScene): [0-9]+ frames, .*longest in its first second ([0-9.]+ ms); processor: .*in its first second ([0-9.]+ ms); presents: .*in its first second ([0-9.]+ ms)$/    \1 first second: longest \2 (processor \3, gap \4)/p' "$work/log-$name"
     local gaps
     gaps=$(python3 "$root/bench/present_gaps.py" "$work/presents-$name" --mark "$work/mark-$name.json")
     echo "    presents: $gaps"
