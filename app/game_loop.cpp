@@ -166,8 +166,8 @@ struct Renderers {
         std::string error;
         if (!world->InitWorld(&error)) return "renderer: " + error;
         // The pictures the scenes bring: each is a kind of texture the programs meet.
-        const std::vector<std::string> atlases = {game::art::kBlocksAtlas, game::art::kSkinsAtlas,
-                                                  game::art::kItemsAtlas};
+        const std::vector<std::string> atlases(game::art::kSceneAtlases.begin(),
+                                               game::art::kSceneAtlases.end());
         world->PlanWarmUp(warmUp, atlases);
         ui->PlanWarmUp(warmUp, atlases);
         return {};
