@@ -254,8 +254,11 @@ class FrameDrawer {
         // Not before the first frames are up: the start shows at once, the rest warms behind
         // it. Drawn before the frame's sky, which paints over them.
         // The very first frame shows only the sky's gradient and the interface, whose programs
-        // build in a few milliseconds; the world joins it in the next, which builds the rest.
-        if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0;
+        // build in a few milliseconds; the next builds the world's programs, and the world joins
+        // once the warm-up has put them through their states: drawn at once, it would compile
+        // them all in one frame (a few hundred milliseconds without a shader cache). With a warm
+        // cache the warm-up takes a frame or two.
+        if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0 || !warmUp_->done();
         if (warmUp_ && drawn_ > 1 && !warmUp_->done()) {
             warmUp_->Run(kWarmUpBudget);
             // Its triangles are painted over by the frame only where the frame draws.
