@@ -268,8 +268,13 @@ class FrameDrawer {
         ++drawn_;
         const glm::ivec2 size = shell_.drawableSize();
         renderer_->Render(engine_.world(), size.x, size.y);
-        // Wait for the GPU so the frame time is its real cost, not just its submission.
-        if (waitForGpu_) engine::render::gl::Finish();
+        // Wait for the GPU so the frame time is its real cost, not just its submission. Else
+        // set it going: the frame is drawn while the loop waits for the deadline to show it.
+        if (waitForGpu_) {
+            engine::render::gl::Finish();
+        } else {
+            engine::render::gl::Flush();
+        }
         if (!pending_.empty()) {
             Capture(pending_);
             pending_.clear();
@@ -363,27 +368,31 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         drawer.Draw();
+        // A headless run goes as fast as it can; a window is held to the target rate. The frame
+        // is drawn first and shown at the deadline: one whose work grows at once (a new scene's
+        // first frame, drawn whole after a loading screen that redrew a bar) is still on time
+        // while its work fits in a frame, where starting it at the deadline would show it late.
+        const auto waitStart = std::chrono::steady_clock::now();
+        if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
+        const auto waited = std::chrono::steady_clock::now() - waitStart;
+        if (options.stats) timeline.Waited(waited);
         const auto presented = shell.Present(renderer ? std::optional(renderer->redrawn()) : std::nullopt);
         if (options.stats)
             timeline.Presented(engine.world().activeSceneName(), presented,
                                engine::core::FrameTimeline::ThreadCpuTime());
-        // Before the wait for the next frame's deadline: a scene load asked for in this frame
-        // is built in the time that is left of it, so the new scene's first frame comes on time
-        // unless the build itself outlasts the frame.
+        // A scene load asked for in this frame is built now, at the start of the next frame's
+        // time: its first frame comes on time unless the build and that frame outlast one.
         engine.EndFrame();
         if (options.stats && renderer) {
             // The frame's own cost with what ended it: the frame that changes scenes counts its load.
-            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
+            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                frameStart - waited)
                           .count(),
                       renderer->stats());
             if (lastStart)
                 stats.AddInterval(std::chrono::duration<double, std::milli>(frameStart - *lastStart).count());
             lastStart = frameStart;
         }
-        // A headless run goes as fast as it can; a window is held to the target rate.
-        const auto waitStart = std::chrono::steady_clock::now();
-        if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
-        if (options.stats) timeline.Waited(std::chrono::steady_clock::now() - waitStart);
         if (!drawer.error().empty()) return -1;
         if (engine.quitRequested()) break;
     }
