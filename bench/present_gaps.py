@@ -13,7 +13,11 @@ Prints one line of figures, "key=value" separated by spaces:
   mark_cpu    the longest processor time between two presents there
   late        presents that came later than one 60 Hz frame (16.7 ms, with 1 ms of slack)
               after the one before, over the whole run
+  worst       the three longest gaps of the run, each as MS@SECONDS after the first present
 The first present is the start-up itself: gaps are counted from it on.
+NOTE: a frame that changed nothing copies nothing, so the log has no line for it: a gap of two
+frames (33.3 ms) can be a frame with nothing new to show followed by one on time. The game's own
+--stats ("presents: longest gap") counts every frame; where the two differ, that is why.
 """
 import os
 import sys
@@ -67,6 +71,8 @@ def main(argv):
         figures["mark_at"] = (worst[0] - mark) / 1e9
         figures["mark_cpu"] = max(g[2] for g in after)
     figures["late"] = sum(1 for g in gaps if g[1] > LATE_MS)
+    worst = sorted(gaps, key=lambda g: -g[1])[:3]
+    figures["worst"] = ",".join("%.1f@%.2f" % (g[1], (g[0] - start) / 1e9) for g in worst)
     print(" ".join("%s=%s" % (k, ("%.2f" % v) if isinstance(v, float) else v) for k, v in figures.items()))
 
 

@@ -26,6 +26,8 @@ while [ $# -gt 0 ]; do
 done
 zarn="$build/app/zarn"
 shim="$build/bench/libzarn_present_log.so"
+# An older build without the present log is measured with this tree's.
+[ -f "$shim" ] || shim="$root/build/release/bench/libzarn_present_log.so"
 [ -x "$zarn" ] || { echo "no game at $zarn: cmake --preset release && cmake --build --preset release" >&2; exit 2; }
 [ -f "$shim" ] || { echo "no present log at $shim: cmake --build --preset release" >&2; exit 2; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed" >&2; exit 2; }
