@@ -166,8 +166,8 @@ struct Renderers {
         std::string error;
         if (!world->InitWorld(&error)) return "renderer: " + error;
         // The pictures the scenes bring: each is a kind of texture the programs meet.
-        const std::vector<std::string> atlases = {game::art::kBlocksAtlas, game::art::kSkinsAtlas,
-                                                  game::art::kItemsAtlas};
+        const std::vector<std::string> atlases(game::art::kSceneAtlases.begin(),
+                                               game::art::kSceneAtlases.end());
         world->PlanWarmUp(warmUp, atlases);
         ui->PlanWarmUp(warmUp, atlases);
         return {};
@@ -254,8 +254,11 @@ class FrameDrawer {
         // Not before the first frames are up: the start shows at once, the rest warms behind
         // it. Drawn before the frame's sky, which paints over them.
         // The very first frame shows only the sky's gradient and the interface, whose programs
-        // build in a few milliseconds; the world joins it in the next, which builds the rest.
-        if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0;
+        // build in a few milliseconds; the next builds the world's programs, and the world joins
+        // once the warm-up has put them through their states: drawn at once, it would compile
+        // them all in one frame (a few hundred milliseconds without a shader cache). With a warm
+        // cache the warm-up takes a frame or two.
+        if (warmUp_) renderer_->gradientAndOverlayOnly = drawn_ == 0 || !warmUp_->done();
         if (warmUp_ && drawn_ > 1 && !warmUp_->done()) {
             warmUp_->Run(kWarmUpBudget);
             // Its triangles are painted over by the frame only where the frame draws.
@@ -265,8 +268,13 @@ class FrameDrawer {
         ++drawn_;
         const glm::ivec2 size = shell_.drawableSize();
         renderer_->Render(engine_.world(), size.x, size.y);
-        // Wait for the GPU so the frame time is its real cost, not just its submission.
-        if (waitForGpu_) engine::render::gl::Finish();
+        // Wait for the GPU so the frame time is its real cost, not just its submission. Else
+        // set it going: the frame is drawn while the loop waits for the deadline to show it.
+        if (waitForGpu_) {
+            engine::render::gl::Finish();
+        } else {
+            engine::render::gl::Flush();
+        }
         if (!pending_.empty()) {
             Capture(pending_);
             pending_.clear();
@@ -360,23 +368,31 @@ int RunFrames(const Options& options, engine::platform::Engine& engine, engine::
         const auto frameStart = std::chrono::steady_clock::now();
         engine.Step(dt);
         drawer.Draw();
+        // A headless run goes as fast as it can; a window is held to the target rate. The frame
+        // is drawn first and shown at the deadline: one whose work grows at once (a new scene's
+        // first frame, drawn whole after a loading screen that redrew a bar) is still on time
+        // while its work fits in a frame, where starting it at the deadline would show it late.
+        const auto waitStart = std::chrono::steady_clock::now();
+        if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
+        const auto waited = std::chrono::steady_clock::now() - waitStart;
+        if (options.stats) timeline.Waited(waited);
         const auto presented = shell.Present(renderer ? std::optional(renderer->redrawn()) : std::nullopt);
         if (options.stats)
             timeline.Presented(engine.world().activeSceneName(), presented,
                                engine::core::FrameTimeline::ThreadCpuTime());
+        // A scene load asked for in this frame is built now, at the start of the next frame's
+        // time: its first frame comes on time unless the build and that frame outlast one.
+        engine.EndFrame();
         if (options.stats && renderer) {
-            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
+            // The frame's own cost with what ended it: the frame that changes scenes counts its load.
+            stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                frameStart - waited)
                           .count(),
                       renderer->stats());
             if (lastStart)
                 stats.AddInterval(std::chrono::duration<double, std::milli>(frameStart - *lastStart).count());
             lastStart = frameStart;
         }
-        // A headless run goes as fast as it can; a window is held to the target rate.
-        const auto waitStart = std::chrono::steady_clock::now();
-        if (!shell.headless()) pacer.Wait(engine.clock().TargetFrameRate());
-        if (options.stats) timeline.Waited(std::chrono::steady_clock::now() - waitStart);
-        engine.EndFrame();
         if (!drawer.error().empty()) return -1;
         if (engine.quitRequested()) break;
     }

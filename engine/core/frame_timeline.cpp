@@ -53,16 +53,19 @@ void FrameTimeline::Presented(std::string_view scene, Clock::time_point at, std:
     auto it =
         std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneFigures& s) { return s.scene == scene; });
     if (it == scenes_.end()) {
-        scenes_.push_back({std::string(scene), 0, 0.0, 0.0, 0.0, 0.0});
+        scenes_.push_back({std::string(scene), 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
         it = scenes_.end() - 1;
     }
     const double ms = std::chrono::duration<double, std::milli>(at - *previous - waited).count();
+    const double gapMs = std::chrono::duration<double, std::milli>(at - *previous).count();
     ++it->frames;
     it->longestMs = std::max(it->longestMs, ms);
     it->longestCpuMs = std::max(it->longestCpuMs, cpuMs);
+    it->longestGapMs = std::max(it->longestGapMs, gapMs);
     if (at - *visitStart_ <= std::chrono::seconds(1)) {
         it->longestFirstSecondMs = std::max(it->longestFirstSecondMs, ms);
         it->longestFirstSecondCpuMs = std::max(it->longestFirstSecondCpuMs, cpuMs);
+        it->longestFirstSecondGapMs = std::max(it->longestFirstSecondGapMs, gapMs);
     }
 }
 
@@ -80,12 +83,13 @@ std::string FrameTimeline::StartReport() const {
 std::vector<std::string> FrameTimeline::SceneReports() const {
     std::vector<std::string> lines;
     for (const SceneFigures& s : scenes_) {
-        char text[384];
+        char text[448];
         std::snprintf(text, sizeof text,
                       "%s: %d frames, longest %.2f ms, longest in its first second %.2f ms; processor: "
-                      "longest %.2f ms, in its first second %.2f ms",
+                      "longest %.2f ms, in its first second %.2f ms; presents: longest gap %.2f ms, in its "
+                      "first second %.2f ms",
                       s.scene.c_str(), s.frames, s.longestMs, s.longestFirstSecondMs, s.longestCpuMs,
-                      s.longestFirstSecondCpuMs);
+                      s.longestFirstSecondCpuMs, s.longestGapMs, s.longestFirstSecondGapMs);
         lines.emplace_back(text);
     }
     return lines;

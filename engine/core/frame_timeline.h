@@ -26,6 +26,10 @@ class FrameTimeline {
         // work costs, whatever else the machine is busy with.
         double longestCpuMs = 0.0;
         double longestFirstSecondCpuMs = 0.0;
+        // The same for the time between two presents, waits included: how late a frame came to
+        // the player (a 60 Hz frame is 16.7 ms), where a load after the wait for the deadline shows.
+        double longestGapMs = 0.0;
+        double longestFirstSecondGapMs = 0.0;
     };
 
     explicit FrameTimeline(Clock::time_point start) : start_(start) {}
@@ -51,7 +55,8 @@ class FrameTimeline {
     // window" headless); the processor time is the presenting thread's until then.
     std::string StartReport() const;
     // One line per scene: "MenuScene: 310 frames, longest 9.20 ms, longest in its first second
-    // 9.20 ms; processor: longest 8.10 ms, in its first second 8.10 ms"
+    // 9.20 ms; processor: longest 8.10 ms, in its first second 8.10 ms; presents: longest gap
+    // 17.10 ms, in its first second 16.90 ms"
     std::vector<std::string> SceneReports() const;
 
   private:

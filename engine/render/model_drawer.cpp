@@ -6,6 +6,7 @@
 
 #include "engine/render/box_visual.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/shaders.h"
 #include "engine/render/sky.h"
 #include "engine/scene/object.h"
@@ -66,8 +67,7 @@ ModelDrawer::~ModelDrawer() {
     if (!gl::Loaded()) return;
     if (instances_) gl::DeleteBuffers(1, &instances_);
     if (tableTexture_) gl::DeleteTextures(1, &tableTexture_);
-    for (GLuint p : {opaque_.id, seeThrough_.id})
-        if (p) gl::DeleteProgram(p);
+    for (GLuint p : {opaque_.id, seeThrough_.id}) ReleaseProgram(p);
 }
 
 bool ModelDrawer::Init(GlApi api, std::string* error) {

@@ -142,8 +142,7 @@ Renderer::~Renderer() {
     if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
     skyDome_.Release();
     skySprites_.Release();
-    for (GLuint p : {opaque_.id, seeThrough_.id, sprite_, dome_})
-        if (p) gl::DeleteProgram(p);
+    for (GLuint p : {opaque_.id, seeThrough_.id, sprite_, dome_}) ReleaseProgram(p);
 }
 
 bool Renderer::Init(GlApi api, std::string* error) {

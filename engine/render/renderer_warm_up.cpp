@@ -16,8 +16,8 @@ namespace {
 // view-projection; the frame's sky dome, drawn first, paints over it.
 constexpr glm::vec3 kCorner[3] = {{-1.0f, -1.0f, 0.0f}, {-0.99f, -1.0f, 0.0f}, {-1.0f, -0.99f, 0.0f}};
 
-// The textures the scenes bring, by asset name, loaded when the step runs and kept until the
-// warm-up ends, so the scene that loads it next finds it (and its upload) done.
+// The textures the scenes bring, by asset name, loaded when the step runs and kept for the run,
+// so every scene that loads one finds it (and its upload) done.
 TexturePtr Warm(WarmUp& warmUp, const std::string& asset) {
     TexturePtr texture = Texture::Load(asset);
     warmUp.Keep(texture);
@@ -90,7 +90,10 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
     for (const auto& [name, texture] : litTextures)
         warmUp.Add("lit opaque " + name, opaque_.id, lit(opaque_, BlendMode::Opaque, texture));
     // Block models: one box in the corner through the model drawer's own path, opaque and
-    // see-through, with each texture.
+    // see-through, with each texture. NOTE: a group's instance attributes start at its first
+    // record, and Mesa's software renderer compiles the draw again for attributes that start past
+    // the beginning of the buffer: the box is drawn as a second group, behind a plain one, as most
+    // models of a scene are (otherwise the menu's character compiles on its first frame).
     auto box = std::make_shared<ModelDef>();
     box->parts.emplace_back();
     warmUp.Keep(box);
@@ -109,6 +112,9 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
                            look.blend = blend;
                            FrameStats ignored;
                            models_.Clear();
+                           models_.AddBox(
+                               corner[0], glm::vec3(1.0f),
+                               glm::vec4(1.0f, 1.0f, 1.0f, blend == BlendMode::Opaque ? 1.0f : 0.5f));
                            models_.Add(box, &look, glm::vec4(1.0f), corner);
                            models_.Draw(blend != BlendMode::Opaque, SkyLook{}, identity, glm::vec3(0.0f),
                                         white_, ignored);

@@ -25,6 +25,13 @@ GLuint Compile(GLenum kind, const std::string& source, std::string* error) {
 }
 }  // namespace
 
+namespace {
+std::vector<GLuint>& Live() {
+    static std::vector<GLuint> live;
+    return live;
+}
+}  // namespace
+
 GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody,
                     std::string* error) {
     const std::string version = ShaderVersionLine(api);
@@ -50,7 +57,18 @@ GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fra
         gl::DeleteProgram(program);
         return 0;
     }
+    Live().push_back(program);
     return program;
+}
+
+void ReleaseProgram(GLuint program) {
+    if (!program) return;
+    std::erase(Live(), program);
+    gl::DeleteProgram(program);
+}
+
+const std::vector<GLuint>& LivePrograms() {
+    return Live();
 }
 
 }  // namespace engine::render

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +16,11 @@ const char* ShaderVersionLine(GlApi api);
 // Compiles and links a program; 0 with the compiler's message in `error` on failure.
 GLuint BuildProgram(GlApi api, std::string_view vertexBody, std::string_view fragmentBody,
                     std::string* error);
+// Deletes a program BuildProgram made (0 is ignored).
+void ReleaseProgram(GLuint program);
+// Every program built and not yet released, in the order they were built: what a warm-up must
+// cover, found without a list that a new program could be left out of.
+const std::vector<GLuint>& LivePrograms();
 
 inline void SetUniform3(GLint location, const glm::vec3& v) {
     gl::Uniform3f(location, v.x, v.y, v.z);

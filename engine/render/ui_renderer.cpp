@@ -11,6 +11,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/shader.h"
 #include "engine/render/shaders.h"
 
 namespace engine::render {
@@ -19,8 +20,7 @@ UiRenderer::~UiRenderer() {
     if (!gl::Loaded()) return;
     if (vbo_) gl::DeleteBuffers(1, &vbo_);
     if (vao_) gl::DeleteVertexArrays(1, &vao_);
-    for (GLuint p : programs())
-        if (p) gl::DeleteProgram(p);
+    for (GLuint p : programs()) ReleaseProgram(p);
 }
 
 namespace {

@@ -17,7 +17,6 @@ int WarmUp::Run(std::chrono::steady_clock::duration budget) {
         ++next_;
         ++ran;
     }
-    if (done()) kept_.clear();
     return ran;
 }
 

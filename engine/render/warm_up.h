@@ -20,7 +20,8 @@ class WarmUp {
   public:
     // `draw` leaves the state as it found it: depth writes on, blending off, no vertex array.
     void Add(std::string name, GLuint program, std::function<void()> draw);
-    // Kept until every step has run (textures the steps load, so the scenes find them warm).
+    // Kept for the run (textures the steps load): the scenes find them loaded and uploaded, and
+    // a scene change neither reads nor uploads them again.
     void Keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
     // Runs steps until `budget` has gone by, always at least one; returns how many ran.
     int Run(std::chrono::steady_clock::duration budget);

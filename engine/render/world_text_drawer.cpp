@@ -41,7 +41,7 @@ void AppendWorldText(MeshData& data, const Font& font, const WorldText& text, co
 }
 
 WorldTextDrawer::~WorldTextDrawer() {
-    if (program_ && gl::Loaded()) gl::DeleteProgram(program_);
+    if (gl::Loaded()) ReleaseProgram(program_);
 }
 
 bool WorldTextDrawer::Init(GlApi api, std::string* error) {

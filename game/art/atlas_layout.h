@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include <glm/glm.hpp>
 
 namespace game::art {
@@ -45,5 +47,9 @@ inline constexpr const char* kItemsAtlas = "textures/items.png";
 inline constexpr const char* kSkinsAtlas = "textures/skins.png";
 inline constexpr const char* kUiAtlas = "textures/ui.png";
 inline constexpr const char* kUiIndex = "textures/ui.json";
+// Every picture the menu's and the courses' blocks, models and items are drawn with: the splash
+// warms the GL in each of them, and they stay loaded for the run. A new atlas belongs here too,
+// or its first frame on screen stalls while the driver compiles for it.
+inline constexpr std::array<const char*, 3> kSceneAtlases = {kBlocksAtlas, kSkinsAtlas, kItemsAtlas};
 
 }  // namespace game::art

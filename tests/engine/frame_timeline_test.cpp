@@ -58,9 +58,13 @@ TEST(FrameTimeline, ALoadHitchCountsInTheFirstSecondOfTheSceneItBrings) {
     ASSERT_EQ(timeline.SceneReports().size(), 2u);
     EXPECT_NEAR(game->longestCpuMs, 45.0, 1e-6);
     EXPECT_NEAR(game->longestFirstSecondCpuMs, 45.0, 1e-6);
+    // The player waited for the load's frame from the menu's last present: its wait and the load.
+    EXPECT_NEAR(game->longestFirstSecondGapMs, 102.0, 1e-6);
+    EXPECT_NEAR(menu->longestGapMs, 51.0, 1e-6);
     EXPECT_EQ(timeline.SceneReports()[1],
               "Game: 101 frames, longest 90.00 ms, longest in its first second 90.00 ms; processor: longest "
-              "45.00 ms, in its first second 45.00 ms");
+              "45.00 ms, in its first second 45.00 ms; presents: longest gap 102.00 ms, in its first second "
+              "102.00 ms");
 }
 
 TEST(FrameTimeline, LaterHitchesStayOutOfTheFirstSecond) {

@@ -20,6 +20,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/sky.h"
 #include "engine/render/static_geometry.h"
 #include "engine/render/ui_renderer.h"
@@ -434,8 +435,9 @@ TEST_F(RenderImageTest, AReplacedModelShowsItsOwnFaces) {
 
 }  // namespace
 
-// The warm-up puts every program of both renderers through its states, drawn where the
-// frame's sky paints over it: a frame drawn after it is the frame drawn before it.
+// The warm-up puts every program the renderers built through its states (a new program shows
+// up here by itself), drawn where the frame's sky paints over it: a frame drawn after it is the
+// frame drawn before it.
 TEST_F(RenderImageTest, WarmUpCoversEveryProgramAndLeavesTheFrameAsItWas) {
     BuildScene();
     const Image before = Draw();
@@ -446,10 +448,8 @@ TEST_F(RenderImageTest, WarmUpCoversEveryProgramAndLeavesTheFrameAsItWas) {
     const std::vector<std::string> atlases = {"textures/blocks.png"};
     renderer_->PlanWarmUp(warmUp, atlases);
     ui.PlanWarmUp(warmUp, atlases);
-    std::vector<GLuint> programs = renderer_->programs();
-    for (GLuint p : ui.programs()) programs.push_back(p);
     const std::vector<GLuint> warmed = warmUp.programs();
-    for (GLuint p : programs) {
+    for (GLuint p : LivePrograms()) {
         EXPECT_NE(p, 0u);
         EXPECT_NE(std::find(warmed.begin(), warmed.end(), p), warmed.end())
             << "program " << p << " not warmed";
