@@ -429,9 +429,12 @@ void Renderer::Render(scene::World& world, int width, int height) {
     gl::DepthMask(GL_TRUE);
     // The colour needs no clear: the dome covers every pixel.
     gl::Clear(GL_DEPTH_BUFFER_BIT);
+    if (probe) probe->BeginFrame(width, height);
+    Mark(RenderPass::Sky);
     DrawDome(*sky, eye, viewProjection);
     if (drawWorld) DrawWorld(statics, *sky, eye, viewProjection);
     DrawOverlay();
+    if (probe) probe->EndFrame();
     if (part) gl::Disable(GL_SCISSOR_TEST);
 }
 
@@ -470,14 +473,20 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
             }
         }
     };
+    Mark(RenderPass::Course);
     drawStatics(false);
+    Mark(RenderPass::Characters);
     models_.Draw(false, sky, viewProjection, eye, white_, stats_);
+    Mark(RenderPass::Sky);
     DrawSkySprites(viewProjection);
     gl::Enable(GL_CULL_FACE);
     UseLit(seeThrough_, sky, viewProjection, eye);
     gl::DepthMask(GL_FALSE);
+    Mark(RenderPass::Transparent);
     drawStatics(true);
+    Mark(RenderPass::Characters);
     models_.Draw(true, sky, viewProjection, eye, white_, stats_);
+    Mark(RenderPass::Transparent);
 
     gl::Disable(GL_CULL_FACE);
     gl::UseProgram(sprite_);
@@ -503,6 +512,7 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
 
 void Renderer::DrawOverlay() {
     if (!interface) return;
+    Mark(RenderPass::Interface);
     gl::Disable(GL_DEPTH_TEST);
     interface->Draw();
     stats_.drawCalls += static_cast<std::uint32_t>(interface->stats().drawCalls);

@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_drawer.h"
+#include "engine/render/pass_probe.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
 #include "engine/render/ui_renderer.h"
@@ -78,6 +79,9 @@ class Renderer {
     // a first frame that can show at once while the rest are still being compiled.
     bool gradientAndOverlayOnly = false;
 
+    // Told where each pass of a frame begins, for a bench's counts; none in the game.
+    PassProbe* probe = nullptr;
+
     // The renderer's own particle sheet (glow, star, square, puff in a row).
     const TexturePtr& particleSheet() const { return particleSheet_; }
 
@@ -105,6 +109,9 @@ class Renderer {
                 const glm::vec3& eye);
     void BindTexture(const TexturePtr& texture);
     void SetBlend(BlendMode mode);
+    void Mark(RenderPass pass) {
+        if (probe) probe->Begin(pass);
+    }
 
     LitProgram opaque_, seeThrough_;
     const LitProgram* lit_ = &opaque_;  // the one in use
