@@ -47,23 +47,33 @@ run course55 55 "$play" '^GameScene$' &
 run boss 55 "wait 4\ntap UI_ButtonElderDragon\nwait 4\nautoplay on\nwait $seconds\nquit\n" '^GameScene$' &
 for _ in 1 2 3 4 5 6; do wait -n; done
 
-echo "fragments per pixel at $window (share of the screen above 2x; fragment shader runs per pixel)"
-printf '%-9s %-22s %6s' run scene frames
-for pass in sky course characters transparent interface total; do printf ' %-22s' "$pass"; done
+# Lines: label | group | N frames | pass: F fragments/px, S% above 2x, D% drawn[, R shader runs/px]
+table() {
+    local what=$1
+    printf '%-9s %-26s %6s' run scene frames
+    for pass in sky course characters transparent interface total; do printf ' %-19s' "$pass"; done
+    echo
+    for label in menu settings course4 pause4 course55 boss; do
+        awk -F' [|] ' -v what="$what" '
+            {
+                split($3, n, " "); frames = n[1]
+                split($4, p, ": "); split(p[2], v, "[ ,%]+")
+                per = v[6] > 0 ? v[1] / (v[6] / 100) : 0
+                if (what == "runs") cell[p[1]] = v[8] == "" ? "-" : sprintf("%.2f", v[8])
+                else cell[p[1]] = sprintf("%.2f x%.2f %4.1f%%", v[1], per, v[3])
+                scene = $2; label = $1
+            }
+            END {
+                printf "%-9s %-26s %6d", label, scene, frames
+                split("sky course characters transparent interface total", order, " ")
+                for (i = 1; i <= 6; ++i) printf " %-19s", cell[order[i]]
+                printf "\n"
+            }' "$work/$label.out"
+    done
+}
+echo "fragments drawn per screen pixel at $window: mean over the screen, x mean over the pixels the pass"
+echo "draws (its overdraw), share of the screen drawn more than twice"
+table fragments
 echo
-for label in menu settings course4 pause4 course55 boss; do
-    # Lines: label | group | N frames | pass: F fragments/px, S% above 2x, R shader runs/px
-    awk -F' [|] ' '
-        {
-            split($3, n, " "); frames = n[1]
-            split($4, p, ": "); split(p[2], v, "[ ,%]+")
-            cell[p[1]] = sprintf("%.2f (%4.1f%%; %.2f)", v[1], v[3], v[6])
-            scene = $2; label = $1
-        }
-        END {
-            printf "%-9s %-22s %6d", label, scene, frames
-            split("sky course characters transparent interface total", order, " ")
-            for (i = 1; i <= 6; ++i) printf " %-22s", cell[order[i]]
-            printf "\n"
-        }' "$work/$label.out"
-done
+echo "the driver's fragment shader runs per screen pixel (whole 4x4 blocks, depth-rejected ones too)"
+table runs

@@ -12,7 +12,8 @@ constexpr GLenum kFragmentShaderInvocations = 0x82F4;  // ARB_pipeline_statistic
 }  // namespace
 
 OverdrawProbe::~OverdrawProbe() {
-    if (started_ && statistics_ && gl::Loaded()) gl::DeleteQueries(static_cast<GLsizei>(queries_.size()), queries_.data());
+    if (started_ && statistics_ && gl::Loaded())
+        gl::DeleteQueries(static_cast<GLsizei>(queries_.size()), queries_.data());
 }
 
 std::string OverdrawProbe::Start(GlApi api) {
@@ -96,28 +97,32 @@ void OverdrawProbe::EndFrame() {
     const std::size_t pixels = counts_[0].size();
     const double perPixel = 1.0 / static_cast<double>(std::max<std::size_t>(pixels, 1));
     std::uint64_t allFragments = 0, allInvocations = 0;
-    std::size_t allAbove2 = 0;
+    std::size_t allAbove2 = 0, allDrawn = 0;
     for (std::size_t i = 0; i < pixels; ++i) {
         unsigned total = 0;
         for (const auto& c : counts_) total += c[i];
         allFragments += total;
         allAbove2 += total > 2;
+        allDrawn += total > 0;
     }
     for (std::size_t p = 0; p < kRenderPasses; ++p) {
         std::uint64_t fragments = 0;
-        std::size_t above2 = 0;
+        std::size_t above2 = 0, drawn = 0;
         for (std::uint16_t n : counts_[p]) {
             fragments += n;
             above2 += n > 2;
+            drawn += n > 0;
         }
         PassFigures& f = sum.passes[p];
         f.fragmentsPerPixel += static_cast<double>(fragments) * perPixel;
         f.shareAbove2 += static_cast<double>(above2) * perPixel;
+        f.shareDrawn += static_cast<double>(drawn) * perPixel;
         f.invocationsPerPixel += allQueried ? static_cast<double>(invocations_[p]) * perPixel : 0.0;
         allInvocations += invocations_[p];
     }
     sum.total.fragmentsPerPixel += static_cast<double>(allFragments) * perPixel;
     sum.total.shareAbove2 += static_cast<double>(allAbove2) * perPixel;
+    sum.total.shareDrawn += static_cast<double>(allDrawn) * perPixel;
     sum.total.invocationsPerPixel += allQueried ? static_cast<double>(allInvocations) * perPixel : 0.0;
     width_ = 0;
 }
@@ -129,6 +134,7 @@ std::vector<std::pair<std::string, OverdrawProbe::Figures>> OverdrawProbe::Resul
         auto mean = [&](PassFigures& p) {
             p.fragmentsPerPixel *= n;
             p.shareAbove2 *= n;
+            p.shareDrawn *= n;
             p.invocationsPerPixel = statistics_ ? p.invocationsPerPixel * n : -1.0;
         };
         for (PassFigures& p : f.passes) mean(p);
@@ -142,9 +148,10 @@ std::vector<std::string> OverdrawProbe::Report() const {
     char line[200];
     for (const auto& [group, f] : Results()) {
         auto add = [&](std::string_view pass, const PassFigures& p) {
-            std::snprintf(line, sizeof line, "%s | %d frames | %.*s: %.3f fragments/px, %.1f%% above 2x",
+            std::snprintf(line, sizeof line,
+                          "%s | %d frames | %.*s: %.3f fragments/px, %.1f%% above 2x, %.1f%% drawn",
                           group.c_str(), f.frames, static_cast<int>(pass.size()), pass.data(),
-                          p.fragmentsPerPixel, p.shareAbove2 * 100.0);
+                          p.fragmentsPerPixel, p.shareAbove2 * 100.0, p.shareDrawn * 100.0);
             std::string text = line;
             if (p.invocationsPerPixel >= 0) {
                 std::snprintf(line, sizeof line, ", %.3f shader runs/px", p.invocationsPerPixel);

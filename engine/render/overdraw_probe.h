@@ -35,8 +35,9 @@ class OverdrawProbe : public PassProbe {
     void EndFrame() override;
 
     struct PassFigures {
-        double fragmentsPerPixel = 0;  // mean over the screen
-        double shareAbove2 = 0;        // of the pixels, those written more than twice
+        double fragmentsPerPixel = 0;    // mean over the screen
+        double shareAbove2 = 0;          // of the pixels, those written more than twice
+        double shareDrawn = 0;           // of the pixels, those written at all
         double invocationsPerPixel = 0;  // the driver's count of shader runs; -1: not offered
     };
     struct Figures {
@@ -48,6 +49,10 @@ class OverdrawProbe : public PassProbe {
     std::vector<std::pair<std::string, Figures>> Results() const;
     // One line per group and pass.
     std::vector<std::string> Report() const;
+    // The counts of the last frame, per pixel from the bottom row up.
+    const std::vector<std::uint16_t>& LastFrame(RenderPass pass) const {
+        return counts_[static_cast<std::size_t>(pass)];
+    }
 
   private:
     void Flush();

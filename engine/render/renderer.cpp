@@ -224,13 +224,20 @@ void Renderer::SetBlend(BlendMode mode) {
     SetBlendMode(mode);
 }
 
-// NOTE: the dome is the frame's clear: it is drawn first over every pixel, opaque and without
-// the depth test. A software rasteriser then fills whole tiles on its fastest path, where a
-// dome drawn last at the far plane paid a depth test on every pixel of the screen.
-void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection) {
+// NOTE: with the world drawn, the dome comes after its opaque geometry, at the far plane: the
+// depth test keeps it to the pixels nothing else covers, so no pixel is shaded twice for the
+// sky (a phone's GPU rejects the covered ones before shading; the software rasteriser skips the
+// shader on blocks of them). Without the world it is the frame's clear, drawn with no test.
+void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
+                        bool behindWorld) {
     const bool newDome = !skyMesh_.DomeMatches(sky);
     if (newDome) skyMesh_.BuildDome(sky);
-    gl::Disable(GL_DEPTH_TEST);
+    if (behindWorld) {
+        gl::DepthFunc(GL_LEQUAL);
+        gl::DepthMask(GL_FALSE);
+    } else {
+        gl::Disable(GL_DEPTH_TEST);
+    }
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
     gl::UseProgram(dome_);
@@ -241,6 +248,7 @@ void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat
     ++stats_.drawCalls;
     stats_.triangles += skyMesh_.dome.triangleCount();
     gl::Enable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_TRUE);
 }
 
 // The sun, moon, stars and clouds (built with the frame), after the opaque geometry at the far
@@ -427,12 +435,15 @@ void Renderer::Render(scene::World& world, int width, int height) {
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_TRUE);
-    // The colour needs no clear: the dome covers every pixel.
+    // The colour needs no clear: the dome covers every pixel the world leaves.
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     if (probe) probe->BeginFrame(width, height);
-    Mark(RenderPass::Sky);
-    DrawDome(*sky, eye, viewProjection);
-    if (drawWorld) DrawWorld(statics, *sky, eye, viewProjection);
+    if (drawWorld) {
+        DrawWorld(statics, *sky, eye, viewProjection);
+    } else {
+        Mark(RenderPass::Sky);
+        DrawDome(*sky, eye, viewProjection, false);
+    }
     DrawOverlay();
     if (probe) probe->EndFrame();
     if (part) gl::Disable(GL_SCISSOR_TEST);
@@ -478,6 +489,7 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
     Mark(RenderPass::Characters);
     models_.Draw(false, sky, viewProjection, eye, white_, stats_);
     Mark(RenderPass::Sky);
+    DrawDome(sky, eye, viewProjection, true);
     DrawSkySprites(viewProjection);
     gl::Enable(GL_CULL_FACE);
     UseLit(seeThrough_, sky, viewProjection, eye);

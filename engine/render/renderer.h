@@ -32,8 +32,9 @@ class StaticGeometry;
 struct SkyLook;
 
 // Draws the loaded scenes from the active camera into the current GL framebuffer:
-// the sky, merged static geometry, block models and plain boxes (instanced per texture),
-// then transparent surfaces, particles, billboards and world texts, then the overlay.
+// merged static geometry (nearest chunks first), block models and plain boxes (instanced per
+// texture), the sky where they leave the far plane, then transparent surfaces, particles,
+// billboards and world texts, then the overlay.
 class Renderer {
   public:
     Renderer() = default;
@@ -93,7 +94,9 @@ class Renderer {
         std::unique_ptr<Mesh> mesh;
     };
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
-    void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection);
+    // `behindWorld`: after the opaque geometry, only where it left the far plane.
+    void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
+                  bool behindWorld);
     void DrawSkySprites(const glm::mat4& viewProjection);
     // `statics`: the world's course geometry, looked up once a frame.
     void DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky, const glm::vec3& eye,
