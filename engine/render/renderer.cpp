@@ -457,7 +457,6 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CCW);
     gl::ActiveTexture(GL_TEXTURE0);
-    UseLit(opaque_, sky, viewProjection, eye);
 
     const Frustum frustum = Frustum::FromViewProjection(viewProjection);
     for (StaticGeometry* g : statics)
@@ -484,10 +483,13 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
             }
         }
     };
-    Mark(RenderPass::Course);
-    drawStatics(false);
+    // The characters and items first: they stand in front of the course far more often than
+    // behind it. Then the course, its nearest chunks first.
     Mark(RenderPass::Characters);
     models_.Draw(false, sky, viewProjection, eye, white_, stats_);
+    Mark(RenderPass::Course);
+    UseLit(opaque_, sky, viewProjection, eye);
+    drawStatics(false);
     Mark(RenderPass::Sky);
     DrawDome(sky, eye, viewProjection, true);
     DrawSkySprites(viewProjection);

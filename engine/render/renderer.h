@@ -32,8 +32,8 @@ class StaticGeometry;
 struct SkyLook;
 
 // Draws the loaded scenes from the active camera into the current GL framebuffer:
-// merged static geometry (nearest chunks first), block models and plain boxes (instanced per
-// texture), the sky where they leave the far plane, then transparent surfaces, particles,
+// block models and plain boxes (instanced per texture), merged static geometry (nearest chunks
+// first), the sky where they leave the far plane, then transparent surfaces, particles,
 // billboards and world texts, then the overlay.
 class Renderer {
   public:
