@@ -232,6 +232,16 @@ void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat
                         bool behindWorld) {
     const bool newDome = !skyMesh_.DomeMatches(sky);
     if (newDome) skyMesh_.BuildDome(sky);
+    UseDome(behindWorld, viewProjection * glm::translate(glm::mat4(1.0f), eye));
+    if (newDome || !skyDome_.uploaded()) skyDome_.Upload(skyMesh_.dome, false);
+    skyDome_.Draw();
+    ++stats_.drawCalls;
+    stats_.triangles += skyMesh_.dome.triangleCount();
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_TRUE);
+}
+
+void Renderer::UseDome(bool behindWorld, const glm::mat4& viewProjection) {
     if (behindWorld) {
         gl::DepthFunc(GL_LEQUAL);
         gl::DepthMask(GL_FALSE);
@@ -241,14 +251,7 @@ void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
     gl::UseProgram(dome_);
-    const glm::mat4 domeAtEye = viewProjection * glm::translate(glm::mat4(1.0f), eye);
-    gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(domeAtEye));
-    if (newDome || !skyDome_.uploaded()) skyDome_.Upload(skyMesh_.dome, false);
-    skyDome_.Draw();
-    ++stats_.drawCalls;
-    stats_.triangles += skyMesh_.dome.triangleCount();
-    gl::Enable(GL_DEPTH_TEST);
-    gl::DepthMask(GL_TRUE);
+    gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
 }
 
 // The sun, moon, stars and clouds (built with the frame), after the opaque geometry at the far

@@ -97,6 +97,8 @@ class Renderer {
     // `behindWorld`: after the opaque geometry, only where it left the far plane.
     void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
                   bool behindWorld);
+    // Sets the dome's program and state, `behindWorld` as for DrawDome.
+    void UseDome(bool behindWorld, const glm::mat4& viewProjection);
     void DrawSkySprites(const glm::mat4& viewProjection);
     // `statics`: the world's course geometry, looked up once a frame.
     void DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky, const glm::vec3& eye,

@@ -120,15 +120,7 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
         warmUp.Add(behindWorld ? "dome behind the world" : "dome", dome_,
                    [this, begin, end, identity, behindWorld] {
                        begin();
-                       if (behindWorld) {
-                           gl::DepthMask(GL_FALSE);
-                       } else {
-                           gl::Disable(GL_DEPTH_TEST);
-                       }
-                       gl::Disable(GL_CULL_FACE);
-                       SetBlend(BlendMode::Opaque);
-                       gl::UseProgram(dome_);
-                       gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(identity));
+                       UseDome(behindWorld, identity);
                        warmTriangle_.Draw();
                        end();
                    });

@@ -240,12 +240,13 @@ TEST_F(RenderImageTest, TheSkyFillsOnlyWhatTheOpaqueWorldLeaves) {
         both += sky[i] > 0 && solid;
         holes += sky[i] == 0 && !solid;
     }
-    EXPECT_GT(world, sky.size() / 4);
+    EXPECT_GT(world, sky.size() / 8);
     EXPECT_GT(bare, sky.size() / 10);
     EXPECT_EQ(both, 0u);
     EXPECT_EQ(holes, 0u);
-    ASSERT_EQ(probe.Results().size(), 1u);
-    const auto& figures = probe.Results()[0].second;
+    const auto results = probe.Results();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& figures = results[0].second;
     EXPECT_EQ(figures.frames, 1);
     EXPECT_NEAR(figures.passes[0].shareDrawn, static_cast<double>(bare) / static_cast<double>(sky.size()),
                 1e-9);

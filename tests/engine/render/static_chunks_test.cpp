@@ -109,9 +109,10 @@ TEST_F(StaticChunksTest, EveryTriangleInViewIsDrawnOnce) {
             for (std::size_t i = 0; i < runs.size(); ++i) {
                 const bool clear = runs[i].bucket == 1;
                 ASSERT_TRUE(clear || !seeThrough) << "an opaque run after a see-through one";
-                if (i > 0 && clear == (runs[i - 1].bucket == 1)) {
-                    if (clear) ASSERT_GT(runs[i].first, runs[i - 1].first);
-                    if (!clear) ASSERT_GE(runs[i].nearest, runs[i - 1].nearest);
+                if (i > 0 && clear && runs[i - 1].bucket == 1) {
+                    ASSERT_GT(runs[i].first, runs[i - 1].first);
+                } else if (i > 0 && !clear) {
+                    ASSERT_GE(runs[i].nearest, runs[i - 1].nearest);
                 }
                 seeThrough = seeThrough || clear;
             }
