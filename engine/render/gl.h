@@ -77,8 +77,13 @@ namespace engine::render::gl {
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)     \
     X(PFNGLVIEWPORTPROC, Viewport)
 
+// Entry points a context may lack (desktop GL before 4.1 need not have them): null there, and
+// what uses them does without.
+#define ZARN_GL_OPTIONAL_FUNCTIONS(X) X(PFNGLCLEARDEPTHFPROC, ClearDepthf)
+
 #define ZARN_GL_DECLARE(type, name) extern type name;
 ZARN_GL_FUNCTIONS(ZARN_GL_DECLARE)
+ZARN_GL_OPTIONAL_FUNCTIONS(ZARN_GL_DECLARE)
 #undef ZARN_GL_DECLARE
 
 using ProcLoader = void* (*)(const char* name);

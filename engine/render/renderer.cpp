@@ -441,6 +441,7 @@ void Renderer::Render(scene::World& world, int width, int height) {
     // The colour needs no clear: the dome covers every pixel the world leaves.
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     if (probe) probe->BeginFrame(width, height);
+    if (drawWorld && interface) HideUnderInterface(part);
     if (drawWorld) {
         DrawWorld(statics, *sky, eye, viewProjection);
     } else {
@@ -450,6 +451,31 @@ void Renderer::Render(scene::World& world, int width, int height) {
     DrawOverlay();
     if (probe) probe->EndFrame();
     if (part) gl::Disable(GL_SCISSOR_TEST);
+}
+
+// Where an opaque window of the interface will cover the world whole, the depth buffer starts
+// at the near plane: the world's fragments there fail the depth test before they are shaded,
+// and the window paints over whatever the framebuffer held.
+void Renderer::HideUnderInterface(bool part) {
+    if (!gl::ClearDepthf) return;
+    const std::vector<ScreenRect> hidden = interface->Occluders();
+    if (hidden.empty()) return;
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::ClearDepthf(0.0f);
+    for (ScreenRect r : hidden) {
+        if (part)
+            r = {std::max(r.x0, redrawn_.x0), std::max(r.y0, redrawn_.y0), std::min(r.x1, redrawn_.x1),
+                 std::min(r.y1, redrawn_.y1)};
+        if (r.empty()) continue;
+        gl::Scissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+    }
+    gl::ClearDepthf(1.0f);
+    if (part) {
+        gl::Scissor(redrawn_.x0, redrawn_.y0, redrawn_.x1 - redrawn_.x0, redrawn_.y1 - redrawn_.y0);
+    } else {
+        gl::Disable(GL_SCISSOR_TEST);
+    }
 }
 
 void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky,

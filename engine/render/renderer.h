@@ -104,6 +104,9 @@ class Renderer {
     void DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky, const glm::vec3& eye,
                    const glm::mat4& viewProjection);
     void DrawOverlay();
+    // Keeps the world from the pixels the interface's opaque windows will cover; `part`: only
+    // the redrawn rectangle is drawn.
+    void HideUnderInterface(bool part);
     void CollectSprites(scene::World& world, const std::vector<StaticGeometry*>& statics,
                         const glm::mat4& cameraWorld);
     // What the frame about to be drawn brings, against the last one: the pixels to redraw.

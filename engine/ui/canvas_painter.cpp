@@ -428,8 +428,11 @@ class Painter {
         }
         if (const Image* cover = image.coveredBy.Get(); cover && !filled)
             if (const std::optional<Rect> hole = Hidden(*cover);
-                hole && DrawAround(*sprite, m, rect, *hole, clip, style))
+                hole && DrawAround(*sprite, m, rect, *hole, clip, style)) {
+                // The window hides the world there too.
+                r_.AddOccluder(hole->min, hole->max);
                 return;
+            }
         Emit(Quad(rect.min, rect.max, sprite->uv0, sprite->uv1), m, fillClip, clip, style);
     }
 

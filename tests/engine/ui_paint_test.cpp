@@ -102,14 +102,24 @@ TEST_F(UiPaintTest, ABackdropLeavesOutWhatItsOpaqueWindowHides) {
     const float whole = 1920.0f * 1080.0f + 800.0f * 600.0f;
     const float middle = (800.0f - border.x - border.z) * (600.0f - border.y - border.w);
     EXPECT_NEAR(Area(), whole, 2.0f);
+    EXPECT_TRUE(renderer.Occluders().empty());
     backdrop->coveredBy = window;
     EXPECT_NEAR(Area(), whole - middle, 2.0f);
+    // The world under the window's middle is hidden as well: those pixels, one inside its edges
+    // (the canvas is the screen here; the window stands 100 right of and 50 above its centre).
+    const std::vector<engine::render::ScreenRect> hidden = renderer.Occluders();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_NEAR(hidden[0].x0, 960.0f + 100.0f - 400.0f + border.x + 1.0f, 1.0f);
+    EXPECT_NEAR(hidden[0].x1, 960.0f + 100.0f + 400.0f - border.z - 1.0f, 1.0f);
+    EXPECT_NEAR(hidden[0].y0, 540.0f + 50.0f - 300.0f + border.y + 1.0f, 1.0f);
+    EXPECT_NEAR(hidden[0].y1, 540.0f + 50.0f + 300.0f - border.w - 1.0f, 1.0f);
     // Grown in by its show tween: the middle grows with it.
     window->transform().SetLocalScale(glm::vec3(1.1f));
     EXPECT_NEAR(Area(), 1920.0f * 1080.0f + 1.21f * (800.0f * 600.0f - middle), 4.0f);
     window->transform().SetLocalScale(glm::vec3(1.0f));
     window->color.a = 0.99f;
     EXPECT_NEAR(Area(), whole, 2.0f);
+    EXPECT_TRUE(renderer.Occluders().empty());
     window->color.a = 1.0f;
     window->sprite = "ring";  // no opaque middle
     EXPECT_NEAR(Area(), whole, 2.0f);
