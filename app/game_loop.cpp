@@ -34,6 +34,7 @@
 #include "engine/platform/engine.h"
 #include "engine/platform/shell.h"
 #include "engine/prefs/fault_vfs.h"
+#include "engine/render/overdraw_probe.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/canvas.h"
@@ -43,6 +44,7 @@
 #include "game/base/launch_options.h"
 #include "game/base/timer_utils.h"
 #include "game/save/zarn_save.h"
+#include "game/ui/popup_base.h"
 #include "services/game_services/desktop_game_services.h"
 #include "services/web/curl_web_client.h"
 
@@ -139,7 +141,8 @@ class RunServices {
 
 // Windows draw; headless runs only for their pictures and figures.
 bool NeedsGl(const Options& options, bool scriptNeedsGl) {
-    return !options.headless || options.stats || !options.screenshot.empty() || scriptNeedsGl;
+    return !options.headless || options.stats || options.overdraw || !options.screenshot.empty() ||
+           scriptNeedsGl;
 }
 
 bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::Shell& shell,
@@ -150,6 +153,7 @@ bool OpenShell(const Options& options, bool scriptNeedsGl, engine::platform::She
     shellOptions.needGl = NeedsGl(options, scriptNeedsGl);
     shellOptions.width = options.width;
     shellOptions.height = options.height;
+    if (options.overdraw) shellOptions.stencilBits = 8;
     return shell.Init(shellOptions, error);
 }
 
@@ -248,8 +252,16 @@ class FrameDrawer {
         if (renderer_) renderer_->partialRedraw = shell.presentsParts();
     }
 
+    // Counts every frame drawn, under its scene and the popup on top.
+    void Count(engine::render::OverdrawProbe* probe) {
+        probe_ = probe;
+        if (renderer_) renderer_->probe = probe;
+        if (renderer_ && probe) renderer_->partialRedraw = false;
+    }
+
     void Draw() {
         if (!renderer_) return;
+        if (probe_) probe_->SetGroup(ProbeGroup());
         if (drawn_ > 0 && !FinishStart()) return;
         // Not before the first frames are up: the start shows at once, the rest warms behind
         // it. Drawn before the frame's sky, which paints over them.
@@ -297,6 +309,12 @@ class FrameDrawer {
     const std::string& error() const { return error_; }
 
   private:
+    std::string ProbeGroup() const {
+        std::string group = engine_.world().activeSceneName();
+        const auto shown = game::ui::PopupBase::Shown();
+        if (!shown.empty()) group += " + " + shown.back()->PopupName();
+        return group;
+    }
     // Once, after the first frame; false (the reason in error()) when the renderer cannot start.
     bool FinishStart() {
         if (!renderers_ || started_) return true;
@@ -319,6 +337,7 @@ class FrameDrawer {
     engine::render::Renderer* renderer_;
     Renderers* renderers_;
     engine::render::WarmUp* warmUp_;
+    engine::render::OverdrawProbe* probe_ = nullptr;
     int drawn_ = 0;
     bool started_ = false;
     bool waitForGpu_;
@@ -481,6 +500,13 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
     // Headless runs draw only for pictures: nothing there waits on a frame.
     FrameDrawer drawer(engine, shell, renderers.world.get(), options.headless ? nullptr : &renderers,
                        options.stats);
+    engine::render::OverdrawProbe overdraw;
+    if (options.overdraw) {
+        if (!renderers.world) return Fail(kExitRuntimeError, "--overdraw: no renderer in this run");
+        if (error = overdraw.Start(shell.glApi()); !error.empty())
+            return Fail(kExitRuntimeError, "--overdraw: " + error);
+        drawer.Count(&overdraw);
+    }
     engine::render::FrameStatsRecorder frameStats;
     std::unique_ptr<Driver> driver = script ? MakeDriver(std::move(*script), engine, drawer) : nullptr;
     const int exitCode =
@@ -496,6 +522,8 @@ int RunGame(const Options& options, std::chrono::steady_clock::time_point starte
         std::printf("zarn start: %s\n", timeline.StartReport().c_str());
         for (const std::string& line : timeline.SceneReports()) std::printf("zarn scene %s\n", line.c_str());
     }
+    if (options.overdraw)
+        for (const std::string& line : overdraw.Report()) std::printf("zarn overdraw: %s\n", line.c_str());
     return exitCode;
 }
 

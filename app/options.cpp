@@ -126,6 +126,12 @@ const std::map<std::string, OptionSpec, std::less<>>& Table() {
               o.stats = true;
               return std::string();
           }}},
+        {"--overdraw",
+         {false,
+          [](Options& o, std::string_view) {
+              o.overdraw = true;
+              return std::string();
+          }}},
         {"--dev-reset",
          {false,
           [](Options& o, std::string_view) {
@@ -260,6 +266,7 @@ Zarn Parkour: run and jump across courses of floating blocks.
   --dump-prefs        print every preferences key and value as JSON and exit
   --showcase          open the art showcase: every model, skin, block and effect
   --stats             print draw calls, triangles and frame-time percentiles at exit
+  --overdraw          print the fragments each render pass draws per pixel, per scene, at exit
   --dev-reset         start from an empty preferences store
   --dev-full          the development first-run variant
   --dev-level N       with --dev-reset, the highest unlocked course to start with

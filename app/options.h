@@ -33,6 +33,7 @@ struct Options {
     std::string remoteConfig;  // file or http(s) URL
     bool showcase = false;     // open the art showcase instead of the game
     bool stats = false;        // print frame statistics at exit
+    bool overdraw = false;     // count the fragments each pass draws per pixel, print them at exit
     std::string devScene;      // start in this scene instead of the first one
     std::string today;         // "YYYY-MM-DD": the calendar date the game takes as today; empty: the clock's
 };

@@ -54,6 +54,7 @@ bool Shell::Init(const Options& options, std::string* error) {
     if (!wantWindow) return true;
 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (options.stencilBits > 0) SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.headless) windowFlags |= SDL_WINDOW_RESIZABLE;

@@ -34,6 +34,7 @@ class Shell {
         int width = 1280;
         int height = 720;
         std::string title;
+        int stencilBits = 0;  // the game draws without; a bench's fragment counts need 8
     };
 
     Shell() = default;

@@ -4,6 +4,7 @@ namespace engine::render::gl {
 
 #define ZARN_GL_DEFINE(type, name) type name = nullptr;
 ZARN_GL_FUNCTIONS(ZARN_GL_DEFINE)
+ZARN_GL_OPTIONAL_FUNCTIONS(ZARN_GL_DEFINE)
 #undef ZARN_GL_DEFINE
 
 namespace {
@@ -19,6 +20,9 @@ bool Load(ProcLoader loader, const char** missing) {
     }
     ZARN_GL_FUNCTIONS(ZARN_GL_LOAD)
 #undef ZARN_GL_LOAD
+#define ZARN_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(loader("gl" #name));
+    ZARN_GL_OPTIONAL_FUNCTIONS(ZARN_GL_LOAD_OPTIONAL)
+#undef ZARN_GL_LOAD_OPTIONAL
     gLoaded = true;
     return true;
 }

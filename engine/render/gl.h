@@ -10,6 +10,7 @@ namespace engine::render::gl {
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
     X(PFNGLATTACHSHADERPROC, AttachShader)                       \
     X(PFNGLBINDBUFFERPROC, BindBuffer)                           \
+    X(PFNGLBEGINQUERYPROC, BeginQuery)                           \
     X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                 \
     X(PFNGLBINDTEXTUREPROC, BindTexture)                         \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                 \
@@ -18,12 +19,14 @@ namespace engine::render::gl {
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                     \
     X(PFNGLCLEARPROC, Clear)                                     \
     X(PFNGLCLEARCOLORPROC, ClearColor)                           \
+    X(PFNGLCLEARSTENCILPROC, ClearStencil)                       \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                     \
     X(PFNGLCREATEPROGRAMPROC, CreateProgram)                     \
     X(PFNGLCREATESHADERPROC, CreateShader)                       \
     X(PFNGLCULLFACEPROC, CullFace)                               \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                     \
+    X(PFNGLDELETEQUERIESPROC, DeleteQueries)                     \
     X(PFNGLDELETESHADERPROC, DeleteShader)                       \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                   \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)           \
@@ -34,16 +37,19 @@ namespace engine::render::gl {
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                       \
     X(PFNGLENABLEPROC, Enable)                                   \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
+    X(PFNGLENDQUERYPROC, EndQuery)                               \
     X(PFNGLFINISHPROC, Finish)                                   \
     X(PFNGLFLUSHPROC, Flush)                                     \
     X(PFNGLFRONTFACEPROC, FrontFace)                             \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
+    X(PFNGLGENQUERIESPROC, GenQueries)                           \
     X(PFNGLGENTEXTURESPROC, GenTextures)                         \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                 \
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                   \
     X(PFNGLGETERRORPROC, GetError)                               \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)             \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                       \
+    X(PFNGLGETQUERYOBJECTUIVPROC, GetQueryObjectuiv)             \
     X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)               \
     X(PFNGLGETSHADERIVPROC, GetShaderiv)                         \
     X(PFNGLGETSTRINGPROC, GetString)                             \
@@ -53,6 +59,9 @@ namespace engine::render::gl {
     X(PFNGLREADPIXELSPROC, ReadPixels)                           \
     X(PFNGLSCISSORPROC, Scissor)                                 \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
+    X(PFNGLSTENCILFUNCPROC, StencilFunc)                         \
+    X(PFNGLSTENCILMASKPROC, StencilMask)                         \
+    X(PFNGLSTENCILOPPROC, StencilOp)                             \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                     \
@@ -69,8 +78,13 @@ namespace engine::render::gl {
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)     \
     X(PFNGLVIEWPORTPROC, Viewport)
 
+// Entry points a context may lack (desktop GL before 4.1 need not have them): null there, and
+// what uses them does without.
+#define ZARN_GL_OPTIONAL_FUNCTIONS(X) X(PFNGLCLEARDEPTHFPROC, ClearDepthf)
+
 #define ZARN_GL_DECLARE(type, name) extern type name;
 ZARN_GL_FUNCTIONS(ZARN_GL_DECLARE)
+ZARN_GL_OPTIONAL_FUNCTIONS(ZARN_GL_DECLARE)
 #undef ZARN_GL_DECLARE
 
 using ProcLoader = void* (*)(const char* name);

@@ -223,23 +223,34 @@ void Renderer::SetBlend(BlendMode mode) {
     SetBlendMode(mode);
 }
 
-// NOTE: the dome is the frame's clear: it is drawn first over every pixel, opaque and without
-// the depth test. A software rasteriser then fills whole tiles on its fastest path, where a
-// dome drawn last at the far plane paid a depth test on every pixel of the screen.
-void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection) {
+// NOTE: with the world drawn, the dome comes after its opaque geometry, at the far plane: the
+// depth test keeps it to the pixels nothing else covers, so no pixel is shaded twice for the
+// sky (a phone's GPU rejects the covered ones before shading; the software rasteriser skips the
+// shader on blocks of them). Without the world it is the frame's clear, drawn with no test.
+void Renderer::DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
+                        bool behindWorld) {
     const bool newDome = !skyMesh_.DomeMatches(sky);
     if (newDome) skyMesh_.BuildDome(sky);
-    gl::Disable(GL_DEPTH_TEST);
-    gl::Disable(GL_CULL_FACE);
-    SetBlend(BlendMode::Opaque);
-    gl::UseProgram(dome_);
-    const glm::mat4 domeAtEye = viewProjection * glm::translate(glm::mat4(1.0f), eye);
-    gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(domeAtEye));
+    UseDome(behindWorld, viewProjection * glm::translate(glm::mat4(1.0f), eye));
     if (newDome || !skyDome_.uploaded()) skyDome_.Upload(skyMesh_.dome, false);
     skyDome_.Draw();
     ++stats_.drawCalls;
     stats_.triangles += skyMesh_.dome.triangleCount();
     gl::Enable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_TRUE);
+}
+
+void Renderer::UseDome(bool behindWorld, const glm::mat4& viewProjection) {
+    if (behindWorld) {
+        gl::DepthFunc(GL_LEQUAL);
+        gl::DepthMask(GL_FALSE);
+    } else {
+        gl::Disable(GL_DEPTH_TEST);
+    }
+    gl::Disable(GL_CULL_FACE);
+    SetBlend(BlendMode::Opaque);
+    gl::UseProgram(dome_);
+    gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
 }
 
 // The sun, moon, stars and clouds (built with the frame), after the opaque geometry at the far
@@ -436,12 +447,44 @@ void Renderer::Render(scene::World& world, int width, int height) {
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_TRUE);
-    // The colour needs no clear: the dome covers every pixel.
+    // The colour needs no clear: the dome covers every pixel the world leaves.
     gl::Clear(GL_DEPTH_BUFFER_BIT);
-    DrawDome(*sky, eye, viewProjection);
-    if (drawWorld) DrawWorld(statics, *sky, eye, viewProjection);
+    if (probe) probe->BeginFrame(width, height);
+    if (drawWorld && interface) HideUnderInterface(part);
+    if (drawWorld) {
+        DrawWorld(statics, *sky, eye, viewProjection);
+    } else {
+        Mark(RenderPass::Sky);
+        DrawDome(*sky, eye, viewProjection, false);
+    }
     DrawOverlay();
+    if (probe) probe->EndFrame();
     if (part) gl::Disable(GL_SCISSOR_TEST);
+}
+
+// Where an opaque window of the interface will cover the world whole, the depth buffer starts
+// at the near plane: the world's fragments there fail the depth test before they are shaded,
+// and the window paints over whatever the framebuffer held.
+void Renderer::HideUnderInterface(bool part) {
+    if (!gl::ClearDepthf) return;
+    const std::vector<ScreenRect> hidden = interface->Occluders();
+    if (hidden.empty()) return;
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::ClearDepthf(0.0f);
+    for (ScreenRect r : hidden) {
+        if (part)
+            r = {std::max(r.x0, redrawn_.x0), std::max(r.y0, redrawn_.y0), std::min(r.x1, redrawn_.x1),
+                 std::min(r.y1, redrawn_.y1)};
+        if (r.empty()) continue;
+        gl::Scissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+    }
+    gl::ClearDepthf(1.0f);
+    if (part) {
+        gl::Scissor(redrawn_.x0, redrawn_.y0, redrawn_.x1 - redrawn_.x0, redrawn_.y1 - redrawn_.y0);
+    } else {
+        gl::Disable(GL_SCISSOR_TEST);
+    }
 }
 
 void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky,
@@ -452,7 +495,6 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CCW);
     gl::ActiveTexture(GL_TEXTURE0);
-    UseLit(opaque_, sky, viewProjection, eye);
 
     const Frustum frustum = Frustum::FromViewProjection(viewProjection);
     for (StaticGeometry* g : statics)
@@ -479,14 +521,24 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
             }
         }
     };
-    drawStatics(false);
+    // The characters and items first: they stand in front of the course far more often than
+    // behind it. Then the course, its nearest chunks first.
+    Mark(RenderPass::Characters);
     models_.Draw(false, sky, viewProjection, eye, white_, stats_);
+    Mark(RenderPass::Course);
+    UseLit(opaque_, sky, viewProjection, eye);
+    drawStatics(false);
+    Mark(RenderPass::Sky);
+    DrawDome(sky, eye, viewProjection, true);
     DrawSkySprites(viewProjection);
     gl::Enable(GL_CULL_FACE);
     UseLit(seeThrough_, sky, viewProjection, eye);
     gl::DepthMask(GL_FALSE);
+    Mark(RenderPass::Transparent);
     drawStatics(true);
+    Mark(RenderPass::Characters);
     models_.Draw(true, sky, viewProjection, eye, white_, stats_);
+    Mark(RenderPass::Transparent);
 
     gl::Disable(GL_CULL_FACE);
     gl::UseProgram(sprite_);
@@ -512,6 +564,7 @@ void Renderer::DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyL
 
 void Renderer::DrawOverlay() {
     if (!interface) return;
+    Mark(RenderPass::Interface);
     gl::Disable(GL_DEPTH_TEST);
     interface->Draw();
     stats_.drawCalls += static_cast<std::uint32_t>(interface->stats().drawCalls);

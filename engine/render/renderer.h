@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_drawer.h"
+#include "engine/render/pass_probe.h"
 #include "engine/render/shader.h"
 #include "engine/render/sky_mesh.h"
 #include "engine/render/ui_renderer.h"
@@ -31,8 +32,9 @@ class StaticGeometry;
 struct SkyLook;
 
 // Draws the loaded scenes from the active camera into the current GL framebuffer:
-// the sky, merged static geometry, block models and plain boxes (instanced per texture),
-// then transparent surfaces, particles, billboards and world texts, then the overlay.
+// block models and plain boxes (instanced per texture), merged static geometry (nearest chunks
+// first), the sky where they leave the far plane, then transparent surfaces, particles,
+// billboards and world texts, then the overlay.
 class Renderer {
   public:
     Renderer() = default;
@@ -79,6 +81,9 @@ class Renderer {
     // a first frame that can show at once while the rest are still being compiled.
     bool gradientAndOverlayOnly = false;
 
+    // Told where each pass of a frame begins, for a bench's counts; none in the game.
+    PassProbe* probe = nullptr;
+
     // The renderer's own particle sheet (glow, star, square, puff in a row).
     const TexturePtr& particleSheet() const { return particleSheet_; }
 
@@ -90,12 +95,19 @@ class Renderer {
         std::unique_ptr<Mesh> mesh;
     };
     Batch& BatchFor(std::vector<Batch>& batches, const TexturePtr& texture, BlendMode blend);
-    void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection);
+    // `behindWorld`: after the opaque geometry, only where it left the far plane.
+    void DrawDome(const SkyLook& sky, const glm::vec3& eye, const glm::mat4& viewProjection,
+                  bool behindWorld);
+    // Sets the dome's program and state, `behindWorld` as for DrawDome.
+    void UseDome(bool behindWorld, const glm::mat4& viewProjection);
     void DrawSkySprites(const glm::mat4& viewProjection);
     // `statics`: the world's course geometry, looked up once a frame.
     void DrawWorld(const std::vector<StaticGeometry*>& statics, const SkyLook& sky, const glm::vec3& eye,
                    const glm::mat4& viewProjection);
     void DrawOverlay();
+    // Keeps the world from the pixels the interface's opaque windows will cover; `part`: only
+    // the redrawn rectangle is drawn.
+    void HideUnderInterface(bool part);
     void CollectSprites(scene::World& world, const std::vector<StaticGeometry*>& statics,
                         const glm::mat4& cameraWorld);
     // What the frame about to be drawn brings, against the last one: the pixels to redraw.
@@ -106,6 +118,9 @@ class Renderer {
                 const glm::vec3& eye);
     void BindTexture(const TexturePtr& texture);
     void SetBlend(BlendMode mode);
+    void Mark(RenderPass pass) {
+        if (probe) probe->Begin(pass);
+    }
 
     LitProgram opaque_, seeThrough_;
     const LitProgram* lit_ = &opaque_;  // the one in use

@@ -13,7 +13,7 @@ namespace engine::render {
 namespace {
 
 // A triangle a few pixels wide in the bottom-left corner, in clip space under an identity
-// view-projection; the frame's sky dome, drawn first, paints over it.
+// view-projection; the frame paints over it (the sky's dome covers what the world leaves).
 constexpr glm::vec3 kCorner[3] = {{-1.0f, -1.0f, 0.0f}, {-0.99f, -1.0f, 0.0f}, {-1.0f, -0.99f, 0.0f}};
 
 // The textures the scenes bring, by asset name, loaded when the step runs and kept for the run,
@@ -121,16 +121,15 @@ void Renderer::PlanWarmUp(WarmUp& warmUp, const std::vector<std::string>& textur
                            models_.Clear();
                            end();
                        });
-    warmUp.Add("dome", dome_, [this, begin, end, identity] {
-        begin();
-        gl::Disable(GL_DEPTH_TEST);
-        gl::Disable(GL_CULL_FACE);
-        SetBlend(BlendMode::Opaque);
-        gl::UseProgram(dome_);
-        gl::UniformMatrix4fv(domeViewProj_, 1, GL_FALSE, glm::value_ptr(identity));
-        warmTriangle_.Draw();
-        end();
-    });
+    // The dome alone (the first frames, before the world's programs) and behind the world.
+    for (const bool behindWorld : {false, true})
+        warmUp.Add(behindWorld ? "dome behind the world" : "dome", dome_,
+                   [this, begin, end, identity, behindWorld] {
+                       begin();
+                       UseDome(behindWorld, identity);
+                       warmTriangle_.Draw();
+                       end();
+                   });
     for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive})
         for (const auto& [name, texture] : sprites)
             warmUp.Add(std::string("sprite ") + BlendName(blend) + " " + name, sprite_,

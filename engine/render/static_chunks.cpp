@@ -33,6 +33,8 @@ std::size_t StaticChunks::chunkCount() const {
 void StaticChunks::Build(const std::vector<Piece>& pieces, std::vector<MeshData>& buckets,
                          const std::vector<bool>& keepOrder, float cellSize) {
     spans_.assign(buckets.size(), {});
+    keepOrder_.assign(buckets.size(), false);
+    for (std::size_t b = 0; b < buckets.size() && b < keepOrder.size(); ++b) keepOrder_[b] = keepOrder[b];
     std::vector<glm::ivec3> cells(pieces.size());
     glm::ivec3 lo(std::numeric_limits<int>::max());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -98,23 +100,33 @@ void StaticChunks::Select(const Frustum& frustum, const glm::vec3& eye, float fo
         const bool proof = b < fogProof.size() && fogProof[b];
         const std::size_t firstRun = runs.size();
         for (const Span& span : spans_[b]) {
-            if (!frustum.Intersects(span.box) ||
-                (!proof && !span.glows && span.box.DistanceTo(eye) > fogFull))
-                continue;
+            if (!frustum.Intersects(span.box)) continue;
+            const float distance = span.box.DistanceTo(eye);
+            if (!proof && !span.glows && distance > fogFull) continue;
             if (runs.size() > firstRun) {
                 Run& last = runs.back();
                 const std::uint32_t end = last.first + last.count;
                 if (end == span.first) {
                     last.count += span.count;
+                    last.nearest = std::min(last.nearest, distance);
                     continue;
                 }
                 gaps_.push_back({span.first - end, static_cast<std::uint32_t>(runs.size())});
             }
-            runs.push_back({b, span.first, span.count});
+            runs.push_back({b, span.first, span.count, distance});
         }
     }
-    if (runs.size() <= maxDraws || gaps_.empty()) return;
+    if (runs.size() > maxDraws && !gaps_.empty()) Join(maxDraws, runs);
+    // Front to back: a few runs to sort, each a draw.
+    const auto seeThrough = std::stable_partition(runs.begin(), runs.end(), [this](const Run& r) {
+        return r.bucket >= keepOrder_.size() || !keepOrder_[r.bucket];
+    });
+    std::sort(runs.begin(), seeThrough, [](const Run& a, const Run& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
+}
 
+void StaticChunks::Join(std::size_t maxDraws, std::vector<Run>& runs) {
     // Join across the smallest gaps until the draws fit.
     const std::size_t close = std::min(runs.size() - maxDraws, gaps_.size());
     std::nth_element(
@@ -127,6 +139,7 @@ void StaticChunks::Select(const Frustum& frustum, const glm::vec3& eye, float fo
         if (joined_[i]) {
             Run& previous = runs[kept - 1];
             previous.count = runs[i].first + runs[i].count - previous.first;
+            previous.nearest = std::min(previous.nearest, runs[i].nearest);
         } else {
             runs[kept++] = runs[i];
         }

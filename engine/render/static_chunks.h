@@ -28,6 +28,7 @@ class StaticChunks {
     struct Run {
         std::uint32_t bucket = 0;
         std::uint32_t first = 0, count = 0;
+        float nearest = 0.0f;  // from the eye to the closest chunk it draws
     };
 
     static constexpr float kCellSize = 16.0f;
@@ -42,16 +43,21 @@ class StaticChunks {
     // runs (at least one per bucket in view): past that, the runs closest in the buffer are
     // joined, drawing the hidden cells between them. Cells wholly beyond `fogFull` (where the
     // fog covers everything) are left out, unless they glow or their bucket's `fogProof`.
+    // The runs of opaque buckets come first, nearest first, so that the depth test rejects what
+    // they hide before it is shaded; see-through buckets follow in their own order.
     void Select(const Frustum& frustum, const glm::vec3& eye, float fogFull,
                 const std::vector<bool>& fogProof, std::size_t maxDraws, std::vector<Run>& runs);
 
   private:
+    // Joins the runs across the smallest gaps in the buffer until at most `maxDraws` are left.
+    void Join(std::size_t maxDraws, std::vector<Run>& runs);
     struct Span {
         Aabb box;
         std::uint32_t first = 0, count = 0;
         bool glows = false;
     };
     std::vector<std::vector<Span>> spans_;  // per bucket, in index order
+    std::vector<bool> keepOrder_;           // per bucket: see-through, drawn in its order
     struct Gap {
         std::uint32_t size;
         std::uint32_t before;  // the run after the gap

@@ -1,6 +1,7 @@
 #include "engine/render/ui_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -157,8 +158,41 @@ void UiRenderer::Begin(int width, int height) {
     views_.clear();
     draws_.clear();
     drawn_.clear();
+    occluders_.clear();
     depth_ = false;
     stats_ = {};
+}
+
+void UiRenderer::AddOccluder(glm::vec2 min, glm::vec2 max) {
+    if (views_.empty()) return;
+    occluders_.push_back({views_.size() - 1, commands_.size(), min, max});
+}
+
+std::vector<ScreenRect> UiRenderer::Occluders() const {
+    std::vector<ScreenRect> out;
+    for (const Occluder& o : occluders_) {
+        // A world canvas tests against the world's depth: what it adds later may stand in front.
+        const bool tested =
+            std::any_of(commands_.begin() + static_cast<std::ptrdiff_t>(o.command), commands_.end(),
+                        [](const Command& c) { return c.depth && !c.model; });
+        if (tested || o.view >= views_.size()) continue;
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (const glm::vec2 corner :
+             {o.min, o.max, glm::vec2(o.min.x, o.max.y), glm::vec2(o.max.x, o.min.y)}) {
+            const glm::vec4 clip = views_[o.view] * glm::vec4(corner, 0.0f, 1.0f);
+            if (clip.w <= 0.0f) return {};
+            const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(size_);
+            lo = glm::min(lo, pixel);
+            hi = glm::max(hi, pixel);
+        }
+        // The pixels whose centres lie a pixel or more inside.
+        ScreenRect r{static_cast<int>(std::ceil(lo.x + 0.5f)), static_cast<int>(std::ceil(lo.y + 0.5f)),
+                     static_cast<int>(std::floor(hi.x - 1.5f)) + 1,
+                     static_cast<int>(std::floor(hi.y - 1.5f)) + 1};
+        r = {std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, size_.x), std::min(r.y1, size_.y)};
+        if (!r.empty()) out.push_back(r);
+    }
+    return out;
 }
 
 void UiRenderer::SetView(const glm::mat4& viewProjection, bool depthTest) {

@@ -62,6 +62,12 @@ class UiRenderer {
     // depth-tested among themselves and drawn over everything added before: block models
     // standing in the interface. One call is one draw.
     void AddModelTriangles(const TexturePtr& texture, const std::vector<UiVertex>& triangles);
+    // A rectangle (in the units of the current view) that an opaque shape added later covers
+    // whole: the world under it is hidden by the interface.
+    void AddOccluder(glm::vec2 min, glm::vec2 max);
+    // The frame's occluders as whole pixels of the framebuffer (rows from the bottom), one pixel
+    // inside their edges; none that a depth-tested shape added after them could show through.
+    std::vector<ScreenRect> Occluders() const;
     // The frame's shapes are all in: works out how they are drawn (no GL needed), each flat
     // screen's shapes in layers of one kind, the rest as added.
     void End();
@@ -119,6 +125,11 @@ class UiRenderer {
     const UiSprite* white_ = nullptr;
     const Font* font_ = nullptr;
     std::vector<UiVertex> vertices_;
+    struct Occluder {
+        std::size_t view = 0, command = 0;  // the commands before it when it was added
+        glm::vec2 min{0.0f}, max{0.0f};
+    };
+    std::vector<Occluder> occluders_;
     // What the buffer holds: a screen that did not change is not sent again.
     std::vector<UiVertex> uploaded_;
     std::vector<Command> commands_;

@@ -141,6 +141,30 @@ void UiShapeAtlas::Append(const Image& sheet, const std::vector<UiSprite>& sheet
     image.width = w;
     image.height = h;
     image.rgba = std::move(rgba);
+    MarkOpaqueMiddles();
+}
+
+void UiShapeAtlas::MarkOpaqueMiddles() {
+    const glm::vec2 size(static_cast<float>(image.width), static_cast<float>(image.height));
+    for (UiSprite& s : sprites) {
+        // The sprite's pixels, then its middle, one pixel wider on each side for the filter.
+        const glm::vec2 lo = glm::min(s.uv0, s.uv1) * size, hi = glm::max(s.uv0, s.uv1) * size;
+        const int x0 = static_cast<int>(std::floor(lo.x)), x1 = static_cast<int>(std::ceil(hi.x));
+        const int y0 = static_cast<int>(std::floor(lo.y)), y1 = static_cast<int>(std::ceil(hi.y));
+        // Rows go top-down in the atlas; the border's bottom inset is at the larger y.
+        const int mx0 = std::max(x0, x0 + static_cast<int>(s.border.x) - 1);
+        const int mx1 = std::min(x1, x1 - static_cast<int>(s.border.z) + 1);
+        const int my0 = std::max(y0, y0 + static_cast<int>(s.border.w) - 1);
+        const int my1 = std::min(y1, y1 - static_cast<int>(s.border.y) + 1);
+        bool opaque = mx0 < mx1 && my0 < my1 && x0 >= 0 && y0 >= 0 && x1 <= image.width && y1 <= image.height;
+        for (int y = my0; opaque && y < my1; ++y)
+            for (int x = mx0; opaque && x < mx1; ++x)
+                opaque = image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                     static_cast<std::size_t>(x)) *
+                                        4 +
+                                    3] == 255;
+        s.opaqueMiddle = opaque;
+    }
 }
 
 UiShapeAtlas BuildUiShapes() {
@@ -184,6 +208,7 @@ UiShapeAtlas BuildUiShapes() {
         x += recipe.size.x + 2;
         shelf = std::max(shelf, recipe.size.y);
     }
+    atlas.MarkOpaqueMiddles();
     return atlas;
 }
 

@@ -15,6 +15,10 @@ struct UiSprite {
     glm::vec2 uv0{0.0f}, uv1{1.0f};
     glm::vec2 size{0.0f};    // pixels = canvas units at slice scale 1
     glm::vec4 border{0.0f};  // nine-slice insets in pixels: left, bottom, right, top
+    // Every pixel inside the insets (the whole picture without them) is wholly opaque, and so
+    // are those next to them that filtering reaches: drawn untinted by alpha, it hides what
+    // lies under its middle.
+    bool opaqueMiddle = false;
 };
 
 // The toolkit's own shapes, drawn in code: rounded panels and buttons (nine-slice), circles
@@ -34,6 +38,8 @@ struct UiShapeAtlas {
     // Places another sheet above this atlas (only the rows its sprites use, of either) and
     // adds its sprites, given in the sheet's pixels; names already present keep the atlas's own.
     void Append(const Image& sheet, const std::vector<UiSprite>& sheetSprites);
+    // Works out every sprite's opaqueMiddle from the atlas's pixels.
+    void MarkOpaqueMiddles();
 };
 
 UiShapeAtlas BuildUiShapes();

@@ -427,17 +427,79 @@ class Painter {
             DrawSliced(*sprite, image.sliceScale, m, rect, fillClip, clip, style);
             return;
         }
+        if (const Image* cover = image.coveredBy.Get(); cover && !filled)
+            if (const std::optional<Rect> hole = Hidden(*cover);
+                hole && DrawAround(*sprite, m, rect, *hole, clip, style)) {
+                // The window hides the world there too.
+                r_.AddOccluder(hole->min, hole->max);
+                return;
+            }
         Emit(Quad(rect.min, rect.max, sprite->uv0, sprite->uv1), m, fillClip, clip, style);
+    }
+
+    // Nine-slice borders in canvas units, shrunk together when the rectangle is smaller than both.
+    static glm::vec4 SliceInsets(const render::UiSprite& s, float sliceScale, glm::vec2 size) {
+        const glm::vec4 b = s.border * sliceScale;
+        const float kx = b.x + b.z > size.x ? size.x / (b.x + b.z) : 1.0f;
+        const float ky = b.y + b.w > size.y ? size.y / (b.y + b.w) : 1.0f;
+        return b * glm::vec4(kx, ky, kx, ky);
+    }
+
+    // Where `cover` hides everything under it, in canvas units: its opaque middle, while it is
+    // drawn whole, untinted by alpha, unturned and outside any mask. None otherwise.
+    std::optional<Rect> Hidden(const Image& cover) const {
+        if (!cover.enabled() || !cover.object().activeInHierarchy() || cover.color.a < 1.0f ||
+            cover.type == Image::Type::Filled || cover.fillAmount < 1.0f || cover.preserveAspect)
+            return std::nullopt;
+        const render::UiSprite* sprite =
+            cover.sprite.empty() ? &r_.whiteSprite() : r_.FindSprite(cover.sprite);
+        const auto* rt = cover.object().GetBehaviour<RectTransform>();
+        if (!sprite || !sprite->opaqueMiddle || !rt) return std::nullopt;
+        for (const scene::Transform* t = &cover.transform(); t; t = t->parent())
+            if (const auto* mask = t->object().GetBehaviour<Mask>(); mask && mask->enabled())
+                return std::nullopt;
+        const glm::mat4 m = rt->localToCanvas();
+        if (std::abs(m[0][1]) > 1e-5f || std::abs(m[1][0]) > 1e-5f) return std::nullopt;
+        Rect r = rt->rect();
+        if (cover.type == Image::Type::Sliced) {
+            const glm::vec4 b = SliceInsets(*sprite, cover.sliceScale, r.size());
+            r = {r.min + glm::vec2(b.x, b.y), r.max - glm::vec2(b.z, b.w)};
+        }
+        const glm::vec2 a(m * glm::vec4(r.min, 0.0f, 1.0f)), c(m * glm::vec4(r.max, 0.0f, 1.0f));
+        const Rect hidden{glm::min(a, c), glm::max(a, c)};
+        if (hidden.max.x <= hidden.min.x || hidden.max.y <= hidden.min.y) return std::nullopt;
+        return hidden;
+    }
+
+    // A plain image drawn as the bands around `hole` (canvas units); false when nothing is cut.
+    bool DrawAround(const render::UiSprite& s, const glm::mat4& m, const Rect& rect, const Rect& hole,
+                    std::optional<Rect> clip, const Style& style) {
+        if (std::abs(m[0][1]) > 1e-5f || std::abs(m[1][0]) > 1e-5f) return false;
+        const glm::mat4 toLocal = glm::inverse(m);
+        const glm::vec2 a(toLocal * glm::vec4(hole.min, 0.0f, 1.0f)),
+            c(toLocal * glm::vec4(hole.max, 0.0f, 1.0f));
+        const glm::vec2 lo = glm::clamp(glm::min(a, c), rect.min, rect.max);
+        const glm::vec2 hi = glm::clamp(glm::max(a, c), rect.min, rect.max);
+        if (hi.x <= lo.x || hi.y <= lo.y) return false;
+        auto uv = [&](glm::vec2 p) {
+            const glm::vec2 t = (p - rect.min) / glm::max(rect.size(), glm::vec2(1e-6f));
+            return glm::vec2(glm::mix(s.uv0.x, s.uv1.x, t.x), glm::mix(s.uv1.y, s.uv0.y, t.y));
+        };
+        const Rect bands[4] = {{rect.min, {rect.max.x, lo.y}},
+                               {{rect.min.x, hi.y}, rect.max},
+                               {{rect.min.x, lo.y}, {lo.x, hi.y}},
+                               {{hi.x, lo.y}, {rect.max.x, hi.y}}};
+        for (const Rect& band : bands) {
+            if (band.max.x <= band.min.x || band.max.y <= band.min.y) continue;
+            const glm::vec2 p0 = uv(band.min), p1 = uv(band.max);
+            Emit(Quad(band.min, band.max, {p0.x, p1.y}, {p1.x, p0.y}), m, std::nullopt, clip, style);
+        }
+        return true;
     }
 
     void DrawSliced(const render::UiSprite& s, float sliceScale, const glm::mat4& m, const Rect& rect,
                     std::optional<Rect> fillClip, std::optional<Rect> clip, const Style& style) {
-        // Borders in canvas units, shrunk together when the rectangle is smaller than both.
-        glm::vec4 b = s.border * sliceScale;
-        const glm::vec2 size = rect.size();
-        const float kx = b.x + b.z > size.x ? size.x / (b.x + b.z) : 1.0f;
-        const float ky = b.y + b.w > size.y ? size.y / (b.y + b.w) : 1.0f;
-        b *= glm::vec4(kx, ky, kx, ky);
+        const glm::vec4 b = SliceInsets(s, sliceScale, rect.size());
         const float xs[4] = {rect.min.x, rect.min.x + b.x, rect.max.x - b.z, rect.max.x};
         const float ys[4] = {rect.min.y, rect.min.y + b.y, rect.max.y - b.w, rect.max.y};
         const glm::vec2 uvSize = s.uv1 - s.uv0;

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
 
 namespace engine::ui {
 
@@ -30,6 +31,10 @@ class Image : public scene::Behaviour {
     bool preserveAspect = false;
     // Takes pointer input (blocks what lies behind).
     bool raycastTarget = true;
+    // An image drawn after this one on the same canvas (a popup's window over its backdrop):
+    // while it is fully opaque, this plain image leaves out the part of itself that the
+    // other's opaque middle hides, rather than have every pixel there shaded twice.
+    scene::Handle<Image> coveredBy;
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }

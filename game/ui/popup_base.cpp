@@ -126,6 +126,9 @@ void PopupBase::Show() {
         SetIsShow(true);
         return;
     }
+    // The window's opaque middle hides the backdrop under it: the backdrop leaves that part out.
+    if (Object* fade = Fade.Get())
+        if (auto* image = ImageOf(*fade)) image->coveredBy = ImageOf(*panel);
     // Reduced motion: the window grows in without overshooting.
     const tw::Ease show =
         frame::ZarnSave::IsReducedMotion() && CurveShow == tw::Ease::OutBack ? tw::Ease::OutQuad : CurveShow;

@@ -93,6 +93,45 @@ TEST_F(UiPaintTest, NineSliceCoversTheRectangleAndKeepsItsCorners) {
     EXPECT_NEAR(Area(), 1200.0f, 0.5f);
 }
 
+// A backdrop under an opaque window leaves out the window's middle (inside its corners), and
+// only while the window is whole: faded, inside a mask or gone, the backdrop is drawn whole.
+TEST_F(UiPaintTest, ABackdropLeavesOutWhatItsOpaqueWindowHides) {
+    ui::Image* backdrop = AddImage(canvas, {1920, 1080});
+    backdrop->color = {0, 0, 0, 0.7f};
+    ui::Image* window = AddImage(canvas, {800, 600}, {100, 50});
+    window->sprite = "panel";
+    window->type = ui::Image::Type::Sliced;
+    const glm::vec4 border = renderer.FindSprite("panel")->border;
+    ASSERT_TRUE(renderer.FindSprite("panel")->opaqueMiddle);
+    const float whole = 1920.0f * 1080.0f + 800.0f * 600.0f;
+    const float middle = (800.0f - border.x - border.z) * (600.0f - border.y - border.w);
+    EXPECT_NEAR(Area(), whole, 2.0f);
+    EXPECT_TRUE(renderer.Occluders().empty());
+    backdrop->coveredBy = window;
+    EXPECT_NEAR(Area(), whole - middle, 2.0f);
+    // The world under the window's middle is hidden as well: those pixels, one inside its edges
+    // (the canvas is the screen here; the window stands 100 right of and 50 above its centre).
+    const std::vector<engine::render::ScreenRect> hidden = renderer.Occluders();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_NEAR(hidden[0].x0, 960.0f + 100.0f - 400.0f + border.x + 1.0f, 1.0f);
+    EXPECT_NEAR(hidden[0].x1, 960.0f + 100.0f + 400.0f - border.z - 1.0f, 1.0f);
+    EXPECT_NEAR(hidden[0].y0, 540.0f + 50.0f - 300.0f + border.y + 1.0f, 1.0f);
+    EXPECT_NEAR(hidden[0].y1, 540.0f + 50.0f + 300.0f - border.w - 1.0f, 1.0f);
+    // Grown in by its show tween: the middle grows with it.
+    window->transform().SetLocalScale(glm::vec3(1.1f));
+    EXPECT_NEAR(Area(), 1920.0f * 1080.0f + 1.21f * (800.0f * 600.0f - middle), 4.0f);
+    window->transform().SetLocalScale(glm::vec3(1.0f));
+    window->color.a = 0.99f;
+    EXPECT_NEAR(Area(), whole, 2.0f);
+    EXPECT_TRUE(renderer.Occluders().empty());
+    window->color.a = 1.0f;
+    window->sprite = "ring";  // no opaque middle
+    EXPECT_NEAR(Area(), whole, 2.0f);
+    window->sprite = "panel";
+    window->object().SetActive(false);
+    EXPECT_NEAR(Area(), 1920.0f * 1080.0f, 2.0f);
+}
+
 TEST_F(UiPaintTest, MasksClipChildrenAndHiddenThingsDrawNothing) {
     Object* view = world().CreateObject("View", canvas);
     view->AddBehaviour<ui::RectTransform>()->Size({100, 100});

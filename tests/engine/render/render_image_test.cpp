@@ -18,6 +18,7 @@
 #include "engine/render/box_visual.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/overdraw_probe.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -71,6 +72,7 @@ class RenderImageTest : public testing_support::EngineTest {
         options.needGl = true;
         options.width = kWidth;
         options.height = kHeight;
+        options.stencilBits = 8;  // for the fragment counts
         std::string error;
         ASSERT_TRUE(shell_.Init(options, &error)) << error;
         renderer_ = std::make_unique<Renderer>();
@@ -216,6 +218,42 @@ TEST_F(RenderImageTest, FixedSceneMatchesItsReference) {
     if (HasFailure())
         WritePng((dir_.path().parent_path() / ("zarn_fixed_scene_actual_" + api + ".png")).string(), image,
                  nullptr);
+}
+
+// The sky fills what the opaque world leaves, and nothing it covers: no pixel is left undrawn
+// and none is shaded both for the world and for the sky.
+TEST_F(RenderImageTest, TheSkyFillsOnlyWhatTheOpaqueWorldLeaves) {
+    BuildScene();
+    OverdrawProbe probe;
+    if (const std::string why = probe.Start(shell_.glApi()); !why.empty()) GTEST_SKIP() << why;
+    renderer_->probe = &probe;
+    const Image counted = Draw();
+    renderer_->probe = nullptr;
+    const auto& sky = probe.LastFrame(RenderPass::Sky);
+    const auto& course = probe.LastFrame(RenderPass::Course);
+    const auto& characters = probe.LastFrame(RenderPass::Characters);
+    ASSERT_EQ(sky.size(), static_cast<std::size_t>(kWidth * kHeight));
+    std::size_t world = 0, bare = 0, both = 0, holes = 0;
+    for (std::size_t i = 0; i < sky.size(); ++i) {
+        const bool solid = course[i] + characters[i] > 0;
+        world += solid;
+        bare += sky[i] > 0 && !solid;
+        both += sky[i] > 0 && solid;
+        holes += sky[i] == 0 && !solid;
+    }
+    EXPECT_GT(world, sky.size() / 8);
+    EXPECT_GT(bare, sky.size() / 10);
+    EXPECT_EQ(both, 0u);
+    EXPECT_EQ(holes, 0u);
+    const auto results = probe.Results();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& figures = results[0].second;
+    EXPECT_EQ(figures.frames, 1);
+    EXPECT_NEAR(figures.passes[0].shareDrawn, static_cast<double>(bare) / static_cast<double>(sky.size()),
+                1e-9);
+    // Counting leaves the picture as it was.
+    const Image plain = Draw();
+    EXPECT_EQ(plain.rgba, counted.rgba);
 }
 
 TEST_F(RenderImageTest, NightSkyDarkensTheSameScene) {

@@ -104,6 +104,18 @@ TEST_F(StaticChunksTest, EveryTriangleInViewIsDrawnOnce) {
             g->Cull(Frustum::FromViewProjection(viewProjection), eye, fogFull, maxDraws);
             const auto& runs = g->visibleRuns();
             EXPECT_LE(runs.size(), maxDraws);
+            // The opaque runs first, nearest first; the see-through bucket's after them, in its order.
+            bool seeThrough = false;
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const bool clear = runs[i].bucket == 1;
+                ASSERT_TRUE(clear || !seeThrough) << "an opaque run after a see-through one";
+                if (i > 0 && clear && runs[i - 1].bucket == 1) {
+                    ASSERT_GT(runs[i].first, runs[i - 1].first);
+                } else if (i > 0 && !clear) {
+                    ASSERT_GE(runs[i].nearest, runs[i - 1].nearest);
+                }
+                seeThrough = seeThrough || clear;
+            }
             for (std::size_t b = 0; b < 2; ++b) {
                 const MeshData& mesh = g->result().buckets[b];
                 std::vector<std::uint8_t> times(mesh.indices.size() / 3, 0);
