@@ -15,9 +15,9 @@ Prints one line of figures, "key=value" separated by spaces:
               after the one before, over the whole run
   worst       the three longest gaps of the run, each as MS@SECONDS after the first present
 The first present is the start-up itself: gaps are counted from it on.
-NOTE: a frame that changed nothing copies nothing, so the log has no line for it: a gap of two
-frames (33.3 ms) can be a frame with nothing new to show followed by one on time. The game's own
---stats ("presents: longest gap") counts every frame; where the two differ, that is why.
+A frame that changed nothing copies nothing; where the log has "frame" lines (the game asks the
+window's size once a frame as it presents, changed or not), gaps are counted between those, so
+such a frame is counted on time; "frames" then counts frames and "copies" the presents.
 """
 import os
 import sys
@@ -40,7 +40,7 @@ def main(argv):
             sys.exit("present_gaps.py: unexpected " + a)
     if log is None:
         sys.exit(__doc__)
-    offset, presents = None, []  # offset: realtime - monotonic, in ns
+    offset, presents, frames = None, [], []  # offset: realtime - monotonic, in ns
     with open(log) as f:
         for line in f:
             part = line.split()
@@ -48,14 +48,19 @@ def main(argv):
                 offset = int(part[1]) - int(part[2])
             elif part and part[0] in ("swap", "copy"):
                 presents.append((int(part[1]), int(part[2])))
+            elif part and part[0] == "frame":
+                frames.append((int(part[1]), int(part[2])))
     if len(presents) < 2:
         sys.exit("present_gaps.py: %s: fewer than two presents" % log)
+    copies = len(presents)
+    if len(frames) >= 2:
+        presents = frames
     gaps = []  # (at, gap ms, processor ms), each present after the first
     for (t0, c0), (t1, c1) in zip(presents, presents[1:]):
         gaps.append((t1, (t1 - t0) / 1e6, (c1 - c0) / 1e6))
     start = presents[0][0]
     first = [g for g in gaps if g[0] - start <= first_seconds * 1e9]
-    figures = {"frames": len(presents)}
+    figures = {"frames": len(presents), "copies": copies}
     figures["first"] = max(g[1] for g in first)
     figures["first_cpu"] = max(g[2] for g in first)
     if mark_file:

@@ -3,6 +3,10 @@
 // partial copy, and writes one line per present to the file ZARN_PRESENT_LOG names:
 //   swap MONOTONIC_NS THREAD_CPU_NS
 //   copy MONOTONIC_NS THREAD_CPU_NS WIDTH HEIGHT
+//   frame MONOTONIC_NS THREAD_CPU_NS
+// A "frame" line is the game asking the window's width, which it does once a frame as it
+// presents, whether or not the frame changed anything: a frame that changed nothing copies
+// nothing, and only these lines show it came on time.
 // The first line, "clock REALTIME_NS MONOTONIC_NS", ties the monotonic clock to file times.
 // The times are taken when the present returns; the processor time is the presenting thread's.
 //
@@ -24,10 +28,12 @@ using Dlsym = void* (*)(void*, const char*);
 using SwapBuffers = void (*)(void* display, unsigned long drawable);
 using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 using GetProcAddress = void* (*)(const unsigned char* name);
+using QueryDrawable = void (*)(void* display, unsigned long drawable, int attribute, unsigned int* value);
 
 Dlsym realDlsym = nullptr;
 SwapBuffers realSwap = nullptr;
 CopySubBuffer realCopy = nullptr;
+QueryDrawable realQuery = nullptr;
 GetProcAddress realGetProc = nullptr;
 GetProcAddress realGetProcArb = nullptr;
 int logFd = -2;  // -2: not opened yet, -1: no log asked for
@@ -78,6 +84,13 @@ void TimedCopy(void* display, unsigned long drawable, int x, int y, int width, i
     Record("copy", width, height);
 }
 
+constexpr int kGlxWidth = 0x801D;
+
+void TimedQuery(void* display, unsigned long drawable, int attribute, unsigned int* value) {
+    if (attribute == kGlxWidth) Record("frame", -1, -1);
+    realQuery(display, drawable, attribute, value);
+}
+
 // The timed version of `name` when it is one of ours, `found` otherwise.
 void* Wrap(const char* name, void* found) {
     if (!found || !name) return found;
@@ -88,6 +101,10 @@ void* Wrap(const char* name, void* found) {
     if (std::strcmp(name, "glXCopySubBufferMESA") == 0) {
         realCopy = reinterpret_cast<CopySubBuffer>(found);
         return reinterpret_cast<void*>(&TimedCopy);
+    }
+    if (std::strcmp(name, "glXQueryDrawable") == 0) {
+        realQuery = reinterpret_cast<QueryDrawable>(found);
+        return reinterpret_cast<void*>(&TimedQuery);
     }
     return found;
 }
