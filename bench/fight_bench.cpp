@@ -140,8 +140,9 @@ void CrowdUpdateOfTheLargestFight(benchmark::State& state) {
         state.ResumeTiming();
         chase.surface->LateUpdate();
     }
+    // The frame's own late update has moved the clock on half a step: this call steps the crowd.
     state.SetLabel(chase.name + ": " + std::to_string(chase.surface->crowd()->count()) +
-                   " agents, crowd and agents moved");
+                   " agents, one crowd step (1/30 s) and agents moved");
 }
 BENCHMARK(CrowdUpdateOfTheLargestFight)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 #include "engine/nav/nav_crowd.h"
 
+#include <algorithm>
+
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
@@ -9,8 +11,13 @@ namespace {
 // How far from the mesh a destination may be: a target in mid-jump or on a ledge above is
 // still chased to the ground under it.
 constexpr float kReach[3] = {2.0f, 4.0f, 2.0f};
-// A destination that moved less than this keeps the current path.
+// A destination that moved less than this, or than this share of the way to it, keeps the
+// current path: a far chaser's heading hardly turns when its target steps aside, and every new
+// path also throws away the agent's walls, which cost the most to find again.
 constexpr float kReplan = 0.25f;
+constexpr float kReplanShare = 0.13f;
+// The crowd steers at most this often; in between, agents go on at the velocity it last chose.
+constexpr float kStep = 1.0f / 30.0f;
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                     DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 }  // namespace
@@ -87,7 +94,10 @@ void NavCrowd::Request(int id) {
 bool NavCrowd::SetDestination(int id, const glm::vec3& to) {
     if (!active(id)) return false;
     Slot& slot = slots_[static_cast<std::size_t>(id)];
-    const bool fresh = !slot.hasDestination || glm::length(to - slot.requested) > kReplan;
+    const float* at = crowd_->getAgent(id)->npos;
+    const float away = glm::length(slot.requested - glm::vec3(at[0], at[1], at[2]));
+    const bool fresh =
+        !slot.hasDestination || glm::length(to - slot.requested) > std::max(kReplan, kReplanShare * away);
     slot.destination = to;
     slot.hasDestination = true;
     if (fresh && !slot.stopped) Request(id);
@@ -124,8 +134,11 @@ bool NavCrowd::stopped(int id) const {
 
 glm::vec3 NavCrowd::position(int id) const {
     if (!active(id)) return glm::vec3(0.0f);
-    const float* p = crowd_->getAgent(id)->npos;
-    return {p[0], p[1], p[2]};
+    const dtCrowdAgent* a = crowd_->getAgent(id);
+    const float* p = a->npos;
+    const float* v = a->vel;
+    // Where it has walked since the last step, so a body moves every frame.
+    return glm::vec3(p[0], p[1], p[2]) + glm::vec3(v[0], 0.0f, v[2]) * pending_;
 }
 
 glm::vec3 NavCrowd::velocity(int id) const {
@@ -135,7 +148,12 @@ glm::vec3 NavCrowd::velocity(int id) const {
 }
 
 void NavCrowd::Update(float dt) {
-    if (dt > 0.0f) crowd_->update(dt, nullptr);
+    if (dt <= 0.0f) return;
+    pending_ += dt;
+    // A little short of the step still steps: two 60 Hz frames add up to a hair under it.
+    if (pending_ < kStep * 0.99f) return;
+    crowd_->update(pending_, nullptr);
+    pending_ = 0.0f;
 }
 
 }  // namespace engine::nav

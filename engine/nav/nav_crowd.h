@@ -32,8 +32,9 @@ class NavCrowd {
     int Add(const glm::vec3& at, const AgentSettings& settings);
     void Remove(int id);
 
-    // Heads for the mesh point nearest `to`. Asking again for about the same point keeps the
-    // path in hand instead of planning it anew. False when `to` is nowhere near the mesh.
+    // Heads for the mesh point nearest `to`. Asking again for about the same point, or for one
+    // that moved little beside how far away it is, keeps the path in hand instead of planning it
+    // anew. False when `to` is nowhere near the mesh.
     bool SetDestination(int id, const glm::vec3& to);
     void SetSpeed(int id, float speed);
     // A stopped agent stands where it is and keeps its destination for when it goes on.
@@ -44,12 +45,15 @@ class NavCrowd {
     // walk stays the same to the bit, and others still push it as before.
     void SetIdle(int id, bool idle);
 
+    // Where the agent is now: its last step's place and what it walked since at that step's velocity.
     glm::vec3 position(int id) const;
     glm::vec3 velocity(int id) const;
     bool active(int id) const;
     int count() const;
 
-    // Moves every agent by `dt` seconds.
+    // Moves every agent by `dt` seconds. The crowd steers (paths, avoidance, pushes) once
+    // every 1/30 s of time passed, which at 60 frames a second halves its cost; in between each
+    // agent walks on at its velocity (see position).
     void Update(float dt);
 
     const NavMesh& mesh() const { return *mesh_; }
@@ -67,6 +71,7 @@ class NavCrowd {
     NavMeshPtr mesh_;
     dtCrowd* crowd_ = nullptr;
     std::vector<Slot> slots_;
+    float pending_ = 0.0f;  // seconds passed since the last step
 };
 
 }  // namespace engine::nav

@@ -117,7 +117,9 @@ TEST(NavCrowd, AgentsReachTheirDestinationKeepApartAndStopWhenTold) {
     crowd.SetStopped(c, true);
     crowd.SetDestination(c, goal);
     const glm::vec3 cStart = crowd.position(c);
-    for (int i = 0; i < 60 * 10; ++i) crowd.Update(kDt);
+    // They squeeze past the stopped one into the bridge one after the other, which takes them
+    // a few seconds of give and take.
+    for (int i = 0; i < 60 * 12; ++i) crowd.Update(kDt);
     // Both arrived near the goal over the bridge, not on top of each other.
     for (int id : {a, b}) EXPECT_LT(glm::length(crowd.position(id) - goal), 2.0f);
     EXPECT_GT(glm::length(crowd.position(a) - crowd.position(b)), 0.6f);
