@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -29,9 +30,28 @@ void ClearOf::Start() {
     }
 }
 
+// Placing costs a walk up the tree per element each frame; the others and the screen seldom
+// change, so a frame where none did keeps the last placing.
+bool ClearOf::Unchanged() {
+    bool same = placed_ && screen_ == Canvas::ScreenSize() && scale_ == Canvas::InterfaceScale() &&
+                seen_.size() == others.size();
+    seen_.resize(others.size());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const RectTransform* o = others[i].Get();
+        Seen now;
+        if (o) now = {o->object().activeInHierarchy(), o->anchoredPosition(), o->sizeDelta};
+        same = same && seen_[i] == now;
+        seen_[i] = now;
+    }
+    screen_ = Canvas::ScreenSize();
+    scale_ = Canvas::InterfaceScale();
+    return same;
+}
+
 void ClearOf::LateUpdate() {
     auto* self = object().GetBehaviour<RectTransform>();
     if (!self || !rested_) return;
+    if (Unchanged() && self->anchoredPosition() == placedAt_) return;
     glm::vec2 at = rest_;
     self->SetAnchoredPosition(at);
     for (const auto& handle : others) {
@@ -45,6 +65,8 @@ void ClearOf::LateUpdate() {
                                  : glm::vec2(a.max.x - (b.min.x - gap), 0.0f);
         self->SetAnchoredPosition(at);
     }
+    placed_ = true;
+    placedAt_ = at;
 }
 
 }  // namespace engine::ui

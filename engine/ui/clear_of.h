@@ -26,8 +26,21 @@ class ClearOf : public scene::Behaviour {
     void LateUpdate() override;
 
   private:
+    // What the last placing depended on: while it holds, the element stays where it was put.
+    struct Seen {
+        bool shown = false;
+        glm::vec2 at{0.0f}, size{0.0f};
+        bool operator==(const Seen&) const = default;
+    };
+    bool Unchanged();
+
     glm::vec2 rest_{0.0f};
     bool rested_ = false;
+    bool placed_ = false;
+    glm::vec2 placedAt_{0.0f};
+    glm::vec2 screen_{0.0f};
+    float scale_ = 0.0f;
+    std::vector<Seen> seen_;
 };
 
 }  // namespace engine::ui
