@@ -133,9 +133,7 @@ bool FocusNavigator::IsCandidate(scene::Object& element, const scene::Object* ro
             if (o == root) return true;
             continue;
         }
-        for (const auto& b : o->behaviours())
-            if (const auto* c = dynamic_cast<const Canvas*>(b.get()); c && IsRootScreenCanvas(*c))
-                return true;
+        if (const Canvas* c = o->GetBehaviour<Canvas>(); c && IsRootScreenCanvas(*c)) return true;
     }
     return false;
 }
