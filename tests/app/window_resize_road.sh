@@ -2,17 +2,32 @@
 # A window that grows, shrinks and goes fullscreen and back on a screen larger than itself,
 # driven from outside as a window manager or a player would (xdotool), in a real X server: the
 # game must live through it, and the window must show a whole frame at each new size.
-# Run under xvfb-run by CTest; the game binary is the first argument.
+# The game binary is the first argument. The script starts its own X server: the server
+# picks a free display and says which (-displayfd), where xvfb-run -a, racing other tests for
+# a number, could hand this test another test's smaller screen.
 set -uo pipefail
 zarn="$1"
 work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+pid= server=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL $1"; cat "$work/out" 2>/dev/null | grep -v ALSA | tail -20; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 2400x1536x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb" &
+server=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb"; fail "no X server"; }
+export DISPLAY=":$(head -1 "$work/display")"
 
 "$zarn" --window 1280x720 --data-dir "$work/data" --dev-reset >"$work/out" 2>&1 &
 pid=$!
-window=$(xdotool search --sync --pid "$pid" | head -1)
+# The game's window, waited for while the game lives (a game that died has none to wait for).
+window=
+for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || fail "the game died before its window showed"
+    window=$(xdotool search --pid "$pid" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+done
 [ -n "$window" ] || fail "no window"
 
 # painted W H: waits (up to a minute, polling) until the window is W x H on the server and every
